@@ -1,0 +1,39 @@
+#include "app/Cli.h"
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace app {
+namespace {
+
+void PrintUsage(std::FILE* out) {
+    std::fputs(
+        "usage: burgercity <command> [options]\n"
+        "commands:\n"
+        "  tables ...   print the balance tables as CSV (burgercity tables --help)\n",
+        out);
+}
+
+}  // namespace
+
+int RunCli(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    if (args.empty()) {
+        std::fputs("burgercity: the windowed game is not built yet; see the README.\n", stderr);
+        PrintUsage(stderr);
+        return 2;
+    }
+    const std::string command = args.front();
+    std::vector<std::string> rest(args.begin() + 1, args.end());
+    if (command == "tables") return RunTables(rest);
+    if (command == "--help" || command == "-h" || command == "help") {
+        PrintUsage(stdout);
+        return 0;
+    }
+    std::fprintf(stderr, "burgercity: unknown command '%s'\n", command.c_str());
+    PrintUsage(stderr);
+    return 2;
+}
+
+}  // namespace app
