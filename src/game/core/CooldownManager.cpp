@@ -1,0 +1,161 @@
+#include "game/core/CooldownManager.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "game/core/InfinityCooldownItem.h"
+
+namespace game {
+
+CooldownManager::CooldownManager(const engine::Clock& clock,
+                                 std::function<float()> fixedStepLength)
+    : clock_(clock), fixedStepLength_(std::move(fixedStepLength)), startTime(clock.LocalNow()) {}
+
+int CooldownManager::GetUniqueId() {
+    ++count;
+    return count + 1;
+}
+
+std::shared_ptr<ICooldownItem> CooldownManager::AddInfinityCooldown(CooldownCallback onTick,
+                                                                    float /*tickInterval*/) {
+    auto item = std::make_shared<InfinityCooldownItem>(GetUniqueId(), 0.0f, std::move(onTick),
+                                                       CooldownCallback{}, 0.0f, 1.0f);
+    Register(item);
+    return item;
+}
+
+std::shared_ptr<ICooldownItem> CooldownManager::AddCooldown(float duration,
+                                                            CooldownCallback onTick,
+                                                            CooldownCallback onEnd,
+                                                            float elapsedTime,
+                                                            float tickInterval) {
+    auto item = std::make_shared<CooldownItem>(GetUniqueId(), duration, std::move(onTick),
+                                               std::move(onEnd), elapsedTime, tickInterval);
+    Register(item);
+    return item;
+}
+
+void CooldownManager::Register(std::shared_ptr<CooldownItem> item) {
+    Slot slot;
+    slot.id = item->Id();
+    slot.lastTickTime = GetTime();
+    slot.item = std::move(item);
+    items.push_back(std::move(slot));
+    ++liveCount;
+}
+
+std::ptrdiff_t CooldownManager::Find(int id) const {
+    auto it = std::lower_bound(items.begin(), items.end(), id,
+                               [](const Slot& s, int v) { return s.id < v; });
+    // Tombstones keep their id, so a dead slot may be found: it does not count.
+    if (it == items.end() || it->id != id || !it->item) return -1;
+    return it - items.begin();
+}
+
+std::shared_ptr<ICooldownItem> CooldownManager::GetById(int id) const {
+    auto i = Find(id);
+    if (i < 0) return nullptr;
+    return items[static_cast<std::size_t>(i)].item;
+}
+
+const float* CooldownManager::LastTickTime(int id) const {
+    auto i = Find(id);
+    if (i < 0) return nullptr;
+    return &items[static_cast<std::size_t>(i)].lastTickTime;
+}
+
+void CooldownManager::Kill(Slot& slot) {
+    slot.item.reset();
+    slot.removedAt = ++removals_;
+    ++tombstones_;
+    --liveCount;
+}
+
+void CooldownManager::RemoveCooldown(const ICooldownItem* item) {
+    if (!item) return;
+    auto i = Find(item->Id());
+    if (i < 0) return;
+    if (passDepth_ > 0) {
+        Kill(items[static_cast<std::size_t>(i)]);
+    } else {
+        items.erase(items.begin() + i);
+        --liveCount;
+    }
+}
+
+void CooldownManager::Clear() {
+    if (passDepth_ > 0) {
+        for (auto& s : items)
+            if (s.item) Kill(s);
+    } else {
+        items.clear();
+        tombstones_ = 0;
+        liveCount = 0;
+    }
+}
+
+void CooldownManager::Sweep() {
+    if (tombstones_ == 0) return;
+    std::erase_if(items, [](const Slot& s) { return !s.item; });
+    tombstones_ = 0;
+}
+
+float CooldownManager::GetTime() const {
+    if (isSync) return expectedSyncTime;
+    return static_cast<float>(engine::SecondsBetween(startTime, clock_.LocalNow()));
+}
+
+void CooldownManager::Update() { UpdateOfTime(GetTime()); }
+
+void CooldownManager::UpdateOfTime(float currentTime) {
+    // The snapshot is the slots present now, walked newest first. Timers registered by a
+    // callback land past `end` and wait for the next pass.
+    const std::size_t end = items.size();
+    const std::uint32_t removalsAtStart = removals_;
+    ++passDepth_;
+    try {
+        for (std::size_t i = end; i-- > 0;) {
+            Slot* slot = &items[i];
+            CooldownItem* raw = slot->item.get();
+            if (!raw) {
+                // Removed after this pass began, before we reached it: the pass ends here.
+                // Older tombstones belong to an enclosing pass and are skipped.
+                if (slot->removedAt > removalsAtStart) break;
+                continue;
+            }
+            if (currentTime - slot->lastTickTime < raw->TickInterval()) continue;
+
+            // Keep the timer alive while its own callbacks may unregister it.
+            std::shared_ptr<CooldownItem> item = slot->item;
+            const int id = slot->id;
+            item->Tick(currentTime - slot->lastTickTime);
+            // Callbacks may have grown the vector (moving the slots) or removed this timer.
+            slot = &items[i];
+            if (slot->item && slot->id == id) slot->lastTickTime = currentTime;
+
+            if (item->ChackEnd()) RemoveCooldown(item.get());
+        }
+    } catch (...) {
+        // A failing callback ends the pass; the next fixed step runs a new one.
+    }
+    if (--passDepth_ == 0) Sweep();
+}
+
+void CooldownManager::Sync(engine::DateTime stopTime) {
+    isSync = true;
+    const float total = static_cast<float>(engine::SecondsBetween(stopTime, clock_.LocalNow()));
+    const float offset = static_cast<float>(engine::SecondsBetween(startTime, stopTime));
+    const float step = fixedStepLength_ ? fixedStepLength_() : 0.0f;
+    // A missing or zero step would replay forever; a stop time in the future replays nothing.
+    const float n = step > 0.0f ? std::floor(total / step) : 0.0f;
+    if (n > 0.0f) {
+        const long long steps = n < 1e15f ? static_cast<long long>(n) : 1000000000000000LL;
+        for (long long i = 0; i < steps; ++i) {
+            expectedSyncTime = offset + static_cast<float>(i) * step;
+            UpdateOfTime(expectedSyncTime);
+        }
+    }
+    isSync = false;
+}
+
+}  // namespace game

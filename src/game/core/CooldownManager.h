@@ -1,0 +1,80 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/time/Clock.h"
+#include "game/core/CooldownItem.h"
+#include "game/core/ICooldownManager.h"
+
+namespace game {
+
+// The timer service. Its clock is wall-clock seconds since construction, so a pass after
+// the app was suspended credits the whole gap at once.
+//
+// The registry is a flat vector in registration order. Ids only grow and every timer is
+// registered as soon as its id is drawn, so the vector is also sorted by id and lookups
+// are binary searches. While a pass runs, removals leave tombstones so that slot indices
+// stay valid; they are swept when the outermost pass ends.
+class CooldownManager final : public ICooldownManager {
+public:
+    // fixedStepLength gives the engine's fixed step, the step of the replay.
+    CooldownManager(const engine::Clock& clock, std::function<float()> fixedStepLength);
+
+    int GetUniqueId() override;
+    std::shared_ptr<ICooldownItem> AddInfinityCooldown(CooldownCallback onTick,
+                                                       float tickInterval) override;
+    std::shared_ptr<ICooldownItem> AddCooldown(float duration, CooldownCallback onTick,
+                                               CooldownCallback onEnd, float elapsedTime = 0.0f,
+                                               float tickInterval = 1.0f) override;
+    std::shared_ptr<ICooldownItem> GetById(int id) const override;
+    using ICooldownManager::RemoveCooldown;
+    void RemoveCooldown(const ICooldownItem* item) override;
+    void Clear() override;
+    int GetCount() const override { return liveCount; }
+
+    // Service clock; during a replay it reads the replayed moment.
+    float GetTime() const;
+    // One pass at the current clock reading; called at every fixed step.
+    void Update();
+    // One pass at the given reading. A throwing callback, or the removal of a timer this
+    // pass has not reached yet, ends the pass silently with the state reached so far.
+    void UpdateOfTime(float currentTime);
+    // Replays fixed steps from stopTime up to now.
+    void Sync(engine::DateTime stopTime);
+    void OnInject() {}
+
+    // The clock reading at the timer's registration or last tick; none when unknown.
+    const float* LastTickTime(int id) const;
+
+private:
+    struct Slot {
+        std::shared_ptr<CooldownItem> item;  // null once removed during a pass
+        float lastTickTime = 0.0f;
+        int id = 0;
+        std::uint32_t removedAt = 0;  // removal stamp of a tombstone
+    };
+
+    void Register(std::shared_ptr<CooldownItem> item);
+    // Index of the live slot with this id, or -1.
+    std::ptrdiff_t Find(int id) const;
+    void Kill(Slot& slot);
+    void Sweep();
+
+    const engine::Clock& clock_;
+    std::function<float()> fixedStepLength_;
+
+    int count = 0;
+    std::vector<Slot> items;  // also holds lastTickTimes, beside each timer
+    engine::DateTime startTime;
+    bool isSync = false;
+    float expectedSyncTime = 0.0f;
+
+    int liveCount = 0;
+    int passDepth_ = 0;
+    std::size_t tombstones_ = 0;
+    std::uint32_t removals_ = 0;  // bumped by every removal, to date tombstones
+};
+
+}  // namespace game

@@ -1,0 +1,67 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "game/economy/NumberFormatter.h"
+
+namespace {
+
+using game::NumberFormatter;
+
+TEST(NumberFormatter, MinifyTable) {
+    struct Case {
+        double num;
+        std::string text;
+    };
+    const Case cases[] = {
+        {0.5, "0.5"},      {0.0, "0"},          {-3.0, "0"},        {-1e300, "0"},
+        {0.005, "0.01"},   {0.994, "0.99"},     {0.999, "1"},       {1e-300, "0"},
+        {1.0, "1"},        {999.99, "999"},     {1000, "1K"},       {1234, "1.23K"},
+        {1005, "1.01K"},   // 1.00499999... in binary, 1.005 to fifteen digits
+        {1.5e6, "1.5M"},   {999999, "1000K"},   {999996, "1000K"},  {1234567, "1.23M"},
+        {1e12, "1T"},      {1e15, "1aa"},       {2.25e15, "2.25aa"}, {1e90, "1az"},
+        {2.5e93, "2.5ba"}, {1e168, "1bz"},      {1e171, "1ca"},     {1e246, "1cz"},
+        {1e249, "1000cz"}, {1.5e250, "15000cz"},
+        {1e300, "1" + std::string(54, '0') + "cz"},
+        {std::numeric_limits<double>::quiet_NaN(), "NaN"},
+        {std::numeric_limits<double>::infinity(), "Infinity"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(NumberFormatter::Minify(c.num), c.text) << c.num;
+}
+
+TEST(NumberFormatter, EveryExactPowerTakesItsOwnSuffix) {
+    const auto& suffixes = NumberFormatter::Suffixes();
+    EXPECT_EQ(suffixes[0], "K");
+    EXPECT_EQ(suffixes[3], "T");
+    EXPECT_EQ(suffixes[4], "aa");
+    EXPECT_EQ(suffixes[29], "az");
+    EXPECT_EQ(suffixes[30], "ba");
+    EXPECT_EQ(suffixes[81], "cz");
+    for (std::size_t k = 0; k < NumberFormatter::kSuffixCount; ++k) {
+        const double power = std::stod("1e" + std::to_string(3 * (k + 1)));
+        EXPECT_EQ(NumberFormatter::Minify(power), "1" + suffixes[k]) << power;
+        // Just below the power the smaller suffix shows 1000.
+        if (k > 0) {
+            EXPECT_EQ(NumberFormatter::Minify(std::nextafter(power, 0.0)), "1000" + suffixes[k - 1])
+                << power;
+        }
+    }
+}
+
+TEST(NumberFormatter, PlainTextIsTheShortestRoundTrip) {
+    struct Case {
+        double num;
+        const char* text;
+    };
+    const Case cases[] = {
+        {100, "100"},   {2.5, "2.5"},       {-3, "-3"},     {0, "0"},
+        {0.1, "0.1"},   {123.456, "123.456"}, {0.0001, "0.0001"}, {0.00001, "1E-05"},
+        {1.5e-7, "1.5E-07"}, {1e14, "100000000000000"}, {1e15, "1E+15"},
+        {-2.5e20, "-2.5E+20"}, {1e100, "1E+100"}, {1234567.25, "1234567.25"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(NumberFormatter::ToPlainText(c.num), c.text) << c.num;
+}
+
+}  // namespace
