@@ -1,6 +1,7 @@
 #include "game/core/CooldownItem.h"
 
 #include "engine/util/Event.h"
+#include "game/core/CooldownManager.h"
 
 namespace game {
 
@@ -19,6 +20,11 @@ float CooldownItem::GetPCT() const { return elapsedTime_ / duration_; }
 float CooldownItem::GetTimeLeft() const { return duration_ - elapsedTime_; }
 
 void CooldownItem::AddDuration(float delta) { duration_ += delta; }
+
+void CooldownItem::SetTickInterval(float v) {
+    tickInterval_ = v;
+    if (owner_.manager) owner_.manager->OnTickIntervalChanged(*this);
+}
 
 void CooldownItem::Tick(float deltaTime) {
     elapsedTime_ += deltaTime;

@@ -3,6 +3,8 @@
 
 namespace game {
 
+class CooldownManager;
+
 // A plain timer; every timer the service advances is one of these, because the pass sets
 // its elapsed time directly.
 class CooldownItem : public ICooldownItem {
@@ -27,7 +29,8 @@ public:
     void SetElapsedTime(float v) { elapsedTime_ = v; }
     void SetOnTick(CooldownCallback v) { onTick_ = std::move(v); }
     void SetOnEnd(CooldownCallback v) { onEnd_ = std::move(v); }
-    void SetTickInterval(float v) { tickInterval_ = v; }
+    // The service keeps a copy beside its registry slot; it is told of the change.
+    void SetTickInterval(float v);
 
     // Credits deltaTime, then raises OnTick.
     void Tick(float deltaTime);
@@ -36,6 +39,17 @@ public:
     virtual bool ChackEnd();
 
 private:
+    friend class CooldownManager;
+
+    // The service this timer is registered with; a copied timer is registered nowhere.
+    struct OwnerLink {
+        CooldownManager* manager = nullptr;
+        OwnerLink() = default;
+        OwnerLink(const OwnerLink&) {}
+        OwnerLink& operator=(const OwnerLink&) { return *this; }
+    };
+
+    OwnerLink owner_;
     int id_ = 0;
     float duration_ = 0.0f;
     float elapsedTime_ = 0.0f;

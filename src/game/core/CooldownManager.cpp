@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "game/core/InfinityCooldownItem.h"
 
@@ -10,6 +11,12 @@ namespace game {
 CooldownManager::CooldownManager(const engine::Clock& clock,
                                  std::function<float()> fixedStepLength)
     : clock_(clock), fixedStepLength_(std::move(fixedStepLength)), startTime(clock.LocalNow()) {}
+
+CooldownManager::~CooldownManager() {
+    // Callers may keep their handles longer than the service lives.
+    for (auto& s : items)
+        if (s.item) s.item->owner_.manager = nullptr;
+}
 
 int CooldownManager::GetUniqueId() {
     ++count;
@@ -39,6 +46,8 @@ void CooldownManager::Register(std::shared_ptr<CooldownItem> item) {
     Slot slot;
     slot.id = item->Id();
     slot.lastTickTime = GetTime();
+    slot.tickInterval = item->tickInterval_;
+    item->owner_.manager = this;
     slot.item = std::move(item);
     items.push_back(std::move(slot));
     ++liveCount;
@@ -64,8 +73,17 @@ const float* CooldownManager::LastTickTime(int id) const {
     return &items[static_cast<std::size_t>(i)].lastTickTime;
 }
 
+void CooldownManager::OnTickIntervalChanged(const CooldownItem& item) {
+    auto i = Find(item.id_);
+    if (i < 0) return;
+    auto& slot = items[static_cast<std::size_t>(i)];
+    if (slot.item.get() == &item) slot.tickInterval = item.tickInterval_;
+}
+
 void CooldownManager::Kill(Slot& slot) {
+    slot.item->owner_.manager = nullptr;
     slot.item.reset();
+    slot.tickInterval = std::numeric_limits<float>::quiet_NaN();
     slot.removedAt = ++removals_;
     ++tombstones_;
     --liveCount;
@@ -78,6 +96,7 @@ void CooldownManager::RemoveCooldown(const ICooldownItem* item) {
     if (passDepth_ > 0) {
         Kill(items[static_cast<std::size_t>(i)]);
     } else {
+        items[static_cast<std::size_t>(i)].item->owner_.manager = nullptr;
         items.erase(items.begin() + i);
         --liveCount;
     }
@@ -88,6 +107,8 @@ void CooldownManager::Clear() {
         for (auto& s : items)
             if (s.item) Kill(s);
     } else {
+        for (auto& s : items)
+            if (s.item) s.item->owner_.manager = nullptr;
         items.clear();
         tombstones_ = 0;
         liveCount = 0;
@@ -114,16 +135,23 @@ void CooldownManager::UpdateOfTime(float currentTime) {
     const std::uint32_t removalsAtStart = removals_;
     ++passDepth_;
     try {
-        for (std::size_t i = end; i-- > 0;) {
+        std::size_t i = end;
+        for (;;) {
+            // Scan down to the next timer that is due or gone, touching nothing but the
+            // flat slots: most timers are not due at a given step. A NaN difference or a
+            // tombstone's NaN interval does not compare less, so the scan stops there.
+            const Slot* data = items.data();
+            while (i > 0 && currentTime - data[i - 1].lastTickTime < data[i - 1].tickInterval) --i;
+            if (i == 0) break;
+            --i;
+
             Slot* slot = &items[i];
-            CooldownItem* raw = slot->item.get();
-            if (!raw) {
+            if (!slot->item) {
                 // Removed after this pass began, before we reached it: the pass ends here.
                 // Older tombstones belong to an enclosing pass and are skipped.
                 if (slot->removedAt > removalsAtStart) break;
                 continue;
             }
-            if (currentTime - slot->lastTickTime < raw->TickInterval()) continue;
 
             // Keep the timer alive while its own callbacks may unregister it.
             std::shared_ptr<CooldownItem> item = slot->item;

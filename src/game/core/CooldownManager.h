@@ -15,12 +15,16 @@ namespace game {
 //
 // The registry is a flat vector in registration order. Ids only grow and every timer is
 // registered as soon as its id is drawn, so the vector is also sorted by id and lookups
-// are binary searches. While a pass runs, removals leave tombstones so that slot indices
+// are binary searches. Each slot mirrors its timer's tick interval (the timer reports
+// changes), so the hot scan never leaves the vector. While a pass runs, removals leave tombstones so that slot indices
 // stay valid; they are swept when the outermost pass ends.
 class CooldownManager final : public ICooldownManager {
 public:
     // fixedStepLength gives the engine's fixed step, the step of the replay.
     CooldownManager(const engine::Clock& clock, std::function<float()> fixedStepLength);
+    ~CooldownManager() override;
+    CooldownManager(const CooldownManager&) = delete;
+    CooldownManager& operator=(const CooldownManager&) = delete;
 
     int GetUniqueId() override;
     std::shared_ptr<ICooldownItem> AddInfinityCooldown(CooldownCallback onTick,
@@ -49,12 +53,19 @@ public:
     const float* LastTickTime(int id) const;
 
 private:
+    friend class CooldownItem;
+
+    // lastTickTime and the copy of the tick interval sit side by side, so that a pass
+    // over timers that are not due reads one flat array and nothing else.
     struct Slot {
-        std::shared_ptr<CooldownItem> item;  // null once removed during a pass
         float lastTickTime = 0.0f;
+        float tickInterval = 0.0f;  // NaN once removed, so the scan stops at tombstones
         int id = 0;
         std::uint32_t removedAt = 0;  // removal stamp of a tombstone
+        std::shared_ptr<CooldownItem> item;  // null once removed during a pass
     };
+
+    void OnTickIntervalChanged(const CooldownItem& item);
 
     void Register(std::shared_ptr<CooldownItem> item);
     // Index of the live slot with this id, or -1.

@@ -1,9 +1,12 @@
 #include "game/economy/NumberFormatter.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 
 namespace game {
 
@@ -31,29 +34,60 @@ struct Decimal {
 };
 
 // Splits to_chars' scientific text ("1.2345e+05", "5e-01") into digits and exponent.
+// Locals only: stores through the char array would alias the counters.
 void ReadScientific(const char* first, const char* last, Decimal& out) {
-    out.count = 0;
-    const char* p = first;
-    for (; p != last && *p != 'e'; ++p)
-        if (*p != '.') out.digits[out.count++] = *p;
+    const char* e = static_cast<const char*>(std::memchr(first, 'e', static_cast<std::size_t>(last - first)));
+    int count = 1;
+    out.digits[0] = first[0];
+    if (e - first > 2) {
+        const auto rest = static_cast<std::size_t>(e - first - 2);
+        std::memcpy(out.digits + 1, first + 2, rest);
+        count += static_cast<int>(rest);
+    }
+    const bool negative = e[1] == '-';
     int exponent = 0;
-    if (p != last) std::from_chars(p + (p[1] == '+' ? 2 : 1), last, exponent);
-    out.exponent = exponent;
+    for (const char* p = e + 2; p != last; ++p) exponent = exponent * 10 + (*p - '0');
+    out.count = count;
+    out.exponent = negative ? -exponent : exponent;
 }
 
-// "0.##" of a non-negative finite value, from its 15-significant-digit decimal rounded
-// half away from zero to two places. Writes at `out` and returns the end.
-char* WriteTwoPlaces(double v, char* out) {
+// The value to fifteen significant digits, as the platform's "0.##" reads a double. The
+// shortest round-trip text already is that whenever it has at most fifteen digits, and
+// rounding its extra digits gives the same result unless they are exactly a half; only
+// then is the slower fixed-precision conversion needed.
+void FifteenDigits(double v, Decimal& d) {
     char sci[40];
-    const auto res = std::to_chars(sci, sci + sizeof sci, v, std::chars_format::scientific, 14);
-    Decimal d;
+    auto res = std::to_chars(sci, sci + sizeof sci, v, std::chars_format::scientific);
     ReadScientific(sci, res.ptr, d);
+    if (d.count <= 15) return;
+    const bool half = d.digits[15] == '5' && (d.count == 16 || d.digits[16] == '0');
+    if (half) {
+        res = std::to_chars(sci, sci + sizeof sci, v, std::chars_format::scientific, 14);
+        ReadScientific(sci, res.ptr, d);
+        return;
+    }
+    const bool up = d.digits[15] >= '5';
+    d.count = 15;
+    if (!up) return;
+    int k = 14;
+    while (k >= 0 && d.digits[k] == '9') d.digits[k--] = '0';
+    if (k >= 0) {
+        ++d.digits[k];
+    } else {
+        d.digits[0] = '1';  // 9.99...9 rounded up to 10
+        ++d.exponent;
+    }
+}
+
+char* WriteTwoPlaces(double v, char* out) {
+    Decimal d;
+    FifteenDigits(v, d);
 
     // Places top..-2, most significant first; index of place q is top - q.
     const int top = std::max(d.exponent, 0);
     const int length = top + 3;
     char place[400];
-    std::fill(place, place + length, 0);
+    std::fill(place, place + length, char{0});
     bool carried = false;
     for (int j = 0; j < d.count; ++j) {
         const int q = d.exponent - j;
@@ -115,9 +149,13 @@ std::string NumberFormatter::Minify(double num) {
     // Infinity would read "Infinitycz"; it is shown as the bare word.
     if (std::isinf(num)) return "Infinity";
 
-    // The largest power not above num; num >= 1000 guarantees one.
-    const auto* it = std::upper_bound(std::begin(kPowers), std::end(kPowers), num);
-    const auto k = static_cast<std::size_t>(it - std::begin(kPowers)) - 1;
+    // The largest power not above num. floor(e2 * log10 2) is the decimal exponent or one
+    // below it, so the estimate is the right entry or the one before; one comparison
+    // settles it (a search would mispredict on every call).
+    const int e2 = static_cast<int>((std::bit_cast<std::uint64_t>(num) >> 52) & 0x7ff) - 1023;
+    const int decimalExponent = (e2 * 78913) >> 18;
+    auto k = static_cast<std::size_t>(std::clamp(decimalExponent / 3 - 1, 0, int{kSuffixCount} - 1));
+    if (k + 1 < kSuffixCount && kPowers[k + 1] <= num) ++k;
     char* end = WriteTwoPlaces(num / kPowers[k], buf);
     const std::string& suffix = Suffixes()[k];
     end = std::copy(suffix.begin(), suffix.end(), end);

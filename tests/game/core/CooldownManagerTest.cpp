@@ -20,7 +20,7 @@ struct Timers : ::testing::Test {
     CooldownManager mgr{clock, [] { return kStep; }};
 
     // One fixed step of the game: the clock moves, then the service runs its pass.
-    void Step(double seconds = kStep) {
+    void Step(double seconds = 0.02) {
         clock.Advance(seconds);
         mgr.Update();
     }
@@ -212,6 +212,26 @@ TEST_F(Timers, SyncReplaysFixedStepsAtTheReplayedReadings) {
     EXPECT_NEAR(endedAt[1], endedAt[0] + 2.0f, kStep + 1e-4f);
     EXPECT_FLOAT_EQ(mgr.GetTime(), 10.0f);  // back on the wall clock
     EXPECT_EQ(mgr.GetCount(), 0);
+}
+
+TEST(CooldownManager, ATickIntervalChangedAfterRegistrationTakesEffect) {
+    engine::VirtualClock clock;
+    std::shared_ptr<CooldownItem> item;
+    {
+        CooldownManager mgr(clock, [] { return kStep; });
+        item = std::dynamic_pointer_cast<CooldownItem>(mgr.AddCooldown(100, nullptr, nullptr));
+        ASSERT_NE(item, nullptr);
+        item->SetTickInterval(0.01f);
+        clock.Advance(0.02);
+        mgr.Update();
+        EXPECT_FLOAT_EQ(item->ElapsedTime(), 0.02f);
+        item->SetTickInterval(1.0f);
+        clock.Advance(0.02);
+        mgr.Update();
+        EXPECT_FLOAT_EQ(item->ElapsedTime(), 0.02f);
+    }
+    item->SetTickInterval(2.0f);  // the service is gone; the handle still works
+    EXPECT_FLOAT_EQ(item->TickInterval(), 2.0f);
 }
 
 TEST_F(Timers, ClockFollowsTheDeviceClock) {
