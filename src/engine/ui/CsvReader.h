@@ -16,13 +16,13 @@ struct CsvRecord {
 
 struct CsvReadResult {
     std::vector<CsvRecord> records;
-    std::string error;      // empty on success
+    std::string error;  // empty on success
     std::size_t errorLine = 0;
     bool Ok() const { return error.empty(); }
 };
 
 class CsvReader {
-public:
+  public:
     // Empty lines between records are skipped (a trailing line break is normal in files).
     // Text must be valid UTF-8.
     static CsvReadResult Read(std::string_view text);

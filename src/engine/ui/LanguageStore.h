@@ -7,7 +7,7 @@
 namespace engine {
 
 class LanguageStore {
-public:
+  public:
     virtual ~LanguageStore() = default;
     // The saved language name, or nothing if the player never chose one.
     virtual std::optional<std::string> Load() = 0;

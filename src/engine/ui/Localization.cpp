@@ -18,18 +18,22 @@ LocalizationLoadResult Damaged(std::size_t line, const std::string& what) {
 LocalizationLoadResult Localization::LoadCsv(std::string_view text) {
     CsvReadResult csv = CsvReader::Read(text);
     if (!csv.Ok()) return {"localisation table, " + csv.error, csv.errorLine};
-    if (csv.records.empty()) return Damaged(1, "the table is empty, a header \"key,<languages>\" is expected");
+    if (csv.records.empty())
+        return Damaged(1, "the table is empty, a header \"key,<languages>\" is expected");
 
     const CsvRecord& header = csv.records.front();
     if (header.fields.front() != "key") {
-        return Damaged(header.line, "the first column must be \"key\", found \"" + header.fields.front() + "\"");
+        return Damaged(header.line,
+                       "the first column must be \"key\", found \"" + header.fields.front() + "\"");
     }
     if (header.fields.size() < 2) return Damaged(header.line, "the header names no language");
     std::vector<std::string> languages(header.fields.begin() + 1, header.fields.end());
     for (std::size_t i = 0; i < languages.size(); ++i) {
-        if (languages[i].empty()) return Damaged(header.line, "language column " + std::to_string(i + 2) + " has no name");
-        if (std::find(languages.begin(), languages.begin() + static_cast<std::ptrdiff_t>(i), languages[i]) !=
-            languages.begin() + static_cast<std::ptrdiff_t>(i)) {
+        if (languages[i].empty())
+            return Damaged(header.line,
+                           "language column " + std::to_string(i + 2) + " has no name");
+        if (std::find(languages.begin(), languages.begin() + static_cast<std::ptrdiff_t>(i),
+                      languages[i]) != languages.begin() + static_cast<std::ptrdiff_t>(i)) {
             return Damaged(header.line, "language \"" + languages[i] + "\" appears twice");
         }
     }
@@ -39,17 +43,20 @@ LocalizationLoadResult Localization::LoadCsv(std::string_view text) {
     for (std::size_t r = 1; r < csv.records.size(); ++r) {
         CsvRecord& rec = csv.records[r];
         if (rec.fields.size() != header.fields.size()) {
-            return Damaged(rec.line, std::to_string(rec.fields.size()) + " fields, but the header has " +
+            return Damaged(rec.line, std::to_string(rec.fields.size()) +
+                                         " fields, but the header has " +
                                          std::to_string(header.fields.size()));
         }
         std::string key = std::move(rec.fields.front());
         if (key.empty()) return Damaged(rec.line, "empty key");
         if (auto it = firstLine.find(key); it != firstLine.end()) {
-            return Damaged(rec.line, "duplicate key \"" + key + "\" (first on line " + std::to_string(it->second) + ")");
+            return Damaged(rec.line, "duplicate key \"" + key + "\" (first on line " +
+                                         std::to_string(it->second) + ")");
         }
         firstLine.emplace(key, rec.line);
-        rows.emplace(std::move(key), std::vector<std::string>(std::make_move_iterator(rec.fields.begin() + 1),
-                                                              std::make_move_iterator(rec.fields.end())));
+        rows.emplace(std::move(key),
+                     std::vector<std::string>(std::make_move_iterator(rec.fields.begin() + 1),
+                                              std::make_move_iterator(rec.fields.end())));
     }
 
     // Only a table that parsed completely replaces the one in use.
@@ -94,7 +101,8 @@ void Localization::Resolve() {
 bool Localization::SetLanguage(std::string_view name) {
     const int column = ColumnOf(name);
     if (column < 0) {
-        Log::Warning("Localization: unknown language \"" + std::string(name) + "\", keeping \"" + current_ + "\"");
+        Log::Warning("Localization: unknown language \"" + std::string(name) + "\", keeping \"" +
+                     current_ + "\"");
         return false;
     }
     wanted_ = std::string(name);
@@ -148,8 +156,9 @@ std::string Localization::FormatText(std::string_view format, std::span<const st
                 if (index < args.size()) {
                     out += args[index];
                 } else {
-                    Log::Warning("Localization: \"" + std::string(format) + "\" has place {" + std::to_string(index) +
-                                 "} but only " + std::to_string(args.size()) + " argument(s)");
+                    Log::Warning("Localization: \"" + std::string(format) + "\" has place {" +
+                                 std::to_string(index) + "} but only " +
+                                 std::to_string(args.size()) + " argument(s)");
                     out.append(format.substr(i, j + 1 - i));
                 }
                 i = j + 1;

@@ -2,7 +2,6 @@
 // The localisation table: a CSV with a "key" column and one column per language. Texts are
 // looked up by key in the current language; the game's keys are mostly its Russian texts.
 #include <charconv>
-#include <concepts>
 #include <cstddef>
 #include <map>
 #include <memory>
@@ -26,7 +25,7 @@ struct LocalizationLoadResult {
 };
 
 class Localization {
-public:
+  public:
     // Used when nothing is stored, or the stored name is not a column of the table.
     static constexpr std::string_view kDefaultLanguage = "English";
 
@@ -70,7 +69,7 @@ public:
     // Raised (through TryCall) after the language switched or a new table was loaded.
     Event<> OnLanguageChanged;
 
-private:
+  private:
     template <typename T>
     static std::string ToArg(const T& v) {
         if constexpr (std::is_same_v<T, bool>) {

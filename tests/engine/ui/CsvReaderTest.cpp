@@ -67,7 +67,8 @@ TEST(CsvReader, ReportsDamageWithItsLine) {
         auto r = CsvReader::Read(c.text);
         EXPECT_FALSE(r.Ok()) << c.name;
         EXPECT_EQ(r.errorLine, c.line) << c.name;
-        EXPECT_NE(r.error.find("line " + std::to_string(c.line)), std::string::npos) << c.name << ": " << r.error;
+        EXPECT_NE(r.error.find("line " + std::to_string(c.line)), std::string::npos)
+            << c.name << ": " << r.error;
         EXPECT_NE(r.error.find(c.words), std::string::npos) << c.name << ": " << r.error;
         EXPECT_TRUE(r.records.empty()) << c.name;
     }

@@ -16,7 +16,7 @@ constexpr std::string_view kTable =
     "Only Russian,Только русский,,\n";
 
 class MemoryStore final : public engine::LanguageStore {
-public:
+  public:
     std::optional<std::string> Load() override { return saved; }
     void Save(const std::string& language) override {
         saved = language;
@@ -120,7 +120,8 @@ TEST_F(LocalizationTest, DamagedTableIsReportedAndTheOldOneKept) {
         auto r = loc.LoadCsv(c.text);
         EXPECT_FALSE(r.Ok()) << c.name;
         EXPECT_EQ(r.line, c.line) << c.name << ": " << r.error;
-        EXPECT_NE(r.error.find("line " + std::to_string(c.line)), std::string::npos) << c.name << ": " << r.error;
+        EXPECT_NE(r.error.find("line " + std::to_string(c.line)), std::string::npos)
+            << c.name << ": " << r.error;
         EXPECT_NE(r.error.find(c.words), std::string::npos) << c.name << ": " << r.error;
     }
     EXPECT_EQ(raised, 0);
@@ -150,11 +151,11 @@ TEST(Localization, FormatFillsNumberedPlaces) {
     const Case cases[] = {
         {"Level {0}", {"7"}, "Level 7"},
         {"{1} then {0}, {1} again", {"a", "b"}, "b then a, b again"},
-        {"Склад", {"3"}, "Склад"},               // no place: argument unused
+        {"Склад", {"3"}, "Склад"},  // no place: argument unused
         {"{{0}} is literal", {"x"}, "{0} is literal"},
         {"open { brace and {x}", {"x"}, "open { brace and {x}"},
         {"{10}", {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "ten"}, "ten"},
-        {"lost {1}", {"a"}, "lost {1}"},          // missing argument: place kept
+        {"lost {1}", {"a"}, "lost {1}"},  // missing argument: place kept
         {"end {", {}, "end {"},
     };
     for (const auto& c : cases) {

@@ -13,22 +13,34 @@
 
 namespace {
 
-const std::vector<std::string> kHeader = {"key",        "Russian", "English",           "French",
-                                          "German",     "Ukrainian", "Arabic",          "ChineseTraditional",
-                                          "ChineseSimplified", "Japanese", "Hindi",     "Italian",
-                                          "Spanish",    "Korean"};
+const std::vector<std::string> kHeader = {"key",
+                                          "Russian",
+                                          "English",
+                                          "French",
+                                          "German",
+                                          "Ukrainian",
+                                          "Arabic",
+                                          "ChineseTraditional",
+                                          "ChineseSimplified",
+                                          "Japanese",
+                                          "Hindi",
+                                          "Italian",
+                                          "Spanish",
+                                          "Korean"};
 
 std::set<std::string> Places(const std::string& text) {
     static const std::regex place(R"(\{\d+\})");
     std::set<std::string> out;
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), place); it != std::sregex_iterator(); ++it) {
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), place);
+         it != std::sregex_iterator(); ++it) {
         out.insert(it->str());
     }
     return out;
 }
 
 TEST(LocalizationTable, EmbeddedTextIsTheFileByteForByte) {
-    const auto path = std::filesystem::path(__FILE__).parent_path() / "../../../src/game/data/localization.csv";
+    const auto path =
+        std::filesystem::path(__FILE__).parent_path() / "../../../src/game/data/localization.csv";
     std::ifstream in(path, std::ios::binary);
     ASSERT_TRUE(in) << path;
     const std::string file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -50,12 +62,14 @@ TEST(LocalizationTable, EveryKeyHasEveryLanguageWithTheSamePlaces) {
         for (std::size_t c = 1; c < f.size(); ++c) {
             EXPECT_FALSE(f[c].empty()) << f[0] << " in " << kHeader[c];
             EXPECT_EQ(Places(f[c]), russianPlaces) << f[0] << " in " << kHeader[c] << ": " << f[c];
-            EXPECT_EQ(f[c].find_first_of("\r\n"), std::string::npos) << f[0] << " in " << kHeader[c];
+            EXPECT_EQ(f[c].find_first_of("\r\n"), std::string::npos)
+                << f[0] << " in " << kHeader[c];
         }
     }
     // Keys the game looks up by name.
-    for (const char* k : {"Level {0}", "NextBoost", "Бургерная {0}", "Склад", "Банк", "Не достаточно монет",
-                          "Время действия: {0}", "Ускоряет добычу в 2х раз!"}) {
+    for (const char* k :
+         {"Level {0}", "NextBoost", "Бургерная {0}", "Склад", "Банк", "Не достаточно монет",
+          "Время действия: {0}", "Ускоряет добычу в 2х раз!"}) {
         EXPECT_TRUE(keys.count(k)) << k;
     }
 }
