@@ -1,0 +1,61 @@
+#pragma once
+// Input state of the current frame. A backend's InputSource fills it at the start of each frame;
+// game code reads it. Tests and the headless runner press keys and touch directly.
+#include <array>
+#include <cstddef>
+#include <set>
+
+#include "engine/math/Vec3.h"
+
+namespace engine {
+
+enum class KeyCode { Escape, Back = Escape, Space, Return, Left, Right, Up, Down };
+
+class Input {
+public:
+    bool GetKey(KeyCode key) const { return held_.count(key) != 0; }
+    // Pressed or released during this frame.
+    bool GetKeyDown(KeyCode key) const { return down_.count(key) != 0; }
+    bool GetKeyUp(KeyCode key) const { return up_.count(key) != 0; }
+
+    // Pointer (mouse or first touch) in screen pixels, origin bottom left.
+    Vec3 mousePosition() const { return mousePosition_; }
+    bool GetMouseButton(int button) const { return Valid(button) && buttonHeld_[Index(button)]; }
+    bool GetMouseButtonDown(int button) const { return Valid(button) && buttonDown_[Index(button)]; }
+    bool GetMouseButtonUp(int button) const { return Valid(button) && buttonUp_[Index(button)]; }
+    // Fingers on the screen (0 with a mouse).
+    int touchCount() const { return touchCount_; }
+
+    // ---- fed by the input source ----
+    void BeginFrame();  // clears the this-frame edges
+    void PressKey(KeyCode key);
+    void ReleaseKey(KeyCode key);
+    void SetMousePosition(Vec3 p) { mousePosition_ = p; }
+    void PressMouse(int button);
+    void ReleaseMouse(int button);
+    void SetTouchCount(int n) { touchCount_ = n < 0 ? 0 : n; }
+
+private:
+    static constexpr int kButtons = 3;
+    static bool Valid(int b) { return b >= 0 && b < kButtons; }
+    static std::size_t Index(int b) { return static_cast<std::size_t>(b); }
+    std::set<KeyCode> held_, down_, up_;
+    std::array<bool, kButtons> buttonHeld_{}, buttonDown_{}, buttonUp_{};
+    Vec3 mousePosition_{};
+    int touchCount_ = 0;
+};
+
+// The backend hook that samples devices into Input once per frame.
+class InputSource {
+public:
+    virtual ~InputSource() = default;
+    virtual void Sample(Input& input) = 0;
+};
+
+// Headless: the state changes only when a test or script presses something.
+class NullInputSource final : public InputSource {
+public:
+    void Sample(Input& /*input*/) override {}
+};
+
+}  // namespace engine

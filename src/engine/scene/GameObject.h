@@ -1,0 +1,100 @@
+#pragma once
+// A scene object: a name, an active flag, a transform and its components. Created and owned
+// by a Scene; never delete one yourself, call scene.Destroy(obj).
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Transform.h"
+
+namespace engine {
+
+class Scene;
+
+class GameObject final : public Object {
+public:
+    GameObject(Scene& scene, std::string name);
+    ~GameObject() override;
+
+    std::string name;
+    // The template this object was made from (empty when built by hand); Instantiate of this
+    // object runs that template again.
+    const std::string& templateName() const { return templateName_; }
+
+    Scene& scene() const { return *scene_; }
+    Transform& transform() { return transform_; }
+    const Transform& transform() const { return transform_; }
+    GameObject* parent() const;
+    void SetParent(GameObject* parent, bool worldPositionStays = true);
+
+    // Its own flag, and whether it and all its parents are active (what ticking looks at).
+    bool activeSelf() const { return activeSelf_; }
+    bool activeInHierarchy() const { return activeInHierarchy_; }
+    void SetActive(bool active);
+    // True once scene.Destroy was called on it or an ancestor; it goes at the end of the frame.
+    bool IsDestroying() const { return destroying_; }
+
+    // Adds a component, constructed from args. If the object is active it is woken (Awake) and
+    // enabled (OnEnable) before this returns; otherwise when it first becomes active.
+    template <typename T, typename... Args>
+    T* AddComponent(Args&&... args) {
+        static_assert(std::is_base_of_v<Component, T>, "AddComponent needs a Component type");
+        auto owned = std::make_unique<T>(std::forward<Args>(args)...);
+        T* raw = owned.get();
+        Attach(std::move(owned));
+        return raw;
+    }
+    template <typename T>
+    T* GetComponent() const {
+        for (auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        return nullptr;
+    }
+    template <typename T>
+    std::vector<T*> GetComponents() const {
+        std::vector<T*> out;
+        for (auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        return out;
+    }
+    // This object first, then its descendants depth first; inactive objects are skipped unless asked.
+    template <typename T>
+    T* GetComponentInChildren(bool includeInactive = false) const {
+        if (!includeInactive && !activeInHierarchy_) return nullptr;
+        if (auto* t = GetComponent<T>()) return t;
+        for (Transform* child : transform_.children())
+            if (auto* t = child->gameObject().GetComponentInChildren<T>(includeInactive)) return t;
+        return nullptr;
+    }
+    // This object first, then its parents upward; inactive objects are skipped unless asked.
+    template <typename T>
+    T* GetComponentInParent(bool includeInactive = false) const {
+        for (const GameObject* o = this; o; o = o->parent())
+            if (includeInactive || o->activeInHierarchy_)
+                if (auto* t = o->GetComponent<T>()) return t;
+        return nullptr;
+    }
+    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    // Direct child by name, or nullptr.
+    GameObject* FindChild(const std::string& childName) const;
+
+private:
+    friend class Scene;
+    void Attach(std::unique_ptr<Component> component);
+
+    Scene* scene_;
+    std::string templateName_;
+    Transform transform_;
+    std::vector<std::unique_ptr<Component>> components_;
+    bool activeSelf_ = true;
+    bool activeInHierarchy_ = false;
+    // Set while a template builds the object: nothing inside wakes before it is complete.
+    bool suspended_ = false;
+    bool destroying_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,351 @@
+#include "engine/scene/Scene.h"
+
+#include <algorithm>
+
+#include "engine/log/Log.h"
+
+namespace engine {
+
+Scene::~Scene() { Clear(); }
+
+// ---- ids ----
+
+void Scene::AllocateId(Object& object) {
+    std::uint32_t index;
+    if (!freeSlots_.empty()) {
+        index = freeSlots_.back();
+        freeSlots_.pop_back();
+    } else {
+        index = static_cast<std::uint32_t>(slots_.size());
+        slots_.push_back(Slot{});
+    }
+    slots_[index].object = &object;
+    object.id_ = ObjectId{index, slots_[index].generation};
+}
+
+void Scene::FreeId(Object& object) {
+    ObjectId id = object.id_;
+    if (id.IsNone() || id.index >= slots_.size()) return;
+    Slot& s = slots_[id.index];
+    s.object = nullptr;
+    if (++s.generation == 0) s.generation = 1;  // zero never names a live object
+    freeSlots_.push_back(id.index);
+    object.id_ = ObjectId{};
+}
+
+Object* Scene::ResolveId(ObjectId id) const {
+    if (id.IsNone() || id.index >= slots_.size()) return nullptr;
+    const Slot& s = slots_[id.index];
+    return s.generation == id.generation ? s.object : nullptr;
+}
+
+// ---- creation ----
+
+GameObject* Scene::CreateGameObject(std::string name, GameObject* parent) {
+    auto owned = std::make_unique<GameObject>(*this, std::move(name));
+    GameObject* obj = owned.get();
+    AllocateId(*obj);
+    objects_.push_back(std::move(owned));
+    if (parent) {
+        obj->transform_.parent_ = &parent->transform_;
+        parent->transform_.children_.push_back(&obj->transform_);
+    }
+    RefreshActivation(*obj);
+    return obj;
+}
+
+void Scene::AttachComponent(GameObject& owner, std::unique_ptr<Component> component) {
+    Component& c = *component;
+    c.owner_ = &owner;
+    c.order_ = nextOrder_++;
+    AllocateId(c);
+    owner.components_.push_back(std::move(component));
+    if (owner.activeInHierarchy_) ActivateComponent(c);
+}
+
+GameObject* Scene::Find(std::string_view name) const {
+    for (auto& o : objects_)
+        if (o->name == name) return o.get();
+    return nullptr;
+}
+
+// ---- activation ----
+
+void Scene::RefreshActivation(GameObject& object) {
+    GameObject* parent = object.parent();
+    bool want = object.activeSelf_ && !object.suspended_ && (!parent || parent->activeInHierarchy_);
+    if (want == object.activeInHierarchy_) return;  // the subtree is already consistent
+    object.activeInHierarchy_ = want;
+    std::vector<Component*> comps;
+    comps.reserve(object.components_.size());
+    for (auto& c : object.components_) comps.push_back(c.get());
+    for (Component* c : comps) {
+        if (object.activeInHierarchy_ != want) break;  // a hook flipped it back and handled the rest
+        if (want)
+            ActivateComponent(*c);
+        else
+            DeactivateComponent(*c);
+    }
+    std::vector<Transform*> children = object.transform_.children_;
+    for (Transform* child : children) RefreshActivation(child->gameObject());
+}
+
+void Scene::ActivateComponent(Component& c) {
+    GameObject& o = *c.owner_;
+    if (c.live_ || !o.activeInHierarchy_ || c.IsDestroying()) return;
+    if (!c.awoken_) {
+        c.awoken_ = true;
+        c.Awake();
+        if (c.live_ || !o.activeInHierarchy_ || c.IsDestroying()) return;
+    }
+    if (!c.enabled_) return;
+    c.live_ = true;
+    InsertTicked(c);
+    if (!c.started_ && !c.startQueued_) {
+        c.startQueued_ = true;
+        pendingStart_.push_back(c.id());
+    }
+    c.OnEnable();
+}
+
+void Scene::DeactivateComponent(Component& c) {
+    if (!c.live_) return;
+    c.live_ = false;
+    RemoveTicked(c);
+    c.OnDisable();
+    // An inactive object runs no routines (they are ended, not paused).
+    if (!c.owner_->activeInHierarchy_) routines_.StopAll(c);
+}
+
+void Scene::InsertTicked(Component& c) {
+    auto it = std::lower_bound(ticked_.begin(), ticked_.end(), &c,
+                               [](const Component* a, const Component* b) { return a->order_ < b->order_; });
+    ticked_.insert(it, &c);
+}
+
+void Scene::RemoveTicked(Component& c) {
+    auto it = std::lower_bound(ticked_.begin(), ticked_.end(), &c,
+                               [](const Component* a, const Component* b) { return a->order_ < b->order_; });
+    if (it != ticked_.end() && *it == &c) ticked_.erase(it);
+}
+
+// ---- passes ----
+
+void Scene::RunPendingStarts() {
+    if (pendingStart_.empty()) return;
+    std::vector<ObjectId> batch;
+    batch.swap(pendingStart_);
+    for (ObjectId id : batch) {
+        auto* c = dynamic_cast<Component*>(ResolveId(id));
+        if (!c) continue;
+        c->startQueued_ = false;  // if not live now, it is queued again when it becomes live
+        if (!c->live_ || c->started_ || c->IsDestroying()) continue;
+        c->started_ = true;
+        c->Start();
+    }
+}
+
+template <typename Hook>
+void Scene::RunPass(Hook hook) {
+    if (inPass_) {
+        Log::Error("Scene: a frame pass was started inside another pass; ignored");
+        return;
+    }
+    inPass_ = true;
+    passBuffer_.assign(ticked_.begin(), ticked_.end());
+    for (Component* c : passBuffer_)
+        if (c->live_ && c->started_ && !c->IsDestroying()) hook(*c);
+    passBuffer_.clear();
+    inPass_ = false;
+}
+
+void Scene::FixedUpdate() {
+    RunPass([](Component& c) { c.FixedUpdate(); });
+}
+
+void Scene::Update() {
+    RunPass([](Component& c) { c.Update(); });
+}
+
+void Scene::BroadcastApplicationPause(bool paused) {
+    std::vector<Component*> snapshot = ticked_;
+    for (Component* c : snapshot)
+        if (c->live_ && !c->IsDestroying()) c->OnApplicationPause(paused);
+}
+
+// ---- destruction ----
+
+void Scene::Destroy(GameObject* object) {
+    if (!object || object->destroying_ || &object->scene() != this) return;
+    object->destroying_ = true;
+    pendingDestroyObjects_.push_back(object->id());
+}
+
+void Scene::Destroy(Component* component) {
+    if (!component || component->destroying_) return;
+    component->destroying_ = true;
+    pendingDestroyComponents_.push_back(component->id());
+}
+
+void Scene::FlushDestroyed() {
+    // OnDestroy may destroy more; those go in the same flush.
+    while (!pendingDestroyComponents_.empty() || !pendingDestroyObjects_.empty()) {
+        std::vector<ObjectId> comps;
+        comps.swap(pendingDestroyComponents_);
+        for (ObjectId id : comps) {
+            auto* c = dynamic_cast<Component*>(ResolveId(id));
+            if (c && !c->owner_->IsDestroying()) DestroyComponentNow(*c);  // else it goes with its object
+        }
+        std::vector<ObjectId> objs;
+        objs.swap(pendingDestroyObjects_);
+        for (ObjectId id : objs)
+            if (auto* o = dynamic_cast<GameObject*>(ResolveId(id))) DestroyObjectNow(*o);
+    }
+}
+
+void Scene::DestroyComponentNow(Component& c) {
+    DeactivateComponent(c);
+    routines_.StopAll(c);
+    if (c.awoken_) c.OnDestroy();
+    GameObject& owner = *c.owner_;
+    FreeId(c);
+    auto& list = owner.components_;
+    auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &c; });
+    if (it != list.end()) list.erase(it);  // deletes it
+}
+
+void Scene::DestroyObjectNow(GameObject& root) {
+    std::vector<GameObject*> subtree{&root};
+    for (std::size_t i = 0; i < subtree.size(); ++i)
+        for (Transform* t : subtree[i]->transform_.children_) subtree.push_back(&t->gameObject());
+
+    for (GameObject* o : subtree) {
+        o->activeInHierarchy_ = false;
+        std::vector<Component*> comps;
+        for (auto& c : o->components_) comps.push_back(c.get());
+        for (Component* c : comps) {
+            DeactivateComponent(*c);
+            routines_.StopAll(*c);
+        }
+    }
+    for (GameObject* o : subtree) {
+        std::vector<Component*> comps;
+        for (auto& c : o->components_) comps.push_back(c.get());
+        for (Component* c : comps)
+            if (c->awoken_) c->OnDestroy();
+    }
+    // Children added by OnDestroy hooks go too.
+    subtree.assign(1, &root);
+    for (std::size_t i = 0; i < subtree.size(); ++i)
+        for (Transform* t : subtree[i]->transform_.children_) subtree.push_back(&t->gameObject());
+    root.transform_.DetachFromParent();
+    for (GameObject* o : subtree) {
+        for (auto& c : o->components_) {
+            routines_.StopAll(*c);
+            std::erase(ticked_, c.get());
+            FreeId(*c);
+        }
+        FreeId(*o);
+    }
+    std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->id().IsNone(); });
+}
+
+void Scene::Clear() {
+    for (auto& o : objects_)
+        if (!o->parent()) Destroy(o.get());
+    FlushDestroyed();
+    // Objects made by OnDestroy hooks during the teardown are dropped without hooks.
+    while (!objects_.empty()) {
+        for (auto& o : objects_)
+            if (!o->parent()) Destroy(o.get());
+        FlushDestroyed();
+    }
+    routines_.StopEverything();
+    pendingStart_.clear();
+    TryCall(OnUnloaded);
+}
+
+// ---- templates ----
+
+void Scene::RegisterTemplate(std::string name, TemplateFactory factory) {
+    if (!factory) {
+        Log::Warning("Scene.RegisterTemplate: empty factory for \"" + name + "\" ignored");
+        return;
+    }
+    templates_[std::move(name)] = std::move(factory);
+}
+
+bool Scene::HasTemplate(std::string_view name) const { return templates_.find(name) != templates_.end(); }
+
+GameObject* Scene::BuildFromTemplate(const std::string& name, const TemplateFactory& factory, GameObject* parent) {
+    GameObject* root = CreateGameObject(name, parent);
+    root->templateName_ = name;
+    root->suspended_ = true;
+    RefreshActivation(*root);
+    TemplateFactory keep = factory;  // the factory may register templates and so move the map
+    keep(*root);
+    return root;  // still suspended: the caller wakes it once placed
+}
+
+GameObject* Scene::CopyObject(const GameObject& original, GameObject* parent) {
+    GameObject* copy;
+    auto tpl = original.templateName_.empty() ? templates_.end() : templates_.find(original.templateName_);
+    if (tpl != templates_.end()) {
+        copy = BuildFromTemplate(original.templateName_, tpl->second, parent);
+        copy->name = original.name;
+    } else {
+        copy = CreateGameObject(original.name, parent);
+        copy->suspended_ = true;
+        RefreshActivation(*copy);
+        for (auto& c : original.components_) {
+            if (auto clone = c->Clone())
+                AttachComponent(*copy, std::move(clone));
+            else
+                Log::Warning("Scene.Instantiate: " + c->TypeName() + " on \"" + original.name +
+                             "\" cannot be copied and was left out; override Clone or make the object from a template");
+        }
+        for (Transform* child : original.transform_.children_) {
+            GameObject* c = CopyObject(child->gameObject(), copy);
+            c->suspended_ = false;  // the copy's root keeps the whole subtree asleep
+        }
+    }
+    copy->transform_.localPosition = original.transform_.localPosition;
+    copy->transform_.localRotation = original.transform_.localRotation;
+    copy->transform_.localScale = original.transform_.localScale;
+    copy->activeSelf_ = original.activeSelf_;
+    return copy;
+}
+
+void Scene::Wake(GameObject& root) {
+    root.suspended_ = false;
+    RefreshActivation(root);
+}
+
+GameObject* Scene::Instantiate(const std::string& templateName, Vec3 position, Quat rotation, GameObject* parent) {
+    auto it = templates_.find(templateName);
+    if (it == templates_.end()) {
+        Log::Error("Scene.Instantiate: no template \"" + templateName + "\"; register it with RegisterTemplate first");
+        return nullptr;
+    }
+    GameObject* root = BuildFromTemplate(templateName, it->second, parent);
+    root->transform_.SetPosition(position);
+    root->transform_.SetRotation(rotation);
+    Wake(*root);
+    return root;
+}
+
+GameObject* Scene::Instantiate(const GameObject& original, GameObject* parent) {
+    GameObject* copy = CopyObject(original, parent);
+    Wake(*copy);
+    return copy;
+}
+
+GameObject* Scene::Instantiate(const GameObject& original, Vec3 position, Quat rotation, GameObject* parent) {
+    GameObject* copy = CopyObject(original, parent);
+    copy->transform_.SetPosition(position);
+    copy->transform_.SetRotation(rotation);
+    Wake(*copy);
+    return copy;
+}
+
+}  // namespace engine

@@ -1,0 +1,59 @@
+#pragma once
+// Position, rotation and scale of a game object relative to its parent, and the hierarchy.
+#include <vector>
+
+#include "engine/math/Quat.h"
+#include "engine/math/Vec3.h"
+
+namespace engine {
+
+class GameObject;
+
+class Transform {
+public:
+    explicit Transform(GameObject& owner) : owner_(&owner) {}
+    Transform(const Transform&) = delete;
+    Transform& operator=(const Transform&) = delete;
+
+    GameObject& gameObject() const { return *owner_; }
+
+    Vec3 localPosition{};
+    Quat localRotation{};
+    Vec3 localScale = Vec3::One();
+
+    // World-space values, composed through the parents.
+    Vec3 position() const;
+    Quat rotation() const;
+    Vec3 lossyScale() const;
+    void SetPosition(Vec3 world);
+    void SetRotation(Quat world);
+    // Maps a point from this transform's local space to world space and back.
+    Vec3 TransformPoint(Vec3 local) const;
+    Vec3 InverseTransformPoint(Vec3 world) const;
+
+    Transform* parent() const { return parent_; }
+    // Children in sibling order.
+    const std::vector<Transform*>& children() const { return children_; }
+    std::size_t childCount() const { return children_.size(); }
+    Transform* GetChild(std::size_t i) const { return i < children_.size() ? children_[i] : nullptr; }
+    // Re-parents (nullptr: to the scene root). With worldPositionStays the object keeps its world
+    // position and rotation; otherwise its local values are kept. Refuses cycles (logged).
+    void SetParent(Transform* newParent, bool worldPositionStays = true);
+    bool IsChildOf(const Transform& ancestor) const;
+    std::size_t GetSiblingIndex() const;
+    void SetAsLastSibling();
+    void SetAsFirstSibling();
+
+private:
+    friend class Scene;
+    void DetachFromParent();
+
+    GameObject* owner_;
+    Transform* parent_ = nullptr;
+    std::vector<Transform*> children_;
+};
+
+// Moves obj to target's world position and rotation without changing obj's parent.
+void SetInParent(GameObject& obj, const GameObject& target);
+
+}  // namespace engine

@@ -1,0 +1,35 @@
+#pragma once
+// The app's private data directory: text files read whole and replaced atomically, so a crash
+// or a full disk during a write leaves the previous file intact.
+// Names are relative to the directory; a leading "/" is accepted ("/main.txt").
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class DataDirectory {
+public:
+    // The directory is created when missing.
+    explicit DataDirectory(std::filesystem::path root);
+
+    const std::filesystem::path& root() const { return root_; }
+    bool Exists(std::string_view name) const;
+    // The whole file, or nothing when missing or unreadable (unreadable is logged).
+    std::optional<std::string> ReadText(std::string_view name) const;
+    // Writes name + ".tmp", flushes and syncs it, then renames it over name. On failure the
+    // old file is untouched, the temporary removed, the error logged, and false returned.
+    bool WriteTextAtomic(std::string_view name, std::string_view text) const;
+    bool Remove(std::string_view name) const;
+    // Copies the file to "<name>.<tag>-<n>" with the first n (from 1) not yet taken; returns
+    // the copy's name, or nothing (logged) when the copy failed.
+    std::optional<std::string> CopyAside(std::string_view name, std::string_view tag) const;
+    // The full path of a name; nothing for names that leave the directory ("..", absolute drive).
+    std::optional<std::filesystem::path> PathOf(std::string_view name) const;
+
+private:
+    std::filesystem::path root_;
+};
+
+}  // namespace engine
