@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/time/Time.h"
 #include "game/core/InfinityCooldownItem.h"
 
 namespace game {
@@ -11,6 +12,10 @@ namespace game {
 CooldownManager::CooldownManager(const engine::Clock& clock,
                                  std::function<float()> fixedStepLength)
     : clock_(clock), fixedStepLength_(std::move(fixedStepLength)), startTime(clock.LocalNow()) {}
+
+CooldownManager::CooldownManager(engine::Container& container)
+    : CooldownManager(*container.Get<engine::Clock>(),
+                      [time = container.Get<engine::Time>()] { return time ? time->fixedDeltaTime() : 0.0f; }) {}
 
 CooldownManager::~CooldownManager() {
     // Callers may keep their handles longer than the service lives.

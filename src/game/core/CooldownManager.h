@@ -6,6 +6,8 @@
 
 #include "engine/time/Clock.h"
 #include "game/core/CooldownItem.h"
+#include "engine/di/Container.h"
+#include "engine/di/Injectable.h"
 #include "game/core/ICooldownManager.h"
 
 namespace game {
@@ -18,10 +20,12 @@ namespace game {
 // are binary searches. Each slot mirrors its timer's tick interval (the timer reports
 // changes), so the hot scan never leaves the vector. While a pass runs, removals leave tombstones so that slot indices
 // stay valid; they are swept when the outermost pass ends.
-class CooldownManager final : public ICooldownManager {
+class CooldownManager final : public ICooldownManager, public engine::Injectable {
 public:
     // fixedStepLength gives the engine's fixed step, the step of the replay.
     CooldownManager(const engine::Clock& clock, std::function<float()> fixedStepLength);
+    // Built by the container: the engine's clock, and its fixed step as the replay step.
+    explicit CooldownManager(engine::Container& container);
     ~CooldownManager() override;
     CooldownManager(const CooldownManager&) = delete;
     CooldownManager& operator=(const CooldownManager&) = delete;
@@ -47,7 +51,7 @@ public:
     void UpdateOfTime(float currentTime);
     // Replays fixed steps from stopTime up to now.
     void Sync(engine::DateTime stopTime);
-    void OnInject() {}
+    void OnInject() override {}
 
     // The clock reading at the timer's registration or last tick; none when unknown.
     const float* LastTickTime(int id) const;

@@ -7,11 +7,12 @@
 #include <tuple>
 
 #include "engine/binding/Property.h"
+#include "engine/di/Injectable.h"
 #include "engine/util/Event.h"
 
 namespace game {
 
-class PlayerComtext : public engine::Context {
+class PlayerComtext : public engine::Context, public engine::Injectable {
 public:
     // The city's production figures (floors F, storage S, bank B), or none without a city.
     using PassiveIncomeFigures = std::optional<std::tuple<double, double, double>>;
@@ -24,7 +25,7 @@ public:
     PlayerComtext(const PlayerComtext&) = delete;
     PlayerComtext& operator=(const PlayerComtext&) = delete;
 
-    void OnInject() {}
+    void OnInject() override {}
 
     void SetCoins(double newVal);
     // A negative delta spends.

@@ -1,0 +1,5 @@
+#include "game/ui/GuiPool.h"
+
+namespace game {
+GuiPool* GuiPool::guiPool = nullptr;
+}  // namespace game
