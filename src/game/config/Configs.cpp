@@ -211,15 +211,26 @@ double Lookup(const std::vector<Row>& rows, int lvl, Get get) {
     return InterpolateAt(rows, FindInterval(rows, lvl), lvl, get);
 }
 
-// Walks one breakpoint table while the level only rises.
+// Interval and weight of one level in one breakpoint table.
+struct Segment {
+    std::size_t at = 0;
+    float weight = 0.0f;
+};
+
+// Walks one breakpoint table while the level only rises, giving the same segment as
+// a full scan (see FindInterval) without rescanning from row 0.
 template <class Row>
 class IntervalCursor {
 public:
     explicit IntervalCursor(const std::vector<Row>& rows) : rows_(rows) {}
-    template <class Get>
-    double Value(int lvl, Get get) {
+    Segment Seek(int lvl) {
         pos_ = FindInterval(rows_, lvl, pos_);
-        return InterpolateAt(rows_, pos_, lvl, get);
+        return {pos_, Weight(lvl, rows_[pos_].lvl, rows_[pos_ + 1].lvl)};
+    }
+    // Interpolated value of the column `get` reads, at the segment Seek gave.
+    template <class Get>
+    double Value(const Segment& s, Get get) const {
+        return Interpolate(get(rows_[s.at]), get(rows_[s.at + 1]), s.weight);
     }
 
 private:
@@ -265,7 +276,8 @@ int BankWorkerCount(int lvl) {
     return 5;
 }
 
-double StepFactor(int step) { return std::ldexp(1.0, step - 1); }
+// 2^(step - 1), exact; steps stay far below 64.
+double StepFactor(int step) { return static_cast<double>(std::uint64_t{1} << (step - 1)); }
 
 // ---------------------------------------------------------------------------------------
 // Upgrade rules shared by the three kinds of table
@@ -281,7 +293,7 @@ struct TableLimits {
 constexpr TableLimits kFloorLimits{799, 798, 799, 0};
 constexpr TableLimits kBuildingLimits{1500, 1499, 1500, 1};
 
-using Table = std::vector<ConfigLevel>;
+using Table = std::span<const ConfigLevel>;
 
 int ValidLevel(int lvl) { return std::max(lvl, 1); }
 
@@ -466,20 +478,35 @@ void Configs::InitMultipliers() {
 }
 
 void Configs::GenerateFloors() {
-    FloorLevels.assign(static_cast<std::size_t>(countFloor), {});
+    // Breakpoint segments and passive divisors depend on the level only, so they are
+    // found once and shared by all floor indexes.
+    struct LevelStep {
+        Segment growth;
+        double divisor;
+    };
+    std::vector<LevelStep> steps;
+    steps.reserve(FloorTableSize);
+    IntervalCursor<Multiplier> growth(Multipliers);
+    IntervalCursor<MultiplierMini> passive(MultipliersPassiveFloor);
+    for (int lvl = 1; lvl <= FloorTableSize; ++lvl) {
+        const double divisor = passive.Value(passive.Seek(lvl), [](const MultiplierMini& r) { return r.val; });
+        steps.push_back({growth.Seek(lvl), divisor});
+    }
+
+    // One block for all floors: a single allocation, filled in order.
+    floorRows_.clear();
+    floorRows_.reserve(static_cast<std::size_t>(countFloor) * FloorTableSize);
     for (int index = 0; index < countFloor; ++index) {
-        Table& rows = FloorLevels[static_cast<std::size_t>(index)];
-        rows.resize(FloorTableSize);
         const double baseCapacity = BaseCostCapacity[static_cast<std::size_t>(index)];
         const double basePrice = BaseCostPrice[static_cast<std::size_t>(index)];
-        IntervalCursor<Multiplier> growth(Multipliers);
-        IntervalCursor<MultiplierMini> passive(MultipliersPassiveFloor);
+        const auto capacityOf = [index](const Multiplier& r) { return Column(r.Capacity, index); };
+        const auto priceOf = [index](const Multiplier& r) { return Column(r.Price, index); };
         for (int lvl = 1; lvl <= FloorTableSize; ++lvl) {
-            const double m = growth.Value(lvl, [index](const Multiplier& r) { return Column(r.Capacity, index); });
-            const double p = growth.Value(lvl, [index](const Multiplier& r) { return Column(r.Price, index); });
-            const double divisor = passive.Value(lvl, [](const MultiplierMini& r) { return r.val; });
+            const LevelStep& s = steps[static_cast<std::size_t>(lvl - 1)];
+            const double m = growth.Value(s.growth, capacityOf);
+            const double p = growth.Value(s.growth, priceOf);
             const int step = FloorStep(lvl);
-            ConfigLevel& row = rows[static_cast<std::size_t>(lvl - 1)];
+            ConfigLevel row;
             row.Level = lvl;
             row.WorkerCount = std::min(step, 6);
             const float t = static_cast<float>(lvl) / 800.0f;
@@ -489,20 +516,29 @@ void Configs::GenerateFloors() {
             // The first restaurant loads fast at level 1 so the opening minutes feel lively.
             row.LoadingSpeed = row.MaxCapacity * (index == 0 && lvl == 1 ? 2.0 : 0.25);
             row.Bonus = IsFloorBonusLevel(lvl) ? 2 : 0;
-            row.PassiveIncome = row.MaxCapacity / divisor;
+            row.PassiveIncome = row.MaxCapacity / s.divisor;
+            floorRows_.push_back(row);
         }
+    }
+    FloorLevels.clear();
+    FloorLevels.reserve(static_cast<std::size_t>(countFloor));
+    for (int index = 0; index < countFloor; ++index) {
+        FloorLevels.emplace_back(floorRows_.data() + static_cast<std::size_t>(index) * FloorTableSize,
+                                 static_cast<std::size_t>(FloorTableSize));
     }
 }
 
 void Configs::GenerateStorage() {
-    StorageLevels.resize(StorageTableSize);
+    StorageLevels.clear();
+    StorageLevels.reserve(StorageTableSize);
     IntervalCursor<Multiplier> growth(MultipliersStorage);
     IntervalCursor<MultiplierMini> passive(MultipliersPassiveStorage);
     for (int lvl = 1; lvl <= StorageTableSize; ++lvl) {
-        const double m = growth.Value(lvl, [](const Multiplier& r) { return r.Capacity[0]; });
-        const double p = growth.Value(lvl, [](const Multiplier& r) { return r.Price[0]; });
-        const double divisor = passive.Value(lvl, [](const MultiplierMini& r) { return r.val; });
-        ConfigLevel& row = StorageLevels[static_cast<std::size_t>(lvl - 1)];
+        const Segment g = growth.Seek(lvl);
+        const double m = growth.Value(g, [](const Multiplier& r) { return r.Capacity[0]; });
+        const double p = growth.Value(g, [](const Multiplier& r) { return r.Price[0]; });
+        const double divisor = passive.Value(passive.Seek(lvl), [](const MultiplierMini& r) { return r.val; });
+        ConfigLevel row;
         row.Level = lvl;
         row.WorkerCount = 1;
         const float t = static_cast<float>(lvl) / 1500.0f;
@@ -512,18 +548,21 @@ void Configs::GenerateStorage() {
         row.LoadingSpeed = row.MaxCapacity * 0.25;
         row.Bonus = IsStorageBonusLevel(lvl) ? 15 : 0;
         row.PassiveIncome = row.MaxCapacity / divisor;
+        StorageLevels.push_back(row);
     }
 }
 
 void Configs::GenerateBank() {
-    BankLevels.resize(BankTableSize);
+    BankLevels.clear();
+    BankLevels.reserve(BankTableSize);
     IntervalCursor<Multiplier> growth(MultipliersBank);
     IntervalCursor<MultiplierMini> passive(MultipliersPassiveBank);
     for (int lvl = 1; lvl <= BankTableSize; ++lvl) {
-        const double m = growth.Value(lvl, [](const Multiplier& r) { return r.Capacity[0]; });
-        const double p = growth.Value(lvl, [](const Multiplier& r) { return r.Price[0]; });
-        const double divisor = passive.Value(lvl, [](const MultiplierMini& r) { return r.val; });
-        ConfigLevel& row = BankLevels[static_cast<std::size_t>(lvl - 1)];
+        const Segment g = growth.Seek(lvl);
+        const double m = growth.Value(g, [](const Multiplier& r) { return r.Capacity[0]; });
+        const double p = growth.Value(g, [](const Multiplier& r) { return r.Price[0]; });
+        const double divisor = passive.Value(passive.Seek(lvl), [](const MultiplierMini& r) { return r.val; });
+        ConfigLevel row;
         row.Level = lvl;
         row.WorkerCount = BankWorkerCount(lvl);
         const float t = static_cast<float>(lvl) / 1500.0f;
@@ -533,6 +572,7 @@ void Configs::GenerateBank() {
         row.LoadingSpeed = row.MaxCapacity * 0.25;
         row.Bonus = IsBankBonusLevel(lvl) ? 15 : 0;
         row.PassiveIncome = row.MaxCapacity / divisor;
+        BankLevels.push_back(row);
     }
 }
 
@@ -557,7 +597,7 @@ const ConfigChips* Configs::FindChip(int id) {
     return nullptr;
 }
 
-const std::vector<ConfigLevel>& Configs::FloorTable(int id) const {
+std::span<const ConfigLevel> Configs::FloorTable(int id) const {
     const int count = static_cast<int>(FloorLevels.size());
     return FloorLevels[static_cast<std::size_t>(std::clamp(id, 1, count) - 1)];
 }

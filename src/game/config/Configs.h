@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstddef>
+#include <span>
 #include <vector>
 
 #include "game/config/ConfigChips.h"
@@ -34,8 +35,9 @@ public:
     int countFloor = 30;
     bool is3d = false;
 
-    // One table per floor index; row of level L at position L - 1 (use GetFloor).
-    std::vector<std::vector<ConfigLevel>> FloorLevels;
+    // One table per floor index; row of level L at position L - 1 (use GetFloor). The
+    // tables are views into one block of rows owned by this object.
+    std::vector<std::span<const ConfigLevel>> FloorLevels;
     std::vector<ConfigLevel> StorageLevels;  // levels 1..1500 in order
     std::vector<ConfigLevel> BankLevels;     // levels 1..1500 in order
 
@@ -141,7 +143,9 @@ private:
     void GenerateBank();
     void CompleteUnlockPrice();
 
-    const std::vector<ConfigLevel>& FloorTable(int id) const;
+    std::span<const ConfigLevel> FloorTable(int id) const;
+
+    std::vector<ConfigLevel> floorRows_;  // all floor tables, floor index major
 };
 
 }  // namespace game
