@@ -196,7 +196,7 @@ double Column(const std::vector<double>& list, int index) {
     return list[index < 0 ? 0 : std::min(static_cast<std::size_t>(index), last)];
 }
 
-// Interpolated value of column `index` (Capacity or Price) in the interval at `at`.
+// Interpolated value that `get` reads from the rows of the interval at `at`.
 template <class Row, class Get>
 double InterpolateAt(const std::vector<Row>& rows, std::size_t at, int lvl, Get get) {
     if (rows.empty()) return 0.0;
