@@ -4,6 +4,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/scene/Component.h"
 #include "game/config/ConfigChips.h"
 #include "game/config/ConfigLevel.h"
 #include "game/config/Multiplier.h"
@@ -17,11 +18,11 @@ namespace game {
 //
 // Floors are addressed by id (1-based) in the lookups and by index (id - 1) in the
 // generator, the multiplier columns and the unlock prices.
-class Configs {
+class Configs : public engine::Component {
 public:
     // Generation reads is3d (it only changes WorkerSpeed), so it is fixed at creation.
     explicit Configs(bool is3d);
-    ~Configs();
+    ~Configs() override;
     Configs(const Configs&) = delete;
     Configs& operator=(const Configs&) = delete;
 

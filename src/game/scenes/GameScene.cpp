@@ -1,0 +1,19 @@
+#include "game/scenes/GameScene.h"
+
+#include "game/config/Configs.h"
+#include "game/core/ApplicationManager.h"
+#include "game/core/GameContext.h"
+#include "game/core/RootModel.h"
+
+namespace game {
+
+GameContext& BuildGameScene(engine::Engine& engine, const GameSceneOptions& options) {
+    auto& scene = engine.scene();
+    auto* context = scene.CreateGameObject("GameContext")->AddComponent<GameContext>(engine, options.appSettings);
+    scene.CreateGameObject("Configs")->AddComponent<Configs>(options.is3d);
+    scene.CreateGameObject("RootModel")->AddComponent<RootModel>();
+    scene.CreateGameObject("ApplicationManager")->AddComponent<ApplicationManager>();
+    return *context;
+}
+
+}  // namespace game

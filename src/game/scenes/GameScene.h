@@ -1,0 +1,21 @@
+#pragma once
+// Builds the game's scene: the same start-up for the window, the browser and `burgercity sim`.
+#include <memory>
+
+#include "engine/Engine.h"
+#include "engine/app/ApplicationSettings.h"
+
+namespace game {
+
+class GameContext;
+
+struct GameSceneOptions {
+    bool is3d = false;
+    std::shared_ptr<engine::ApplicationSettings> appSettings;
+};
+
+// Creates, in this order: the game context (container and services), the balance tables, the
+// view-model root and the application object. Returns the game context.
+GameContext& BuildGameScene(engine::Engine& engine, const GameSceneOptions& options);
+
+}  // namespace game
