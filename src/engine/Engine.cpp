@@ -61,8 +61,8 @@ void Engine::RunFrame(double realDeltaSeconds) {
     auto& routines = scene_.routines();
     routines.SetFrame(time_.frameCount(), time_.time());
 
-    input_.BeginFrame();
     inputSource_->Sample(input_);
+    input_.BeginFrame();
 
     int steps = 0;
     while (steps < maxFixedSteps_ && time_.BeginFixedStep()) {

@@ -1,6 +1,7 @@
 #pragma once
 // Input state of the current frame. A backend's InputSource fills it at the start of each frame;
-// game code reads it. Tests and the headless runner press keys and touch directly.
+// game code reads it. Tests and the headless runner press keys and touch directly. Presses and
+// releases between frames show as "down"/"up" edges during the next frame, for that frame only.
 #include <array>
 #include <cstddef>
 #include <set>
@@ -14,7 +15,7 @@ enum class KeyCode { Escape, Back = Escape, Space, Return, Left, Right, Up, Down
 class Input {
 public:
     bool GetKey(KeyCode key) const { return held_.count(key) != 0; }
-    // Pressed or released during this frame.
+    // Pressed or released since the previous frame.
     bool GetKeyDown(KeyCode key) const { return down_.count(key) != 0; }
     bool GetKeyUp(KeyCode key) const { return up_.count(key) != 0; }
 
@@ -27,7 +28,7 @@ public:
     int touchCount() const { return touchCount_; }
 
     // ---- fed by the input source ----
-    void BeginFrame();  // clears the this-frame edges
+    void BeginFrame();  // the edges gathered since the last frame become this frame's
     void PressKey(KeyCode key);
     void ReleaseKey(KeyCode key);
     void SetMousePosition(Vec3 p) { mousePosition_ = p; }
@@ -39,8 +40,8 @@ private:
     static constexpr int kButtons = 3;
     static bool Valid(int b) { return b >= 0 && b < kButtons; }
     static std::size_t Index(int b) { return static_cast<std::size_t>(b); }
-    std::set<KeyCode> held_, down_, up_;
-    std::array<bool, kButtons> buttonHeld_{}, buttonDown_{}, buttonUp_{};
+    std::set<KeyCode> held_, down_, up_, nextDown_, nextUp_;
+    std::array<bool, kButtons> buttonHeld_{}, buttonDown_{}, buttonUp_{}, nextButtonDown_{}, nextButtonUp_{};
     Vec3 mousePosition_{};
     int touchCount_ = 0;
 };

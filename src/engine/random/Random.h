@@ -9,7 +9,8 @@ class Random {
 public:
     explicit Random(std::uint64_t seed = 0x853c49e6748fea9bULL) { Seed(seed); }
 
-    void Seed(std::uint64_t seed);
+    // The stream selects one of 2^63 independent sequences; most callers keep the default.
+    void Seed(std::uint64_t seed, std::uint64_t stream = kDefaultStream);
     // Uniform 32 random bits.
     std::uint32_t NextUInt();
     // An integer in [min, maxExclusive); min when the range is empty.
@@ -20,8 +21,9 @@ public:
     float Value();
 
 private:
+    static constexpr std::uint64_t kDefaultStream = 1442695040888963407ULL >> 1;
     std::uint64_t state_ = 0;
-    static constexpr std::uint64_t kIncrement = 1442695040888963407ULL;  // any odd constant
+    std::uint64_t increment_ = 1;  // always odd
 };
 
 }  // namespace engine

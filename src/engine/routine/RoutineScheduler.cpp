@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/log/Log.h"
+#include "engine/scene/Component.h"
 
 namespace engine {
 
@@ -94,6 +95,7 @@ void RoutineScheduler::RunPass(Due due) {
     ++depth_;
     for (Entry* e : snapshot) {
         if (!e->handle || e->running || e->stopRequested) continue;
+        if (e->owner->IsDestroying()) continue;  // its component goes at the end of this frame
         const RoutineState& st = e->handle.promise().state;
         if (st.yieldPass >= pass) continue;  // suspended during this pass: the next one
         if (due(st)) Resume(*e);

@@ -36,7 +36,11 @@ public:
     bool activeInHierarchy() const { return activeInHierarchy_; }
     void SetActive(bool active);
     // True once scene.Destroy was called on it or an ancestor; it goes at the end of the frame.
-    bool IsDestroying() const { return destroying_; }
+    bool IsDestroying() const {
+        for (const GameObject* o = this; o; o = o->parent())
+            if (o->destroying_) return true;
+        return false;
+    }
 
     // Adds a component, constructed from args. If the object is active it is woken (Awake) and
     // enabled (OnEnable) before this returns; otherwise when it first becomes active.

@@ -242,7 +242,7 @@ void Scene::DestroyObjectNow(GameObject& root) {
     for (GameObject* o : subtree) {
         for (auto& c : o->components_) {
             routines_.StopAll(*c);
-            std::erase(ticked_, c.get());
+            RemoveTicked(*c);
             FreeId(*c);
         }
         FreeId(*o);
