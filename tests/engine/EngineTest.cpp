@@ -10,7 +10,7 @@ namespace {
 
 // Counts the renders and what the frame had done by then.
 class CountingRenderer : public engine::Renderer {
-public:
+  public:
     int renders = 0;
     void Render(const engine::Scene& /*scene*/) override { ++renders; }
 };
@@ -50,11 +50,11 @@ TEST(Engine, ServicesAreBoundAndPauseSavesSettings) {
 }
 
 class BackKeyWatcher : public engine::Component {
-public:
+  public:
     engine::Input* input = nullptr;
     std::vector<bool> downSeen, heldSeen;
 
-protected:
+  protected:
     void Update() override {
         downSeen.push_back(input->GetKeyDown(engine::KeyCode::Back));
         heldSeen.push_back(input->GetKey(engine::KeyCode::Back));

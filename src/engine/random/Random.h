@@ -6,7 +6,7 @@
 namespace engine {
 
 class Random {
-public:
+  public:
     explicit Random(std::uint64_t seed = 0x853c49e6748fea9bULL) { Seed(seed); }
 
     // The stream selects one of 2^63 independent sequences; most callers keep the default.
@@ -20,7 +20,7 @@ public:
     // A float in [0, 1], both ends included.
     float Value();
 
-private:
+  private:
     static constexpr std::uint64_t kDefaultStream = 1442695040888963407ULL >> 1;
     std::uint64_t state_ = 0;
     std::uint64_t increment_ = 1;  // always odd

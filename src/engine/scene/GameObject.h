@@ -16,7 +16,7 @@ namespace engine {
 class Scene;
 
 class GameObject final : public Object {
-public:
+  public:
     GameObject(Scene& scene, std::string name);
     ~GameObject() override;
 
@@ -65,7 +65,8 @@ public:
             if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
         return out;
     }
-    // This object first, then its descendants depth first; inactive objects are skipped unless asked.
+    // This object first, then its descendants depth first; inactive objects are skipped unless
+    // asked.
     template <typename T>
     T* GetComponentInChildren(bool includeInactive = false) const {
         if (!includeInactive && !activeInHierarchy_) return nullptr;
@@ -86,7 +87,7 @@ public:
     // Direct child by name, or nullptr.
     GameObject* FindChild(const std::string& childName) const;
 
-private:
+  private:
     friend class Scene;
     void Attach(std::unique_ptr<Component> component);
 

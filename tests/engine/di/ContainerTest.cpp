@@ -68,19 +68,19 @@ TEST(Container, UnboundIsLoggedWithAHintAndGivesNull) {
 
 // A component that asks for injection when it first becomes active.
 class NeedsClock : public engine::Component, public engine::Injectable {
-public:
+  public:
     std::shared_ptr<IClock> clock;
     int onInjectCalls = 0;
     void Inject(engine::Container& c) override { c.Fill(clock); }
     void OnInject() override { ++onInjectCalls; }
 
-protected:
+  protected:
     void Awake() override { RequestInjection(); }
 };
 
 // The game's context object: holds a container and answers requests from below.
 class ContextRoot : public engine::Component, public engine::InjectionRoot {
-public:
+  public:
     engine::Container container;
     int answered = 0;
     void InjectInto(engine::Injectable& target) override {

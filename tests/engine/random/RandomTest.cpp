@@ -23,7 +23,8 @@ TEST(Random, SameSeedSameSequenceAndKnownFirstValues) {
     // with the compiler or the standard library.
     engine::Random pinned;
     pinned.Seed(42, 54);
-    const std::uint32_t expected[] = {0xa15c02b7u, 0x7b47f409u, 0xba1d3330u, 0x83d2f293u, 0xbfa4784bu, 0xcbed606eu};
+    const std::uint32_t expected[] = {0xa15c02b7u, 0x7b47f409u, 0xba1d3330u,
+                                      0x83d2f293u, 0xbfa4784bu, 0xcbed606eu};
     for (std::uint32_t e : expected) EXPECT_EQ(pinned.NextUInt(), e);
 }
 
@@ -46,7 +47,6 @@ TEST(Random, IntegerRangeExcludesMaxAndCoversAll) {
     }
 }
 
-// A source whose raw bits are fixed, to reach the float ends on purpose.
 TEST(Random, FloatRangeIncludesBothEnds) {
     engine::Random r(1);
     float lo = 1.0f, hi = 0.0f;

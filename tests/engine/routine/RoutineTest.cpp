@@ -15,7 +15,8 @@ struct World {
 
 class Host : public engine::Component {};
 
-engine::Routine WaitThenMark(engine::Time& time, float seconds, std::vector<std::uint64_t>& frames) {
+engine::Routine WaitThenMark(engine::Time& time, float seconds,
+                             std::vector<std::uint64_t>& frames) {
     frames.push_back(time.frameCount());
     co_await engine::WaitSeconds(seconds);
     frames.push_back(time.frameCount());
@@ -47,10 +48,10 @@ engine::Routine Steps(std::vector<std::string>& log) {
 }
 
 class UpdateLogger : public engine::Component {
-public:
+  public:
     std::vector<std::string>* log = nullptr;
 
-protected:
+  protected:
     void Update() override { log->push_back("update"); }
 };
 
@@ -105,7 +106,7 @@ TEST(Routines, EndWithTheirComponentOrObjectAndNeverResumeAfter) {
 }
 
 class SelfStopper : public engine::Component {
-public:
+  public:
     int after = 0;
     engine::Routine Run() {
         StopAllRoutines();  // from inside: ends at the next co_await

@@ -10,14 +10,14 @@ namespace enginetest {
 using Journal = std::vector<std::string>;
 
 class Recorder : public engine::Component {
-public:
+  public:
     Recorder(Journal& journal, std::string tag) : journal_(&journal), tag_(std::move(tag)) {}
 
     std::string tag() const { return tag_; }
     int updates = 0;
     int fixedUpdates = 0;
 
-protected:
+  protected:
     void Awake() override { Note("Awake"); }
     void OnEnable() override { Note("OnEnable"); }
     void Start() override { Note("Start"); }
@@ -33,7 +33,7 @@ protected:
     void OnDisable() override { Note("OnDisable"); }
     void OnDestroy() override { Note("OnDestroy"); }
 
-private:
+  private:
     void Note(const char* hook) { journal_->push_back(tag_ + ":" + hook); }
     Journal* journal_;
     std::string tag_;

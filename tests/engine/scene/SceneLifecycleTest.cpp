@@ -77,8 +77,8 @@ TEST(SceneLifecycle, InactiveObjectsAreNotTickedAndWakeWhenActivated) {
     EXPECT_EQ(Of(w.journal, "off"), (std::vector<std::string>{"Awake", "OnEnable", "OnDisable"}));
     off->SetEnabled(true);
     w.engine.RunFrame(1.0 / 30);
-    EXPECT_EQ(Of(w.journal, "off"),
-              (std::vector<std::string>{"Awake", "OnEnable", "OnDisable", "OnEnable", "Start", "Update"}));
+    EXPECT_EQ(Of(w.journal, "off"), (std::vector<std::string>{"Awake", "OnEnable", "OnDisable",
+                                                              "OnEnable", "Start", "Update"}));
 }
 
 TEST(SceneLifecycle, FixedUpdateCountFollowsAccumulatedTime) {
@@ -95,7 +95,6 @@ TEST(SceneLifecycle, FixedUpdateCountFollowsAccumulatedTime) {
     int before = rec->fixedUpdates;
     w.engine.AdvanceVirtual(1.0, 30.0);  // 2 s of game time at 0.1 s steps
     EXPECT_NEAR(rec->fixedUpdates - before, 20, 1);
-
 }
 
 TEST(SceneLifecycle, LongFramesAreClampedAndFixedStepsCapped) {
@@ -112,11 +111,11 @@ TEST(SceneLifecycle, LongFramesAreClampedAndFixedStepsCapped) {
 
 // Creates an object from one of its hooks.
 class Spawner : public engine::Component {
-public:
+  public:
     std::function<void()> onUpdate;
     std::function<void()> onFixed;
 
-protected:
+  protected:
     void Update() override {
         if (onUpdate) onUpdate();
     }
@@ -130,7 +129,8 @@ TEST(SceneLifecycle, ObjectsCreatedDuringAPassJoinTheNextPass) {
     auto* spawner = w.scene.CreateGameObject("spawner")->AddComponent<Spawner>();
     Recorder* spawned = nullptr;
     spawner->onUpdate = [&] {
-        if (!spawned) spawned = w.scene.CreateGameObject("new")->AddComponent<Recorder>(w.journal, "n");
+        if (!spawned)
+            spawned = w.scene.CreateGameObject("new")->AddComponent<Recorder>(w.journal, "n");
     };
     w.engine.RunFrame(0.02);
     ASSERT_NE(spawned, nullptr);
@@ -143,10 +143,12 @@ TEST(SceneLifecycle, ObjectsCreatedDuringAPassJoinTheNextPass) {
     Recorder* fromFixed = nullptr;
     spawner->onUpdate = nullptr;
     spawner->onFixed = [&] {
-        if (!fromFixed) fromFixed = w.scene.CreateGameObject("f")->AddComponent<Recorder>(w.journal, "f");
+        if (!fromFixed)
+            fromFixed = w.scene.CreateGameObject("f")->AddComponent<Recorder>(w.journal, "f");
     };
     w.engine.RunFrame(0.02);
-    EXPECT_EQ(Of(w.journal, "f"), (std::vector<std::string>{"Awake", "OnEnable", "Start", "Update"}));
+    EXPECT_EQ(Of(w.journal, "f"),
+              (std::vector<std::string>{"Awake", "OnEnable", "Start", "Update"}));
 }
 
 TEST(SceneLifecycle, TicksRunInCreationOrderAndDestroyTakesChildren) {
@@ -179,7 +181,8 @@ TEST(SceneLifecycle, DestroyingOneComponentKeepsTheObject) {
     w.scene.Destroy(drop);
     w.engine.RunFrame(0.0);
     EXPECT_EQ(obj->GetComponents<Recorder>(), (std::vector<Recorder*>{keep}));
-    EXPECT_EQ(Of(w.journal, "drop"), (std::vector<std::string>{"Awake", "OnEnable", "OnDisable", "OnDestroy"}));
+    EXPECT_EQ(Of(w.journal, "drop"),
+              (std::vector<std::string>{"Awake", "OnEnable", "OnDisable", "OnDestroy"}));
     EXPECT_EQ(keep->updates, 1);
 }
 
@@ -228,7 +231,7 @@ TEST(SceneLifecycle, PauseReachesActiveComponentsAndSceneEndDestroysAll) {
 
 // Deactivates its own object from OnEnable: the remaining components must not be enabled.
 class SelfDeactivator : public engine::Component {
-protected:
+  protected:
     void OnEnable() override { gameObject().SetActive(false); }
 };
 

@@ -17,7 +17,7 @@ void ExpectNear(Vec3 a, Vec3 b) {
 
 // Looks for its sibling-made child at Awake: proves the template was complete before waking.
 class Body : public engine::Component {
-public:
+  public:
     bool sawWheelAtAwake = false;
     Vec3 positionAtAwake{};
     int value = 0;
@@ -27,7 +27,7 @@ public:
         return c;
     }
 
-protected:
+  protected:
     void Awake() override {
         sawWheelAtAwake = gameObject().FindChild("wheel") != nullptr;
         positionAtAwake = transform().position();

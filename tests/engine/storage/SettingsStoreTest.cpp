@@ -11,15 +11,18 @@ namespace {
 namespace fs = std::filesystem;
 
 class SettingsStoreTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         dir = fs::temp_directory_path() /
-              ("bc-settings-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+              ("bc-settings-" +
+               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(dir);
         fs::create_directories(dir);
     }
     void TearDown() override { fs::remove_all(dir); }
-    void WriteRaw(const std::string& name, const std::string& text) { std::ofstream(dir / name, std::ios::binary) << text; }
+    void WriteRaw(const std::string& name, const std::string& text) {
+        std::ofstream(dir / name, std::ios::binary) << text;
+    }
     std::string ReadRaw(const std::string& name) {
         std::ifstream in(dir / name, std::ios::binary);
         return {std::istreambuf_iterator<char>(in), {}};
@@ -60,7 +63,8 @@ TEST_F(SettingsStoreTest, DamagedFileIsKeptAsideReadAsEmptyAndLogged) {
     engine::ScopedLogCapture log;
     engine::SettingsStore s{engine::DataDirectory(dir)};
     EXPECT_FALSE(s.HasKey("Sound"));
-    EXPECT_TRUE(log.sink().Contains(engine::LogLevel::Warning, "\"settings.txt\" is damaged at line 3"));
+    EXPECT_TRUE(
+        log.sink().Contains(engine::LogLevel::Warning, "\"settings.txt\" is damaged at line 3"));
     EXPECT_EQ(ReadRaw("settings.txt.damaged-1"), "an earlier copy");  // never overwritten
     EXPECT_EQ(ReadRaw("settings.txt.damaged-2"), damaged);
     s.SetInt("Sound", 0);
@@ -93,7 +97,8 @@ TEST(SettingsStoreParse, RejectsEachKindOfDamage) {
     }
     engine::SettingsStore::Values v;
     EXPECT_FALSE(engine::SettingsStore::Parse("", v).has_value());
-    EXPECT_FALSE(engine::SettingsStore::Parse("burgercity-settings 1\n\ni\tk\t-3\n", v).has_value());
+    EXPECT_FALSE(
+        engine::SettingsStore::Parse("burgercity-settings 1\n\ni\tk\t-3\n", v).has_value());
     EXPECT_EQ(std::get<int>(v.at("k")), -3);
 }
 
