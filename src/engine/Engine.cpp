@@ -38,15 +38,14 @@ void Engine::SetInputSource(std::shared_ptr<InputSource> source) {
     inputSource_ = source ? std::move(source) : std::make_shared<NullInputSource>();
 }
 
-void Engine::BindServices(Container& container) const {
-    auto& self = const_cast<Engine&>(*this);
-    container.BindInstance<Clock>(Borrow(self.clock_));
-    container.BindInstance<Time>(Borrow(self.time_));
-    container.BindInstance<Random>(Borrow(self.random_));
-    container.BindInstance<Input>(Borrow(self.input_));
+void Engine::BindServices(Container& container) {
+    container.BindInstance<Clock>(Borrow(clock_));
+    container.BindInstance<Time>(Borrow(time_));
+    container.BindInstance<Random>(Borrow(random_));
+    container.BindInstance<Input>(Borrow(input_));
     container.BindInstance<SettingsStore>(settings_);
     container.BindInstance<AudioDevice>(audio_);
-    container.BindInstance<Scene>(Borrow(self.scene_));
+    container.BindInstance<Scene>(Borrow(scene_));
 }
 
 void Engine::Frame() {
@@ -61,8 +60,8 @@ void Engine::RunFrame(double realDeltaSeconds) {
     auto& routines = scene_.routines();
     routines.SetFrame(time_.frameCount(), time_.time());
 
-    input_.BeginFrame();
     inputSource_->Sample(input_);
+    input_.BeginFrame();
 
     int steps = 0;
     while (steps < maxFixedSteps_ && time_.BeginFixedStep()) {
@@ -76,8 +75,8 @@ void Engine::RunFrame(double realDeltaSeconds) {
     if (steps == maxFixedSteps_) {
         double before = time_.fixedTime();
         time_.SkipDueFixedSteps();
-        droppedFixedSteps_ += static_cast<std::uint64_t>(
-            std::llround((time_.fixedTime() - before) / static_cast<double>(time_.fixedDeltaTime())));
+        droppedFixedSteps_ += static_cast<std::uint64_t>(std::llround(
+            (time_.fixedTime() - before) / static_cast<double>(time_.fixedDeltaTime())));
     }
     routines.SetFrame(time_.frameCount(), time_.time());
 
@@ -92,7 +91,8 @@ void Engine::RunFrame(double realDeltaSeconds) {
 int Engine::AdvanceVirtual(double seconds, double fps) {
     auto* virtualClock = dynamic_cast<VirtualClock*>(&clock_);
     if (!virtualClock) {
-        Log::Error("Engine.AdvanceVirtual needs a VirtualClock; with a real clock call Frame() instead");
+        Log::Error(
+            "Engine.AdvanceVirtual needs a VirtualClock; with a real clock call Frame() instead");
         return 0;
     }
     if (!(fps > 0.0) || !(seconds > 0.0)) return 0;

@@ -32,7 +32,7 @@ namespace engine {
 class Container;
 
 class Engine {
-public:
+  public:
     // The clock must outlive the engine. Starts with null backends and in-memory settings.
     explicit Engine(Clock& clock);
     Engine(const Engine&) = delete;
@@ -55,7 +55,7 @@ public:
 
     // Binds Clock, Time, Random, Input, SettingsStore, AudioDevice and Scene as ready instances
     // (owned by the engine; the container must not outlive it).
-    void BindServices(Container& container) const;
+    void BindServices(Container& container);
 
     // One frame, timed by the clock's monotonic reading since the previous frame.
     void Frame();
@@ -78,7 +78,7 @@ public:
     // Raised after FixedUpdate at every fixed step (the fixed-step tweens hook in here).
     Event<> OnFixedStepEnd;
 
-private:
+  private:
     Clock& clock_;
     Time time_;
     Random random_;

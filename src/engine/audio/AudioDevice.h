@@ -5,7 +5,7 @@
 namespace engine {
 
 class AudioDevice {
-public:
+  public:
     virtual ~AudioDevice() = default;
     // Plays a clip once, by name, at a volume in [0, 1].
     virtual void PlayOneShot(std::string_view clip, float volume) = 0;
@@ -15,7 +15,7 @@ public:
 };
 
 class NullAudioDevice final : public AudioDevice {
-public:
+  public:
     void PlayOneShot(std::string_view /*clip*/, float /*volume*/) override {}
     void SetMasterVolume(float /*volume*/) override {}
     void StopAll() override {}

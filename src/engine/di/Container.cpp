@@ -11,7 +11,8 @@ void Container::LogError(const std::string& typeName, const std::string& what) {
 void Container::Store(std::type_index type, Binding binding) {
     auto it = bindings_.find(type);
     if (it != bindings_.end()) {
-        engine::Log::Warning("Container: " + binding.name + " was bound already; the new binding replaces it");
+        engine::Log::Warning("Container: " + binding.name +
+                             " was bound already; the new binding replaces it");
         it->second = std::move(binding);
         return;
     }
@@ -21,13 +22,16 @@ void Container::Store(std::type_index type, Binding binding) {
 std::shared_ptr<void> Container::GetErased(std::type_index type, const std::string& name) {
     auto it = bindings_.find(type);
     if (it == bindings_.end()) {
-        LogError(name, "not bound; call Bind<" + name + ", Impl>() or BindInstance<" + name + ">() first");
+        LogError(name, "not bound; call Bind<" + name + ", Impl>() or BindInstance<" + name +
+                           ">() first");
         return nullptr;
     }
     Binding& b = it->second;
     if (b.instance) return b.instance;
     if (b.creating) {
-        LogError(name, "asked for while it is being created (a cycle of constructors); get it in OnInject instead");
+        LogError(name,
+                 "asked for while it is being created (a cycle of constructors); get it in "
+                 "OnInject instead");
         return nullptr;
     }
     b.creating = true;

@@ -22,7 +22,7 @@
 namespace engine {
 
 class Container final : public InjectionRoot {
-public:
+  public:
     Container() = default;
     Container(const Container&) = delete;
     Container& operator=(const Container&) = delete;
@@ -79,7 +79,7 @@ public:
     void Inject(Injectable& target);
     void InjectInto(Injectable& target) override { Inject(target); }
 
-private:
+  private:
     struct Created {
         std::shared_ptr<void> instance;
         Injectable* injectable;

@@ -6,7 +6,7 @@ namespace engine {
 class Container;
 
 class Injectable {
-public:
+  public:
     virtual ~Injectable() = default;
     virtual void Inject(Container& /*container*/) {}
     virtual void OnInject() {}

@@ -5,7 +5,7 @@ namespace engine {
 class Injectable;
 
 class InjectionRoot {
-public:
+  public:
     virtual ~InjectionRoot() = default;
     virtual void InjectInto(Injectable& target) = 0;
 };

@@ -1,6 +1,7 @@
 #pragma once
 // Input state of the current frame. A backend's InputSource fills it at the start of each frame;
-// game code reads it. Tests and the headless runner press keys and touch directly.
+// game code reads it. Tests and the headless runner press keys and touch directly. Presses and
+// releases between frames show as "down"/"up" edges during the next frame, for that frame only.
 #include <array>
 #include <cstddef>
 #include <set>
@@ -12,22 +13,24 @@ namespace engine {
 enum class KeyCode { Escape, Back = Escape, Space, Return, Left, Right, Up, Down };
 
 class Input {
-public:
+  public:
     bool GetKey(KeyCode key) const { return held_.count(key) != 0; }
-    // Pressed or released during this frame.
+    // Pressed or released since the previous frame.
     bool GetKeyDown(KeyCode key) const { return down_.count(key) != 0; }
     bool GetKeyUp(KeyCode key) const { return up_.count(key) != 0; }
 
     // Pointer (mouse or first touch) in screen pixels, origin bottom left.
     Vec3 mousePosition() const { return mousePosition_; }
     bool GetMouseButton(int button) const { return Valid(button) && buttonHeld_[Index(button)]; }
-    bool GetMouseButtonDown(int button) const { return Valid(button) && buttonDown_[Index(button)]; }
+    bool GetMouseButtonDown(int button) const {
+        return Valid(button) && buttonDown_[Index(button)];
+    }
     bool GetMouseButtonUp(int button) const { return Valid(button) && buttonUp_[Index(button)]; }
     // Fingers on the screen (0 with a mouse).
     int touchCount() const { return touchCount_; }
 
     // ---- fed by the input source ----
-    void BeginFrame();  // clears the this-frame edges
+    void BeginFrame();  // the edges gathered since the last frame become this frame's
     void PressKey(KeyCode key);
     void ReleaseKey(KeyCode key);
     void SetMousePosition(Vec3 p) { mousePosition_ = p; }
@@ -35,26 +38,27 @@ public:
     void ReleaseMouse(int button);
     void SetTouchCount(int n) { touchCount_ = n < 0 ? 0 : n; }
 
-private:
+  private:
     static constexpr int kButtons = 3;
     static bool Valid(int b) { return b >= 0 && b < kButtons; }
     static std::size_t Index(int b) { return static_cast<std::size_t>(b); }
-    std::set<KeyCode> held_, down_, up_;
-    std::array<bool, kButtons> buttonHeld_{}, buttonDown_{}, buttonUp_{};
+    std::set<KeyCode> held_, down_, up_, nextDown_, nextUp_;
+    std::array<bool, kButtons> buttonHeld_{}, buttonDown_{}, buttonUp_{}, nextButtonDown_{},
+        nextButtonUp_{};
     Vec3 mousePosition_{};
     int touchCount_ = 0;
 };
 
 // The backend hook that samples devices into Input once per frame.
 class InputSource {
-public:
+  public:
     virtual ~InputSource() = default;
     virtual void Sample(Input& input) = 0;
 };
 
 // Headless: the state changes only when a test or script presses something.
 class NullInputSource final : public InputSource {
-public:
+  public:
     void Sample(Input& /*input*/) override {}
 };
 

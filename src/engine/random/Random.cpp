@@ -2,8 +2,10 @@
 
 namespace engine {
 
-void Random::Seed(std::uint64_t seed) {
+void Random::Seed(std::uint64_t seed, std::uint64_t stream) {
+    // The reference PCG seeding, so sequences can be checked against published output.
     state_ = 0;
+    increment_ = (stream << 1u) | 1u;
     NextUInt();
     state_ += seed;
     NextUInt();
@@ -11,7 +13,7 @@ void Random::Seed(std::uint64_t seed) {
 
 std::uint32_t Random::NextUInt() {
     std::uint64_t old = state_;
-    state_ = old * 6364136223846793005ULL + kIncrement;
+    state_ = old * 6364136223846793005ULL + increment_;
     auto xorshifted = static_cast<std::uint32_t>(((old >> 18u) ^ old) >> 27u);
     auto rot = static_cast<std::uint32_t>(old >> 59u);
     return (xorshifted >> rot) | (xorshifted << ((32u - rot) & 31u));

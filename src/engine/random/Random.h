@@ -6,10 +6,11 @@
 namespace engine {
 
 class Random {
-public:
+  public:
     explicit Random(std::uint64_t seed = 0x853c49e6748fea9bULL) { Seed(seed); }
 
-    void Seed(std::uint64_t seed);
+    // The stream selects one of 2^63 independent sequences; most callers keep the default.
+    void Seed(std::uint64_t seed, std::uint64_t stream = kDefaultStream);
     // Uniform 32 random bits.
     std::uint32_t NextUInt();
     // An integer in [min, maxExclusive); min when the range is empty.
@@ -19,9 +20,10 @@ public:
     // A float in [0, 1], both ends included.
     float Value();
 
-private:
+  private:
+    static constexpr std::uint64_t kDefaultStream = 1442695040888963407ULL >> 1;
     std::uint64_t state_ = 0;
-    static constexpr std::uint64_t kIncrement = 1442695040888963407ULL;  // any odd constant
+    std::uint64_t increment_ = 1;  // always odd
 };
 
 }  // namespace engine

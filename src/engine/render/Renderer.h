@@ -5,14 +5,14 @@ namespace engine {
 class Scene;
 
 class Renderer {
-public:
+  public:
     virtual ~Renderer() = default;
     virtual void Render(const Scene& scene) = 0;
 };
 
 // Headless: draws nothing.
 class NullRenderer final : public Renderer {
-public:
+  public:
     void Render(const Scene& /*scene*/) override {}
 };
 

@@ -33,10 +33,12 @@ struct RoutineState {
 };
 
 class Routine {
-public:
+  public:
     struct promise_type {
         RoutineState state;
-        Routine get_return_object() { return Routine{coro::coroutine_handle<promise_type>::from_promise(*this)}; }
+        Routine get_return_object() {
+            return Routine{coro::coroutine_handle<promise_type>::from_promise(*this)};
+        }
         coro::suspend_always initial_suspend() noexcept { return {}; }
         coro::suspend_always final_suspend() noexcept { return {}; }
         void return_void() noexcept {}
@@ -62,7 +64,7 @@ public:
     // Hands the coroutine frame over (to the scheduler).
     HandleType Release() { return std::exchange(h_, {}); }
 
-private:
+  private:
     explicit Routine(HandleType h) : h_(h) {}
     void Reset() {
         if (h_) h_.destroy();
@@ -87,7 +89,8 @@ struct NextFrame {
     void await_resume() const noexcept {}
 };
 
-// Resumes at the end of the frame (after rendering); when awaited at the end of a frame, the next one's.
+// Resumes at the end of the frame (after rendering); when awaited at the end of a frame, the next
+// one's.
 struct EndOfFrame {
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::HandleType h) const noexcept;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/log/Log.h"
+#include "engine/scene/Component.h"
 
 namespace engine {
 
@@ -67,7 +68,8 @@ void RoutineScheduler::Resume(Entry& e) {
 void RoutineScheduler::Kill(Entry& e) {
     if (!e.handle) return;
     if (e.running) {
-        e.stopRequested = true;  // destroying a running frame is not allowed; finish at its co_await
+        e.stopRequested =
+            true;  // destroying a running frame is not allowed; finish at its co_await
         return;
     }
     e.handle.destroy();
@@ -94,6 +96,7 @@ void RoutineScheduler::RunPass(Due due) {
     ++depth_;
     for (Entry* e : snapshot) {
         if (!e->handle || e->running || e->stopRequested) continue;
+        if (e->owner->IsDestroying()) continue;  // its component goes at the end of this frame
         const RoutineState& st = e->handle.promise().state;
         if (st.yieldPass >= pass) continue;  // suspended during this pass: the next one
         if (due(st)) Resume(*e);
@@ -105,9 +108,12 @@ void RoutineScheduler::RunPass(Due due) {
 void RoutineScheduler::ResumeFramePass() {
     RunPass([this](const RoutineState& st) {
         switch (st.wait) {
-            case RoutineWait::NextFrame: return st.yieldFrame < frame_;
-            case RoutineWait::Seconds: return st.yieldFrame < frame_ && now_ >= st.wakeTime;
-            default: return false;
+            case RoutineWait::NextFrame:
+                return st.yieldFrame < frame_;
+            case RoutineWait::Seconds:
+                return st.yieldFrame < frame_ && now_ >= st.wakeTime;
+            default:
+                return false;
         }
     });
 }
@@ -123,13 +129,14 @@ void RoutineScheduler::Sweep() {
 
 std::size_t RoutineScheduler::Count() const {
     return static_cast<std::size_t>(
-        std::count_if(entries_.begin(), entries_.end(), [](const auto& e) { return e->handle && !e->stopRequested; }));
+        std::count_if(entries_.begin(), entries_.end(),
+                      [](const auto& e) { return e->handle && !e->stopRequested; }));
 }
 
 std::size_t RoutineScheduler::CountFor(const Component& owner) const {
-    return static_cast<std::size_t>(std::count_if(entries_.begin(), entries_.end(), [&](const auto& e) {
-        return e->owner == &owner && e->handle && !e->stopRequested;
-    }));
+    return static_cast<std::size_t>(std::count_if(
+        entries_.begin(), entries_.end(),
+        [&](const auto& e) { return e->owner == &owner && e->handle && !e->stopRequested; }));
 }
 
 }  // namespace engine

@@ -12,7 +12,7 @@ namespace engine {
 class Component;
 
 class RoutineScheduler {
-public:
+  public:
     RoutineScheduler() = default;
     RoutineScheduler(const RoutineScheduler&) = delete;
     RoutineScheduler& operator=(const RoutineScheduler&) = delete;
@@ -20,7 +20,8 @@ public:
 
     // Takes the routine over and runs it up to its first suspension.
     void Start(Component& owner, Routine routine);
-    // Ends every routine of the owner; a routine that is running right now ends at its next co_await.
+    // Ends every routine of the owner; a routine that is running right now ends at its next
+    // co_await.
     void StopAll(const Component& owner);
     void StopEverything();
 
@@ -40,7 +41,7 @@ public:
     // Used by the awaiters.
     void Park(RoutineState& state, RoutineWait wait, double seconds);
 
-private:
+  private:
     struct Entry {
         Routine::HandleType handle{};
         const Component* owner = nullptr;

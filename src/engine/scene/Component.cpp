@@ -27,6 +27,7 @@ void Component::SetEnabled(bool enabled) {
 }
 
 void Component::StartRoutine(Routine routine) {
+    if (IsDestroying()) return;  // it would never be resumed
     if (!owner_->activeInHierarchy()) {
         Log::Warning("StartRoutine: \"" + owner_->name + "\" is inactive, the " + TypeName() +
                      " routine was not started; activate the object first");

@@ -21,7 +21,7 @@ class Scene;
 class Transform;
 
 class Component : public Object {
-public:
+  public:
     Component() = default;
     ~Component() override = default;
 
@@ -51,7 +51,7 @@ public:
     // Readable type name for log lines.
     std::string TypeName() const;
 
-protected:
+  protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
@@ -61,7 +61,7 @@ protected:
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
-private:
+  private:
     friend class Scene;
     GameObject* owner_ = nullptr;
     std::uint64_t order_ = 0;  // creation order: ticks run in it

@@ -30,6 +30,8 @@ GameObject* GameObject::FindChild(const std::string& childName) const {
     return nullptr;
 }
 
-void GameObject::Attach(std::unique_ptr<Component> component) { scene_->AttachComponent(*this, std::move(component)); }
+void GameObject::Attach(std::unique_ptr<Component> component) {
+    scene_->AttachComponent(*this, std::move(component));
+}
 
 }  // namespace engine

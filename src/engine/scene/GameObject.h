@@ -16,7 +16,7 @@ namespace engine {
 class Scene;
 
 class GameObject final : public Object {
-public:
+  public:
     GameObject(Scene& scene, std::string name);
     ~GameObject() override;
 
@@ -36,7 +36,11 @@ public:
     bool activeInHierarchy() const { return activeInHierarchy_; }
     void SetActive(bool active);
     // True once scene.Destroy was called on it or an ancestor; it goes at the end of the frame.
-    bool IsDestroying() const { return destroying_; }
+    bool IsDestroying() const {
+        for (const GameObject* o = this; o; o = o->parent())
+            if (o->destroying_) return true;
+        return false;
+    }
 
     // Adds a component, constructed from args. If the object is active it is woken (Awake) and
     // enabled (OnEnable) before this returns; otherwise when it first becomes active.
@@ -61,7 +65,8 @@ public:
             if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
         return out;
     }
-    // This object first, then its descendants depth first; inactive objects are skipped unless asked.
+    // This object first, then its descendants depth first; inactive objects are skipped unless
+    // asked.
     template <typename T>
     T* GetComponentInChildren(bool includeInactive = false) const {
         if (!includeInactive && !activeInHierarchy_) return nullptr;
@@ -82,7 +87,7 @@ public:
     // Direct child by name, or nullptr.
     GameObject* FindChild(const std::string& childName) const;
 
-private:
+  private:
     friend class Scene;
     void Attach(std::unique_ptr<Component> component);
 

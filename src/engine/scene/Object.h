@@ -5,7 +5,7 @@
 namespace engine {
 
 class Object {
-public:
+  public:
     Object() = default;
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
@@ -13,7 +13,7 @@ public:
 
     ObjectId id() const { return id_; }
 
-private:
+  private:
     friend class Scene;
     ObjectId id_{};
 };

@@ -80,7 +80,8 @@ void Scene::RefreshActivation(GameObject& object) {
     comps.reserve(object.components_.size());
     for (auto& c : object.components_) comps.push_back(c.get());
     for (Component* c : comps) {
-        if (object.activeInHierarchy_ != want) break;  // a hook flipped it back and handled the rest
+        if (object.activeInHierarchy_ != want)
+            break;  // a hook flipped it back and handled the rest
         if (want)
             ActivateComponent(*c);
         else
@@ -118,14 +119,16 @@ void Scene::DeactivateComponent(Component& c) {
 }
 
 void Scene::InsertTicked(Component& c) {
-    auto it = std::lower_bound(ticked_.begin(), ticked_.end(), &c,
-                               [](const Component* a, const Component* b) { return a->order_ < b->order_; });
+    auto it = std::lower_bound(
+        ticked_.begin(), ticked_.end(), &c,
+        [](const Component* a, const Component* b) { return a->order_ < b->order_; });
     ticked_.insert(it, &c);
 }
 
 void Scene::RemoveTicked(Component& c) {
-    auto it = std::lower_bound(ticked_.begin(), ticked_.end(), &c,
-                               [](const Component* a, const Component* b) { return a->order_ < b->order_; });
+    auto it = std::lower_bound(
+        ticked_.begin(), ticked_.end(), &c,
+        [](const Component* a, const Component* b) { return a->order_ < b->order_; });
     if (it != ticked_.end() && *it == &c) ticked_.erase(it);
 }
 
@@ -194,7 +197,8 @@ void Scene::FlushDestroyed() {
         comps.swap(pendingDestroyComponents_);
         for (ObjectId id : comps) {
             auto* c = dynamic_cast<Component*>(ResolveId(id));
-            if (c && !c->owner_->IsDestroying()) DestroyComponentNow(*c);  // else it goes with its object
+            if (c && !c->owner_->IsDestroying())
+                DestroyComponentNow(*c);  // else it goes with its object
         }
         std::vector<ObjectId> objs;
         objs.swap(pendingDestroyObjects_);
@@ -242,7 +246,7 @@ void Scene::DestroyObjectNow(GameObject& root) {
     for (GameObject* o : subtree) {
         for (auto& c : o->components_) {
             routines_.StopAll(*c);
-            std::erase(ticked_, c.get());
+            RemoveTicked(*c);
             FreeId(*c);
         }
         FreeId(*o);
@@ -275,9 +279,12 @@ void Scene::RegisterTemplate(std::string name, TemplateFactory factory) {
     templates_[std::move(name)] = std::move(factory);
 }
 
-bool Scene::HasTemplate(std::string_view name) const { return templates_.find(name) != templates_.end(); }
+bool Scene::HasTemplate(std::string_view name) const {
+    return templates_.find(name) != templates_.end();
+}
 
-GameObject* Scene::BuildFromTemplate(const std::string& name, const TemplateFactory& factory, GameObject* parent) {
+GameObject* Scene::BuildFromTemplate(const std::string& name, const TemplateFactory& factory,
+                                     GameObject* parent) {
     GameObject* root = CreateGameObject(name, parent);
     root->templateName_ = name;
     root->suspended_ = true;
@@ -289,7 +296,8 @@ GameObject* Scene::BuildFromTemplate(const std::string& name, const TemplateFact
 
 GameObject* Scene::CopyObject(const GameObject& original, GameObject* parent) {
     GameObject* copy;
-    auto tpl = original.templateName_.empty() ? templates_.end() : templates_.find(original.templateName_);
+    auto tpl =
+        original.templateName_.empty() ? templates_.end() : templates_.find(original.templateName_);
     if (tpl != templates_.end()) {
         copy = BuildFromTemplate(original.templateName_, tpl->second, parent);
         copy->name = original.name;
@@ -302,7 +310,8 @@ GameObject* Scene::CopyObject(const GameObject& original, GameObject* parent) {
                 AttachComponent(*copy, std::move(clone));
             else
                 Log::Warning("Scene.Instantiate: " + c->TypeName() + " on \"" + original.name +
-                             "\" cannot be copied and was left out; override Clone or make the object from a template");
+                             "\" cannot be copied and was left out; override Clone or make the "
+                             "object from a template");
         }
         for (Transform* child : original.transform_.children_) {
             GameObject* c = CopyObject(child->gameObject(), copy);
@@ -321,10 +330,12 @@ void Scene::Wake(GameObject& root) {
     RefreshActivation(root);
 }
 
-GameObject* Scene::Instantiate(const std::string& templateName, Vec3 position, Quat rotation, GameObject* parent) {
+GameObject* Scene::Instantiate(const std::string& templateName, Vec3 position, Quat rotation,
+                               GameObject* parent) {
     auto it = templates_.find(templateName);
     if (it == templates_.end()) {
-        Log::Error("Scene.Instantiate: no template \"" + templateName + "\"; register it with RegisterTemplate first");
+        Log::Error("Scene.Instantiate: no template \"" + templateName +
+                   "\"; register it with RegisterTemplate first");
         return nullptr;
     }
     GameObject* root = BuildFromTemplate(templateName, it->second, parent);
@@ -340,7 +351,8 @@ GameObject* Scene::Instantiate(const GameObject& original, GameObject* parent) {
     return copy;
 }
 
-GameObject* Scene::Instantiate(const GameObject& original, Vec3 position, Quat rotation, GameObject* parent) {
+GameObject* Scene::Instantiate(const GameObject& original, Vec3 position, Quat rotation,
+                               GameObject* parent) {
     GameObject* copy = CopyObject(original, parent);
     copy->transform_.SetPosition(position);
     copy->transform_.SetRotation(rotation);

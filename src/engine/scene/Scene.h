@@ -31,7 +31,7 @@ class InjectionRoot;
 using TemplateFactory = std::function<void(GameObject& root)>;
 
 class Scene {
-public:
+  public:
     Scene() = default;
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
@@ -64,7 +64,8 @@ public:
                             GameObject* parent = nullptr);
     // A copy of an object: re-runs its template if it came from one, else copies its name,
     // transform, active flag, the components that implement Clone, and its children.
-    GameObject* Instantiate(const GameObject& original, Vec3 position, Quat rotation, GameObject* parent = nullptr);
+    GameObject* Instantiate(const GameObject& original, Vec3 position, Quat rotation,
+                            GameObject* parent = nullptr);
     // As above, keeping the original's local position and rotation under the new parent.
     GameObject* Instantiate(const GameObject& original, GameObject* parent = nullptr);
 
@@ -85,7 +86,7 @@ public:
     // Fires after Clear (and at scene end): the place to reset static instances.
     Event<> OnUnloaded;
 
-private:
+  private:
     friend class GameObject;
     friend class Component;
     friend class Transform;
@@ -108,7 +109,8 @@ private:
     void RunPass(Hook hook);
     void DestroyComponentNow(Component& c);
     void DestroyObjectNow(GameObject& root);
-    GameObject* BuildFromTemplate(const std::string& name, const TemplateFactory& factory, GameObject* parent);
+    GameObject* BuildFromTemplate(const std::string& name, const TemplateFactory& factory,
+                                  GameObject* parent);
     GameObject* CopyObject(const GameObject& original, GameObject* parent);
     void Wake(GameObject& root);
 

@@ -8,9 +8,13 @@
 
 namespace engine {
 
-Vec3 Transform::position() const { return parent_ ? parent_->TransformPoint(localPosition) : localPosition; }
+Vec3 Transform::position() const {
+    return parent_ ? parent_->TransformPoint(localPosition) : localPosition;
+}
 
-Quat Transform::rotation() const { return parent_ ? parent_->rotation() * localRotation : localRotation; }
+Quat Transform::rotation() const {
+    return parent_ ? parent_->rotation() * localRotation : localRotation;
+}
 
 Vec3 Transform::lossyScale() const {
     return parent_ ? Vec3::Scale(parent_->lossyScale(), localScale) : localScale;
@@ -24,7 +28,8 @@ Vec3 Transform::InverseTransformPoint(Vec3 world) const {
     Vec3 s = lossyScale();
     Vec3 r = rotation().Inverse() * (world - position());
     // A zero scale axis cannot be inverted; keep that coordinate at zero rather than divide by it.
-    return {s.x != 0.0f ? r.x / s.x : 0.0f, s.y != 0.0f ? r.y / s.y : 0.0f, s.z != 0.0f ? r.z / s.z : 0.0f};
+    return {s.x != 0.0f ? r.x / s.x : 0.0f, s.y != 0.0f ? r.y / s.y : 0.0f,
+            s.z != 0.0f ? r.z / s.z : 0.0f};
 }
 
 void Transform::SetPosition(Vec3 world) {
@@ -50,12 +55,14 @@ void Transform::DetachFromParent() {
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     if (newParent == parent_) return;
     if (newParent && newParent->IsChildOf(*this)) {
-        Log::Error("Transform.SetParent: \"" + owner_->name + "\" cannot become a child of its own descendant \"" +
-                   newParent->owner_->name + "\"; detach that descendant first");
+        Log::Error("Transform.SetParent: \"" + owner_->name +
+                   "\" cannot become a child of its own descendant \"" + newParent->owner_->name +
+                   "\"; detach that descendant first");
         return;
     }
     if (newParent && &newParent->owner_->scene() != &owner_->scene()) {
-        Log::Error("Transform.SetParent: \"" + owner_->name + "\" and its new parent live in different scenes");
+        Log::Error("Transform.SetParent: \"" + owner_->name +
+                   "\" and its new parent live in different scenes");
         return;
     }
     Vec3 worldPos = position();

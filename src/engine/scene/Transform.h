@@ -10,7 +10,7 @@ namespace engine {
 class GameObject;
 
 class Transform {
-public:
+  public:
     explicit Transform(GameObject& owner) : owner_(&owner) {}
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
@@ -35,7 +35,9 @@ public:
     // Children in sibling order.
     const std::vector<Transform*>& children() const { return children_; }
     std::size_t childCount() const { return children_.size(); }
-    Transform* GetChild(std::size_t i) const { return i < children_.size() ? children_[i] : nullptr; }
+    Transform* GetChild(std::size_t i) const {
+        return i < children_.size() ? children_[i] : nullptr;
+    }
     // Re-parents (nullptr: to the scene root). With worldPositionStays the object keeps its world
     // position and rotation; otherwise its local values are kept. Refuses cycles (logged).
     void SetParent(Transform* newParent, bool worldPositionStays = true);
@@ -44,7 +46,7 @@ public:
     void SetAsLastSibling();
     void SetAsFirstSibling();
 
-private:
+  private:
     friend class Scene;
     void DetachFromParent();
 

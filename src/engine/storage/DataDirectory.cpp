@@ -39,7 +39,8 @@ bool DataDirectory::Exists(std::string_view name) const {
 std::optional<std::string> DataDirectory::ReadText(std::string_view name) const {
     auto p = PathOf(name);
     if (!p) {
-        Log::Error("DataDirectory: \"" + std::string(name) + "\" is not a name inside the data directory");
+        Log::Error("DataDirectory: \"" + std::string(name) +
+                   "\" is not a name inside the data directory");
         return std::nullopt;
     }
     std::error_code ec;
@@ -88,7 +89,8 @@ void SyncDirectory(const fs::path& dir) {
 bool DataDirectory::WriteTextAtomic(std::string_view name, std::string_view text) const {
     auto target = PathOf(name);
     if (!target) {
-        Log::Error("DataDirectory: \"" + std::string(name) + "\" is not a name inside the data directory");
+        Log::Error("DataDirectory: \"" + std::string(name) +
+                   "\" is not a name inside the data directory");
         return false;
     }
     fs::path tmp = *target;
@@ -123,7 +125,8 @@ bool DataDirectory::Remove(std::string_view name) const {
     return p && fs::remove(*p, ec);
 }
 
-std::optional<std::string> DataDirectory::CopyAside(std::string_view name, std::string_view tag) const {
+std::optional<std::string> DataDirectory::CopyAside(std::string_view name,
+                                                    std::string_view tag) const {
     auto src = PathOf(name);
     if (!src) return std::nullopt;
     std::string base(name);
@@ -135,7 +138,8 @@ std::optional<std::string> DataDirectory::CopyAside(std::string_view name, std::
         if (fs::exists(*dst, ec)) continue;  // never overwrite an earlier copy
         fs::copy_file(*src, *dst, fs::copy_options::none, ec);
         if (ec) {
-            Log::Error("DataDirectory: cannot copy \"" + src->string() + "\" aside: " + ec.message());
+            Log::Error("DataDirectory: cannot copy \"" + src->string() +
+                       "\" aside: " + ec.message());
             return std::nullopt;
         }
         return copyName;

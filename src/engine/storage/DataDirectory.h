@@ -10,7 +10,7 @@
 namespace engine {
 
 class DataDirectory {
-public:
+  public:
     // The directory is created when missing.
     explicit DataDirectory(std::filesystem::path root);
 
@@ -28,7 +28,7 @@ public:
     // The full path of a name; nothing for names that leave the directory ("..", absolute drive).
     std::optional<std::filesystem::path> PathOf(std::string_view name) const;
 
-private:
+  private:
     std::filesystem::path root_;
 };
 

@@ -16,11 +16,20 @@ std::string Escape(std::string_view s) {
     out.reserve(s.size());
     for (char c : s) {
         switch (c) {
-            case '\\': out += "\\\\"; break;
-            case '\n': out += "\\n"; break;
-            case '\t': out += "\\t"; break;
-            case '\r': out += "\\r"; break;
-            default: out += c;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            default:
+                out += c;
         }
     }
     return out;
@@ -36,11 +45,20 @@ std::optional<std::string> Unescape(std::string_view s) {
         }
         if (++i == s.size()) return std::nullopt;
         switch (s[i]) {
-            case '\\': out += '\\'; break;
-            case 'n': out += '\n'; break;
-            case 't': out += '\t'; break;
-            case 'r': out += '\r'; break;
-            default: return std::nullopt;
+            case '\\':
+                out += '\\';
+                break;
+            case 'n':
+                out += '\n';
+                break;
+            case 't':
+                out += '\t';
+                break;
+            case 'r':
+                out += '\r';
+                break;
+            default:
+                return std::nullopt;
         }
     }
     return out;
@@ -71,7 +89,8 @@ std::optional<SettingsStore::ParseError> SettingsStore::Parse(std::string_view t
     out.clear();
     if (text.empty()) return std::nullopt;
     auto lines = Split(text, '\n');
-    if (lines[0] != kHeader) return ParseError{1, "missing header \"" + std::string(kHeader) + "\""};
+    if (lines[0] != kHeader)
+        return ParseError{1, "missing header \"" + std::string(kHeader) + "\""};
     for (std::size_t i = 1; i < lines.size(); ++i) {
         int lineNo = static_cast<int>(i) + 1;
         std::string_view line = lines[i];
@@ -117,8 +136,8 @@ void SettingsStore::Load() {
     if (!error) return;
     values_.clear();
     auto copy = directory_->CopyAside(fileName_, "damaged");
-    std::string where = "settings file \"" + fileName_ + "\" is damaged at line " + std::to_string(error->line) +
-                        " (" + error->reason + ")";
+    std::string where = "settings file \"" + fileName_ + "\" is damaged at line " +
+                        std::to_string(error->line) + " (" + error->reason + ")";
     if (copy) {
         Log::Warning(where + "; kept it as \"" + *copy + "\" and started with empty settings");
     } else {
@@ -127,7 +146,9 @@ void SettingsStore::Load() {
     }
 }
 
-bool SettingsStore::HasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
+bool SettingsStore::HasKey(std::string_view key) const {
+    return values_.find(key) != values_.end();
+}
 
 int SettingsStore::GetInt(std::string_view key, int defaultValue) const {
     auto it = values_.find(key);
@@ -182,7 +203,8 @@ bool SettingsStore::Save() {
         return true;
     }
     if (writeBlocked_) {
-        Log::Error("SettingsStore: not saving over the damaged \"" + fileName_ + "\" that could not be kept aside");
+        Log::Error("SettingsStore: not saving over the damaged \"" + fileName_ +
+                   "\" that could not be kept aside");
         return false;
     }
     if (!dirty_) return true;

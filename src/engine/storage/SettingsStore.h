@@ -19,7 +19,7 @@
 namespace engine {
 
 class SettingsStore {
-public:
+  public:
     // In memory only: Save keeps nothing (for tests).
     SettingsStore() = default;
     // Backed by a file in the directory; loads it now.
@@ -47,7 +47,7 @@ public:
     using Values = std::map<std::string, std::variant<int, std::string>, std::less<>>;
     static std::optional<ParseError> Parse(std::string_view text, Values& out);
 
-private:
+  private:
     void Load();
 
     std::optional<DataDirectory> directory_;

@@ -13,7 +13,9 @@ constexpr double kStepSlack = 1e-9;
 
 void Time::BeginFrame(double realDeltaSeconds) {
     ++frameCount_;
-    double real = std::clamp(realDeltaSeconds, 0.0, static_cast<double>(maximumDeltaTime_));
+    // A clock that went back (or a broken reading) counts as no time at all.
+    double real = realDeltaSeconds >= 0.0 ? realDeltaSeconds : 0.0;
+    real = std::min(real, static_cast<double>(maximumDeltaTime_));
     unscaledDeltaTime_ = static_cast<float>(real);
     double scaled = real * static_cast<double>(timeScale_);
     deltaTime_ = static_cast<float>(scaled);

@@ -6,7 +6,7 @@
 namespace engine {
 
 class Time {
-public:
+  public:
     // Frames begun so far: 1 during the first frame.
     std::uint64_t frameCount() const { return frameCount_; }
     // Scaled seconds of this frame; inside a fixed step, the fixed-step length.
@@ -40,7 +40,7 @@ public:
     // Drops fixed steps that are due but beyond the per-frame cap.
     void SkipDueFixedSteps();
 
-private:
+  private:
     std::uint64_t frameCount_ = 0;
     float deltaTime_ = 0.0f;
     float unscaledDeltaTime_ = 0.0f;

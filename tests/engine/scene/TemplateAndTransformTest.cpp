@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include "engine/log/Log.h"
+#include "engine/scene/Scene.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::Quat;
+using engine::Vec3;
+
+void ExpectNear(Vec3 a, Vec3 b) {
+    EXPECT_NEAR(a.x, b.x, 1e-4f);
+    EXPECT_NEAR(a.y, b.y, 1e-4f);
+    EXPECT_NEAR(a.z, b.z, 1e-4f);
+}
+
+// Looks for its sibling-made child at Awake: proves the template was complete before waking.
+class Body : public engine::Component {
+  public:
+    bool sawWheelAtAwake = false;
+    Vec3 positionAtAwake{};
+    int value = 0;
+    std::unique_ptr<engine::Component> Clone() const override {
+        auto c = std::make_unique<Body>();
+        c->value = value;
+        return c;
+    }
+
+  protected:
+    void Awake() override {
+        sawWheelAtAwake = gameObject().FindChild("wheel") != nullptr;
+        positionAtAwake = transform().position();
+    }
+};
+class Wheel : public engine::Component {};
+class NotCopyable : public engine::Component {};
+
+TEST(Templates, InstantiateBuildsCompleteObjectAtWorldPlaceUnderParent) {
+    engine::Scene scene;
+    scene.RegisterTemplate("cars/truck", [](GameObject& root) {
+        root.AddComponent<Body>();
+        auto* wheel = root.scene().CreateGameObject("wheel", &root);
+        wheel->transform().localPosition = {1, 0, 0};
+        wheel->AddComponent<Wheel>();
+    });
+    auto* road = scene.CreateGameObject("road");
+    road->transform().localPosition = {10, 0, 0};
+    road->transform().localScale = {2, 2, 2};
+
+    auto* truck = scene.Instantiate("cars/truck", {12, 4, 0}, Quat::Euler(0, 0, 90), road);
+    ASSERT_NE(truck, nullptr);
+    EXPECT_EQ(truck->parent(), road);
+    EXPECT_EQ(truck->templateName(), "cars/truck");
+    auto* body = truck->GetComponent<Body>();
+    ASSERT_NE(body, nullptr);
+    EXPECT_TRUE(body->sawWheelAtAwake);
+    ExpectNear(body->positionAtAwake, {12, 4, 0});
+    ExpectNear(truck->transform().localPosition, {1, 2, 0});
+    // The wheel sits 1 unit along the truck's x, rotated 90 degrees about z and scaled by 2.
+    ExpectNear(truck->FindChild("wheel")->transform().position(), {12, 6, 0});
+    EXPECT_NE(truck->GetComponentInChildren<Wheel>(), nullptr);
+    EXPECT_EQ(truck->FindChild("wheel")->GetComponentInParent<Body>(), body);
+
+    engine::ScopedLogCapture log;
+    EXPECT_EQ(scene.Instantiate("cars/missing"), nullptr);
+    EXPECT_TRUE(log.sink().Contains(engine::LogLevel::Error, "cars/missing"));
+}
+
+TEST(Templates, InstantiateOfAnObjectCopiesItOrRerunsItsTemplate) {
+    engine::Scene scene;
+    int built = 0;
+    scene.RegisterTemplate("label", [&](GameObject& root) {
+        ++built;
+        root.AddComponent<Body>()->value = 7;
+    });
+    auto* fromTemplate = scene.Instantiate("label");
+    fromTemplate->name = "label-1";
+    fromTemplate->SetActive(false);
+    auto* again = scene.Instantiate(*fromTemplate, {3, 0, 0}, Quat::Identity());
+    EXPECT_EQ(built, 2);
+    EXPECT_EQ(again->name, "label-1");
+    EXPECT_FALSE(again->activeSelf());  // copies keep the original's flag (pools activate them)
+    EXPECT_FALSE(again->GetComponent<Body>()->sawWheelAtAwake);
+
+    auto* manual = scene.CreateGameObject("manual");
+    manual->AddComponent<Body>()->value = 42;
+    manual->AddComponent<NotCopyable>();
+    scene.CreateGameObject("wheel", manual)->transform().localPosition = {0, 5, 0};
+    engine::ScopedLogCapture log;
+    auto* copy = scene.Instantiate(*manual);
+    EXPECT_EQ(copy->GetComponent<Body>()->value, 42);
+    EXPECT_TRUE(copy->GetComponent<Body>()->sawWheelAtAwake);  // children copied before waking
+    EXPECT_EQ(copy->GetComponent<NotCopyable>(), nullptr);
+    EXPECT_TRUE(log.sink().Contains(engine::LogLevel::Warning, "NotCopyable"));
+    ASSERT_NE(copy->FindChild("wheel"), nullptr);
+    EXPECT_EQ(copy->FindChild("wheel")->transform().localPosition, (Vec3{0, 5, 0}));
+}
+
+TEST(Transforms, SetInParentAndReparentingKeepWorldPlaces) {
+    engine::Scene scene;
+    auto* holder = scene.CreateGameObject("holder");
+    holder->transform().localPosition = {5, 5, 0};
+    holder->transform().localRotation = Quat::Euler(0, 0, 45);
+    auto* target = scene.CreateGameObject("target", holder);
+    target->transform().localPosition = {2, 0, 0};
+    target->transform().localRotation = Quat::Euler(0, 0, 45);
+    auto* pool = scene.CreateGameObject("pool");
+    pool->transform().localPosition = {-3, 0, 0};
+    auto* label = scene.CreateGameObject("label", pool);
+
+    engine::SetInParent(*label, *target);
+    EXPECT_EQ(label->parent(), pool);
+    ExpectNear(label->transform().position(), target->transform().position());
+    ExpectNear(label->transform().rotation() * Vec3{1, 0, 0}, {0, 1, 0});  // 45 + 45 degrees
+
+    Vec3 before = label->transform().position();
+    label->SetParent(holder);  // keeps its world place by default
+    ExpectNear(label->transform().position(), before);
+    label->SetParent(nullptr, false);  // keeps its local values
+    EXPECT_EQ(label->parent(), nullptr);
+
+    engine::ScopedLogCapture log;
+    holder->SetParent(target);  // a cycle
+    EXPECT_EQ(holder->parent(), nullptr);
+    EXPECT_TRUE(log.sink().Contains(engine::LogLevel::Error, "own descendant"));
+}
+
+TEST(Transforms, ReparentingUnderInactiveParentDeactivates) {
+    engine::Scene scene;
+    auto* hidden = scene.CreateGameObject("hidden");
+    hidden->SetActive(false);
+    auto* obj = scene.CreateGameObject("obj");
+    auto* c = obj->AddComponent<Wheel>();
+    EXPECT_TRUE(c->isActiveAndEnabled());
+    obj->SetParent(hidden);
+    EXPECT_FALSE(c->isActiveAndEnabled());
+    EXPECT_EQ(scene.tickedComponentCount(), 0u);
+    obj->SetParent(nullptr);
+    EXPECT_TRUE(c->isActiveAndEnabled());
+}
+
+}  // namespace
