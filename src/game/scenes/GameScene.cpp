@@ -4,11 +4,13 @@
 #include "game/core/ApplicationManager.h"
 #include "game/core/GameContext.h"
 #include "game/core/RootModel.h"
+#include "game/scenes/BuildingTemplates.h"
 
 namespace game {
 
 GameContext& BuildGameScene(engine::Engine& engine, const GameSceneOptions& options) {
     auto& scene = engine.scene();
+    RegisterBuildingTemplates(scene, options.is3d);
     auto* context = scene.CreateGameObject("GameContext")->AddComponent<GameContext>(engine, options.appSettings);
     scene.CreateGameObject("Configs")->AddComponent<Configs>(options.is3d);
     scene.CreateGameObject("RootModel")->AddComponent<RootModel>();

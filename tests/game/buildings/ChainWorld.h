@@ -1,0 +1,86 @@
+#pragma once
+// A fresh game world per test: the scene the game builds at start (context with the
+// services, balance tables, view-model root, application object) plus the building
+// templates; buildings are then instantiated directly, as the city would.
+#include <memory>
+#include <string>
+
+#include "engine/Engine.h"
+#include "engine/log/Log.h"
+#include "engine/scene/Scene.h"
+#include "game/buildings/BankBuilding.h"
+#include "game/buildings/Floor.h"
+#include "game/buildings/PointInformer.h"
+#include "game/buildings/Storage.h"
+#include "game/config/Configs.h"
+#include "game/core/CooldownManager.h"
+#include "game/core/GameContext.h"
+#include "game/core/RootContext.h"
+#include "game/economy/PlayerComtext.h"
+#include "game/scenes/BuildingTemplates.h"
+#include "game/scenes/GameScene.h"
+
+namespace chaintest {
+
+struct ChainWorld {
+    explicit ChainWorld(bool is3d_ = false) : is3d(is3d_) {
+        game::GameSceneOptions options;
+        options.is3d = is3d;
+        context = &game::BuildGameScene(engine, options);
+        engine.random().Seed(12345);
+    }
+    ~ChainWorld() {
+        // The scene goes first, while the services its callbacks reach still exist.
+        engine.scene().Clear();
+    }
+
+    engine::Scene& scene() { return engine.scene(); }
+    game::PlayerComtext& wallet() { return *game::PlayerComtext::instance; }
+    game::ICooldownManager& timers() { return *context->container().Get<game::ICooldownManager>(); }
+    int frame() { return static_cast<int>(engine.time().frameCount()); }
+
+    template <typename T>
+    T* Make(const std::string& templateName, engine::Vec3 at = {}) {
+        engine::GameObject* go = scene().Instantiate(templateName, at, {}, nullptr);
+        return go ? go->GetComponent<T>() : nullptr;
+    }
+    game::Floor* AddFloor(int id, engine::Vec3 at = {}) {
+        auto* f = Make<game::Floor>(game::BuildingTemplateNames::Floor(is3d), at);
+        f->Init(id, 1);
+        return f;
+    }
+    game::BankBuilding* AddBank(engine::Vec3 at = {}) {
+        auto* b = Make<game::BankBuilding>(game::BuildingTemplateNames::Bank(is3d), at);
+        b->Init(1);
+        return b;
+    }
+    // A straight road of two turning end points, along x.
+    std::vector<game::PointInformer*> Road(float fromX, float toX, float y = 0) {
+        auto* road = scene().CreateGameObject("Road");
+        std::vector<game::PointInformer*> points;
+        for (float x : {fromX, toX}) {
+            auto* p = scene().CreateGameObject("RoadPoint", road)->AddComponent<game::PointInformer>();
+            p->transform().localPosition = is3d ? engine::Vec3(x, 0, y) : engine::Vec3(x, y, 0);
+            p->pointType = game::PointType::idleAndAround;
+            points.push_back(p);
+        }
+        return points;
+    }
+    game::Storage* AddStorage(const std::vector<game::PointInformer*>& road, engine::Vec3 at = {}) {
+        auto* s = Make<game::Storage>(game::BuildingTemplateNames::Storage(is3d), at);
+        s->Init(1, road);
+        return s;
+    }
+
+    void Run(double seconds) { engine.AdvanceVirtual(seconds, 30.0); }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) engine.AdvanceVirtual(1.0 / 30.0, 30.0);
+    }
+
+    bool is3d;
+    engine::VirtualClock clock;
+    engine::Engine engine{clock};
+    game::GameContext* context = nullptr;
+};
+
+}  // namespace chaintest
