@@ -175,6 +175,7 @@ void Floor::SetManager(const ConfigBuff& entry) {
 
 void Floor::AddCoins(double count) {
     capacity += count;
+    delivered += count;
     RefreshPile();
     if (Tutorial::Instance) Tutorial::Instance->OnFloorSetCoins();
 }

@@ -50,6 +50,8 @@ public:
     int countClient = 0;
     int countAllClient = 0;
     double capacity = 0.0;  // the pile; no upper limit
+    // Everything the workers have delivered since the start; what the pile balances against.
+    double delivered = 0.0;
     double maxCapacity = 30.0;  // scales the pile display only
     ConfigLevel config;
     engine::GameObject* ManagerSpawnPoint = nullptr;

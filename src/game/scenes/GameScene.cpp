@@ -5,16 +5,20 @@
 #include "game/core/GameContext.h"
 #include "game/core/RootModel.h"
 #include "game/scenes/BuildingTemplates.h"
+#include "game/scenes/CityScene.h"
 
 namespace game {
 
 GameContext& BuildGameScene(engine::Engine& engine, const GameSceneOptions& options) {
     auto& scene = engine.scene();
     RegisterBuildingTemplates(scene, options.is3d);
+    CityScene::RegisterTemplates(scene, options.is3d);
     auto* context = scene.CreateGameObject("GameContext")->AddComponent<GameContext>(engine, options.appSettings);
     scene.CreateGameObject("Configs")->AddComponent<Configs>(options.is3d);
     scene.CreateGameObject("RootModel")->AddComponent<RootModel>();
     scene.CreateGameObject("ApplicationManager")->AddComponent<ApplicationManager>();
+    // The city comes last: it sets up the buildings, which need the wallet and the services.
+    scene.Instantiate(CityScene::kCity);
     return *context;
 }
 
