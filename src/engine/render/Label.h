@@ -14,6 +14,8 @@ class Label : public Component {
     Color color;
     bool visible = true;  // drawn only while set (and the object active)
 
+    bool HasFrameHooks() const override { return false; }
+
     std::unique_ptr<Component> Clone() const override {
         auto c = std::make_unique<Label>();
         c->text = text;

@@ -15,6 +15,8 @@ class SpriteRenderer : public Component {
     Color color;
     int sortingOrder = 0;  // higher draws later (on top)
 
+    bool HasFrameHooks() const override { return false; }
+
     std::unique_ptr<Component> Clone() const override {
         auto c = std::make_unique<SpriteRenderer>();
         c->sprite = sprite;

@@ -119,6 +119,7 @@ class Scene {
     std::vector<std::uint32_t> freeSlots_;
     std::uint64_t nextOrder_ = 0;
     std::vector<Component*> ticked_;  // live components, in creation order
+    std::vector<Component*> framed_;  // those of them with frame hooks, in creation order
     std::vector<Component*> passBuffer_;
     std::vector<ObjectId> pendingStart_;
     std::vector<ObjectId> pendingDestroyObjects_;

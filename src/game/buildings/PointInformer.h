@@ -12,6 +12,8 @@ public:
     PointType pointType = PointType::trek;
     // The building object this point serves, or none.
     engine::Handle<engine::GameObject> building;
+
+    bool HasFrameHooks() const override { return false; }
 };
 
 }  // namespace game

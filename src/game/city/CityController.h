@@ -60,6 +60,7 @@ public:
 
     void Inject(engine::Container& container) override;
     void OnInject() override {}
+    bool HasFrameHooks() const override { return false; }
 
     void CreateFloor();
     void CreateUnlockBtn();

@@ -23,6 +23,8 @@ public:
     int xCount = 0;
     int yCount = 0;
 
+    bool HasFrameHooks() const override { return false; }
+
     // Replaces every child by a fresh "parant" holding the grid.
     void BuildObject(engine::Random& random);
 

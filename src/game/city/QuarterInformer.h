@@ -23,6 +23,8 @@ public:
     bool IsUsingStorage = false;
     bool IsUsingBank = false;
 
+    bool HasFrameHooks() const override { return false; }
+
     void HideAll();
     // Each shows one uniformly drawn entry of its list (nothing for an empty list).
     void ViewRandomBuilding(engine::Random& random);

@@ -18,6 +18,8 @@ public:
     // The number of floors the city had when the site was placed (the new floor's id - 1).
     int id = 0;
     float duration = 0.0f;
+
+    bool HasFrameHooks() const override { return false; }
 };
 
 }  // namespace game

@@ -15,6 +15,8 @@ public:
 
     CityController* city = nullptr;
     int maxId = 0;
+
+    bool HasFrameHooks() const override { return false; }
 };
 
 }  // namespace game

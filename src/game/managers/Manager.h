@@ -57,6 +57,7 @@ public:
 
     void Inject(engine::Container& container) override;
     void OnInject() override {}
+    bool HasFrameHooks() const override { return false; }
 
     // Sets the figure up for a kind and grade; with no entry the catalogue row of the kind
     // is used. The buildings call it with Empty, good, themselves and no entry.

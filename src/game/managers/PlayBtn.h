@@ -14,6 +14,8 @@ public:
     // The tap: a building without a manager works once by hand.
     void OnClick();
 
+    bool HasFrameHooks() const override { return false; }
+
 protected:
     void Start() override;
 
