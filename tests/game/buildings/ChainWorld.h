@@ -18,6 +18,7 @@
 #include "game/core/GameContext.h"
 #include "game/core/RootContext.h"
 #include "game/economy/PlayerComtext.h"
+#include "game/managers/Manager.h"
 #include "game/scenes/BuildingTemplates.h"
 #include "game/scenes/GameScene.h"
 #include "game/ui/SoundManager.h"
@@ -95,14 +96,15 @@ struct ChainWorld {
         b->Init(1);
         return b;
     }
-    // A straight road of two turning end points, along x.
+    // A straight road along x with turning ends, as the city makes it; its second point lies
+    // just past the first, where a new vehicle heads first.
     std::vector<game::PointInformer*> Road(float fromX, float toX, float y = 0) {
         auto* road = scene().CreateGameObject("Road");
         std::vector<game::PointInformer*> points;
-        for (float x : {fromX, toX}) {
+        for (float x : {fromX, fromX + 20, toX}) {
             auto* p = scene().CreateGameObject("RoadPoint", road)->AddComponent<game::PointInformer>();
             p->transform().localPosition = is3d ? engine::Vec3(x, 0, y) : engine::Vec3(x, y, 0);
-            p->pointType = game::PointType::idleAndAround;
+            p->pointType = x == fromX || x == toX ? game::PointType::idleAndAround : game::PointType::trek;
             points.push_back(p);
         }
         return points;
