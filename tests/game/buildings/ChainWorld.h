@@ -4,6 +4,7 @@
 // templates; buildings are then instantiated directly, as the city would.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/Engine.h"
 #include "engine/log/Log.h"
@@ -17,10 +18,51 @@
 #include "game/core/GameContext.h"
 #include "game/core/RootContext.h"
 #include "game/economy/PlayerComtext.h"
+#include "game/managers/Manager.h"
 #include "game/scenes/BuildingTemplates.h"
 #include "game/scenes/GameScene.h"
+#include "game/ui/SoundManager.h"
+#include "game/ui/Tutorial.h"
 
 namespace chaintest {
+
+// Records what the chain tells the tutorial.
+struct FakeTutorial : game::Tutorial {
+    int floorCoins = 0, storageCoins = 0, bankCoins = 0;
+    std::vector<std::string> clicks;
+    void OnFloorSetCoins() override { ++floorCoins; }
+    void OnStorageSetCoins() override { ++storageCoins; }
+    void OnBankSetCoins() override { ++bankCoins; }
+    void OnFloorClick() override { clicks.push_back("floor"); }
+    void OnStorageClick() override { clicks.push_back("storage"); }
+    void OnBankClick() override { clicks.push_back("bank"); }
+
+protected:
+    void Awake() override { Instance = this; }
+};
+
+struct FakeSound : game::SoundManager {
+    struct Cue {
+        game::SoundType type;
+        float maxDistance;
+        engine::GameObject* target;
+    };
+    std::vector<Cue> played;
+    void Play3D(game::SoundType type, float maxDistance, engine::GameObject* target) override {
+        played.push_back({type, maxDistance, target});
+    }
+
+protected:
+    void Awake() override { instance = this; }
+};
+
+// A point of a hand-made track at a horizontal coordinate (x in 2D, z in 3D).
+inline game::PointInformer* TrackPoint(engine::Scene& scene, bool is3d, float h, game::PointType type) {
+    auto* p = scene.CreateGameObject("TestPoint")->AddComponent<game::PointInformer>();
+    p->transform().localPosition = is3d ? engine::Vec3(0, 0, h) : engine::Vec3(h, 0, 0);
+    p->pointType = type;
+    return p;
+}
 
 struct ChainWorld {
     explicit ChainWorld(bool is3d_ = false) : is3d(is3d_) {
@@ -54,14 +96,15 @@ struct ChainWorld {
         b->Init(1);
         return b;
     }
-    // A straight road of two turning end points, along x.
+    // A straight road along x with turning ends, as the city makes it; its second point lies
+    // just past the first, where a new vehicle heads first.
     std::vector<game::PointInformer*> Road(float fromX, float toX, float y = 0) {
         auto* road = scene().CreateGameObject("Road");
         std::vector<game::PointInformer*> points;
-        for (float x : {fromX, toX}) {
+        for (float x : {fromX, fromX + 20, toX}) {
             auto* p = scene().CreateGameObject("RoadPoint", road)->AddComponent<game::PointInformer>();
             p->transform().localPosition = is3d ? engine::Vec3(x, 0, y) : engine::Vec3(x, y, 0);
-            p->pointType = game::PointType::idleAndAround;
+            p->pointType = x == fromX || x == toX ? game::PointType::idleAndAround : game::PointType::trek;
             points.push_back(p);
         }
         return points;
@@ -70,6 +113,14 @@ struct ChainWorld {
         auto* s = Make<game::Storage>(game::BuildingTemplateNames::Storage(is3d), at);
         s->Init(1, road);
         return s;
+    }
+
+    FakeTutorial* AddTutorial() { return scene().CreateGameObject("Tutorial")->AddComponent<FakeTutorial>(); }
+    FakeSound* AddSound() { return scene().CreateGameObject("Sound")->AddComponent<FakeSound>(); }
+    // Stands in for a hired manager: the building runs by itself.
+    template <typename B>
+    static void GiveManager(B* building) {
+        building->manager->config.type = game::ManagerType::Speed;
     }
 
     void Run(double seconds) { engine.AdvanceVirtual(seconds, 30.0); }
