@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/audio/Synth.h"
+#include "engine/log/Log.h"
 
 namespace {
 
@@ -58,6 +59,9 @@ TEST(Synth, EveryCueIsAShortNamedUnclippedClip) {
         EXPECT_GT(peak, 0.3f);
         EXPECT_NEAR(peak, Synth::kPeak, 1e-4f);
     }
+    engine::ScopedLogCapture log;
+    EXPECT_EQ(Synth::MakeCue(static_cast<SynthCue>(engine::kSynthCueCount)), nullptr);
+    EXPECT_TRUE(log.sink().Contains(engine::LogLevel::Error, "unknown cue 7"));
 }
 
 TEST(Synth, EveryCueStartsAndEndsWithoutAClick) {
