@@ -4,6 +4,7 @@ set -euo pipefail
 PACKAGES=(
   build-essential cmake git pkg-config
   googletest libgtest-dev libgmock-dev libbenchmark-dev
+  libopenal-dev
 )
 missing=()
 for p in "${PACKAGES[@]}"; do

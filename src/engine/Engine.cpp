@@ -84,6 +84,7 @@ void Engine::RunFrame(double realDeltaSeconds) {
     scene_.Update();
     routines.ResumeFramePass();
     renderer_->Render(scene_);
+    audio_->Pump(time_.unscaledDeltaTime());
     routines.ResumeEndOfFramePass();
     scene_.FlushDestroyed();
 }
