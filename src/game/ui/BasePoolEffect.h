@@ -16,7 +16,7 @@
 namespace game {
 
 class BasePoolEffect : public engine::Component, public engine::Injectable, public IBasePoolObject {
-public:
+  public:
     ~BasePoolEffect() override;
 
     std::shared_ptr<IGOPoolManager> IgoPoolManager;
@@ -31,11 +31,11 @@ public:
     virtual void OnUnSpawn() {}
     virtual void UnSpawn();
 
-protected:
+  protected:
     // First activation: ask for the services.
     void Start() override { RequestInjection(); }
 
-private:
+  private:
     std::shared_ptr<ICooldownItem> cooldown_;
 };
 

@@ -3,6 +3,7 @@
 #include "engine/log/Log.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
+#include "engine/util/TypeName.h"
 #include "game/ui/BasePoolEffect.h"
 #include "game/ui/PoolItem.h"
 
@@ -13,7 +14,9 @@ using engine::Handle;
 
 // ---- ObjectCache ----
 
-GOPool* GOPool::ObjectCache::ResolvePool() const { return scene_ ? scene_->Resolve(Pool) : nullptr; }
+GOPool* GOPool::ObjectCache::ResolvePool() const {
+    return scene_ ? scene_->Resolve(Pool) : nullptr;
+}
 
 GameObject* GOPool::ObjectCache::Resolve(Handle<GameObject> h) const {
     GameObject* o = scene_ ? scene_->Resolve(h) : nullptr;
@@ -160,7 +163,8 @@ void GOPool::RegisterPool() {
 void GOPool::UnspawnActiveChildren() {
     std::vector<Handle<GameObject>> active;
     for (engine::Transform* child : transform().children())
-        if (child->gameObject().activeSelf()) active.push_back(engine::HandleOf(&child->gameObject()));
+        if (child->gameObject().activeSelf())
+            active.push_back(engine::HandleOf(&child->gameObject()));
     for (auto h : active)
         if (GameObject* o = scene().Resolve(h)) Unspawn(o);
 }
@@ -186,18 +190,18 @@ GameObject* GOPool::Spawn(const std::string& templateName, engine::Vec3 position
 }
 
 GameObject* GOPool::SpawnOfKind(KindTest isKind, engine::Vec3 position, engine::Quat rotation,
-                                std::string_view kindName) {
+                                const std::type_info& kind) {
     GOPool* pool = ResolvedPool();
     ObjectCache* cache = nullptr;
     if (pool && isKind)
         for (auto& c : pool->caches)
-            if (const IBasePoolObject* kind = c.PoolKind(); kind && isKind(kind)) {
+            if (const IBasePoolObject* k = c.PoolKind(); k && isKind(k)) {
                 cache = &c;
                 break;
             }
     if (!cache) {
         engine::Log::Warning("GOPool \"" + gameObject().name + "\": no cache holds a " +
-                             std::string(kindName) + "; nothing spawned");
+                             engine::DemangledName(kind) + "; nothing spawned");
         return nullptr;
     }
     GameObject* obj = cache->GetNextObjectInCache();
@@ -233,7 +237,8 @@ void GOPool::UnspawnAll() {
         std::vector<engine::ObjectId> keys;
         for (auto& [id, out] : pool->activeCachedObjects) keys.push_back(id);
         for (engine::ObjectId id : keys)
-            if (auto* o = dynamic_cast<GameObject*>(scene().ResolveId(id))) engine::TryCall(OnUnspawnGO, o);
+            if (auto* o = dynamic_cast<GameObject*>(scene().ResolveId(id)))
+                engine::TryCall(OnUnspawnGO, o);
         pool->activeCachedObjects.clear();
     }
     for (auto& cache : caches) cache.UnspawnAll();

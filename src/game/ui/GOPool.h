@@ -8,7 +8,7 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/di/Container.h"
@@ -19,7 +19,6 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Handle.h"
 #include "engine/util/Event.h"
-#include "engine/util/TypeName.h"
 #include "game/ui/IBasePoolObject.h"
 #include "game/ui/IGOPoolManager.h"
 
@@ -30,12 +29,12 @@ class Scene;
 namespace game {
 
 class GOPool : public engine::Component, public engine::Injectable {
-public:
+  public:
     using KindTest = bool (*)(const IBasePoolObject*);
 
     // The copies of one template.
     class ObjectCache {
-    public:
+      public:
         ObjectCache() = default;
         explicit ObjectCache(std::string templateName, int size = 10, bool dynamic = true)
             : template_(std::move(templateName)), cacheSize(size), isDynamic(dynamic) {}
@@ -66,7 +65,7 @@ public:
         // from is gone; null when the template has none.
         const IBasePoolObject* PoolKind();
 
-    private:
+      private:
         GOPool* ResolvePool() const;
         engine::GameObject* Resolve(engine::Handle<engine::GameObject> h) const;
         engine::GameObject* InstantiateCopy(engine::Vec3 position, engine::Quat rotation);
@@ -105,11 +104,12 @@ public:
     template <typename T>
     engine::GameObject* Spawn(engine::Vec3 position, engine::Quat rotation) {
         return SpawnOfKind(
-            [](const IBasePoolObject* o) { return dynamic_cast<const T*>(o) != nullptr; },
-            position, rotation, engine::TypeNameOf<T>());
+            [](const IBasePoolObject* o) { return dynamic_cast<const T*>(o) != nullptr; }, position,
+            rotation, typeid(T));
     }
+    // `kind` only names the kind in the warning.
     engine::GameObject* SpawnOfKind(KindTest isKind, engine::Vec3 position, engine::Quat rotation,
-                                    std::string_view kindName = "poolable kind");
+                                    const std::type_info& kind = typeid(IBasePoolObject));
     // Gives an object back; one the pool never handed out is destroyed.
     void Unspawn(engine::GameObject* object);
     void UnspawnAll();
@@ -123,14 +123,14 @@ public:
     // Registers, then gives back (destroys) the active children the pool never handed out.
     void OnInject() override;
 
-protected:
+  protected:
     void Awake() override { OnCreate(); }
     // Creation: Pool := this, caches filled, map emptied, then injection is asked for.
     virtual void OnCreate();
     void InitializeCaches();
     void UnspawnActiveChildren();
 
-private:
+  private:
     friend class ObjectCache;
     // A copy of one of this pool's caches was destroyed.
     void RemoveDestroyed(const engine::GameObject& object);

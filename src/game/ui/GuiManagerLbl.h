@@ -5,10 +5,10 @@
 namespace game {
 
 class GuiManagerLbl final : public PoolLabel {
-public:
+  public:
     static Registry CurrentVisible;
 
-protected:
+  protected:
     Registry& Visible() override { return CurrentVisible; }
 };
 

@@ -9,7 +9,7 @@
 namespace game {
 
 class GuiPool : public GOPool {
-public:
+  public:
     static GuiPool* guiPool;
 
     GuiPool() = default;
@@ -19,7 +19,7 @@ public:
     // Only gives back (destroys) the active children the pool never handed out.
     void OnInject() override;
 
-protected:
+  protected:
     void OnCreate() override;
     void OnDestroy() override;
 };

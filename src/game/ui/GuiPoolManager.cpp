@@ -2,6 +2,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/scene/Scene.h"
+#include "engine/util/TypeName.h"
 #include "game/ui/GOPool.h"
 
 namespace game {
@@ -20,18 +21,18 @@ GOPool* GuiPoolManager::GetPool() const { return scene_ ? scene_->Resolve(pool) 
 
 engine::GameObject* GuiPoolManager::SpawnOfKind(KindTest isKind, engine::Vec3 position,
                                                 engine::Quat rotation) {
-    return SpawnNamedKind(isKind, "poolable kind", position, rotation);
+    return SpawnNamedKind(isKind, typeid(IBasePoolObject), position, rotation);
 }
 
-engine::GameObject* GuiPoolManager::SpawnNamedKind(KindTest isKind, std::string_view kindName,
+engine::GameObject* GuiPoolManager::SpawnNamedKind(KindTest isKind, const std::type_info& kind,
                                                    engine::Vec3 position, engine::Quat rotation) {
     GOPool* p = GetPool();
     if (!p) {
-        engine::Log::Warning("GuiPoolManager: no label pool set; no " + std::string(kindName) +
-                             " spawned");
+        engine::Log::Warning("GuiPoolManager: no label pool set; no " +
+                             engine::DemangledName(kind) + " spawned");
         return nullptr;
     }
-    return p->SpawnOfKind(isKind, position, rotation, kindName);
+    return p->SpawnOfKind(isKind, position, rotation, kind);
 }
 
 void GuiPoolManager::Unspawn(engine::GameObject* object) {

@@ -2,7 +2,7 @@
 // The label pool service: forwards spawns and give-backs to the pool it was handed.
 #include <memory>
 #include <string>
-#include <string_view>
+#include <typeinfo>
 
 #include "engine/scene/Handle.h"
 #include "game/ui/IGuiPoolManager.h"
@@ -15,12 +15,12 @@ namespace game {
 
 class GuiPoolManager final : public IGuiPoolManager,
                              public std::enable_shared_from_this<GuiPoolManager> {
-public:
+  public:
     // Stores the pool and listens to its give-backs.
     void SetPool(GOPool* pool) override;
     engine::GameObject* SpawnOfKind(KindTest isKind, engine::Vec3 position,
                                     engine::Quat rotation) override;
-    engine::GameObject* SpawnNamedKind(KindTest isKind, std::string_view kindName,
+    engine::GameObject* SpawnNamedKind(KindTest isKind, const std::type_info& kind,
                                        engine::Vec3 position, engine::Quat rotation) override;
     void Unspawn(engine::GameObject* object) override;
     // A dynamic cache of 10 copies of the template, filled at once.
@@ -31,7 +31,7 @@ public:
 
     engine::Handle<GOPool> pool;
 
-private:
+  private:
     // Nothing to release per label yet; the hook is where it would go.
     void FreeResources(engine::GameObject* /*object*/) {}
 

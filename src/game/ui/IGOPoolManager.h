@@ -17,7 +17,7 @@ namespace game {
 class GOPool;
 
 class IGOPoolManager {
-public:
+  public:
     using KindTest = bool (*)(const IBasePoolObject*);
 
     virtual ~IGOPoolManager() = default;
@@ -31,8 +31,8 @@ public:
     template <typename T>
     engine::GameObject* Spawn(engine::Vec3 position, engine::Quat rotation) {
         return SpawnOfKind(
-            [](const IBasePoolObject* o) { return dynamic_cast<const T*>(o) != nullptr; },
-            position, rotation);
+            [](const IBasePoolObject* o) { return dynamic_cast<const T*>(o) != nullptr; }, position,
+            rotation);
     }
 };
 

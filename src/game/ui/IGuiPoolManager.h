@@ -1,11 +1,10 @@
 #pragma once
 // The floating-label pool service handed to every object that shows labels.
 #include <string>
-#include <string_view>
+#include <typeinfo>
 
 #include "engine/math/Quat.h"
 #include "engine/math/Vec3.h"
-#include "engine/util/TypeName.h"
 #include "game/ui/IBasePoolObject.h"
 
 namespace engine {
@@ -17,7 +16,7 @@ namespace game {
 class GOPool;
 
 class IGuiPoolManager {
-public:
+  public:
     using KindTest = bool (*)(const IBasePoolObject*);
 
     virtual ~IGuiPoolManager() = default;
@@ -26,8 +25,8 @@ public:
     // OnSpawn already run; nullptr when no cache matches.
     virtual engine::GameObject* SpawnOfKind(KindTest isKind, engine::Vec3 position,
                                             engine::Quat rotation) = 0;
-    // As SpawnOfKind; kindName names the kind in the warning when no cache matches.
-    virtual engine::GameObject* SpawnNamedKind(KindTest isKind, std::string_view /*kindName*/,
+    // As SpawnOfKind; `kind` names the kind in the warning when no cache matches.
+    virtual engine::GameObject* SpawnNamedKind(KindTest isKind, const std::type_info& /*kind*/,
                                                engine::Vec3 position, engine::Quat rotation) {
         return SpawnOfKind(isKind, position, rotation);
     }
@@ -40,7 +39,7 @@ public:
     engine::GameObject* Spawn(engine::Vec3 position, engine::Quat rotation) {
         return SpawnNamedKind(
             [](const IBasePoolObject* o) { return dynamic_cast<const T*>(o) != nullptr; },
-            engine::TypeNameOf<T>(), position, rotation);
+            typeid(T), position, rotation);
     }
 };
 

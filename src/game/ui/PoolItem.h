@@ -10,10 +10,10 @@ class GameObject;
 namespace game {
 
 class PoolItem : public engine::Component {
-public:
+  public:
     engine::Event<engine::GameObject*> onDestroyAction;
 
-protected:
+  protected:
     void OnDestroy() override;
 };
 

@@ -23,7 +23,7 @@
 namespace game {
 
 class PoolLabel : public engine::Component, public engine::Injectable, public IBasePoolObject {
-public:
+  public:
     // Counter labels on screen, by name.
     using Registry = std::map<std::string, engine::Handle<PoolLabel>, std::less<>>;
 
@@ -58,10 +58,10 @@ public:
 
     void Inject(engine::Container& container) override;
 
-protected:
+  protected:
     virtual Registry& Visible() = 0;
 
-private:
+  private:
     void Play(float duration);
     void StartLife(float seconds);
     void StopLife();
