@@ -4,6 +4,7 @@
 #include "game/core/ApplicationManager.h"
 #include "game/core/GameContext.h"
 #include "game/core/RootModel.h"
+#include "game/scenes/LabelPoolTemplates.h"
 
 namespace game {
 
@@ -12,6 +13,7 @@ GameContext& BuildGameScene(engine::Engine& engine, const GameSceneOptions& opti
     auto* context = scene.CreateGameObject("GameContext")->AddComponent<GameContext>(engine, options.appSettings);
     scene.CreateGameObject("Configs")->AddComponent<Configs>(options.is3d);
     scene.CreateGameObject("RootModel")->AddComponent<RootModel>();
+    CreateLabelPool(scene);  // before the application object, whose injection hands it over
     scene.CreateGameObject("ApplicationManager")->AddComponent<ApplicationManager>();
     return *context;
 }

@@ -15,7 +15,7 @@ struct GameSceneOptions {
 };
 
 // Creates, in this order: the game context (container and services), the balance tables, the
-// view-model root and the application object. Returns the game context.
+// view-model root, the label pool and the application object. Returns the game context.
 GameContext& BuildGameScene(engine::Engine& engine, const GameSceneOptions& options);
 
 }  // namespace game

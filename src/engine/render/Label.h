@@ -1,0 +1,27 @@
+#pragma once
+// A text on screen: what it says, its colour and the colour of its outline effect. Plain data;
+// the backend draws it.
+#include <memory>
+#include <string>
+
+#include "engine/render/Color.h"
+#include "engine/scene/Component.h"
+
+namespace engine {
+
+class Label : public Component {
+  public:
+    std::string text;
+    Color color;
+    Color effectColor{0, 0, 0, 1};
+
+    std::unique_ptr<Component> Clone() const override {
+        auto copy = std::make_unique<Label>();
+        copy->text = text;
+        copy->color = color;
+        copy->effectColor = effectColor;
+        return copy;
+    }
+};
+
+}  // namespace engine
