@@ -4,6 +4,11 @@ set -euo pipefail
 PACKAGES=(
   build-essential cmake git pkg-config
   googletest libgtest-dev libgmock-dev libbenchmark-dev
+  libopenal-dev
+  # Desktop text: fonts, shaping, bidi; the fonts cover Latin, Cyrillic, Arabic,
+  # Devanagari, Chinese, Japanese and Hangul.
+  libfreetype-dev libharfbuzz-dev libfribidi-dev libfontconfig-dev fontconfig
+  fonts-dejavu-core fonts-lohit-deva fonts-wqy-microhei
 )
 missing=()
 for p in "${PACKAGES[@]}"; do

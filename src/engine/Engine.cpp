@@ -21,7 +21,9 @@ Engine::Engine(Clock& clock)
       renderer_(std::make_shared<NullRenderer>()),
       audio_(std::make_shared<NullAudioDevice>()),
       inputSource_(std::make_shared<NullInputSource>()),
-      lastMonotonic_(clock.MonotonicSeconds()) {}
+      lastMonotonic_(clock.MonotonicSeconds()) {
+    scene_.SetTime(&time_);
+}
 
 Engine::~Engine() { scene_.Clear(); }
 
@@ -84,6 +86,7 @@ void Engine::RunFrame(double realDeltaSeconds) {
     scene_.Update();
     routines.ResumeFramePass();
     renderer_->Render(scene_);
+    audio_->Pump(time_.unscaledDeltaTime());
     routines.ResumeEndOfFramePass();
     scene_.FlushDestroyed();
 }

@@ -18,6 +18,7 @@
 #include <memory>
 
 #include "engine/audio/AudioDevice.h"
+#include "engine/audio/NullAudioDevice.h"
 #include "engine/input/Input.h"
 #include "engine/random/Random.h"
 #include "engine/render/Renderer.h"

@@ -25,6 +25,7 @@
 namespace engine {
 
 class InjectionRoot;
+class Time;
 
 // Builds a template's content into the (already created, named) root object: components,
 // children, local layout. Nothing inside wakes until the factory has returned.
@@ -74,6 +75,9 @@ class Scene {
     InjectionRoot* injectionRoot() const { return injectionRoot_; }
 
     RoutineScheduler& routines() { return routines_; }
+    // The frame time of the engine that runs this scene (null for a scene without one).
+    const Time* time() const { return time_; }
+    void SetTime(const Time* time) { time_ = time; }
 
     // Frame passes, driven by the Engine.
     void RunPendingStarts();
@@ -126,6 +130,7 @@ class Scene {
     std::vector<ObjectId> pendingDestroyComponents_;
     std::map<std::string, TemplateFactory, std::less<>> templates_;
     InjectionRoot* injectionRoot_ = nullptr;
+    const Time* time_ = nullptr;
     RoutineScheduler routines_;
     bool inPass_ = false;
 };

@@ -1,5 +1,7 @@
 #include "game/buildings/BankBuilding.h"
 
+#include "game/ui/GuiLbl.h"
+
 #include <algorithm>
 
 #include "engine/log/Log.h"
@@ -138,8 +140,10 @@ void BankBuilding::AddCoins(double count) {
         }
     }
     const double credited = static_cast<double>(buster) * count;
-    if (SpawnAmountLabel && GuiPoolManager)
-        SpawnAmountLabel(*GuiPoolManager, at, rotation, "+" + NumberFormatter::Minify(credited), 3.0f);
+    if (GuiPoolManager)
+        if (engine::GameObject* go = GuiPoolManager->Spawn<GuiLbl>(at, rotation))
+            if (auto* lbl = go->GetComponent<GuiLbl>())
+                lbl->Init(lbl->AddManyColor, "+" + NumberFormatter::Minify(credited), 3.0f);
     if (RootContext::Instance)
         if (PlayerComtext* wallet = RootContext::Instance->Player.Get()) wallet->ChangeCoins(credited);
     if (SoundManager::instance) SoundManager::instance->Play3D(SoundType::coin, is3d ? 50.0f : 300.0f, &gameObject());

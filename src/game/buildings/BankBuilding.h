@@ -36,14 +36,6 @@ public:
     // The bank of the scene, set by Init.
     inline static BankBuilding* instance = nullptr;
 
-    // Shows the floating "+amount" label: spawns a GuiLbl from the pool at position and
-    // rotation and initialises it with its AddManyColor, text and duration. Set by the
-    // label side; while unset, unloads show no label.
-    using AmountLabelSpawner = std::function<void(IGuiPoolManager& pool, engine::Vec3 position,
-                                                  engine::Quat rotation, const std::string& text,
-                                                  float duration)>;
-    inline static AmountLabelSpawner SpawnAmountLabel;
-
     ~BankBuilding() override;
 
     std::shared_ptr<IGuiPoolManager> GuiPoolManager;

@@ -6,6 +6,7 @@
 #include "game/core/RootModel.h"
 #include "game/scenes/BuildingTemplates.h"
 #include "game/scenes/CityScene.h"
+#include "game/scenes/LabelPoolTemplates.h"
 
 namespace game {
 
@@ -16,9 +17,10 @@ GameContext& BuildGameScene(engine::Engine& engine, const GameSceneOptions& opti
     auto* context = scene.CreateGameObject("GameContext")->AddComponent<GameContext>(engine, options.appSettings);
     scene.CreateGameObject("Configs")->AddComponent<Configs>(options.is3d);
     scene.CreateGameObject("RootModel")->AddComponent<RootModel>();
+    CreateLabelPool(scene);  // before the application object, whose injection hands it over
     scene.CreateGameObject("ApplicationManager")->AddComponent<ApplicationManager>();
     // The city comes last: it sets up the buildings, which need the wallet and the services.
-    scene.Instantiate(CityScene::kCity);
+    if (options.withCity) scene.Instantiate(CityScene::kCity);
     return *context;
 }
 

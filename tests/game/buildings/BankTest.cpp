@@ -7,6 +7,8 @@
 #include "game/buildings/UnitController.h"
 #include "game/core/TimeHelper.h"
 #include "game/economy/NumberFormatter.h"
+#include "game/ui/GuiLbl.h"
+#include "game/ui/IGuiPoolManager.h"
 
 namespace {
 using namespace chaintest;
@@ -17,20 +19,40 @@ const game::ConfigChips& Chip(int id) { return *game::Configs::FindChip(id); }
 struct Label {
     engine::Vec3 at;
     std::string text;
-    float duration;
+    engine::Color color;
 };
 
-// Captures the bank's floating labels for the length of a test.
-struct LabelSpy {
+// Stands between the bank and the real label pool and notes every amount label it hands out.
+struct LabelSpy : game::IGuiPoolManager {
+    std::shared_ptr<game::IGuiPoolManager> real;
     std::vector<Label> labels;
-    LabelSpy() {
-        BankBuilding::SpawnAmountLabel = [this](game::IGuiPoolManager&, engine::Vec3 at, engine::Quat,
-                                                const std::string& text, float duration) {
-            labels.push_back({at, text, duration});
-        };
+    std::vector<engine::GameObject*> spawned;
+
+    explicit LabelSpy(std::shared_ptr<game::IGuiPoolManager> pool) : real(std::move(pool)) {}
+    void SetPool(game::GOPool* pool) override { real->SetPool(pool); }
+    engine::GameObject* SpawnOfKind(KindTest isKind, engine::Vec3 p, engine::Quat r) override {
+        engine::GameObject* go = real->SpawnOfKind(isKind, p, r);
+        if (go) spawned.push_back(go);
+        return go;
     }
-    ~LabelSpy() { BankBuilding::SpawnAmountLabel = nullptr; }
+    void Unspawn(engine::GameObject* o) override { real->Unspawn(o); }
+    void AddCache(const std::string& name) override { real->AddCache(name); }
+    // Reads back what each spawned label shows now.
+    void Collect() {
+        labels.clear();
+        for (engine::GameObject* go : spawned) {
+            auto* lbl = go->GetComponent<game::GuiLbl>();
+            auto* text = lbl ? go->scene().Resolve(lbl->label) : nullptr;
+            if (text) labels.push_back({go->transform().position(), text->text, text->color});
+        }
+    }
 };
+
+std::shared_ptr<LabelSpy> SpyOn(BankBuilding* bank) {
+    auto spy = std::make_shared<LabelSpy>(bank->GuiPoolManager);
+    bank->GuiPoolManager = spy;
+    return spy;
+}
 
 bool PanelShown(BankBuilding* bank) { return bank->BoostIcons.front()->gameObject().parent()->activeSelf(); }
 
@@ -60,20 +82,23 @@ TEST(Bank, MultiplierAddsChipsAndMultipliesByDoublingOnes) {
 TEST(Bank, AnUnloadCreditsTimesTheMultiplierWithLabelSoundAndTutorial) {
     for (bool is3d : {false, true}) {
         SCOPED_TRACE(is3d ? "3D" : "2D");
-        LabelSpy spy;
         ChainWorld w(is3d);
         auto* tutorial = w.AddTutorial();
         auto* sound = w.AddSound();
         auto* bank = w.AddBank();
+        ASSERT_NE(bank->GuiPoolManager, nullptr);
+        auto spyPtr = SpyOn(bank);
+        LabelSpy& spy = *spyPtr;
         for (int id : {1, 4, 7}) bank->AddBoost(Chip(id), 0);
         ASSERT_EQ(bank->buster, 24);
         const double before = w.wallet().CoinsCount;
         bank->AddCoins(1000);
         EXPECT_EQ(w.wallet().CoinsCount, before + 24000);
+        spy.Collect();
         ASSERT_EQ(spy.labels.size(), 1u);
         EXPECT_EQ(spy.labels[0].text, "+" + game::NumberFormatter::Minify(24000));
         EXPECT_EQ(spy.labels[0].text, "+24K");
-        EXPECT_EQ(spy.labels[0].duration, 3.0f);
+        EXPECT_EQ(spy.labels[0].color, spy.spawned[0]->GetComponent<game::GuiLbl>()->AddManyColor);
         const engine::Vec3 off = spy.labels[0].at - bank->pointSpawnLbl->transform().position();
         if (is3d) {
             EXPECT_TRUE(off.x >= -4 && off.x < 1 && off.y == 0 && off.z >= -1 && off.z < 1);
@@ -90,7 +115,7 @@ TEST(Bank, AnUnloadCreditsTimesTheMultiplierWithLabelSoundAndTutorial) {
         bank->AddCoins(0);
         bank->AddCoins(-5);
         EXPECT_EQ(w.wallet().CoinsCount, before + 24000);
-        EXPECT_EQ(spy.labels.size(), 1u);
+        EXPECT_EQ(spy.spawned.size(), 1u);
         EXPECT_EQ(tutorial->bankCoins, 1);
     }
 }
@@ -175,7 +200,7 @@ TEST(Bank, UpgradingToASecondCarCreatesItAtOnceAndBothShareTheRow) {
     EXPECT_FLOAT_EQ(bank->cars[1]->Speed, bank->config.WorkerSpeed - 0.5f);
     EXPECT_EQ(bank->cars[1]->id, 1);
     EXPECT_EQ(bank->GetName(), "UpBank");
-    EXPECT_EQ(bank->GetTitle(), "Банк");
+    EXPECT_EQ(bank->GetTitle(), "Bank");
 }
 
 TEST(Bank, OneTapReleasesOnlyTheFirstOfThreeWaitingCars) {

@@ -68,6 +68,7 @@ struct ChainWorld {
     explicit ChainWorld(bool is3d_ = false) : is3d(is3d_) {
         game::GameSceneOptions options;
         options.is3d = is3d;
+        options.withCity = false;
         context = &game::BuildGameScene(engine, options);
         engine.random().Seed(12345);
     }

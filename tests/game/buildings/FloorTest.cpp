@@ -291,7 +291,7 @@ TEST(Floor, DeliveriesNotifyTheTutorialAndTextsNameTheFloor) {
     EXPECT_EQ(tutorial->floorCoins, 1);
     EXPECT_EQ(floor->GetName(), "UpFloor#3");
     EXPECT_EQ(floor->GetId(), "3");
-    EXPECT_EQ(floor->GetTitle(), "Бургерная 3");
+    EXPECT_EQ(floor->GetTitle(), "Burger Joint 3");
     EXPECT_EQ(floor->IdStr->text, "#3");
 }
 

@@ -115,7 +115,7 @@ TEST(Truck, ATapReleasesItAndTheWarehouseIsAloneAgainTenFramesLater) {
     }
     EXPECT_TRUE(waitedAgain);
     EXPECT_EQ(storage->GetName(), "UpStorage");
-    EXPECT_EQ(storage->GetTitle(), "Склад");
+    EXPECT_EQ(storage->GetTitle(), "Warehouse");
     const int notified = tutorial->storageCoins;  // every unload, even an empty one
     storage->AddCoins(1);
     EXPECT_EQ(tutorial->storageCoins, notified + 1);

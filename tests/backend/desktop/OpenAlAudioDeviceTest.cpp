@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <memory>
+#include <thread>
+#include <vector>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/Synth.h"
+#include "engine/log/Log.h"
+
+#ifdef BC_HAVE_OPENAL
+#include "backend/desktop/OpenAlAudioDevice.h"
+#endif
+
+namespace {
+
+#ifdef BC_HAVE_OPENAL
+
+using backend::OpenAlAudioDevice;
+using engine::AudioClip;
+using engine::LogLevel;
+
+std::shared_ptr<const AudioClip> Tone(const char* name, double seconds) {
+    std::vector<float> s(static_cast<std::size_t>(seconds * 22050));
+    for (std::size_t i = 0; i < s.size(); ++i) s[i] = (i % 50 < 25) ? 0.1f : -0.1f;
+    return std::make_shared<const AudioClip>(name, 22050, std::move(s));
+}
+
+// OpenAL Soft's "null" driver mixes in real time without a sound card, so these tests run
+// the real library on any machine. It must be chosen before the library first opens.
+std::unique_ptr<OpenAlAudioDevice> OpenNullOutput() {
+    setenv("ALSOFT_DRIVERS", "null", 1);
+    return std::make_unique<OpenAlAudioDevice>();
+}
+
+TEST(OpenAlAudioDevice, PlaysStopsAndFinishesOnARealOutput) {
+    engine::ScopedLogCapture log;
+    auto dev = OpenNullOutput();
+    if (!dev->isOpen()) GTEST_SKIP() << "OpenAL could not open even its null output on this machine";
+
+    engine::AudioSource music(*dev);
+    music.SetClip(engine::Synth::MakeMusic());
+    music.SetLoop(true);
+    music.SetVolume(0.5f);
+    music.Play();
+    EXPECT_TRUE(music.isPlaying());
+
+    engine::AudioSource cue(*dev);
+    cue.SetClip(Tone("short", 0.05));
+    cue.Play();
+    cue.PlayOneShot(engine::Synth::MakeCue(engine::SynthCue::coin), 0.5f);
+    EXPECT_TRUE(cue.isPlaying());
+    // The mixer thread plays the 50 ms tone and the 0.45 s coin out; allow it ample time.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (cue.isPlaying() && std::chrono::steady_clock::now() < deadline) {
+        dev->Pump(0.01);
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_FALSE(cue.isPlaying());
+    EXPECT_TRUE(music.isPlaying());  // looping
+
+    music.SetEnabled(false);
+    EXPECT_FALSE(music.isPlaying());
+    music.Play();  // ignored while disabled
+    EXPECT_FALSE(music.isPlaying());
+    music.SetEnabled(true);
+    music.Play();
+    EXPECT_TRUE(music.isPlaying());
+    music.Stop();
+    EXPECT_FALSE(music.isPlaying());
+    EXPECT_FALSE(log.sink().Contains(LogLevel::Warning, "OpenAL"));
+}
+
+TEST(OpenAlAudioDevice, MissingOutputWarnsOnceAndActsAsTheNullDevice) {
+    engine::ScopedLogCapture log;
+    OpenNullOutput();  // library set up as in the other test, whatever the order
+    OpenAlAudioDevice dev("Burger City test: no such output");
+    ASSERT_FALSE(dev.isOpen());
+    EXPECT_EQ(log.sink().Count(LogLevel::Warning, "no audio output"), 1u);
+
+    engine::AudioSource src(dev);
+    src.SetClip(Tone("cue", 0.5));
+    src.Play();
+    EXPECT_TRUE(src.isPlaying());
+    dev.Pump(0.6);  // time runs out the stand-in's sound
+    EXPECT_FALSE(src.isPlaying());
+    EXPECT_EQ(log.sink().Count(LogLevel::Warning, "no audio output"), 1u);
+}
+
+#else
+
+TEST(OpenAlAudioDevice, NotBuilt) { GTEST_SKIP() << "built without OpenAL (install libopenal-dev)"; }
+
+#endif
+
+}  // namespace
