@@ -8,25 +8,82 @@
 
 namespace engine {
 
+namespace {
+
+// World position, rotation and scale of a transform, composed from the root down in one walk
+// (asking each parent in turn would walk the hierarchy again at every level). The float
+// operations are those of composing parent by parent, in the same order.
+struct Pose {
+    Vec3 position;
+    Quat rotation;
+    Vec3 scale;
+};
+
+constexpr Quat kIdentity{};
+
+// Most of the game's objects are not rotated: skip the quaternion products for them. The only
+// difference it can make is the sign of a zero coordinate.
+Vec3 Rotate(Quat q, Vec3 v) { return q == kIdentity ? v : q * v; }
+Quat Compose(Quat a, Quat b) {
+    if (a == kIdentity) return b;
+    if (b == kIdentity) return a;
+    return a * b;
+}
+
+Pose WorldPose(const Transform& t) {
+    // Game hierarchies are shallow; a deeper one composes what lies above the first 32 levels
+    // first.
+    constexpr int kInline = 32;
+    const Transform* chain[kInline];
+    int depth = 0;
+    const Transform* top = &t;
+    while (top && depth < kInline) {
+        chain[depth++] = top;
+        top = top->parent();
+    }
+    int i = depth - 1;
+    Pose pose;
+    if (top) {
+        pose = WorldPose(*top);
+    } else {
+        const Transform& root = *chain[i--];
+        pose = {root.localPosition, root.localRotation, root.localScale};
+    }
+    for (; i >= 0; --i) {
+        const Transform& c = *chain[i];
+        pose.position =
+            pose.position + Rotate(pose.rotation, Vec3::Scale(pose.scale, c.localPosition));
+        pose.rotation = Compose(pose.rotation, c.localRotation);
+        pose.scale = Vec3::Scale(pose.scale, c.localScale);
+    }
+    return pose;
+}
+
+}  // namespace
+
 Vec3 Transform::position() const {
-    return parent_ ? parent_->TransformPoint(localPosition) : localPosition;
+    if (!parent_) return localPosition;
+    const Pose p = WorldPose(*parent_);
+    return p.position + Rotate(p.rotation, Vec3::Scale(p.scale, localPosition));
 }
 
 Quat Transform::rotation() const {
-    return parent_ ? parent_->rotation() * localRotation : localRotation;
+    return parent_ ? Compose(WorldPose(*parent_).rotation, localRotation) : localRotation;
 }
 
 Vec3 Transform::lossyScale() const {
-    return parent_ ? Vec3::Scale(parent_->lossyScale(), localScale) : localScale;
+    return parent_ ? Vec3::Scale(WorldPose(*parent_).scale, localScale) : localScale;
 }
 
 Vec3 Transform::TransformPoint(Vec3 local) const {
-    return position() + rotation() * Vec3::Scale(lossyScale(), local);
+    const Pose p = WorldPose(*this);
+    return p.position + Rotate(p.rotation, Vec3::Scale(p.scale, local));
 }
 
 Vec3 Transform::InverseTransformPoint(Vec3 world) const {
-    Vec3 s = lossyScale();
-    Vec3 r = rotation().Inverse() * (world - position());
+    const Pose p = WorldPose(*this);
+    Vec3 s = p.scale;
+    Vec3 r = Rotate(p.rotation.Inverse(), world - p.position);
     // A zero scale axis cannot be inverted; keep that coordinate at zero rather than divide by it.
     return {s.x != 0.0f ? r.x / s.x : 0.0f, s.y != 0.0f ? r.y / s.y : 0.0f,
             s.z != 0.0f ? r.z / s.z : 0.0f};
