@@ -10,26 +10,22 @@ namespace engine {
 
 namespace {
 
-// World position, rotation and scale of a transform, composed from the root down in one walk
-// (asking each parent in turn would walk the hierarchy again at every level). The float
-// operations are those of composing parent by parent, in the same order.
-struct Pose {
-    Vec3 position;
-    Quat rotation;
-    Vec3 scale;
-};
-
-constexpr Quat kIdentity{};
+inline bool IsIdentity(const Quat& q) {
+    return q.w == 1.0f && q.x == 0.0f && q.y == 0.0f && q.z == 0.0f;
+}
 
 // Most of the game's objects are not rotated: skip the quaternion products for them. The only
 // difference it can make is the sign of a zero coordinate.
-Vec3 Rotate(Quat q, Vec3 v) { return q == kIdentity ? v : q * v; }
-Quat Compose(Quat a, Quat b) {
-    if (a == kIdentity) return b;
-    if (b == kIdentity) return a;
+inline Vec3 Rotate(const Quat& q, Vec3 v) { return IsIdentity(q) ? v : q * v; }
+inline Quat Compose(const Quat& a, const Quat& b) {
+    if (IsIdentity(a)) return b;
+    if (IsIdentity(b)) return a;
     return a * b;
 }
 
+// The world frame composed from the root down in one walk (asking each parent in turn would
+// walk the hierarchy again at every level). The float operations are those of composing
+// parent by parent, in the same order.
 Pose WorldPose(const Transform& t) {
     // Game hierarchies are shallow; a deeper one composes what lies above the first 32 levels
     // first.
@@ -51,8 +47,7 @@ Pose WorldPose(const Transform& t) {
     }
     for (; i >= 0; --i) {
         const Transform& c = *chain[i];
-        pose.position =
-            pose.position + Rotate(pose.rotation, Vec3::Scale(pose.scale, c.localPosition));
+        pose.position = pose.ToWorld(c.localPosition);
         pose.rotation = Compose(pose.rotation, c.localRotation);
         pose.scale = Vec3::Scale(pose.scale, c.localScale);
     }
@@ -61,11 +56,24 @@ Pose WorldPose(const Transform& t) {
 
 }  // namespace
 
-Vec3 Transform::position() const {
-    if (!parent_) return localPosition;
-    const Pose p = WorldPose(*parent_);
-    return p.position + Rotate(p.rotation, Vec3::Scale(p.scale, localPosition));
+Vec3 Pose::ToWorld(Vec3 local) const {
+    return position + Rotate(rotation, Vec3::Scale(scale, local));
 }
+
+Vec3 Pose::ToLocal(Vec3 world) const {
+    const Vec3 r = Rotate(rotation.Inverse(), world - position);
+    // A zero scale axis cannot be inverted; keep that coordinate at zero rather than divide by it.
+    return {scale.x != 0.0f ? r.x / scale.x : 0.0f, scale.y != 0.0f ? r.y / scale.y : 0.0f,
+            scale.z != 0.0f ? r.z / scale.z : 0.0f};
+}
+
+Pose Transform::worldPose() const { return WorldPose(*this); }
+
+Transform::ParentFrame Transform::parentFrame() const {
+    return parent_ ? ParentFrame{false, WorldPose(*parent_)} : ParentFrame{};
+}
+
+Vec3 Transform::position() const { return parentFrame().ToWorld(localPosition); }
 
 Quat Transform::rotation() const {
     return parent_ ? Compose(WorldPose(*parent_).rotation, localRotation) : localRotation;
@@ -75,26 +83,14 @@ Vec3 Transform::lossyScale() const {
     return parent_ ? Vec3::Scale(WorldPose(*parent_).scale, localScale) : localScale;
 }
 
-Vec3 Transform::TransformPoint(Vec3 local) const {
-    const Pose p = WorldPose(*this);
-    return p.position + Rotate(p.rotation, Vec3::Scale(p.scale, local));
-}
+Vec3 Transform::TransformPoint(Vec3 local) const { return WorldPose(*this).ToWorld(local); }
 
-Vec3 Transform::InverseTransformPoint(Vec3 world) const {
-    const Pose p = WorldPose(*this);
-    Vec3 s = p.scale;
-    Vec3 r = Rotate(p.rotation.Inverse(), world - p.position);
-    // A zero scale axis cannot be inverted; keep that coordinate at zero rather than divide by it.
-    return {s.x != 0.0f ? r.x / s.x : 0.0f, s.y != 0.0f ? r.y / s.y : 0.0f,
-            s.z != 0.0f ? r.z / s.z : 0.0f};
-}
+Vec3 Transform::InverseTransformPoint(Vec3 world) const { return WorldPose(*this).ToLocal(world); }
 
-void Transform::SetPosition(Vec3 world) {
-    localPosition = parent_ ? parent_->InverseTransformPoint(world) : world;
-}
+void Transform::SetPosition(Vec3 world) { localPosition = parentFrame().ToLocal(world); }
 
 void Transform::SetRotation(Quat world) {
-    localRotation = parent_ ? parent_->rotation().Inverse() * world : world;
+    localRotation = parent_ ? Compose(WorldPose(*parent_).rotation.Inverse(), world) : world;
 }
 
 bool Transform::IsChildOf(const Transform& ancestor) const {

@@ -165,10 +165,7 @@ void CarController::BankEnd() {
     }
 }
 
-void CarController::UpdateView() {
-    if (!target) return;
-    const engine::Vec3 p = transform().position();
-    const engine::Vec3 t = target->transform().position();
+void CarController::UpdateView(engine::Vec3 p, engine::Vec3 t) {
     if (is3d) {
         if (t.x == p.x || t.z == p.z) return;
         const int view = t.x < p.x ? (t.z > p.z ? 0 : 3) : (t.z > p.z ? 1 : 2);

@@ -54,7 +54,7 @@ public:
 protected:
     void OnStartIdelState() override;
     void OnEndIdelState() override;
-    void UpdateView() override;
+    void UpdateView(engine::Vec3 own, engine::Vec3 targetPosition) override;
 
 private:
     double Loading() const { return LoadingSpeed * BuffLoadingSpeed; }
