@@ -5,6 +5,7 @@ PACKAGES=(
   build-essential cmake git pkg-config
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   libopenal-dev
+  libglfw3-dev libgl-dev libgl1-mesa-dev libpng-dev xvfb xauth
 )
 missing=()
 for p in "${PACKAGES[@]}"; do
