@@ -1,6 +1,7 @@
 #include "backend/desktop/DrawList.h"
 
 #include <algorithm>
+#include <array>
 
 namespace backend {
 
@@ -34,27 +35,30 @@ void DrawList::Reserve(std::size_t quads) {
 }
 
 void DrawList::Push(const DrawKey& key, std::uint32_t firstVertex, std::uint32_t count) {
-    items_.push_back(
-        Item{Pack(key), static_cast<std::uint32_t>(items_.size()), firstVertex, count});
+    items_.push_back(Item{Pack(key), firstVertex, count});
 }
 
 void DrawList::AddRect(float x0, float y0, float x1, float y1, float z, Rgba8 colour,
                        const DrawKey& key, UvRect uv) {
     auto first = static_cast<std::uint32_t>(vertices_.size());
-    vertices_.push_back({x0, y0, z, uv.u0, uv.v0, colour});
-    vertices_.push_back({x1, y0, z, uv.u1, uv.v0, colour});
-    vertices_.push_back({x1, y1, z, uv.u1, uv.v1, colour});
-    vertices_.push_back({x0, y1, z, uv.u0, uv.v1, colour});
+    vertices_.resize(first + 4);
+    DrawVertex* v = &vertices_[first];
+    v[0] = {x0, y0, z, uv.u0, uv.v0, colour};
+    v[1] = {x1, y0, z, uv.u1, uv.v0, colour};
+    v[2] = {x1, y1, z, uv.u1, uv.v1, colour};
+    v[3] = {x0, y1, z, uv.u0, uv.v1, colour};
     Push(key, first, 4);
 }
 
 void DrawList::AddQuad(const std::array<engine::Vec3, 4>& c, Rgba8 colour, const DrawKey& key,
                        UvRect uv) {
     auto first = static_cast<std::uint32_t>(vertices_.size());
-    vertices_.push_back({c[0].x, c[0].y, c[0].z, uv.u0, uv.v0, colour});
-    vertices_.push_back({c[1].x, c[1].y, c[1].z, uv.u1, uv.v0, colour});
-    vertices_.push_back({c[2].x, c[2].y, c[2].z, uv.u1, uv.v1, colour});
-    vertices_.push_back({c[3].x, c[3].y, c[3].z, uv.u0, uv.v1, colour});
+    vertices_.resize(first + 4);
+    DrawVertex* v = &vertices_[first];
+    v[0] = {c[0].x, c[0].y, c[0].z, uv.u0, uv.v0, colour};
+    v[1] = {c[1].x, c[1].y, c[1].z, uv.u1, uv.v0, colour};
+    v[2] = {c[2].x, c[2].y, c[2].z, uv.u1, uv.v1, colour};
+    v[3] = {c[3].x, c[3].y, c[3].z, uv.u0, uv.v1, colour};
     Push(key, first, 4);
 }
 
@@ -66,12 +70,37 @@ void DrawList::AddTriangle(const std::array<engine::Vec3, 3>& c, Rgba8 colour, c
     Push(key, first, 3);
 }
 
+// A stable LSD radix sort on the 64-bit key, a byte at a time: equal keys keep their submission
+// order, and bytes that every item shares (most of the state, usually) cost one counting pass.
+void DrawList::SortItems() {
+    const std::size_t n = items_.size();
+    if (n < 2) return;
+    std::array<std::array<std::uint32_t, 256>, 8> counts{};
+    for (const Item& it : items_)
+        for (std::size_t d = 0; d < 8; ++d) ++counts[d][(it.sortKey >> (d * 8)) & 0xFFu];
+    scratch_.resize(n);
+    for (std::size_t d = 0; d < 8; ++d) {
+        auto& c = counts[d];
+        if (c[(items_[0].sortKey >> (d * 8)) & 0xFFu] == n) continue;
+        std::uint32_t sum = 0;
+        for (auto& v : c) {
+            std::uint32_t k = v;
+            v = sum;
+            sum += k;
+        }
+        for (const Item& it : items_) scratch_[c[(it.sortKey >> (d * 8)) & 0xFFu]++] = it;
+        items_.swap(scratch_);
+    }
+}
+
 void DrawList::Build() {
-    std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
-        return a.sortKey != b.sortKey ? a.sortKey < b.sortKey : a.sequence < b.sequence;
-    });
+    SortItems();
     indices_.clear();
     batches_.clear();
+    std::size_t total = 0;
+    for (const Item& it : items_) total += it.vertexCount == 4 ? 6 : 3;
+    indices_.resize(total);
+    std::uint32_t* out = indices_.data();
     // The state bits are the low 32 bits of the key; a new batch starts where they change.
     std::uint64_t runState = ~0ull;
     for (const Item& it : items_) {
@@ -82,14 +111,20 @@ void DrawList::Build() {
                                          (state >> 30) & 1u ? DrawMode::AlphaMask
                                                             : DrawMode::Colour,
                                          ((state >> 31) & 1u) != 0,
-                                         static_cast<std::uint32_t>(indices_.size()), 0});
+                                         static_cast<std::uint32_t>(out - indices_.data()), 0});
         }
         std::uint32_t v = it.firstVertex;
+        out[0] = v;
+        out[1] = v + 1;
+        out[2] = v + 2;
         if (it.vertexCount == 4) {
-            indices_.insert(indices_.end(), {v, v + 1, v + 2, v, v + 2, v + 3});
+            out[3] = v;
+            out[4] = v + 2;
+            out[5] = v + 3;
+            out += 6;
             batches_.back().indexCount += 6;
         } else {
-            indices_.insert(indices_.end(), {v, v + 1, v + 2});
+            out += 3;
             batches_.back().indexCount += 3;
         }
     }

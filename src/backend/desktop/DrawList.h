@@ -83,15 +83,15 @@ class DrawList {
   private:
     struct Item {
         std::uint64_t sortKey;     // layer, order, mode, depth, texture: see Pack
-        std::uint32_t sequence;    // submission order, for equal keys
         std::uint32_t firstVertex;
         std::uint32_t vertexCount;  // 3 or 4
     };
     static std::uint64_t Pack(const DrawKey& key);
+    void SortItems();
     void Push(const DrawKey& key, std::uint32_t firstVertex, std::uint32_t count);
 
     std::vector<DrawVertex> vertices_;
-    std::vector<Item> items_;
+    std::vector<Item> items_, scratch_;
     std::vector<std::uint32_t> indices_;
     std::vector<DrawBatch> batches_;
 };
