@@ -11,6 +11,7 @@ void PrintUsage(std::FILE* out) {
     std::fputs(
         "usage: burgercity <command> [options]\n"
         "commands:\n"
+        "  sim [FILE]   run the headless game on a command script (burgercity sim --help)\n"
         "  tables ...   print the balance tables as CSV (burgercity tables --help)\n",
         out);
 }
@@ -27,6 +28,7 @@ int RunCli(int argc, char** argv) {
     const std::string command = args.front();
     std::vector<std::string> rest(args.begin() + 1, args.end());
     if (command == "tables") return RunTables(rest);
+    if (command == "sim") return RunSim(rest);
     if (command == "--help" || command == "-h" || command == "help") {
         PrintUsage(stdout);
         return 0;

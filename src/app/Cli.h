@@ -9,5 +9,6 @@ int RunCli(int argc, char** argv);
 
 // Sub-commands; each takes the arguments after its name.
 int RunTables(const std::vector<std::string>& args);
+int RunSim(const std::vector<std::string>& args);
 
 }  // namespace app

@@ -21,7 +21,9 @@ Engine::Engine(Clock& clock)
       renderer_(std::make_shared<NullRenderer>()),
       audio_(std::make_shared<NullAudioDevice>()),
       inputSource_(std::make_shared<NullInputSource>()),
-      lastMonotonic_(clock.MonotonicSeconds()) {}
+      lastMonotonic_(clock.MonotonicSeconds()) {
+    scene_.SetTime(&time_);
+}
 
 Engine::~Engine() { scene_.Clear(); }
 

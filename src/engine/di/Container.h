@@ -67,7 +67,8 @@ class Container final : public InjectionRoot {
     // The shared instance, created on first request; null (logged) when unbound.
     template <typename T>
     std::shared_ptr<T> Get() {
-        return std::static_pointer_cast<T>(GetErased(typeid(T), TypeNameOf<T>()));
+        static const std::string name = TypeNameOf<T>();  // demangled once, not per request
+        return std::static_pointer_cast<T>(GetErased(typeid(T), name));
     }
     // Convenience for Inject implementations: field = Get<T>().
     template <typename T>

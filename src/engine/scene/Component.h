@@ -51,6 +51,13 @@ class Component : public Object {
     // Readable type name for log lines.
     std::string TypeName() const;
 
+    // False for a component that overrides neither Update nor FixedUpdate (track points,
+    // sprites, labels): the frame passes then skip it, so thousands of them cost nothing per
+    // frame. Asked each time the component goes live; its other hooks run as usual.
+    virtual bool HasFrameHooks() const { return true; }
+    // Increases with every component made; the passes run in this order.
+    std::uint64_t creationOrder() const { return order_; }
+
   protected:
     virtual void Awake() {}
     virtual void OnEnable() {}

@@ -118,18 +118,29 @@ void Scene::DeactivateComponent(Component& c) {
     if (!c.owner_->activeInHierarchy_) routines_.StopAll(c);
 }
 
+namespace {
+
+bool ByOrder(const Component* a, const Component* b) { return a->creationOrder() < b->creationOrder(); }
+
+void InsertInOrder(std::vector<Component*>& list, Component& c) {
+    list.insert(std::lower_bound(list.begin(), list.end(), &c, ByOrder), &c);
+}
+
+void RemoveInOrder(std::vector<Component*>& list, Component& c) {
+    auto it = std::lower_bound(list.begin(), list.end(), &c, ByOrder);
+    if (it != list.end() && *it == &c) list.erase(it);
+}
+
+}  // namespace
+
 void Scene::InsertTicked(Component& c) {
-    auto it = std::lower_bound(
-        ticked_.begin(), ticked_.end(), &c,
-        [](const Component* a, const Component* b) { return a->order_ < b->order_; });
-    ticked_.insert(it, &c);
+    InsertInOrder(ticked_, c);
+    if (c.HasFrameHooks()) InsertInOrder(framed_, c);
 }
 
 void Scene::RemoveTicked(Component& c) {
-    auto it = std::lower_bound(
-        ticked_.begin(), ticked_.end(), &c,
-        [](const Component* a, const Component* b) { return a->order_ < b->order_; });
-    if (it != ticked_.end() && *it == &c) ticked_.erase(it);
+    RemoveInOrder(ticked_, c);
+    RemoveInOrder(framed_, c);
 }
 
 // ---- passes ----
@@ -155,9 +166,13 @@ void Scene::RunPass(Hook hook) {
         return;
     }
     inPass_ = true;
-    passBuffer_.assign(ticked_.begin(), ticked_.end());
-    for (Component* c : passBuffer_)
-        if (c->live_ && c->started_ && !c->IsDestroying()) hook(*c);
+    passBuffer_.assign(framed_.begin(), framed_.end());
+    for (Component* c : passBuffer_) {
+        // Only a pending destruction marks anything, so with none there is no need to walk
+        // each component's parents; a hook that destroys makes the rest of the pass check.
+        const bool anyMarked = !pendingDestroyObjects_.empty() || !pendingDestroyComponents_.empty();
+        if (c->live_ && c->started_ && !(anyMarked && c->IsDestroying())) hook(*c);
+    }
     passBuffer_.clear();
     inPass_ = false;
 }
@@ -191,6 +206,7 @@ void Scene::Destroy(Component* component) {
 }
 
 void Scene::FlushDestroyed() {
+    if (pendingDestroyComponents_.empty() && pendingDestroyObjects_.empty()) return;
     // OnDestroy may destroy more; those go in the same flush.
     while (!pendingDestroyComponents_.empty() || !pendingDestroyObjects_.empty()) {
         std::vector<ObjectId> comps;
@@ -205,6 +221,8 @@ void Scene::FlushDestroyed() {
         for (ObjectId id : objs)
             if (auto* o = dynamic_cast<GameObject*>(ResolveId(id))) DestroyObjectNow(*o);
     }
+    // One sweep for the whole flush: the objects list is long and clients go every second.
+    std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->id().IsNone(); });
 }
 
 void Scene::DestroyComponentNow(Component& c) {
@@ -251,7 +269,7 @@ void Scene::DestroyObjectNow(GameObject& root) {
         }
         FreeId(*o);
     }
-    std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->id().IsNone(); });
+    // The memory goes in FlushDestroyed's sweep.
 }
 
 void Scene::Clear() {

@@ -25,6 +25,7 @@
 namespace engine {
 
 class InjectionRoot;
+class Time;
 
 // Builds a template's content into the (already created, named) root object: components,
 // children, local layout. Nothing inside wakes until the factory has returned.
@@ -74,6 +75,9 @@ class Scene {
     InjectionRoot* injectionRoot() const { return injectionRoot_; }
 
     RoutineScheduler& routines() { return routines_; }
+    // The frame time of the engine that runs this scene (null for a scene without one).
+    const Time* time() const { return time_; }
+    void SetTime(const Time* time) { time_ = time; }
 
     // Frame passes, driven by the Engine.
     void RunPendingStarts();
@@ -119,12 +123,14 @@ class Scene {
     std::vector<std::uint32_t> freeSlots_;
     std::uint64_t nextOrder_ = 0;
     std::vector<Component*> ticked_;  // live components, in creation order
+    std::vector<Component*> framed_;  // those of them with frame hooks, in creation order
     std::vector<Component*> passBuffer_;
     std::vector<ObjectId> pendingStart_;
     std::vector<ObjectId> pendingDestroyObjects_;
     std::vector<ObjectId> pendingDestroyComponents_;
     std::map<std::string, TemplateFactory, std::less<>> templates_;
     InjectionRoot* injectionRoot_ = nullptr;
+    const Time* time_ = nullptr;
     RoutineScheduler routines_;
     bool inPass_ = false;
 };

@@ -4,15 +4,23 @@
 #include "game/core/ApplicationManager.h"
 #include "game/core/GameContext.h"
 #include "game/core/RootModel.h"
+#include "game/scenes/BuildingTemplates.h"
+#include "game/scenes/CityScene.h"
+#include "game/scenes/LabelPoolTemplates.h"
 
 namespace game {
 
 GameContext& BuildGameScene(engine::Engine& engine, const GameSceneOptions& options) {
     auto& scene = engine.scene();
+    RegisterBuildingTemplates(scene, options.is3d);
+    CityScene::RegisterTemplates(scene, options.is3d);
     auto* context = scene.CreateGameObject("GameContext")->AddComponent<GameContext>(engine, options.appSettings);
     scene.CreateGameObject("Configs")->AddComponent<Configs>(options.is3d);
     scene.CreateGameObject("RootModel")->AddComponent<RootModel>();
+    CreateLabelPool(scene);  // before the application object, whose injection hands it over
     scene.CreateGameObject("ApplicationManager")->AddComponent<ApplicationManager>();
+    // The city comes last: it sets up the buildings, which need the wallet and the services.
+    if (options.withCity) scene.Instantiate(CityScene::kCity);
     return *context;
 }
 

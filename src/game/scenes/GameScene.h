@@ -11,11 +11,13 @@ class GameContext;
 
 struct GameSceneOptions {
     bool is3d = false;
+    // Off for tests that place their own buildings in an otherwise complete game.
+    bool withCity = true;
     std::shared_ptr<engine::ApplicationSettings> appSettings;
 };
 
 // Creates, in this order: the game context (container and services), the balance tables, the
-// view-model root and the application object. Returns the game context.
+// view-model root, the label pool, the application object and the city. Returns the game context.
 GameContext& BuildGameScene(engine::Engine& engine, const GameSceneOptions& options);
 
 }  // namespace game

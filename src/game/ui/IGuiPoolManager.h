@@ -1,6 +1,7 @@
 #pragma once
 // The floating-label pool service handed to every object that shows labels.
 #include <string>
+#include <typeinfo>
 
 #include "engine/math/Quat.h"
 #include "engine/math/Vec3.h"
@@ -15,7 +16,7 @@ namespace game {
 class GOPool;
 
 class IGuiPoolManager {
-public:
+  public:
     using KindTest = bool (*)(const IBasePoolObject*);
 
     virtual ~IGuiPoolManager() = default;
@@ -24,14 +25,21 @@ public:
     // OnSpawn already run; nullptr when no cache matches.
     virtual engine::GameObject* SpawnOfKind(KindTest isKind, engine::Vec3 position,
                                             engine::Quat rotation) = 0;
+    // As SpawnOfKind; `kind` names the kind in the warning when no cache matches.
+    virtual engine::GameObject* SpawnNamedKind(KindTest isKind, const std::type_info& /*kind*/,
+                                               engine::Vec3 position, engine::Quat rotation) {
+        return SpawnOfKind(isKind, position, rotation);
+    }
     virtual void Unspawn(engine::GameObject* object) = 0;
     virtual void AddCache(const std::string& templateName) = 0;
 
-    // Spawn of a component kind T (GuiLbl, GuiManagerLbl).
+    // Spawn of a component kind T (GuiLbl, GuiManagerLbl); nullptr (warned) when no cache
+    // holds that kind, so callers check.
     template <typename T>
     engine::GameObject* Spawn(engine::Vec3 position, engine::Quat rotation) {
-        return SpawnOfKind([](const IBasePoolObject* o) { return dynamic_cast<const T*>(o) != nullptr; },
-                           position, rotation);
+        return SpawnNamedKind(
+            [](const IBasePoolObject* o) { return dynamic_cast<const T*>(o) != nullptr; },
+            typeid(T), position, rotation);
     }
 };
 

@@ -248,3 +248,33 @@ TEST(SceneLifecycle, HookThatDeactivatesItsObjectLeavesConsistentState) {
 }
 
 }  // namespace
+
+// A data-only component: the frame passes skip it, every other hook still reaches it.
+class QuietRecorder : public Recorder {
+  public:
+    using Recorder::Recorder;
+    bool HasFrameHooks() const override { return false; }
+};
+
+TEST(SceneLifecycle, ComponentsWithoutFrameHooksAreLeftOutOfThePassesOnly) {
+    World w;
+    auto* obj = w.scene.CreateGameObject("quiet");
+    auto* quiet = obj->AddComponent<QuietRecorder>(w.journal, "q");
+    auto* loud = w.scene.CreateGameObject("loud")->AddComponent<Recorder>(w.journal, "l");
+    w.engine.AdvanceVirtual(0.1, 10);
+    EXPECT_EQ(Of(w.journal, "q"), (std::vector<std::string>{"Awake", "OnEnable", "Start"}));
+    EXPECT_EQ(quiet->updates + quiet->fixedUpdates, 0);
+    EXPECT_EQ(loud->updates, 1);
+    EXPECT_EQ(loud->fixedUpdates, 5);
+    // Disabling and enabling again keeps it out; pause and destruction still reach it.
+    quiet->SetEnabled(false);
+    quiet->SetEnabled(true);
+    w.engine.SetPaused(true);
+    w.scene.Destroy(obj);
+    w.engine.AdvanceVirtual(0.1, 10);
+    EXPECT_EQ(Of(w.journal, "q"), (std::vector<std::string>{"Awake", "OnEnable", "Start", "OnDisable",
+                                                            "OnEnable", "Pause", "OnDisable", "OnDestroy"}));
+    EXPECT_EQ(loud->updates, 2);
+    EXPECT_EQ(w.scene.Find("quiet"), nullptr);
+    EXPECT_NE(w.scene.Find("loud"), nullptr);
+}

@@ -1,0 +1,114 @@
+// A frame of a full city (30 floors with 6 workers and their clients, pedestrians, the truck,
+// 5 armoured cars, everything running) against the floor set by a bare loop that moves the
+// same number of points one step; and one game hour of that city through the sim.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <climits>
+#include <cstddef>
+#include <ostream>
+#include <sstream>
+#include <vector>
+
+#include "app/SimRunner.h"
+#include "engine/Engine.h"
+#include "engine/math/Vec3.h"
+#include "game/buildings/BankBuilding.h"
+#include "game/buildings/CarController.h"
+#include "game/buildings/Floor.h"
+#include "game/buildings/Storage.h"
+#include "game/buildings/UnitController.h"
+#include "game/city/CityController.h"
+#include "game/config/Configs.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Grows the started city to 30 floors at the first levels with 6 workers, the bank to 5 cars,
+// keeps every building running, and lets all walkers and vehicles appear.
+void GrowFullCity(app::SimRunner& sim) {
+    sim.EnsureStarted();
+    auto& city = *game::CityController::instance;
+    const auto& tables = *game::Configs::instance;
+    while (city.Floors.size() < 30) city.CreateFloor();
+    for (auto* f : city.Floors) {
+        int lvl = 1;
+        while (tables.GetFloor(f->id, lvl).WorkerCount < 6) ++lvl;
+        f->SetLvl(lvl);
+        f->PlayFrame = INT_MAX;  // a tap that never ends
+    }
+    int bankLvl = 1;
+    while (tables.GetBank(bankLvl).WorkerCount < 5) ++bankLvl;
+    city.Bank->SetLvl(bankLvl);
+    city.Bank->PlayFrame = INT_MAX;
+    city.Storage->PlayFrame = INT_MAX;
+    sim.RunFrames(30 * 20);
+}
+
+std::size_t Movers(const game::CityController& city) {
+    std::size_t n = city.Pedestrians.size() + 1 + city.Bank->cars.size();
+    for (auto* f : city.Floors) n += f->workers.size() + static_cast<std::size_t>(f->countClient);
+    return n;
+}
+
+struct Point {
+    engine::Vec3 pos, a, b;
+    bool toB = true;
+};
+
+// The same number of points, each moved one step toward its target per frame.
+double BareLoopSeconds(std::vector<Point>& points) {
+    const auto t0 = Clock::now();
+    for (auto& p : points) {
+        const engine::Vec3 target = p.toB ? p.b : p.a;
+        p.pos = engine::Vec3::MoveTowards(p.pos, target, 400.0f / 30);
+        if (p.pos == target) p.toB = !p.toB;
+    }
+    benchmark::DoNotOptimize(points.data());
+    benchmark::ClobberMemory();
+    return std::chrono::duration<double>(Clock::now() - t0).count();
+}
+
+void BM_FullCityFrame(benchmark::State& state) {
+    std::ostringstream out, err;
+    app::SimRunner sim(out, err);
+    GrowFullCity(sim);
+    const std::size_t movers = Movers(*game::CityController::instance);
+    std::vector<Point> points(movers);
+    for (std::size_t i = 0; i < movers; ++i)
+        points[i] = {{0, static_cast<float>(i), 0}, {0, static_cast<float>(i), 0}, {600, static_cast<float>(i) + 300, 0}};
+
+    double city = 0, bare = 0;
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        sim.RunFrames(1);
+        const double frame = std::chrono::duration<double>(Clock::now() - t0).count();
+        city += frame;
+        bare += BareLoopSeconds(points);
+        state.SetIterationTime(frame);
+    }
+    state.counters["movers"] = static_cast<double>(movers);
+    state.counters["city_us"] = city / static_cast<double>(state.iterations()) * 1e6;
+    state.counters["bare_us"] = bare / static_cast<double>(state.iterations()) * 1e6;
+    state.counters["ratio"] = bare > 0 ? city / bare : 0;
+}
+BENCHMARK(BM_FullCityFrame)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+void BM_SimGameHourOfFullCity(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::ostringstream out, err;
+        app::SimRunner sim(out, err);
+        GrowFullCity(sim);
+        state.ResumeTiming();
+        const auto t0 = Clock::now();
+        sim.RunFrames(30 * 3600);
+        const double wall = std::chrono::duration<double>(Clock::now() - t0).count();
+        state.counters["wall_s"] = wall;
+        state.counters["speedup"] = 3600.0 / wall;
+    }
+}
+BENCHMARK(BM_SimGameHourOfFullCity)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace

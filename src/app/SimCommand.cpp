@@ -1,0 +1,51 @@
+#include "app/SimCommand.h"
+
+#include <fstream>
+#include <iostream>
+
+#include "app/Cli.h"
+#include "app/SimRunner.h"
+
+namespace app {
+namespace {
+
+constexpr const char* kUsage =
+    "usage: burgercity sim [--strict] [FILE]\n"
+    "  runs the headless game on a script (FILE, or standard input), one command a line;\n"
+    "  the commands and the state line's schema are in docs/sim.md\n";
+
+}  // namespace
+
+int RunSim(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
+           std::ostream& err) {
+    bool strict = false;
+    std::string file;
+    for (const auto& a : args) {
+        if (a == "--strict") {
+            strict = true;
+        } else if (a == "--help" || a == "-h") {
+            out << kUsage;
+            return 0;
+        } else if (!a.empty() && a.front() == '-' && a != "-") {
+            err << "burgercity sim: unknown option '" << a << "'\n" << kUsage;
+            return 2;
+        } else if (file.empty()) {
+            file = a;
+        } else {
+            err << "burgercity sim: one script at most, got '" << file << "' and '" << a << "'\n";
+            return 2;
+        }
+    }
+    SimRunner runner(out, err, strict);
+    if (file.empty() || file == "-") return runner.Run(in);
+    std::ifstream script(file);
+    if (!script) {
+        err << "burgercity sim: cannot read '" << file << "'\n";
+        return 2;
+    }
+    return runner.Run(script);
+}
+
+int RunSim(const std::vector<std::string>& args) { return RunSim(args, std::cin, std::cout, std::cerr); }
+
+}  // namespace app

@@ -1,0 +1,343 @@
+#include "app/SimGame.h"
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "game/buildings/BankBuilding.h"
+#include "game/buildings/CarController.h"
+#include "game/buildings/Floor.h"
+#include "game/buildings/Storage.h"
+#include "game/buildings/UnitController.h"
+#include "game/city/CityController.h"
+#include "game/city/TimerBuilding.h"
+#include "game/city/UnlockFloorBtn.h"
+#include "game/config/Configs.h"
+#include "game/core/GameContext.h"
+#include "game/core/ICooldownManager.h"
+#include "game/economy/PlayerComtext.h"
+#include "game/managers/Manager.h"
+#include "game/managers/PlayBtn.h"
+
+namespace app::SimGame {
+namespace {
+
+using game::CityController;
+
+const char* ManagerTypeName(game::ManagerType type) {
+    switch (type) {
+        case game::ManagerType::Speed: return "Speed";
+        case game::ManagerType::SpeedLoad: return "SpeedLoad";
+        case game::ManagerType::Price: return "Price";
+        case game::ManagerType::Empty: return "Empty";
+    }
+    return "Empty";
+}
+
+// The buff in force, whichever way the building keeps it.
+template <typename T>
+const game::ConfigBuff* BuffOf(const std::optional<T>& b) {
+    return b ? &*b : nullptr;
+}
+template <typename T>
+const game::ConfigBuff* BuffOf(const std::shared_ptr<T>& b) {
+    return b.get();
+}
+template <typename T>
+const game::ConfigBuff* BuffOf(const T* b) {
+    return b;
+}
+
+int ShownCount(const std::vector<engine::GameObject*>& list) {
+    int n = 0;
+    for (auto* o : list)
+        if (o && o->activeSelf()) ++n;
+    return n;
+}
+
+void WriteVec(JsonWriter& json, engine::Vec3 v) {
+    json.BeginArray();
+    json.Number(v.x);
+    json.Number(v.y);
+    json.Number(v.z);
+    json.EndArray();
+}
+
+// The fields every building kind shares.
+template <typename B>
+void WriteBuildingCommon(JsonWriter& json, B& b) {
+    json.Key("level");
+    json.Number(b.level);
+    json.Key("manager");
+    json.String(b.manager ? ManagerTypeName(b.manager->type) : "Empty");
+    json.Key("buff");
+    if (const auto* buff = BuffOf(b.UseBuffconfig)) {
+        json.BeginObject();
+        json.Key("id");
+        json.Number(buff->id);
+        json.Key("type");
+        json.String(ManagerTypeName(buff->type));
+        json.Key("buffSpeed");
+        json.Number(buff->buffSpeed);
+        json.Key("buffLoadSpeed");
+        json.Number(buff->buffLoadSpeed);
+        json.Key("buffPrice");
+        json.Number(buff->buffPrice);
+        json.EndObject();
+    } else {
+        json.Null();
+    }
+    json.Key("buffPrice");
+    json.Number(b.buffPrice);
+    json.Key("levelUp");
+    json.Number(ShownCount(b.LevelUp));
+    json.Key("presence");
+    json.Bool(b.IsManagerPresence());
+}
+
+template <typename C>
+void WriteCharacter(JsonWriter& json, const char* kind, const std::string& building, C& c) {
+    json.BeginObject();
+    json.Key("kind");
+    json.String(kind);
+    json.Key("building");
+    json.String(building);
+    json.Key("id");
+    json.Number(c.id);
+    json.Key("position");
+    WriteVec(json, c.transform().position());
+    json.Key("deltaId");
+    json.Number(c.deltaId);
+    json.Key("capacity");
+    json.Number(c.capacity);
+    json.Key("isIdel");
+    json.Bool(c.isIdel);
+    json.Key("idleManager");
+    json.Bool(c.idleManager);
+    json.EndObject();
+}
+
+std::string FloorName(int id) { return "floor:" + std::to_string(id); }
+
+}  // namespace
+
+void WriteState(JsonWriter& json, engine::Engine& engine, game::GameContext& game) {
+    auto* wallet = game::PlayerComtext::instance;
+    auto* city = CityController::instance;
+    json.BeginObject();
+    json.Key("frame");
+    json.Number(static_cast<unsigned long long>(engine.time().frameCount()));
+    json.Key("time");
+    json.Number(engine.time().time());
+
+    json.Key("wallet");
+    if (wallet) {
+        json.BeginObject();
+        json.Key("coins");
+        json.Number(wallet->CoinsCount);
+        json.Key("dollars");
+        json.Number(wallet->DollarCount);
+        json.Key("passiveIncome");
+        json.Number(wallet->PassiveIncome);
+        json.Key("views");
+        json.BeginObject();
+        json.Key("coins");
+        json.String(wallet->CoinView.Get());
+        json.Key("dollars");
+        json.String(wallet->DollarView.Get());
+        json.Key("passiveIncome");
+        json.String(wallet->PassiveIncomeView.Get());
+        json.EndObject();
+        json.EndObject();
+    } else {
+        json.Null();
+    }
+
+    json.Key("buildings");
+    json.BeginArray();
+    if (city && city->Bank) {
+        json.BeginObject();
+        json.Key("kind");
+        json.String("bank");
+        json.Key("id");
+        json.Number(0);
+        json.Key("capacity");
+        json.Null();  // the bank keeps no pile: it credits the wallet at once
+        WriteBuildingCommon(json, *city->Bank);
+        json.EndObject();
+    }
+    if (city && city->Storage) {
+        json.BeginObject();
+        json.Key("kind");
+        json.String("storage");
+        json.Key("id");
+        json.Number(0);
+        json.Key("capacity");
+        json.Number(city->Storage->capacity);
+        WriteBuildingCommon(json, *city->Storage);
+        json.EndObject();
+    }
+    if (city)
+        for (auto* f : city->Floors) {
+            json.BeginObject();
+            json.Key("kind");
+            json.String("floor");
+            json.Key("id");
+            json.Number(f->id);
+            json.Key("capacity");
+            json.Number(f->capacity);
+            WriteBuildingCommon(json, *f);
+            json.Key("delivered");
+            json.Number(f->delivered);
+            json.Key("clients");
+            json.Number(f->countClient);
+            json.EndObject();
+        }
+    json.EndArray();
+
+    json.Key("characters");
+    json.BeginArray();
+    if (city) {
+        for (auto* f : city->Floors)
+            for (auto* u : f->workers) WriteCharacter(json, "worker", FloorName(f->id), *u);
+        if (city->Storage && city->Storage->car) WriteCharacter(json, "truck", "storage", *city->Storage->car);
+        if (city->Bank)
+            for (auto* c : city->Bank->cars) WriteCharacter(json, "armouredCar", "bank", *c);
+    }
+    json.EndArray();
+
+    json.Key("boosts");
+    json.BeginObject();
+    json.Key("buster");
+    json.Number(city && city->Bank ? city->Bank->buster : 1);
+    json.Key("chips");
+    json.BeginArray();
+    if (city && city->Bank) {
+        auto& bank = *city->Bank;
+        for (std::size_t i = 0; i < bank.Boost.size(); ++i) {
+            json.BeginObject();
+            json.Key("id");
+            json.Number(bank.Boost[i].Id);
+            json.Key("timeLeft");
+            if (i < bank.BoostCooldowns.size() && bank.BoostCooldowns[i])
+                json.Number(bank.BoostCooldowns[i]->GetTimeLeft());
+            else
+                json.Null();
+            json.EndObject();
+        }
+    }
+    json.EndArray();
+    json.EndObject();
+
+    json.Key("timers");
+    auto timers = game.container().Get<game::ICooldownManager>();
+    json.Number(timers ? timers->GetCount() : 0);
+    json.Key("floors");
+    json.Number(city ? static_cast<int>(city->Floors.size()) : 0);
+
+    json.Key("unlockButton");
+    auto* btn = city && city->UnlockBtnObject()
+                    ? city->UnlockBtnObject()->GetComponentInChildren<game::UnlockFloorBtn>(true)
+                    : nullptr;
+    if (btn) {
+        json.BeginObject();
+        json.Key("floor");
+        json.Number(btn->maxId);
+        json.EndObject();
+    } else {
+        json.Null();
+    }
+    json.Key("constructionSite");
+    auto* site = city && city->TimerBuildingObject()
+                     ? city->TimerBuildingObject()->GetComponentInChildren<game::TimerBuilding>(true)
+                     : nullptr;
+    if (site) {
+        json.BeginObject();
+        json.Key("floor");
+        json.Number(site->id + 1);
+        json.Key("duration");
+        json.Number(site->duration);
+        json.EndObject();
+    } else {
+        json.Null();
+    }
+    json.EndObject();
+}
+
+namespace {
+
+engine::GameObject* BuildingObject(const SimTarget& t, std::string& error) {
+    auto* city = CityController::instance;
+    if (!city) {
+        error = "the game has no city";
+        return nullptr;
+    }
+    switch (t.kind) {
+        case SimTarget::Kind::Bank:
+            if (city->Bank) return &city->Bank->gameObject();
+            error = "the city has no bank";
+            return nullptr;
+        case SimTarget::Kind::Storage:
+            if (city->Storage) return &city->Storage->gameObject();
+            error = "the city has no warehouse";
+            return nullptr;
+        case SimTarget::Kind::Floor:
+            if (t.floorId <= static_cast<int>(city->Floors.size()))
+                return &city->Floors[static_cast<std::size_t>(t.floorId - 1)]->gameObject();
+            error = "there is no floor " + std::to_string(t.floorId) + " (the city has " +
+                    std::to_string(city->Floors.size()) + ")";
+            return nullptr;
+    }
+    return nullptr;
+}
+
+template <typename B>
+std::string RaiseTo(B& building, int level) {
+    if (level < building.level)
+        return "level " + std::to_string(level) + " is below the current level " +
+               std::to_string(building.level);
+    building.SetLvl(level);
+    return {};
+}
+
+}  // namespace
+
+std::string Tap(const SimTarget& target) {
+    std::string error;
+    auto* obj = BuildingObject(target, error);
+    if (!obj) return error;
+    auto* btn = obj->GetComponentInChildren<game::PlayBtn>(true);
+    if (!btn) return "the building has no play button";
+    btn->OnClick();
+    return {};
+}
+
+std::string SetLevel(const SimTarget& target, int level) {
+    const int top = target.kind == SimTarget::Kind::Floor     ? game::Configs::FloorTableSize
+                    : target.kind == SimTarget::Kind::Storage ? game::Configs::StorageTableSize
+                                                              : game::Configs::BankTableSize;
+    if (level > top) return "level " + std::to_string(level) + " is beyond the table (" + std::to_string(top) + ")";
+    std::string error;
+    if (!BuildingObject(target, error)) return error;
+    auto* city = CityController::instance;
+    switch (target.kind) {
+        case SimTarget::Kind::Bank: return RaiseTo(*city->Bank, level);
+        case SimTarget::Kind::Storage: return RaiseTo(*city->Storage, level);
+        case SimTarget::Kind::Floor:
+            return RaiseTo(*city->Floors[static_cast<std::size_t>(target.floorId - 1)], level);
+    }
+    return {};
+}
+
+std::string AddBoost(int chipId) {
+    const auto* chip = game::Configs::FindChip(chipId);
+    if (!chip) return "no chip with id " + std::to_string(chipId) + " (1 to 7)";
+    auto* city = CityController::instance;
+    if (!city || !city->Bank) return "the city has no bank";
+    city->Bank->AddBoost(*chip, 0);
+    return {};
+}
+
+}  // namespace app::SimGame

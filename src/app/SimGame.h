@@ -1,0 +1,27 @@
+#pragma once
+// What `burgercity sim` reads from and does to the running game: the state line, taps and
+// cheats. Errors come back as a short text (empty on success) for the script's error line.
+#include <string>
+
+#include "app/JsonWriter.h"
+#include "app/SimTarget.h"
+
+namespace engine {
+class Engine;
+}
+namespace game {
+class GameContext;
+}
+
+namespace app::SimGame {
+
+// The whole game state as one JSON object (schema in docs/sim.md).
+void WriteState(JsonWriter& json, engine::Engine& engine, game::GameContext& game);
+// The player's tap on the building's play button.
+std::string Tap(const SimTarget& target);
+// Raises the building to level L (levels never go down).
+std::string SetLevel(const SimTarget& target, int level);
+// Starts the catalogue chip on the bank with its own duration.
+std::string AddBoost(int chipId);
+
+}  // namespace app::SimGame

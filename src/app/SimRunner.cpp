@@ -1,0 +1,181 @@
+#include "app/SimRunner.h"
+
+#include <charconv>
+#include <cmath>
+#include <sstream>
+
+#include "app/JsonWriter.h"
+#include "app/SimGame.h"
+#include "app/SimTarget.h"
+#include "game/core/GameContext.h"
+#include "game/economy/PlayerComtext.h"
+#include "game/scenes/GameScene.h"
+
+namespace app {
+namespace {
+
+// A year of game time; beyond that a script is almost certainly wrong.
+constexpr double kMaxAdvanceSeconds = 365.0 * 24 * 3600;
+
+std::vector<std::string> Words(const std::string& line) {
+    std::istringstream in(line);
+    std::vector<std::string> words;
+    for (std::string w; in >> w;) words.push_back(w);
+    return words;
+}
+
+template <typename T>
+bool ParseNumber(const std::string& text, T& value) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    return ec == std::errc() && ptr == end;
+}
+
+bool ParseFinite(const std::string& text, double& value) {
+    return ParseNumber(text, value) && std::isfinite(value);
+}
+
+}  // namespace
+
+SimRunner::SimRunner(std::ostream& out, std::ostream& err, bool strict)
+    : out_(out), err_(err), strict_(strict) {}
+
+SimRunner::~SimRunner() = default;
+
+void SimRunner::EnsureStarted() {
+    if (context_) return;
+    game::GameSceneOptions options;
+    options.is3d = is3d_;
+    context_ = &game::BuildGameScene(engine_, options);
+}
+
+void SimRunner::RunFrames(std::int64_t frames) {
+    EnsureStarted();
+    for (std::int64_t i = 0; i < frames; ++i) engine_.AdvanceVirtual(1.0 / kFramesPerSecond, kFramesPerSecond);
+}
+
+std::string SimRunner::State() {
+    EnsureStarted();
+    JsonWriter json;
+    SimGame::WriteState(json, engine_, *context_);
+    return json.str();
+}
+
+int SimRunner::Run(std::istream& script) {
+    std::string line;
+    int number = 0;
+    while (std::getline(script, line)) {
+        ++number;
+        if (!Execute(line, number)) break;
+    }
+    return exitCode_;
+}
+
+bool SimRunner::Execute(const std::string& line, int lineNumber) {
+    if (quit_) return false;
+    const auto words = Words(line);
+    if (words.empty() || words.front().front() == '#') return true;
+    const std::string error = Dispatch(words);
+    if (!error.empty()) {
+        Report(lineNumber, error);
+        if (strict_) {
+            exitCode_ = 2;
+            quit_ = true;
+        }
+    }
+    return !quit_;
+}
+
+void SimRunner::Report(int lineNumber, const std::string& what) {
+    err_ << "sim: line " << lineNumber << ": " << what << '\n';
+    err_.flush();
+}
+
+std::string SimRunner::Dispatch(const std::vector<std::string>& w) {
+    const std::string& cmd = w.front();
+    const auto argc = w.size() - 1;
+    auto usage = [&](const char* text) { return "usage: " + std::string(text); };
+
+    if (cmd == "advance") {
+        double seconds = 0;
+        if (argc != 1 || !ParseFinite(w[1], seconds) || seconds < 0 || seconds > kMaxAdvanceSeconds)
+            return usage("advance SECONDS (0 to 31536000)");
+        RunFrames(std::llround(seconds * kFramesPerSecond));
+        return {};
+    }
+    if (cmd == "frames") {
+        long long n = 0;
+        if (argc != 1 || !ParseNumber(w[1], n) || n < 0 ||
+            n > static_cast<long long>(kMaxAdvanceSeconds * kFramesPerSecond))
+            return usage("frames N (a whole number >= 0)");
+        RunFrames(n);
+        return {};
+    }
+    if (cmd == "tap") {
+        if (argc != 1) return usage("tap floor:N|storage|bank");
+        const auto target = SimTarget::Parse(w[1]);
+        if (!target) return "unknown target '" + w[1] + "' (floor:N, storage or bank)";
+        EnsureStarted();
+        return SimGame::Tap(*target);
+    }
+    if (cmd == "state") {
+        if (argc != 0) return usage("state");
+        out_ << State() << '\n';
+        out_.flush();
+        return {};
+    }
+    if (cmd == "cheat") return Cheat(w);
+    if (cmd == "seed") {
+        unsigned long long seed = 0;
+        if (argc != 1 || !ParseNumber(w[1], seed)) return usage("seed N (a whole number >= 0)");
+        engine_.random().Seed(seed);
+        return {};
+    }
+    if (cmd == "2d" || cmd == "3d") {
+        if (argc != 0) return usage(cmd == "2d" ? "2d" : "3d");
+        if (started()) return cmd + " must come before the first frame";
+        is3d_ = cmd == "3d";
+        return {};
+    }
+    if (cmd == "quit") {
+        if (argc != 0) return usage("quit");
+        quit_ = true;
+        return {};
+    }
+    return "unknown command '" + cmd + "'";
+}
+
+std::string SimRunner::Cheat(const std::vector<std::string>& w) {
+    if (w.size() < 2) return "usage: cheat coins X | dollars X | level TARGET L | boost CHIP_ID";
+    const std::string& what = w[1];
+    if (what == "coins" || what == "dollars") {
+        double value = 0;
+        if (w.size() != 3 || !ParseFinite(w[2], value)) return "usage: cheat " + what + " X";
+        EnsureStarted();
+        auto* wallet = game::PlayerComtext::instance;
+        if (!wallet) return "the game has no wallet";
+        if (what == "coins")
+            wallet->SetCoins(value);
+        else
+            wallet->SetDollar(value);
+        return {};
+    }
+    if (what == "level") {
+        int level = 0;
+        if (w.size() != 4 || !ParseNumber(w[3], level) || level < 1)
+            return "usage: cheat level floor:N|storage|bank L (L >= 1)";
+        const auto target = SimTarget::Parse(w[2]);
+        if (!target) return "unknown target '" + w[2] + "' (floor:N, storage or bank)";
+        EnsureStarted();
+        return SimGame::SetLevel(*target, level);
+    }
+    if (what == "boost") {
+        int id = 0;
+        if (w.size() != 3 || !ParseNumber(w[2], id)) return "usage: cheat boost CHIP_ID";
+        EnsureStarted();
+        return SimGame::AddBoost(id);
+    }
+    return "unknown cheat '" + what + "' (coins, dollars, level, boost)";
+}
+
+}  // namespace app

@@ -1,0 +1,65 @@
+#pragma once
+// The headless, scriptable game behind `burgercity sim`: the game built exactly as the window
+// builds it, on a virtual clock at 30 frames per second, driven one command line at a time.
+// Commands and the state schema: docs/sim.md.
+#include <cstdint>
+#include <istream>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "engine/time/Clock.h"
+
+namespace game {
+class GameContext;
+}
+
+namespace app {
+
+class SimRunner {
+public:
+    static constexpr double kFramesPerSecond = 30.0;
+
+    // Answers go to out, one line per bad command to err. With strict, the first bad line
+    // ends the run with exit code 2.
+    SimRunner(std::ostream& out, std::ostream& err, bool strict = false);
+    ~SimRunner();
+    SimRunner(const SimRunner&) = delete;
+    SimRunner& operator=(const SimRunner&) = delete;
+
+    // Runs a whole script up to its end or `quit`; returns the exit code (0, or 2).
+    int Run(std::istream& script);
+    // One script line; lineNumber names it in the error line. False once the run is over
+    // (quit, or a bad line under strict).
+    bool Execute(const std::string& line, int lineNumber);
+
+    // The state line, without the newline. Starts the game if it has not run yet.
+    std::string State();
+    // Builds the scene on first use, so that `seed`, `2d` and `3d` can come first.
+    void EnsureStarted();
+    void RunFrames(std::int64_t frames);
+
+    bool started() const { return context_ != nullptr; }
+    bool is3d() const { return is3d_; }
+    int exitCode() const { return exitCode_; }
+    engine::Engine& engine() { return engine_; }
+
+private:
+    // Each returns an empty text on success, else what is wrong.
+    std::string Dispatch(const std::vector<std::string>& words);
+    std::string Cheat(const std::vector<std::string>& words);
+    void Report(int lineNumber, const std::string& what);
+
+    std::ostream& out_;
+    std::ostream& err_;
+    bool strict_;
+    bool is3d_ = false;
+    bool quit_ = false;
+    int exitCode_ = 0;
+    engine::VirtualClock clock_;
+    engine::Engine engine_{clock_};
+    game::GameContext* context_ = nullptr;
+};
+
+}  // namespace app

@@ -1,0 +1,261 @@
+#include "backend/desktop/text/FontSet.h"
+
+#include <fontconfig/fontconfig.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include <hb.h>
+
+#include <cassert>
+#include <fstream>
+#include <iterator>
+
+#include "engine/log/Log.h"
+
+namespace backend {
+
+struct FontSet::Font {
+    FontInfo info;
+    std::vector<unsigned char> data;  // shared by the FreeType face and the HarfBuzz blob
+    FT_Face face = nullptr;
+    hb_font_t* hb = nullptr;
+
+    ~Font() {
+        if (hb) hb_font_destroy(hb);
+        if (face) FT_Done_Face(face);
+    }
+};
+
+namespace {
+
+struct Candidate {
+    std::string path;
+    int index = 0;
+};
+
+// Walks fontconfig's ranking for `pattern` and returns the first font `accept` takes.
+template <typename Accept>
+bool BestMatch(FcConfig* config, FcPattern* pattern, Accept accept, Candidate& out) {
+    FcConfigSubstitute(config, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    FcFontSet* sorted = FcFontSort(config, pattern, FcFalse, nullptr, &result);
+    bool found = false;
+    if (sorted) {
+        for (int i = 0; i < sorted->nfont && !found; ++i) {
+            FcPattern* font = sorted->fonts[i];
+            FcChar8* file = nullptr;
+            int index = 0;
+            FcBool scalable = FcFalse;
+            if (FcPatternGetString(font, FC_FILE, 0, &file) == FcResultMatch &&
+                (FcPatternGetBool(font, FC_SCALABLE, 0, &scalable) != FcResultMatch || scalable) &&
+                accept(font)) {
+                FcPatternGetInteger(font, FC_INDEX, 0, &index);
+                out.path = reinterpret_cast<const char*>(file);
+                out.index = index;
+                found = true;
+            }
+        }
+        FcFontSetDestroy(sorted);
+    }
+    FcPatternDestroy(pattern);
+    return found;
+}
+
+}  // namespace
+
+FontSet::FontSet() {
+    if (FT_Init_FreeType(&library_) != 0) {
+        library_ = nullptr;
+        engine::Log::Error("FreeType could not start: no text will be drawn");
+    }
+}
+
+FontSet::~FontSet() {
+    fonts_.clear();
+    if (library_) FT_Done_FreeType(library_);
+    if (config_) FcConfigDestroy(config_);
+}
+
+bool FontSet::LoadSystem(std::string_view family, const std::vector<std::string>& languageTags,
+                         std::string& error) {
+    if (!config_) config_ = FcInitLoadConfigAndFonts();
+    if (!config_) {
+        error = "fontconfig could not load its configuration";
+        return false;
+    }
+    const std::string familyName(family.empty() ? "sans-serif" : family);
+    Candidate primary;
+    FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(familyName.c_str()));
+    if (!pattern || !BestMatch(config_, pattern, [](FcPattern*) { return true; }, primary)) {
+        error = "fontconfig found no scalable font for \"" + familyName + "\"";
+        return false;
+    }
+    if (FindLoaded(primary.path, primary.index) < 0 && AddFile(primary.path, primary.index, error) < 0)
+        return false;
+
+    for (const std::string& tag : languageTags) {
+        FcPattern* langPattern = FcPatternCreate();
+        FcLangSet* wanted = FcLangSetCreate();
+        FcLangSetAdd(wanted, reinterpret_cast<const FcChar8*>(tag.c_str()));
+        FcPatternAddLangSet(langPattern, FC_LANG, wanted);
+        FcPatternAddString(langPattern, FC_FAMILY, reinterpret_cast<const FcChar8*>("sans-serif"));
+        Candidate match;
+        const auto servesLanguage = [&](FcPattern* font) {
+            FcLangSet* has = nullptr;
+            if (FcPatternGetLangSet(font, FC_LANG, 0, &has) != FcResultMatch) return false;
+            return FcLangSetHasLang(has, reinterpret_cast<const FcChar8*>(tag.c_str())) != FcLangDifferentLang;
+        };
+        const bool found = BestMatch(config_, langPattern, servesLanguage, match);
+        FcLangSetDestroy(wanted);
+        if (!found) {
+            engine::Log::Warning("no font for language \"" + tag + "\"; its texts may show empty boxes");
+            continue;
+        }
+        if (FindLoaded(match.path, match.index) >= 0) continue;
+        std::string why;
+        if (AddFile(match.path, match.index, why) < 0) engine::Log::Warning(why);
+    }
+    return true;
+}
+
+bool FontSet::LoadGameFonts(std::string& error) {
+    std::vector<std::string> tags;
+    for (const GameLanguage& language : GameLanguages()) tags.emplace_back(language.tag);
+    return LoadSystem("sans-serif", tags, error);
+}
+
+int FontSet::AddFile(const std::string& path, int faceIndex, std::string& error) {
+    if (!library_) {
+        error = "FreeType is not available";
+        return -1;
+    }
+    auto font = std::make_unique<Font>();
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = "cannot open font file \"" + path + "\"";
+        return -1;
+    }
+    font->data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (font->data.empty()) {
+        error = "font file \"" + path + "\" is empty";
+        return -1;
+    }
+    if (FT_New_Memory_Face(library_, font->data.data(), static_cast<FT_Long>(font->data.size()), faceIndex,
+                           &font->face) != 0) {
+        font->face = nullptr;
+        error = "FreeType cannot read font \"" + path + "\" (face " + std::to_string(faceIndex) + ")";
+        return -1;
+    }
+    if (!FT_IS_SCALABLE(font->face)) {
+        error = "font \"" + path + "\" has no outlines";
+        return -1;
+    }
+    hb_blob_t* blob = hb_blob_create(reinterpret_cast<const char*>(font->data.data()),
+                                     static_cast<unsigned>(font->data.size()), HB_MEMORY_MODE_READONLY, nullptr,
+                                     nullptr);
+    hb_face_t* face = hb_face_create(blob, static_cast<unsigned>(faceIndex));
+    hb_blob_destroy(blob);
+    font->hb = hb_font_create(face);
+    hb_face_destroy(face);
+    // Shaping runs at one unit per font unit; results are scaled to the pixel size
+    // afterwards, so one font serves every size.
+    const int upem = static_cast<int>(hb_face_get_upem(hb_font_get_face(font->hb)));
+    hb_font_set_scale(font->hb, upem, upem);
+
+    FontInfo& info = font->info;
+    info.path = path;
+    info.faceIndex = faceIndex;
+    info.family = font->face->family_name ? font->face->family_name : "";
+    info.unitsPerEm = upem > 0 ? upem : 1000;
+    hb_font_extents_t extents{};
+    if (hb_font_get_h_extents(font->hb, &extents)) {
+        info.ascender = extents.ascender;
+        info.descender = extents.descender;
+        info.lineGap = extents.line_gap;
+    } else {
+        info.ascender = font->face->ascender;
+        info.descender = font->face->descender;
+        info.lineGap = font->face->height - (font->face->ascender - font->face->descender);
+    }
+    fonts_.push_back(std::move(font));
+    uncovered_.clear();  // a new font may serve characters that had none
+    return Count() - 1;
+}
+
+int FontSet::FindLoaded(const std::string& path, int faceIndex) const {
+    for (int i = 0; i < Count(); ++i)
+        if (fonts_[i]->info.path == path && fonts_[i]->info.faceIndex == faceIndex) return i;
+    return -1;
+}
+
+bool FontSet::Has(int font, char32_t codepoint) const {
+    assert(font >= 0 && font < Count());
+    hb_codepoint_t glyph = 0;
+    return hb_font_get_nominal_glyph(fonts_[font]->hb, codepoint, &glyph) && glyph != 0;
+}
+
+int FontSet::FontFor(char32_t codepoint) {
+    for (int i = 0; i < Count(); ++i)
+        if (Has(i, codepoint)) return i;
+    if (!config_ || uncovered_.count(codepoint)) return -1;
+    const int loaded = LoadFallbackFor(codepoint);
+    if (loaded < 0) uncovered_.insert(codepoint);
+    return loaded;
+}
+
+int FontSet::LoadFallbackFor(char32_t codepoint) {
+    FcPattern* pattern = FcPatternCreate();
+    FcCharSet* wanted = FcCharSetCreate();
+    FcCharSetAddChar(wanted, codepoint);
+    FcPatternAddCharSet(pattern, FC_CHARSET, wanted);
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>("sans-serif"));
+    const auto hasChar = [&](FcPattern* font) {
+        FcCharSet* has = nullptr;
+        return FcPatternGetCharSet(font, FC_CHARSET, 0, &has) == FcResultMatch && FcCharSetHasChar(has, codepoint);
+    };
+    Candidate match;
+    const bool found = BestMatch(config_, pattern, hasChar, match);
+    FcCharSetDestroy(wanted);
+    if (!found || FindLoaded(match.path, match.index) >= 0) return -1;
+    std::string why;
+    const int font = AddFile(match.path, match.index, why);
+    if (font < 0) {
+        engine::Log::Warning(why);
+        return -1;
+    }
+    return Has(font, codepoint) ? font : -1;
+}
+
+const FontInfo& FontSet::Info(int font) const {
+    assert(font >= 0 && font < Count());
+    return fonts_[font]->info;
+}
+
+hb_font_t* FontSet::HbFont(int font) const {
+    assert(font >= 0 && font < Count());
+    return fonts_[font]->hb;
+}
+
+FT_FaceRec_* FontSet::Face(int font) const {
+    assert(font >= 0 && font < Count());
+    return fonts_[font]->face;
+}
+
+const std::vector<GameLanguage>& FontSet::GameLanguages() {
+    static const std::vector<GameLanguage> languages = {
+        {"Russian", "ru"},  {"English", "en"},           {"French", "fr"},
+        {"German", "de"},   {"Ukrainian", "uk"},         {"Arabic", "ar"},
+        {"ChineseTraditional", "zh-tw"}, {"ChineseSimplified", "zh-cn"}, {"Japanese", "ja"},
+        {"Hindi", "hi"},    {"Italian", "it"},           {"Spanish", "es"},
+        {"Korean", "ko"},
+    };
+    return languages;
+}
+
+std::string_view FontSet::LanguageTag(std::string_view name) {
+    for (const GameLanguage& language : GameLanguages())
+        if (name == language.name) return language.tag;
+    return {};
+}
+
+}  // namespace backend

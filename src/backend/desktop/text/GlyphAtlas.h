@@ -1,0 +1,95 @@
+#pragma once
+// Glyph bitmaps rasterised by FreeType into single-channel (alpha) atlas pages in
+// CPU memory, packed in shelves. A page never changes size, so texture coordinates
+// handed out stay valid; a full atlas starts a new page. The renderer uploads the
+// regions TakeDirtyRegions reports.
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "backend/desktop/text/FontSet.h"
+
+namespace backend {
+
+struct AtlasRect {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+};
+
+struct AtlasGlyph {
+    int page = -1;   // -1: nothing to draw (a space, or a glyph that could not be rasterised)
+    AtlasRect rect;  // pixels in the page
+    int left = 0;    // bitmap origin relative to the pen, x to the right
+    int top = 0;     // bitmap top above the baseline
+    float u0 = 0, v0 = 0, u1 = 0, v1 = 0;
+    bool drawable() const { return page >= 0; }
+};
+
+struct AtlasDirtyRegion {
+    int page = 0;
+    AtlasRect rect;
+    bool newPage = false;  // the texture has to be created first
+};
+
+class GlyphAtlas {
+public:
+    // Pages are pageSize x pageSize; glyphs keep `padding` empty pixels between them
+    // so that filtering does not bleed one into another.
+    explicit GlyphAtlas(FontSet& fonts, int pageSize = 1024, int padding = 1);
+
+    // The glyph at that size, rasterised on first request and cached after.
+    const AtlasGlyph& Get(int font, std::uint32_t glyph, int pixelSize);
+    const AtlasGlyph* Find(int font, std::uint32_t glyph, int pixelSize) const;
+
+    int PageSize() const { return pageSize_; }
+    int PageCount() const { return static_cast<int>(pages_.size()); }
+    const std::vector<std::uint8_t>& PagePixels(int page) const { return pages_.at(static_cast<std::size_t>(page)).pixels; }
+    // Regions written since the last call, at most one (their union) per page.
+    std::vector<AtlasDirtyRegion> TakeDirtyRegions();
+
+    std::size_t CachedCount() const { return cache_.size(); }
+    std::size_t RasterisedCount() const { return rasterised_; }
+
+private:
+    struct Shelf {
+        int y = 0;
+        int height = 0;
+        int x = 0;  // next free column
+    };
+    struct Page {
+        std::vector<std::uint8_t> pixels;
+        std::vector<Shelf> shelves;
+        int nextY = 0;
+        bool dirty = false;
+        bool created = true;
+        AtlasRect dirtyRect;
+    };
+    struct Key {
+        int font;
+        std::uint32_t glyph;
+        int pixelSize;
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash {
+        std::size_t operator()(const Key& k) const {
+            return (static_cast<std::size_t>(k.glyph) * 0x9E3779B97F4A7C15ull) ^
+                   (static_cast<std::size_t>(k.font) << 48) ^ (static_cast<std::size_t>(k.pixelSize) << 32);
+        }
+    };
+
+    AtlasGlyph Rasterise(const Key& key);
+    bool Place(int width, int height, int& page, int& x, int& y);
+    void MarkDirty(Page& page, const AtlasRect& rect);
+
+    FontSet& fonts_;
+    int pageSize_;
+    int padding_;
+    std::vector<Page> pages_;
+    std::unordered_map<Key, AtlasGlyph, KeyHash> cache_;
+    std::size_t rasterised_ = 0;
+    std::vector<int> faceSize_;  // pixel size last set on each FreeType face
+};
+
+}  // namespace backend

@@ -1,0 +1,31 @@
+#pragma once
+// A text on screen: what it says, its colour and the colour of its outline effect. Plain data;
+// the backend lays it out and draws it.
+#include <memory>
+#include <string>
+
+#include "engine/render/Color.h"
+#include "engine/scene/Component.h"
+
+namespace engine {
+
+class Label : public Component {
+  public:
+    std::string text;
+    Color color;
+    Color effectColor{0, 0, 0, 1};
+    bool visible = true;  // drawn only while set (and the object active)
+
+    bool HasFrameHooks() const override { return false; }
+
+    std::unique_ptr<Component> Clone() const override {
+        auto copy = std::make_unique<Label>();
+        copy->text = text;
+        copy->color = color;
+        copy->effectColor = effectColor;
+        copy->visible = visible;
+        return copy;
+    }
+};
+
+}  // namespace engine

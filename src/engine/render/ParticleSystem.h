@@ -1,0 +1,29 @@
+#pragma once
+// A particle effect as the game sees it: how long one run lasts and whether it is playing.
+// Plain data; the backend draws the particles.
+#include <memory>
+
+#include "engine/scene/Component.h"
+
+namespace engine {
+
+class ParticleSystem : public Component {
+  public:
+    // Seconds of one run.
+    float duration = 5.0f;
+
+    void Play() { playing_ = true; }
+    void Stop() { playing_ = false; }
+    bool isPlaying() const { return playing_; }
+
+    std::unique_ptr<Component> Clone() const override {
+        auto copy = std::make_unique<ParticleSystem>();
+        copy->duration = duration;
+        return copy;
+    }
+
+  private:
+    bool playing_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,13 @@
+#include "engine/ui/TweenAlpha.h"
+
+#include "engine/render/Label.h"
+#include "engine/scene/GameObject.h"
+
+namespace engine {
+
+void TweenAlpha::OnSample(float curveValue) {
+    value = from + (to - from) * curveValue;
+    if (auto* label = gameObject().GetComponent<Label>()) label->color.a = value;
+}
+
+}  // namespace engine

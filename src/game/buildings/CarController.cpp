@@ -1,0 +1,199 @@
+#include "game/buildings/CarController.h"
+
+#include "engine/math/Quat.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "game/buildings/BankBuilding.h"
+#include "game/buildings/Floor.h"
+#include "game/buildings/PointInformer.h"
+#include "game/buildings/Storage.h"
+#include "game/economy/NumberFormatter.h"
+
+namespace game {
+namespace {
+
+void CollectSprites(engine::GameObject* root, std::vector<engine::SpriteRenderer*>& out) {
+    if (!root) return;
+    for (auto* s : root->GetComponents<engine::SpriteRenderer>()) out.push_back(s);
+    for (engine::Transform* child : root->transform().children()) CollectSprites(&child->gameObject(), out);
+}
+
+void SetShown(engine::GameObject* o, bool shown) {
+    if (o) o->SetActive(shown);
+}
+
+}  // namespace
+
+CarController::CarController() {
+    maxCapacity = 10.0;
+    LoadingSpeed = 2.0;
+    BuffLoadingSpeed = 1.0;
+}
+
+void CarController::Init() {
+    target = PointAt(currentId);
+    if (is3d) {
+        coins3d.clear();
+        if (coins)
+            for (engine::Transform* child : coins->transform().children()) {
+                coins3d.push_back(&child->gameObject());
+                child->gameObject().SetActive(false);
+            }
+    } else {
+        coins1.clear();
+        coins2.clear();
+        coins3.clear();
+        coins4.clear();
+        CollectSprites(CoinsPoint1, coins1);
+        CollectSprites(CoinsPoint2, coins2);
+        CollectSprites(CoinsPoint3, coins3);
+        CollectSprites(CoinsPoint4, coins4);
+    }
+    UpdateProgress();
+}
+
+void CarController::SetConfig(const ConfigLevel& config) {
+    maxCapacity = config.MaxCapacity;
+    LoadingSpeed = config.LoadingSpeed;
+    Speed = config.WorkerSpeed - 0.5f * static_cast<float>(id);
+}
+
+void CarController::SetBuff(double buffLoadingSpeed, float buffSpeed, float /*time*/) {
+    BuffLoadingSpeed = buffLoadingSpeed;
+    BuffSpeed = buffSpeed;
+}
+
+void CarController::StopBuff() {
+    BuffLoadingSpeed = 1.0;
+    BuffSpeed = 1.0f;
+}
+
+void CarController::AddNewPoint(PointInformer* point) {
+    TrackPoints.push_back(point);
+    SortTrack(true);
+}
+
+void CarController::UpdateProgress() {
+    const double f = capacity / maxCapacity;
+    if (is3d) {
+        const double n = static_cast<double>(coins3d.size());
+        for (std::size_t i = 0; i < coins3d.size(); ++i) SetShown(coins3d[i], f * n > static_cast<double>(i));
+    } else {
+        const double n = static_cast<double>(coins1.size());
+        for (std::size_t i = 0; i < coins1.size(); ++i) {
+            const bool shown = f * n > static_cast<double>(i);
+            for (auto* group : {&coins1, &coins2, &coins3, &coins4})
+                if (i < group->size()) SetShown(&(*group)[i]->gameObject(), shown);
+        }
+    }
+    if (CoinCountLbl) {
+        CoinCountLbl->visible = capacity > 0.0;
+        CoinCountLbl->text = NumberFormatter::Minify(capacity);
+    }
+}
+
+Storage* CarController::FindStorage() {
+    if (Storage* s = scene().Resolve(storage_)) return s;
+    for (const auto& o : scene().objects())
+        if (auto* s = o->GetComponent<Storage>(); s && !s->IsDestroying()) {
+            storage_ = engine::HandleOf(s);
+            return s;
+        }
+    return nullptr;
+}
+
+void CarController::OnStartIdelState() {
+    if (isBank)
+        BankStart();
+    else
+        TruckStart();
+}
+
+void CarController::OnEndIdelState() {
+    if (isBank)
+        BankEnd();
+    else
+        TruckEnd();
+}
+
+// The stop being reached is `target` here and `oldTarget` once the stop ends.
+void CarController::TruckStart() {
+    engine::GameObject* b = target ? scene().Resolve(target->building) : nullptr;
+    if (!b) return;  // keeps the previous stop's time
+    if (auto* floor = b->GetComponent<Floor>())
+        IdleTime = floor->GetLoadingCoins(maxCapacity - capacity) / Loading();
+    else if (b->GetComponent<Storage>())
+        IdleTime = capacity / Loading();
+}
+
+void CarController::TruckEnd() {
+    engine::GameObject* b = oldTarget ? scene().Resolve(oldTarget->building) : nullptr;
+    if (!b) return;
+    if (auto* floor = b->GetComponent<Floor>()) {
+        capacity += floor->GetCoins(maxCapacity - capacity);
+        UpdateProgress();
+        // A full truck skips the floors behind this one.
+        if (capacity == maxCapacity && deltaId != -1) {
+            deltaId = -1;
+            target = oldTarget;
+        }
+    } else if (auto* storage = b->GetComponent<Storage>()) {
+        storage->AddCoins(capacity);
+        capacity = 0.0;
+        UpdateProgress();
+    }
+}
+
+void CarController::BankStart() {
+    if (currentId == kBankStopIndex) {
+        // Unloading takes as long as the loading did.
+        if (capacity == 0.0) IdleTime = 0.0;
+    } else if (currentId == StorageStopIndex(is3d)) {
+        if (Storage* storage = FindStorage())
+            IdleTime = storage->GetLoadingCoins(maxCapacity - capacity) / Loading();
+    }
+}
+
+void CarController::BankEnd() {
+    if (currentId == kBankStopIndex + 1) {
+        if (BankBuilding::instance) BankBuilding::instance->AddCoins(capacity);
+        capacity = 0.0;
+        UpdateProgress();
+    } else if (currentId == StorageStopIndex(is3d) - 1) {
+        if (Storage* storage = FindStorage()) capacity = storage->GetCoins(maxCapacity);
+        UpdateProgress();
+    }
+}
+
+void CarController::UpdateView() {
+    if (!target) return;
+    const engine::Vec3 p = transform().position();
+    const engine::Vec3 t = target->transform().position();
+    if (is3d) {
+        if (t.x == p.x || t.z == p.z) return;
+        const int view = t.x < p.x ? (t.z > p.z ? 0 : 3) : (t.z > p.z ? 1 : 2);
+        if (view == view_ || !center) return;
+        view_ = view;
+        static constexpr float kAngles[] = {45.0f, 135.0f, -135.0f, -45.0f};
+        center->transform().localRotation = engine::Quat::AngleAxis(kAngles[view], {0, 1, 0});
+        if (view == 0 || view == 3) center->transform().localScale = engine::Vec3::One();
+        return;
+    }
+    if (t.x == p.x || t.y == p.y) return;
+    const bool right = t.x > p.x;
+    const bool up = t.y > p.y;
+    // 0 rU, 1 rD, 2 lU, 3 lD
+    const int view = right ? (up ? 0 : 1) : (up ? 2 : 3);
+    if (view == view_) return;
+    view_ = view;
+    if (renderer) {
+        const std::string* sprites[] = {&rU, &rD, &lU, &lD};
+        renderer->sprite = *sprites[view];
+    }
+    SetShown(CoinsPoint3, view == 0);
+    SetShown(CoinsPoint4, view == 1);
+    SetShown(CoinsPoint2, view == 2);
+    SetShown(CoinsPoint1, view == 3);
+}
+
+}  // namespace game

@@ -1,0 +1,47 @@
+#include "game/buildings/PileView.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/scene/Transform.h"
+
+namespace game {
+
+std::vector<engine::GameObject*> PileView::Collect(engine::GameObject* parent, bool is3d) {
+    std::vector<engine::GameObject*> out;
+    if (!parent) return out;
+    for (engine::Transform* child : parent->transform().children()) {
+        out.push_back(&child->gameObject());
+        child->gameObject().SetActive(false);
+    }
+    if (is3d) SortByHeight(out);
+    return out;
+}
+
+void PileView::SortByHeight(std::vector<engine::GameObject*>& coins) {
+    std::stable_sort(coins.begin(), coins.end(), [](engine::GameObject* a, engine::GameObject* b) {
+        return a->transform().position().y < b->transform().position().y;
+    });
+}
+
+void PileView::Refresh(std::vector<engine::GameObject*>& coins, double capacity, double maxCapacity,
+                       bool is3d, double bigFactor, engine::Random* random) {
+    const std::size_t c = coins.size();
+    const double count = static_cast<double>(c);
+    const bool scaled = is3d && capacity > count;
+    for (std::size_t i = 0; i < c; ++i) {
+        const double at = static_cast<double>(i);
+        const bool shown = scaled ? capacity / (maxCapacity * bigFactor / count) > at
+                                  : capacity / static_cast<double>(static_cast<float>(maxCapacity)) * count > at;
+        coins[i]->SetActive(shown);
+    }
+    if (capacity == 0.0 && random) {
+        for (std::size_t i = 0; i < c; ++i) {
+            const auto j = static_cast<std::size_t>(random->Range(0, static_cast<int>(c)));
+            std::swap(coins[i], coins[j]);
+        }
+        if (is3d) SortByHeight(coins);
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,80 @@
+#include "game/scenes/CityScene.h"
+
+#include <string>
+
+#include "engine/random/Random.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "game/city/CityController.h"
+#include "game/city/CityLinks.h"
+#include "game/city/CreateCity.h"
+#include "game/city/QuarterInformer.h"
+#include "game/city/TimerBuilding.h"
+#include "game/city/UnlockFloorBtn.h"
+#include "game/scenes/BuildingTemplates.h"
+#include "game/scenes/CityLayout.h"
+
+namespace game::CityScene {
+namespace {
+
+engine::GameObject* Child(engine::GameObject& parent, std::string name, engine::Vec3 local = {}) {
+    auto* o = parent.scene().CreateGameObject(std::move(name), &parent);
+    o->transform().localPosition = local;
+    return o;
+}
+
+void BuildQuarter(engine::GameObject& root, const CityLayout::Grid& grid) {
+    auto* info = root.AddComponent<QuarterInformer>();
+    auto* buildings = Child(root, "Buildings");
+    for (int k = 0; k < CityLayout::kBuildingVariants; ++k)
+        info->Buildings.push_back(Child(*buildings, "House" + std::to_string(k + 1)));
+    auto* top = Child(root, "TreesTop", grid.treesTop);
+    auto* bottom = Child(root, "TreesBottom", grid.treesBottom);
+    for (int k = 0; k < CityLayout::kTreeVariants; ++k) {
+        info->TreesTop.push_back(Child(*top, "Trees" + std::to_string(k + 1)));
+        info->TreesBottom.push_back(Child(*bottom, "Trees" + std::to_string(k + 1)));
+    }
+    // Two plain points per quarter; neighbouring road quarters are one deltaX apart, so the
+    // road's points end up evenly spaced at half a quarter.
+    auto* road = Child(root, "Road");
+    for (float side : {-1.0f, 1.0f}) {
+        auto* p = Child(*road, side < 0 ? "RoadIn" : "RoadOut", grid.roadHalf * side);
+        CityLinks::MakeRoadPoint(*p);
+        info->CarTrackPoints.push_back(p);
+    }
+}
+
+}  // namespace
+
+void RegisterTemplates(engine::Scene& scene, bool is3d) {
+    const CityLayout::Grid grid = CityLayout::For(is3d);
+    scene.RegisterTemplate(kQuarter, [grid](engine::GameObject& root) { BuildQuarter(root, grid); });
+    scene.RegisterTemplate(kUnlockFloorBtn, [](engine::GameObject& root) {
+        Child(root, "Button")->AddComponent<UnlockFloorBtn>();
+    });
+    scene.RegisterTemplate(kTimerBuilding, [](engine::GameObject& root) {
+        Child(root, "Site")->AddComponent<TimerBuilding>();
+    });
+    scene.RegisterTemplate(kCity, [grid, is3d](engine::GameObject& root) {
+        auto* author = root.AddComponent<CreateCity>();
+        author->quarter = kQuarter;
+        author->deltaX = grid.deltaX;
+        author->deltaY = grid.deltaY;
+        author->delta = grid.delta;
+        author->xCount = grid.xCount;
+        author->yCount = grid.yCount;
+        engine::Random layoutRandom(CityLayout::kSeed);
+        author->BuildObject(layoutRandom);
+
+        auto* city = root.AddComponent<CityController>();
+        city->UnitPrefub = BuildingTemplateNames::Unit(is3d);
+        city->FloorPrefub = BuildingTemplateNames::Floor(is3d);
+        city->StoragePrefub = BuildingTemplateNames::Storage(is3d);
+        city->BankPrefub = BuildingTemplateNames::Bank(is3d);
+        city->UnlockBtnPrefub = kUnlockFloorBtn;
+        city->TimerBuildingPrefub = kTimerBuilding;
+        city->is3d = is3d;
+    });
+}
+
+}  // namespace game::CityScene

@@ -1,0 +1,7 @@
+#include "game/ui/GuiLbl.h"
+
+namespace game {
+
+GuiLbl::Registry GuiLbl::CurrentVisible;
+
+}  // namespace game

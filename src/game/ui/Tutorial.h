@@ -1,0 +1,28 @@
+#pragma once
+// The first-run tutorial, as far as the production chain needs it: the notifications the
+// buildings send. The tutorial's steps arrive later and fill these in; until then nothing
+// publishes an instance and the callers skip the calls.
+#include "engine/scene/Component.h"
+
+namespace game {
+
+class Tutorial : public engine::Component {
+public:
+    // The scene's tutorial, or null while there is none.
+    inline static Tutorial* Instance = nullptr;
+
+    ~Tutorial() override {
+        if (Instance == this) Instance = nullptr;
+    }
+
+    // Coins reached a pile or the wallet.
+    virtual void OnFloorSetCoins() {}
+    virtual void OnStorageSetCoins() {}
+    virtual void OnBankSetCoins() {}
+    // The player tapped a building that had no manager.
+    virtual void OnFloorClick() {}
+    virtual void OnStorageClick() {}
+    virtual void OnBankClick() {}
+};
+
+}  // namespace game

@@ -1,0 +1,282 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "JsonValue.h"
+#include "app/SimRunner.h"
+#include "game/config/Configs.h"
+
+namespace {
+
+using e2e::Json;
+
+std::string ScriptPath(const std::string& name) { return std::string(BC_E2E_SCRIPTS) + "/" + name; }
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> out;
+    std::istringstream in(text);
+    for (std::string l; std::getline(in, l);) out.push_back(l);
+    return out;
+}
+
+struct Sim {
+    std::ostringstream out, err;
+    app::SimRunner runner{out, err};
+
+    int RunFile(const std::string& name) {
+        std::ifstream f(ScriptPath(name));
+        EXPECT_TRUE(f) << name;
+        return runner.Run(f);
+    }
+    void Do(const std::string& line) {
+        ASSERT_TRUE(runner.Execute(line, 1)) << line;
+        ASSERT_EQ(err.str(), "") << line;
+    }
+    Json State() { return Json::Parse(runner.State()); }
+    std::vector<Json> States() {
+        std::vector<Json> v;
+        for (auto& l : Lines(out.str())) v.push_back(Json::Parse(l));
+        return v;
+    }
+};
+
+const Json& Building(const Json& s, const std::string& kind, int id = 0) {
+    for (auto& b : s["buildings"].a)
+        if (b["kind"].s == kind && static_cast<int>(b["id"].n) == id) return b;
+    throw std::runtime_error("no building " + kind);
+}
+
+std::vector<const Json*> Characters(const Json& s, const std::string& kind) {
+    std::vector<const Json*> v;
+    for (auto& c : s["characters"].a)
+        if (c["kind"].s == kind) v.push_back(&c);
+    return v;
+}
+
+// Everything the workers delivered and where it is now.
+struct Ledger {
+    double delivered = 0, piles = 0, loads = 0;
+};
+Ledger Account(const Json& s) {
+    Ledger l;
+    for (auto& b : s["buildings"].a) {
+        if (b["kind"].s == "floor") l.delivered += b["delivered"].n;
+        if (!b["capacity"].IsNull()) l.piles += b["capacity"].n;
+    }
+    for (auto& c : s["characters"].a)
+        if (c["kind"].s != "worker") l.loads += c["capacity"].n;
+    return l;
+}
+
+TEST(SimEndToEnd, NewCityCarriesCoinsFromTheFloorToTheWallet) {
+    Sim sim;
+    ASSERT_EQ(sim.RunFile("chain.sim"), 0);
+    ASSERT_EQ(sim.err.str(), "");
+    const auto states = sim.States();
+    ASSERT_EQ(states.size(), 121u);
+
+    const Json& first = states.front();
+    EXPECT_EQ(first["wallet"]["coins"].n, 100);
+    EXPECT_EQ(first["floors"].n, 1);
+    EXPECT_EQ(first["unlockButton"]["floor"].n, 2);
+    EXPECT_EQ(Building(first, "floor", 1)["capacity"].n, 0);
+
+    // Each stage of the chain happens, in the order the coins travel.
+    int delivered = -1, collected = -1, stored = -1, fetched = -1, credited = -1;
+    for (int k = 0; k < static_cast<int>(states.size()); ++k) {
+        const Json& s = states[static_cast<std::size_t>(k)];
+        if (delivered < 0 && Building(s, "floor", 1)["delivered"].n > 0) delivered = k;
+        if (collected < 0 && (*Characters(s, "truck").at(0))["capacity"].n > 0) collected = k;
+        if (stored < 0 && Building(s, "storage")["capacity"].n > 0) stored = k;
+        for (auto* car : Characters(s, "armouredCar"))
+            if (fetched < 0 && (*car)["capacity"].n > 0) fetched = k;
+        if (credited < 0 && s["wallet"]["coins"].n > 100) credited = k;
+    }
+    ASSERT_GE(delivered, 0);
+    ASSERT_GE(collected, delivered);
+    ASSERT_GE(stored, collected);
+    ASSERT_GE(fetched, stored);
+    ASSERT_GE(credited, fetched);
+
+    // With no boost, what reached the wallet is exactly what left the floor and is not on its way.
+    for (const Json& s : states) {
+        ASSERT_EQ(s["boosts"]["buster"].n, 1);
+        const Ledger l = Account(s);
+        ASSERT_EQ(l.piles + l.loads + (s["wallet"]["coins"].n - 100), l.delivered);
+    }
+}
+
+TEST(SimEndToEnd, CoinsAreConservedWithSeveralWorkers) {
+    Sim sim;
+    ASSERT_EQ(sim.RunFile("conservation.sim"), 0);
+    ASSERT_EQ(sim.err.str(), "");
+    const auto states = sim.States();
+    ASSERT_EQ(states.size(), 19u);
+    EXPECT_EQ(Building(states.front(), "floor", 1)["level"].n, 40);
+    EXPECT_GT(Characters(states.front(), "worker").size(), 1u);
+    for (const Json& s : states) {
+        const Ledger l = Account(s);
+        // Fractional trip amounts: the two sides add the same numbers in another order.
+        ASSERT_NEAR(l.piles + l.loads + (s["wallet"]["coins"].n - 100), l.delivered,
+                    1e-9 * std::max(1.0, l.delivered));
+    }
+    EXPECT_GT(states.back()["wallet"]["coins"].n, 100);
+}
+
+// Chips 1 (2x), 4 (10x) and 7 (doubling) give 24: every unload at the bank credits 24 times
+// the car's load, and a full car of 1,000 credits 24,000.
+TEST(SimEndToEnd, ThreeChipsMultiplyEveryUnloadByTwentyFour) {
+    const game::Configs tables(false);
+    auto levelWith = [](auto row, double capacity) {
+        int lvl = 1;
+        while (row(lvl).MaxCapacity < capacity) ++lvl;
+        return lvl;
+    };
+    const int floorLvl = levelWith([&](int l) { return tables.GetFloor(1, l); }, 1000);
+    const int storageLvl = levelWith([&](int l) { return tables.GetStorage(l); }, 1000);
+    ASSERT_EQ(tables.GetBank(1).MaxCapacity, 1000);
+
+    Sim sim;
+    sim.Do("cheat level floor:1 " + std::to_string(floorLvl));
+    sim.Do("cheat level storage " + std::to_string(storageLvl));
+    for (int chip : {1, 4, 7}) sim.Do("cheat boost " + std::to_string(chip));
+    Json before = sim.State();
+    ASSERT_EQ(before["boosts"]["buster"].n, 24);
+    ASSERT_EQ(before["boosts"]["chips"].a.size(), 3u);
+
+    int unloads = 0;
+    bool full = false;
+    for (int frame = 0; frame < 30 * 240 && !full; ++frame) {
+        for (const char* t : {"tap floor:1", "tap storage", "tap bank"}) sim.Do(t);
+        sim.Do("frames 1");
+        Json after = sim.State();
+        const auto was = Characters(before, "armouredCar");
+        const auto now = Characters(after, "armouredCar");
+        double unloaded = 0;
+        for (std::size_t i = 0; i < was.size() && i < now.size(); ++i)
+            if ((*was[i])["capacity"].n > 0 && (*now[i])["capacity"].n == 0)
+                unloaded += (*was[i])["capacity"].n;
+        const double gain = after["wallet"]["coins"].n - before["wallet"]["coins"].n;
+        ASSERT_EQ(gain, 24 * unloaded) << "frame " << frame;
+        if (unloaded > 0) ++unloads;
+        if (unloaded == 1000) {
+            EXPECT_EQ(gain, 24000);
+            full = true;
+        }
+        before = std::move(after);
+    }
+    EXPECT_TRUE(full) << unloads << " unloads, none of a full car";
+}
+
+TEST(SimEndToEnd, SameSeedAndScriptGiveTheSameState) {
+    auto finalState = [] {
+        Sim sim;
+        EXPECT_EQ(sim.RunFile("determinism.sim"), 0);
+        EXPECT_EQ(sim.err.str(), "");
+        return sim.out.str();
+    };
+    const std::string a = finalState();
+    const std::string b = finalState();
+    ASSERT_EQ(Lines(a).size(), 1u);  // quit ends the run before the last state
+    EXPECT_EQ(std::hash<std::string>{}(a), std::hash<std::string>{}(b));
+    EXPECT_EQ(a, b);
+    const Json s = Json::Parse(Lines(a).front());
+    EXPECT_EQ(s["boosts"]["buster"].n, 2);
+    EXPECT_GT(s["wallet"]["coins"].n, 100);
+}
+
+TEST(SimEndToEnd, BadLinesAreReportedAndTheRunGoesOn) {
+    struct Case {
+        const char* line;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"dance", "unknown command 'dance'"},
+        {"advance", "usage: advance SECONDS (0 to 31536000)"},
+        {"advance -1", "usage: advance SECONDS (0 to 31536000)"},
+        {"advance 1x", "usage: advance SECONDS (0 to 31536000)"},
+        {"frames 2.5", "usage: frames N (a whole number >= 0)"},
+        {"tap floor:0", "unknown target 'floor:0' (floor:N, storage or bank)"},
+        {"tap floor:9", "there is no floor 9 (the city has 1)"},
+        {"tap roof", "unknown target 'roof' (floor:N, storage or bank)"},
+        {"cheat coins lots", "usage: cheat coins X"},
+        {"cheat level bank 0", "usage: cheat level floor:N|storage|bank L (L >= 1)"},
+        {"cheat level bank 2000", "level 2000 is beyond the table (1500)"},
+        {"cheat boost 8", "no chip with id 8 (1 to 7)"},
+        {"cheat gold 5", "unknown cheat 'gold' (coins, dollars, level, boost)"},
+        {"seed -3", "usage: seed N (a whole number >= 0)"},
+        {"3d", "3d must come before the first frame"},
+    };
+    Sim sim;
+    sim.Do("frames 1");
+    int n = 1;
+    std::string expected;
+    for (const auto& c : cases) {
+        ++n;
+        EXPECT_TRUE(sim.runner.Execute(c.line, n)) << c.line;
+        expected += "sim: line " + std::to_string(n) + ": " + c.message + "\n";
+    }
+    EXPECT_EQ(sim.err.str(), expected);
+    EXPECT_EQ(sim.runner.exitCode(), 0);
+    // Nothing of the game was touched by the bad lines.
+    const Json s = sim.State();
+    EXPECT_EQ(s["frame"].n, 1);
+    EXPECT_EQ(s["wallet"]["coins"].n, 100);
+    EXPECT_EQ(s["boosts"]["chips"].a.size(), 0u);
+}
+
+TEST(SimEndToEnd, CheatsSetTheWalletAndLevels) {
+    Sim sim;
+    sim.Do("cheat coins 1e12");
+    sim.Do("cheat dollars 7.5");
+    sim.Do("cheat level floor:1 12");
+    sim.Do("cheat level storage 3");
+    const Json s = sim.State();
+    EXPECT_EQ(s["wallet"]["coins"].n, 1e12);
+    EXPECT_EQ(s["wallet"]["dollars"].n, 7.5);
+    EXPECT_EQ(Building(s, "floor", 1)["level"].n, 12);
+    EXPECT_EQ(Building(s, "storage")["level"].n, 3);
+    EXPECT_TRUE(sim.runner.Execute("cheat level floor:1 5", 9));
+    EXPECT_EQ(sim.err.str(), "sim: line 9: level 5 is below the current level 12\n");
+}
+
+// The real executable: --strict stops at the first bad line with exit code 2.
+TEST(SimEndToEnd, StrictExecutableStopsAtTheFirstBadLine) {
+    const auto dir = std::filesystem::temp_directory_path() / ("bc_sim_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const auto script = dir / "bad.sim", out = dir / "out.txt", err = dir / "err.txt";
+    std::ofstream(script) << "# first a state\nstate\n\nadvance soon\nstate\n";
+    const std::string cmd = std::string("'") + BC_BURGERCITY_EXE + "' sim --strict '" + script.string() +
+                            "' >'" + out.string() + "' 2>'" + err.string() + "'";
+    const int status = std::system(cmd.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 2);
+    std::stringstream o, e;
+    o << std::ifstream(out).rdbuf();
+    e << std::ifstream(err).rdbuf();
+    EXPECT_EQ(Lines(o.str()).size(), 1u);
+    EXPECT_NE(e.str().find("sim: line 4: usage: advance SECONDS (0 to 31536000)\n"), std::string::npos) << e.str();
+
+    // Without --strict the same script runs to its end.
+    const std::string lenient = std::string("'") + BC_BURGERCITY_EXE + "' sim '" + script.string() +
+                                "' >'" + out.string() + "' 2>/dev/null";
+    const int ok = std::system(lenient.c_str());
+    EXPECT_EQ(WEXITSTATUS(ok), 0);
+    std::stringstream o2;
+    o2 << std::ifstream(out).rdbuf();
+    EXPECT_EQ(Lines(o2.str()).size(), 2u);
+    std::filesystem::remove_all(dir);
+}
+
+}  // namespace
