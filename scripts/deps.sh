@@ -5,6 +5,7 @@ PACKAGES=(
   build-essential cmake git pkg-config
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   libopenal-dev
+  libglfw3-dev libgl-dev libgl1-mesa-dev libgl1-mesa-dri libpng-dev xvfb xauth
   # Desktop text: fonts, shaping, bidi; the fonts cover Latin, Cyrillic, Arabic,
   # Devanagari, Chinese, Japanese and Hangul.
   libfreetype-dev libharfbuzz-dev libfribidi-dev libfontconfig-dev fontconfig

@@ -11,6 +11,18 @@ void Input::BeginFrame() {
     buttonUp_ = nextButtonUp_;
     nextButtonDown_.fill(false);
     nextButtonUp_.fill(false);
+    scroll_ = nextScroll_;
+    nextScroll_ = {};
+    mouseDelta_ = pointerSeen_ ? mousePosition_ - lastFramePointer_ : Vec3{};
+    lastFramePointer_ = mousePosition_;
+    pointerSeen_ = true;
+}
+
+float Input::GetAxis(std::string_view name) const {
+    if (name == "Mouse X") return mouseDelta_.x * kMouseSensitivity;
+    if (name == "Mouse Y") return mouseDelta_.y * kMouseSensitivity;
+    if (name == "Mouse ScrollWheel") return scroll_.y * kMouseSensitivity;
+    return 0.0f;
 }
 
 void Input::PressKey(KeyCode key) {

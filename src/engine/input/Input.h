@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <set>
+#include <string_view>
 
 #include "engine/math/Vec3.h"
 
@@ -28,6 +29,14 @@ class Input {
     bool GetMouseButtonUp(int button) const { return Valid(button) && buttonUp_[Index(button)]; }
     // Fingers on the screen (0 with a mouse).
     int touchCount() const { return touchCount_; }
+    // Scroll wheel this frame (y > 0: away from the user).
+    Vec3 mouseScrollDelta() const { return scroll_; }
+    // Pointer movement since the previous frame, in screen pixels.
+    Vec3 mouseDelta() const { return mouseDelta_; }
+    // "Mouse X" / "Mouse Y": the pointer's movement this frame in pixels times the mouse
+    // sensitivity (0.1); "Mouse ScrollWheel": the vertical scroll times the same. Others: 0.
+    float GetAxis(std::string_view name) const;
+    static constexpr float kMouseSensitivity = 0.1f;
 
     // ---- fed by the input source ----
     void BeginFrame();  // the edges gathered since the last frame become this frame's
@@ -37,6 +46,11 @@ class Input {
     void PressMouse(int button);
     void ReleaseMouse(int button);
     void SetTouchCount(int n) { touchCount_ = n < 0 ? 0 : n; }
+    // Wheel movement; what arrives between frames adds up into the next frame's delta.
+    void AddScroll(float dx, float dy) {
+        nextScroll_.x += dx;
+        nextScroll_.y += dy;
+    }
 
   private:
     static constexpr int kButtons = 3;
@@ -46,6 +60,10 @@ class Input {
     std::array<bool, kButtons> buttonHeld_{}, buttonDown_{}, buttonUp_{}, nextButtonDown_{},
         nextButtonUp_{};
     Vec3 mousePosition_{};
+    Vec3 lastFramePointer_{};
+    Vec3 mouseDelta_{};
+    Vec3 scroll_{}, nextScroll_{};
+    bool pointerSeen_ = false;  // the first frame has no movement to report
     int touchCount_ = 0;
 };
 

@@ -1,0 +1,133 @@
+#include "backend/desktop/DesktopWindow.h"
+
+#include <GLFW/glfw3.h>
+
+#include <string>
+
+#include "engine/log/Log.h"
+
+namespace backend {
+
+namespace {
+
+std::string lastGlfwError;
+
+void OnGlfwError(int code, const char* description) {
+    lastGlfwError = "GLFW error " + std::to_string(code) + ": " + (description ? description : "");
+}
+
+DesktopWindow* Owner(GLFWwindow* w) { return static_cast<DesktopWindow*>(glfwGetWindowUserPointer(w)); }
+
+bool anyWindowOpen = false;
+
+}  // namespace
+
+DesktopWindow::~DesktopWindow() { Close(); }
+
+bool DesktopWindow::Open(const WindowOptions& options, std::string* error) {
+    auto fail = [&](const std::string& why) {
+        if (error) *error = why;
+        return false;
+    };
+    if (window_) return true;
+    if (anyWindowOpen) return fail("a desktop window is already open; close it first");
+    glfwSetErrorCallback(OnGlfwError);
+    lastGlfwError.clear();
+    if (!glfwInit())
+        return fail("cannot start GLFW (is there a display? DISPLAY is " +
+                    std::string(getenv("DISPLAY") ? getenv("DISPLAY") : "unset") + "): " +
+                    lastGlfwError);
+    glfwDefaultWindowHints();
+    glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 3);
+    glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 3);
+    glfwWindowHint(GLFW_OPENGL_PROFILE, GLFW_OPENGL_CORE_PROFILE);
+    glfwWindowHint(GLFW_OPENGL_FORWARD_COMPAT, GLFW_TRUE);
+    glfwWindowHint(GLFW_RESIZABLE, GLFW_TRUE);
+    glfwWindowHint(GLFW_SCALE_TO_MONITOR, GLFW_TRUE);
+    glfwWindowHint(GLFW_COCOA_RETINA_FRAMEBUFFER, GLFW_TRUE);
+    glfwWindowHint(GLFW_VISIBLE, options.visible ? GLFW_TRUE : GLFW_FALSE);
+    glfwWindowHint(GLFW_DEPTH_BITS, 24);
+    window_ = glfwCreateWindow(options.width, options.height, options.title.c_str(), nullptr,
+                               nullptr);
+    if (!window_) {
+        std::string why = "cannot open an OpenGL 3.3 window: " + lastGlfwError;
+        glfwTerminate();
+        return fail(why);
+    }
+    anyWindowOpen = true;
+    quitRequested_ = false;
+    minimised_ = false;
+    glfwSetWindowUserPointer(window_, this);
+    glfwMakeContextCurrent(window_);
+    glfwSetWindowIconifyCallback(window_, [](GLFWwindow* w, int iconified) {
+        Owner(w)->HandleIconify(iconified == GLFW_TRUE);
+    });
+    glfwSetWindowCloseCallback(window_, [](GLFWwindow* w) { Owner(w)->HandleClose(); });
+    glfwSetKeyCallback(window_, [](GLFWwindow* w, int key, int, int action, int) {
+        if (auto& f = Owner(w)->onKey) f(key, action);
+    });
+    glfwSetMouseButtonCallback(window_, [](GLFWwindow* w, int button, int action, int) {
+        if (auto& f = Owner(w)->onMouseButton) f(button, action);
+    });
+    glfwSetCursorPosCallback(window_, [](GLFWwindow* w, double x, double y) {
+        if (auto& f = Owner(w)->onCursor) f(x, y);
+    });
+    glfwSetScrollCallback(window_, [](GLFWwindow* w, double dx, double dy) {
+        if (auto& f = Owner(w)->onScroll) f(dx, dy);
+    });
+    return true;
+}
+
+void DesktopWindow::Close() {
+    if (!window_) return;
+    glfwDestroyWindow(window_);
+    window_ = nullptr;
+    anyWindowOpen = false;
+    glfwTerminate();
+}
+
+void DesktopWindow::PollEvents() {
+    if (window_) glfwPollEvents();
+}
+
+void DesktopWindow::SwapBuffers() {
+    if (window_) glfwSwapBuffers(window_);
+}
+
+void DesktopWindow::SetSwapInterval(int interval) {
+    if (window_) glfwSwapInterval(interval < 0 ? 0 : interval);
+}
+
+void DesktopWindow::HandleIconify(bool iconified) {
+    if (iconified == minimised_) return;
+    minimised_ = iconified;
+    if (onPause) onPause(iconified);
+}
+
+engine::ScreenInfo DesktopWindow::screen() const {
+    engine::ScreenInfo s{0, 0, 1.0f};
+    if (!window_) return s;
+    int w = 0, h = 0;
+    glfwGetFramebufferSize(window_, &s.width, &s.height);
+    glfwGetWindowSize(window_, &w, &h);
+    if (w > 0) s.dpiScale = static_cast<float>(s.width) / static_cast<float>(w);
+    return s;
+}
+
+int DesktopWindow::windowWidth() const {
+    int w = 0, h = 0;
+    if (window_) glfwGetWindowSize(window_, &w, &h);
+    return w;
+}
+
+int DesktopWindow::windowHeight() const {
+    int w = 0, h = 0;
+    if (window_) glfwGetWindowSize(window_, &w, &h);
+    return h;
+}
+
+void DesktopWindow::SetWindowSize(int width, int height) {
+    if (window_) glfwSetWindowSize(window_, width, height);
+}
+
+}  // namespace backend

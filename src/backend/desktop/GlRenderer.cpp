@@ -1,0 +1,341 @@
+#include "backend/desktop/GlRenderer.h"
+
+#define GL_GLEXT_PROTOTYPES 1
+#include <GL/gl.h>
+#include <GL/glext.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/log/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+
+namespace backend {
+
+namespace {
+
+const char* kVertexShader = R"(#version 330 core
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColour;
+uniform mat4 uViewProjection;
+out vec2 vUv;
+out vec4 vColour;
+void main() {
+    vUv = aUv;
+    vColour = aColour;
+    gl_Position = uViewProjection * vec4(aPos, 1.0);
+}
+)";
+
+const char* kColourShader = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColour;
+uniform sampler2D uTexture;
+out vec4 fragColour;
+void main() { fragColour = texture(uTexture, vUv) * vColour; }
+)";
+
+const char* kAlphaMaskShader = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColour;
+uniform sampler2D uTexture;
+out vec4 fragColour;
+void main() { fragColour = vec4(vColour.rgb, vColour.a * texture(uTexture, vUv).r); }
+)";
+
+bool Compile(GLenum type, const char* source, GLuint* out, std::string* error) {
+    GLuint s = glCreateShader(type);
+    glShaderSource(s, 1, &source, nullptr);
+    glCompileShader(s);
+    GLint ok = 0;
+    glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        char log[1024] = {};
+        glGetShaderInfoLog(s, sizeof log, nullptr, log);
+        if (error) *error = std::string("shader does not compile: ") + log;
+        glDeleteShader(s);
+        return false;
+    }
+    *out = s;
+    return true;
+}
+
+struct Program {
+    GLuint id = 0;
+    GLint viewProjection = -1;
+};
+
+bool Link(const char* fragment, Program* out, std::string* error) {
+    GLuint vs = 0, fs = 0;
+    if (!Compile(GL_VERTEX_SHADER, kVertexShader, &vs, error)) return false;
+    if (!Compile(GL_FRAGMENT_SHADER, fragment, &fs, error)) {
+        glDeleteShader(vs);
+        return false;
+    }
+    GLuint p = glCreateProgram();
+    glAttachShader(p, vs);
+    glAttachShader(p, fs);
+    glLinkProgram(p);
+    glDeleteShader(vs);
+    glDeleteShader(fs);
+    GLint ok = 0;
+    glGetProgramiv(p, GL_LINK_STATUS, &ok);
+    if (!ok) {
+        char log[1024] = {};
+        glGetProgramInfoLog(p, sizeof log, nullptr, log);
+        if (error) *error = std::string("shader program does not link: ") + log;
+        glDeleteProgram(p);
+        return false;
+    }
+    out->id = p;
+    out->viewProjection = glGetUniformLocation(p, "uViewProjection");
+    glUseProgram(p);
+    glUniform1i(glGetUniformLocation(p, "uTexture"), 0);
+    return true;
+}
+
+struct Texture {
+    GLuint id = 0;
+    int width = 0, height = 0;
+    TextureFormat format = TextureFormat::Rgba8;
+};
+
+}  // namespace
+
+struct GlRenderer::Impl {
+    bool ready = false;
+    Program colour, alphaMask;
+    GLuint vao = 0, vbo = 0, ibo = 0;
+    GLuint white = 0;
+    std::unordered_map<TextureId, Texture> textures;
+    TextureId nextTexture = 1;
+    int drawCalls = 0;
+    int lastFrameDrawCalls = 0;
+    engine::ScreenInfo screen{};
+    SceneDrawer drawer;
+    DrawList list;
+    std::vector<engine::Camera*> cameras;
+
+    GLuint TextureName(TextureId id) const {
+        if (id == 0) return white;
+        auto it = textures.find(id);
+        return it == textures.end() ? white : it->second.id;
+    }
+};
+
+GlRenderer::GlRenderer() : impl_(std::make_unique<Impl>()) {}
+
+GlRenderer::~GlRenderer() {
+    if (!impl_->ready) return;
+    for (auto& [id, t] : impl_->textures) glDeleteTextures(1, &t.id);
+    glDeleteTextures(1, &impl_->white);
+    glDeleteBuffers(1, &impl_->vbo);
+    glDeleteBuffers(1, &impl_->ibo);
+    glDeleteVertexArrays(1, &impl_->vao);
+    glDeleteProgram(impl_->colour.id);
+    glDeleteProgram(impl_->alphaMask.id);
+}
+
+bool GlRenderer::initialised() const { return impl_->ready; }
+
+bool GlRenderer::Initialise(std::string* error) {
+    if (impl_->ready) return true;
+    const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+    if (!version) {
+        if (error) *error = "no current OpenGL context";
+        return false;
+    }
+    if (!Link(kColourShader, &impl_->colour, error)) return false;
+    if (!Link(kAlphaMaskShader, &impl_->alphaMask, error)) return false;
+
+    glGenVertexArrays(1, &impl_->vao);
+    glBindVertexArray(impl_->vao);
+    glGenBuffers(1, &impl_->vbo);
+    glGenBuffers(1, &impl_->ibo);
+    glBindBuffer(GL_ARRAY_BUFFER, impl_->vbo);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, impl_->ibo);
+    const auto stride = static_cast<GLsizei>(sizeof(DrawVertex));
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offsetof(DrawVertex, x)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offsetof(DrawVertex, u)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                          reinterpret_cast<const void*>(offsetof(DrawVertex, colour)));
+
+    const std::uint8_t whiteTexel[4] = {255, 255, 255, 255};
+    glGenTextures(1, &impl_->white);
+    glBindTexture(GL_TEXTURE_2D, impl_->white);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, whiteTexel);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthFunc(GL_LEQUAL);
+    if (glGetError() != GL_NO_ERROR) {
+        if (error) *error = "OpenGL reported an error while setting up the renderer";
+        return false;
+    }
+    impl_->ready = true;
+    engine::Log::Info(std::string("GL renderer on OpenGL ") + version);
+    return true;
+}
+
+TextureId GlRenderer::CreateTexture(int width, int height, TextureFormat format,
+                                    const std::uint8_t* pixels, TextureFilter filter) {
+    if (!impl_->ready || width <= 0 || height <= 0) {
+        engine::Log::Error("GlRenderer.CreateTexture: needs an initialised renderer and a "
+                           "positive size");
+        return 0;
+    }
+    Texture t{0, width, height, format};
+    glGenTextures(1, &t.id);
+    glBindTexture(GL_TEXTURE_2D, t.id);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    if (format == TextureFormat::Alpha8)
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, width, height, 0, GL_RED, GL_UNSIGNED_BYTE, pixels);
+    else
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     pixels);
+    GLint f = filter == TextureFilter::Nearest ? GL_NEAREST : GL_LINEAR;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, f);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, f);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    TextureId id = impl_->nextTexture++;
+    impl_->textures.emplace(id, t);
+    return id;
+}
+
+void GlRenderer::UpdateTexture(TextureId texture, int x, int y, int width, int height,
+                               const std::uint8_t* pixels) {
+    auto it = impl_->textures.find(texture);
+    if (it == impl_->textures.end()) {
+        engine::Log::Error("GlRenderer.UpdateTexture: unknown texture " + std::to_string(texture));
+        return;
+    }
+    const Texture& t = it->second;
+    if (x < 0 || y < 0 || width <= 0 || height <= 0 || x + width > t.width ||
+        y + height > t.height) {
+        engine::Log::Error("GlRenderer.UpdateTexture: rectangle outside the texture");
+        return;
+    }
+    glBindTexture(GL_TEXTURE_2D, t.id);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height,
+                    t.format == TextureFormat::Alpha8 ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE,
+                    pixels);
+}
+
+void GlRenderer::DestroyTexture(TextureId texture) {
+    auto it = impl_->textures.find(texture);
+    if (it == impl_->textures.end()) return;
+    glDeleteTextures(1, &it->second.id);
+    impl_->textures.erase(it);
+}
+
+void GlRenderer::BeginFrame(const engine::ScreenInfo& screen) {
+    impl_->screen = screen;
+    impl_->drawCalls = 0;
+    glViewport(0, 0, screen.width, screen.height);
+}
+
+void GlRenderer::SetViewport(const engine::Rect& r) {
+    glViewport(static_cast<GLint>(r.x), static_cast<GLint>(r.y), static_cast<GLsizei>(r.width),
+               static_cast<GLsizei>(r.height));
+}
+
+void GlRenderer::Clear(const std::array<float, 4>& c, bool colourToo) {
+    glDepthMask(GL_TRUE);
+    if (colourToo) glClearColor(c[0], c[1], c[2], c[3]);
+    glClear(GL_DEPTH_BUFFER_BIT | (colourToo ? GL_COLOR_BUFFER_BIT : 0u));
+}
+
+int GlRenderer::Draw(const DrawList& list, const engine::Mat4& viewProjection) {
+    if (!impl_->ready || list.batches().empty()) return 0;
+    glBindVertexArray(impl_->vao);
+    glBindBuffer(GL_ARRAY_BUFFER, impl_->vbo);
+    // Orphan and refill: the driver need not wait for last frame's draws to finish.
+    glBufferData(GL_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(list.vertices().size() * sizeof(DrawVertex)),
+                 list.vertices().data(), GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(list.indices().size() * sizeof(std::uint32_t)),
+                 list.indices().data(), GL_STREAM_DRAW);
+    glActiveTexture(GL_TEXTURE0);
+    const Program* bound = nullptr;
+    int calls = 0;
+    for (const DrawBatch& b : list.batches()) {
+        const Program* p = b.mode == DrawMode::AlphaMask ? &impl_->alphaMask : &impl_->colour;
+        if (p != bound) {
+            glUseProgram(p->id);
+            glUniformMatrix4fv(p->viewProjection, 1, GL_FALSE, viewProjection.m.data());
+            bound = p;
+        }
+        if (b.depthTest) {
+            glEnable(GL_DEPTH_TEST);
+            glDepthMask(GL_TRUE);
+        } else {
+            glDisable(GL_DEPTH_TEST);
+            glDepthMask(GL_FALSE);
+        }
+        glBindTexture(GL_TEXTURE_2D, impl_->TextureName(b.texture));
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(b.indexCount), GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>(
+                           static_cast<std::uintptr_t>(b.firstIndex) * sizeof(std::uint32_t)));
+        ++calls;
+    }
+    impl_->drawCalls += calls;
+    return calls;
+}
+
+int GlRenderer::drawCallsThisFrame() const { return impl_->drawCalls; }
+int GlRenderer::lastFrameDrawCalls() const { return impl_->lastFrameDrawCalls; }
+
+void GlRenderer::SetSceneDrawer(SceneDrawer drawer) { impl_->drawer = std::move(drawer); }
+void GlRenderer::SetScreen(const engine::ScreenInfo& screen) { impl_->screen = screen; }
+
+void GlRenderer::Render(const engine::Scene& scene) {
+    if (!impl_->ready) return;
+    BeginFrame(impl_->screen);
+    auto& cams = impl_->cameras;
+    cams.clear();
+    for (const auto& obj : scene.objects()) {
+        if (!obj->activeInHierarchy() || obj->IsDestroying()) continue;
+        for (engine::Camera* c : obj->GetComponents<engine::Camera>())
+            if (c->enabled()) cams.push_back(c);
+    }
+    std::stable_sort(cams.begin(), cams.end(), [](const engine::Camera* a, const engine::Camera* b) {
+        return a->depth < b->depth;
+    });
+    if (cams.empty()) Clear({0, 0, 0, 1});
+    for (engine::Camera* cam : cams) {
+        cam->SetScreen(impl_->screen);
+        SetViewport(cam->pixelRect());
+        if (cam->clearFlags != engine::Camera::ClearFlags::Nothing) {
+            // Clearing only a camera's own rectangle needs the scissor.
+            glEnable(GL_SCISSOR_TEST);
+            engine::Rect r = cam->pixelRect();
+            glScissor(static_cast<GLint>(r.x), static_cast<GLint>(r.y),
+                      static_cast<GLsizei>(r.width), static_cast<GLsizei>(r.height));
+            Clear(cam->backgroundColor,
+                  cam->clearFlags == engine::Camera::ClearFlags::SolidColor);
+            glDisable(GL_SCISSOR_TEST);
+        }
+        if (!impl_->drawer) continue;
+        impl_->list.Clear();
+        impl_->drawer(scene, *cam, impl_->list);
+        impl_->list.Build();
+        Draw(impl_->list, cam->viewProjectionMatrix());
+    }
+    impl_->lastFrameDrawCalls = impl_->drawCalls;
+}
+
+}  // namespace backend

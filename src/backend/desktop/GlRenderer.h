@@ -1,0 +1,72 @@
+#pragma once
+// The desktop renderer on OpenGL 3.3 core. It draws DrawLists: the list's vertices go up in one
+// buffer, then one draw call per batch. Two shaders: colour (texture RGBA times vertex colour;
+// untextured shapes sample a white texel) and alpha mask (text from a single-channel atlas).
+//
+// As the engine's Renderer it draws every active camera in increasing depth: viewport, clear,
+// then the scene drawer (set by the app) fills a DrawList for that camera and it is drawn with
+// the camera's view-projection matrix.
+//
+// Needs a current GL 3.3 context (DesktopWindow makes one) for its whole life.
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "backend/desktop/DrawList.h"
+#include "engine/math/Mat4.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/ScreenInfo.h"
+
+namespace backend {
+
+enum class TextureFormat { Alpha8, Rgba8 };
+enum class TextureFilter { Linear, Nearest };
+
+class GlRenderer final : public engine::Renderer {
+  public:
+    using SceneDrawer =
+        std::function<void(const engine::Scene&, const engine::Camera&, DrawList&)>;
+
+    GlRenderer();
+    ~GlRenderer() override;
+    GlRenderer(const GlRenderer&) = delete;
+    GlRenderer& operator=(const GlRenderer&) = delete;
+
+    // Compiles the shaders and makes the buffers; false with a message when the context
+    // cannot (no GL 3.3, a shader that does not compile).
+    bool Initialise(std::string* error);
+    bool initialised() const;
+
+    // Pixels row by row from the bottom; Alpha8 has one byte a texel, Rgba8 four. Returns 0
+    // (logged) for a bad size.
+    TextureId CreateTexture(int width, int height, TextureFormat format,
+                            const std::uint8_t* pixels, TextureFilter filter = TextureFilter::Linear);
+    // Replaces a rectangle of an existing texture (a glyph atlas growing as text appears).
+    void UpdateTexture(TextureId texture, int x, int y, int width, int height,
+                       const std::uint8_t* pixels);
+    void DestroyTexture(TextureId texture);
+
+    // Starts a frame on a framebuffer of this size; the draw-call count starts from 0.
+    void BeginFrame(const engine::ScreenInfo& screen);
+    void SetViewport(const engine::Rect& pixels);
+    void Clear(const std::array<float, 4>& colour, bool colourToo = true);
+    // Builds must have been done (list.Build()). Returns the draw calls it made.
+    int Draw(const DrawList& list, const engine::Mat4& viewProjection);
+    int drawCallsThisFrame() const;
+
+    // engine::Renderer: BeginFrame on the current screen, then each camera (see above).
+    void SetSceneDrawer(SceneDrawer drawer);
+    void SetScreen(const engine::ScreenInfo& screen);
+    void Render(const engine::Scene& scene) override;
+    // Draw calls of the last Render.
+    int lastFrameDrawCalls() const;
+
+  private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace backend

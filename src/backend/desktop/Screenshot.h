@@ -1,0 +1,21 @@
+#pragma once
+// Reads back what was drawn and writes it as a PNG (--screenshot).
+#include <optional>
+#include <string>
+
+#include "backend/desktop/Image.h"
+
+namespace backend {
+
+class Screenshot {
+  public:
+    // The current framebuffer's bottom-left width x height pixels (read before the swap).
+    static Image Capture(int width, int height);
+    // Writes through a temporary file renamed into place, so a failed write leaves an existing
+    // file as it was. False with a message on failure.
+    static bool WritePng(const Image& image, const std::string& path, std::string* error);
+    // Any 8-bit PNG, converted to RGBA; nothing with a message when it does not read.
+    static std::optional<Image> ReadPng(const std::string& path, std::string* error);
+};
+
+}  // namespace backend

@@ -1,0 +1,96 @@
+#include "engine/render/Camera.h"
+
+#include <cmath>
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Transform.h"
+
+namespace engine {
+
+Rect Camera::pixelRect() const {
+    auto w = static_cast<float>(screen_.width), h = static_cast<float>(screen_.height);
+    return {rect.x * w, rect.y * h, rect.width * w, rect.height * h};
+}
+
+float Camera::aspect() const {
+    Rect r = pixelRect();
+    return r.height > 0.0f ? r.width / r.height : 1.0f;
+}
+
+float Camera::TanHalfFov() const {
+    return std::tan(fieldOfView * 0.5f * (3.14159265358979f / 180.0f));
+}
+
+Mat4 Camera::worldToCameraMatrix() const {
+    return Mat4::WorldToView(transform().position(), transform().rotation());
+}
+
+Mat4 Camera::projectionMatrix() const {
+    if (orthographic)
+        return Mat4::Orthographic(orthographicSize * aspect(), orthographicSize, nearClipPlane,
+                                  farClipPlane);
+    return Mat4::Perspective(fieldOfView, aspect(), nearClipPlane, farClipPlane);
+}
+
+Vec3 Camera::WorldToViewportPoint(Vec3 world) const {
+    Vec3 v = transform().rotation().Inverse() * (world - transform().position());
+    float halfH = orthographic ? orthographicSize : v.z * TanHalfFov();
+    float halfW = halfH * aspect();
+    // A point in the camera's own plane has no perspective projection; keep it at the centre.
+    float nx = halfW != 0.0f ? v.x / halfW : 0.0f;
+    float ny = halfH != 0.0f ? v.y / halfH : 0.0f;
+    return {(nx + 1.0f) * 0.5f, (ny + 1.0f) * 0.5f, v.z};
+}
+
+Vec3 Camera::ViewportToView(Vec3 viewport) const {
+    float nx = viewport.x * 2.0f - 1.0f, ny = viewport.y * 2.0f - 1.0f;
+    float halfH = orthographic ? orthographicSize : viewport.z * TanHalfFov();
+    float halfW = halfH * aspect();
+    return {nx * halfW, ny * halfH, viewport.z};
+}
+
+Vec3 Camera::ViewportToWorldPoint(Vec3 viewport) const {
+    return transform().position() + transform().rotation() * ViewportToView(viewport);
+}
+
+Vec3 Camera::ViewportToScreenPoint(Vec3 viewport) const {
+    Rect r = pixelRect();
+    return {r.x + viewport.x * r.width, r.y + viewport.y * r.height, viewport.z};
+}
+
+Vec3 Camera::ScreenToViewportPoint(Vec3 screen) const {
+    Rect r = pixelRect();
+    float vx = r.width != 0.0f ? (screen.x - r.x) / r.width : 0.0f;
+    float vy = r.height != 0.0f ? (screen.y - r.y) / r.height : 0.0f;
+    return {vx, vy, screen.z};
+}
+
+Vec3 Camera::WorldToScreenPoint(Vec3 world) const {
+    return ViewportToScreenPoint(WorldToViewportPoint(world));
+}
+
+Vec3 Camera::ScreenToWorldPoint(Vec3 screen) const {
+    return ViewportToWorldPoint(ScreenToViewportPoint(screen));
+}
+
+Ray Camera::ScreenPointToRay(Vec3 screen) const {
+    Vec3 onNear = ScreenToWorldPoint({screen.x, screen.y, nearClipPlane});
+    if (orthographic) return Ray(onNear, transform().rotation() * Vec3{0, 0, 1});
+    return Ray(onNear, onNear - transform().position());
+}
+
+Camera* Camera::FindMain(const Scene& scene) {
+    Camera* first = nullptr;
+    for (const auto& obj : scene.objects()) {
+        if (!obj->activeInHierarchy() || obj->IsDestroying()) continue;
+        for (Camera* cam : obj->GetComponents<Camera>()) {
+            if (!cam->enabled()) continue;
+            if (cam->mainCamera) return cam;
+            if (!first) first = cam;
+        }
+    }
+    return first;
+}
+
+}  // namespace engine

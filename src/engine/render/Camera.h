@@ -1,0 +1,82 @@
+#pragma once
+// A camera: what part of the world is drawn, and where on the screen. Plain data the backend
+// reads; the conversions here are what the game uses to turn touches into world positions and
+// rays. The camera looks along its transform's forward axis (+z), with +x right and +y up.
+//
+// Screen points are framebuffer pixels, origin bottom left; the z of a screen or viewport point
+// is the distance in front of the camera along its forward axis. Viewport points are 0..1 over
+// the camera's own viewport rectangle.
+#include <array>
+
+#include "engine/math/Mat4.h"
+#include "engine/math/Vec3.h"
+#include "engine/render/Ray.h"
+#include "engine/render/ScreenInfo.h"
+#include "engine/scene/Component.h"
+
+namespace engine {
+
+class Scene;
+
+// A rectangle: x, y of the bottom-left corner, width, height.
+struct Rect {
+    float x = 0.0f;
+    float y = 0.0f;
+    float width = 1.0f;
+    float height = 1.0f;
+    constexpr bool operator==(const Rect&) const = default;
+};
+
+class Camera : public Component {
+  public:
+    enum class ClearFlags { SolidColor, DepthOnly, Nothing };
+
+    bool orthographic = true;
+    // Half the view's height in world units (orthographic).
+    float orthographicSize = 5.0f;
+    // Vertical field of view in degrees (perspective).
+    float fieldOfView = 60.0f;
+    float nearClipPlane = 0.3f;
+    float farClipPlane = 1000.0f;
+    ClearFlags clearFlags = ClearFlags::SolidColor;
+    // RGBA, 0..1.
+    std::array<float, 4> backgroundColor{0.19f, 0.30f, 0.47f, 1.0f};
+    // The viewport as fractions of the screen.
+    Rect rect{};
+    // Cameras draw in increasing depth: a UI camera draws over the world's.
+    float depth = 0.0f;
+    // The game's main camera (what FindMain returns first).
+    bool mainCamera = false;
+
+    // The backend keeps this current; tests set it.
+    void SetScreen(const ScreenInfo& screen) { screen_ = screen; }
+    const ScreenInfo& screen() const { return screen_; }
+    // The viewport in screen pixels.
+    Rect pixelRect() const;
+    float aspect() const;
+
+    Mat4 worldToCameraMatrix() const;
+    // Clip space with OpenGL's depth range (-1 at the near plane, +1 at the far plane).
+    Mat4 projectionMatrix() const;
+    Mat4 viewProjectionMatrix() const { return projectionMatrix() * worldToCameraMatrix(); }
+
+    Vec3 WorldToScreenPoint(Vec3 world) const;
+    Vec3 ScreenToWorldPoint(Vec3 screen) const;
+    Vec3 WorldToViewportPoint(Vec3 world) const;
+    Vec3 ViewportToWorldPoint(Vec3 viewport) const;
+    Vec3 ViewportToScreenPoint(Vec3 viewport) const;
+    Vec3 ScreenToViewportPoint(Vec3 screen) const;
+    // From the near plane through the screen point, away from the camera.
+    Ray ScreenPointToRay(Vec3 screen) const;
+
+    // The first active camera flagged mainCamera, else the first active camera, else null.
+    static Camera* FindMain(const Scene& scene);
+
+  private:
+    // View-space point of a viewport point (z: distance in front of the camera).
+    Vec3 ViewportToView(Vec3 viewport) const;
+    float TanHalfFov() const;
+    ScreenInfo screen_{};
+};
+
+}  // namespace engine
