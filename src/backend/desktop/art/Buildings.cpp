@@ -245,11 +245,11 @@ void DrawCoin(const Pen& pen) { CoinFace(pen, 0, 0, 10); }
 
 void AddBuildingArt(std::vector<Entry>& out) {
     const Entry entries[] = {
-        Boxed("floorBuilding", DrawFloorBuilding, -330, 36, 352, 344),
+        Boxed("floorBuilding", DrawFloorBuilding, -330, 0, 352, 344),
         Boxed("storageBuilding", DrawStorageBuilding, -246, -206, 288, 222),
         Boxed("bankBuilding", DrawBankBuilding, -270, -64, 240, 200),
-        Boxed("buildSite", DrawBuildSite, -304, 36, 294, 346),
-        Boxed("unlockFloorBtn", DrawUnlockFloorBtn, -264, 44, 264, 230),
+        Boxed("buildSite", DrawBuildSite, -304, 0, 294, 346),
+        Boxed("unlockFloorBtn", DrawUnlockFloorBtn, -264, 0, 264, 230),
         Boxed("coinPile", DrawCoinPile, -9, -8, 9, 6),
         Boxed("levelUpArrow", DrawLevelUpArrow, -16, -18, 16, 18),
         Boxed("Coin", DrawCoin, -11, -11, 11, 11),

@@ -17,8 +17,8 @@ namespace {
 using namespace colour;
 
 constexpr float kQuarterW = 400, kQuarterH = 240;  // half-sizes of the diamond
-constexpr float kRoadHalf = 30, kPavement = 16;
-constexpr float kHouseFront = kRoadHalf + kPavement;
+constexpr float kRoadHalf = 30, kPavementWidth = 16;
+constexpr float kHouseFront = kRoadHalf + kPavementWidth;
 
 void Diamond(const Pen& pen, float hw, float hh, Rgba8 c) {
     pen.Quad({-hw, 0, 0, -hh, hw, 0, 0, hh}, c);
@@ -38,7 +38,7 @@ void DrawQuarterGround(const Pen& pen) {
 }
 
 void DrawRoadSegment(const Pen& pen) {
-    const float w = kQuarterW, r = kRoadHalf, p = kPavement;
+    const float w = kQuarterW, r = kRoadHalf, p = kPavementWidth;
     pen.Rect(-w, r, w, r + p, kPavement);
     pen.Rect(-w, -r - p, w, -r, kPavement);
     for (float x = -w; x < w; x += 40) {  // paving joints
@@ -184,13 +184,13 @@ void AddCityArt(std::vector<Entry>& out) {
     const Entry entries[] = {
         Boxed("quarterGround", DrawQuarterGround, -kQuarterW, -kQuarterH, kQuarterW, kQuarterH),
         Boxed("roadSegment", DrawRoadSegment, -kQuarterW, -kHouseFront, kQuarterW, kHouseFront),
-        Boxed("house1", DrawHouse1, -130, 40, 150, 200),
-        Boxed("house2", DrawHouse2, -154, 40, 176, 200),
-        Boxed("house3", DrawHouse3, -114, 40, 156, 200),
-        Boxed("house4", DrawHouse4, -154, 40, 154, 200),
+        Boxed("house1", DrawHouse1, -130, 0, 150, 200),
+        Boxed("house2", DrawHouse2, -154, 0, 176, 200),
+        Boxed("house3", DrawHouse3, -114, 0, 156, 200),
+        Boxed("house4", DrawHouse4, -154, 0, 154, 200),
         Boxed("trees1", DrawTrees1, -110, -30, 110, 130),
         Boxed("trees2", DrawTrees2, -130, -30, 130, 170),
-        Boxed("trees3", DrawTrees3, -140, -36, 90, 130),
+        Boxed("trees3", DrawTrees3, -138, -34, 112, 108),
     };
     out.insert(out.end(), std::begin(entries), std::end(entries));
 }

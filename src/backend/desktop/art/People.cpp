@@ -411,7 +411,7 @@ void DrawManagerPortrait(const Pen& pen) {
     pen.RoundRect(-40, -40, 40, 40, 12, Shade(m.backdrop, 1.25f));
     pen.Circle(0, 2, 30, WithAlpha(kWhite, 90), 32);
     ManagerChest(pen, m, 26, -14, -40);
-    ManagerHead(pen.Transformed(0, 6, 2.1f, 2.1f), m);
+    ManagerHead(pen.Transformed(0, -2, 1.6f, 1.6f), m);
 }
 
 // The hired manager beside his building: feet at the position, about as tall as a walker.
