@@ -122,9 +122,15 @@ void DrawStorageBuilding(const Pen& pen) {
         pen.Rect(176, y, 182, y + 10, kInk);
         pen.Rect(176, y + 10, 182, y + 20, kYellow);
     }
-    // The open coin bay with its pallet.
-    pen.Rect(-190, base, -30, 140, Shade(kNavy, 0.7f));
-    pen.Ellipse(-110, 70, 60, 40, WithAlpha(kGold, 50), 20);
+    // The open coin bay: a lit inside with shelves of crates, the pallet for the pile.
+    pen.Rect(-190, base, -30, 140, Shade(kWood, 0.45f));
+    pen.Rect(-190, 120, -30, 140, Shade(kWood, 0.35f));
+    for (float y : {62.0f, 100.0f}) {
+        pen.Rect(-186, y - 4, -34, y, Shade(kWood, 0.75f));
+        for (float x = -182; x < -60; x += 36)
+            FrontBlock(pen, x, y, x + 22, y + 16, 6, Shade(kWood, 1.05f));
+    }
+    pen.Rect(-190, base, -30, base + 6, Shade(kConcrete, 0.8f));
     FrontBlock(pen, -150, 22, -50, 38, 12, kWood);
     pen.Rect(-150, 26, -50, 29, Shade(kWood, 0.7f));
     // Sign over the door: a crate.
@@ -213,8 +219,9 @@ void DrawUnlockFloorBtn(const Pen& pen) {
     const Rgba8 line = WithAlpha(kWhite, 200);
     pen.Rect(-260, kPlotFront + 4, 260, 226, WithAlpha(kGrassDark, 160));
     for (float x = -260; x < 260; x += 32) {
-        pen.Rect(x, kPlotFront + 4, x + 18, kPlotFront + 10, line);
-        pen.Rect(x, 220, x + 18, 226, line);
+        const float end = std::min(x + 18, 260.0f);
+        pen.Rect(x, kPlotFront + 4, end, kPlotFront + 10, line);
+        pen.Rect(x, 220, end, 226, line);
     }
     for (float y = kPlotFront + 4; y < 226; y += 32) {
         pen.Rect(-260, y, -254, std::min(y + 18, 226.0f), line);
@@ -248,7 +255,7 @@ void AddBuildingArt(std::vector<Entry>& out) {
         Boxed("floorBuilding", DrawFloorBuilding, -330, 0, 352, 344),
         Boxed("storageBuilding", DrawStorageBuilding, -246, -206, 288, 222),
         Boxed("bankBuilding", DrawBankBuilding, -270, -64, 240, 200),
-        Boxed("buildSite", DrawBuildSite, -304, 0, 294, 346),
+        Boxed("buildSite", DrawBuildSite, -304, 0, 304, 346),
         Boxed("unlockFloorBtn", DrawUnlockFloorBtn, -264, 0, 264, 230),
         Boxed("coinPile", DrawCoinPile, -9, -8, 9, 6),
         Boxed("levelUpArrow", DrawLevelUpArrow, -16, -18, 16, 18),

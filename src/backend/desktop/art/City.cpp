@@ -184,8 +184,8 @@ void AddCityArt(std::vector<Entry>& out) {
     const Entry entries[] = {
         Boxed("quarterGround", DrawQuarterGround, -kQuarterW, -kQuarterH, kQuarterW, kQuarterH),
         Boxed("roadSegment", DrawRoadSegment, -kQuarterW, -kHouseFront, kQuarterW, kHouseFront),
-        Boxed("house1", DrawHouse1, -130, 0, 150, 200),
-        Boxed("house2", DrawHouse2, -154, 0, 176, 200),
+        Boxed("house1", DrawHouse1, -130, 0, 162, 200),
+        Boxed("house2", DrawHouse2, -154, 0, 188, 200),
         Boxed("house3", DrawHouse3, -114, 0, 156, 200),
         Boxed("house4", DrawHouse4, -154, 0, 154, 200),
         Boxed("trees1", DrawTrees1, -110, -30, 110, 130),

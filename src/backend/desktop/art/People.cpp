@@ -108,26 +108,30 @@ void DrawDressCook(const Pen& pen) {  // chef's jacket, double-buttoned
 // Hair, in the hair's frame: the head's centre is at (kHeadX, kHeadY - kHairY).
 constexpr float kHx = kHeadX, kHy = kHeadY - kHairY;
 
-// The cap over the top of the head, from the back down to `backY` and leaving the face free.
-void HairCap(const Pen& pen, Rgba8 c, float rise, float backY) {
-    std::vector<float> top;
-    for (int i = 0; i <= 12; ++i) {
-        const float a = 3.14159265f * (0.05f + 0.9f * static_cast<float>(i) / 12.0f);
-        top.push_back(kHx + (kHeadR + 1.2f) * std::cos(a));
-        top.push_back(kHy + 3 + (kHeadR + rise - 3) * std::sin(a));
+// The cap over the top and back of the head, leaving the face (front, +x) free: an arc from
+// `front` degrees (0 is straight ahead) round over the top to `back` degrees, `lift` above the
+// scalp at the crown.
+void HairCap(const Pen& pen, Rgba8 c, float lift, float front = 20, float back = 215) {
+    std::vector<float> arc;
+    constexpr int kSteps = 16;
+    for (int i = 0; i <= kSteps; ++i) {
+        const float deg = front + (back - front) * static_cast<float>(i) / kSteps;
+        const float a = deg * 3.14159265f / 180.0f;
+        const float r = kHeadR + 1.3f + lift * std::max(0.0f, std::sin(a));
+        arc.push_back(kHx + r * std::cos(a));
+        arc.push_back(kHy + r * std::sin(a));
     }
-    pen.Polygon(top, c);
-    pen.Rect(kHx + 2.5f - kHeadR - 2.5f, kHy + 3.2f, kHx + 7, kHy + 4.5f, c);
-    pen.RoundRect(kHx - kHeadR - 1.4f, backY, kHx - 3, kHy + 4, 3, c);
+    pen.Polygon(arc, c);
 }
 
-void DrawHair0(const Pen& pen) {  // the workers' short dark hair
-    HairCap(pen, kHairDark, 1.5f, kHy - 5);
-    pen.Triangle(kHx + 3, kHy + 4, kHx + 11, kHy + 4.5f, kHx + 9, kHy + 9, kHairDark);
+void DrawHair0(const Pen& pen) {  // the workers' short dark hair, a fringe over the brow
+    HairCap(pen, kHairDark, 1.5f);
+    pen.Triangle(kHx + 1, kHy + 6, kHx + 10.5f, kHy + 4, kHx + 8, kHy + 9.5f, kHairDark);
+    pen.Rect(kHx - 4.5f, kHy - 5, kHx - 2.5f, kHy + 1, kHairDark);  // sideburn
 }
 
 void DrawHair1(const Pen& pen) {  // short with a spiky top
-    HairCap(pen, kTintBase, 1.5f, kHy - 4);
+    HairCap(pen, kTintBase, 1.5f, 30, 200);
     for (int i = 0; i < 5; ++i) {
         const float x = kHx - 7 + 3.5f * static_cast<float>(i);
         pen.Triangle(x - 2.5f, kHy + 8.5f, x + 2.5f, kHy + 8.5f, x + 1, kHy + 14, kTintBase);
@@ -136,8 +140,8 @@ void DrawHair1(const Pen& pen) {  // short with a spiky top
 }
 
 void DrawHair2(const Pen& pen) {  // long, down the back, with a fringe
-    pen.RoundRect(kHx - kHeadR - 2, kHy - 17, kHx - 1, kHy + 4, 4, kTintShade);
-    HairCap(pen, kTintBase, 2.5f, kHy - 10);
+    pen.RoundRect(kHx - kHeadR - 2, kHy - 17, kHx - 3, kHy + 4, 4, kTintShade);
+    HairCap(pen, kTintBase, 2.5f, 15, 235);
     pen.Quad({kHx + 2, kHy + 4, kHx + 11.5f, kHy + 2.5f, kHx + 10, kHy + 9, kHx + 2, kHy + 10},
              kTintBase);
     pen.Circle(kHx - 9, kHy + 6, 2.6f, kPink, 10);  // hair clip, untinted pink under the tint
@@ -191,7 +195,7 @@ void Bubble(const Pen& pen, float r, float tx, float ty, Rgba8 fill, Rgba8 edge)
 }
 
 // The client's bubble sits at (30, 90) from the feet: its tail points at the head.
-void DrawDreamBubble(const Pen& pen) { Bubble(pen, 17, -24, -31, kWhite, Shade(kInk, 1.6f)); }
+void DrawDreamBubble(const Pen& pen) { Bubble(pen, 17, -22, -27, kWhite, Shade(kInk, 1.6f)); }
 void DrawDreamBurger(const Pen& pen) { Burger(pen, 0, 0, 11); }
 void DrawDreamFries(const Pen& pen) { Fries(pen, 0, 0, 11); }
 void DrawDreamCola(const Pen& pen) { Cola(pen, 0, 0, 11); }
@@ -458,7 +462,7 @@ void AddPeopleArt(std::vector<Entry>& out) {
         Boxed("cookHat", DrawCookHat, -13, -4, 14, 23),
         Boxed("coinCarry", DrawCoinCarry, -7, -7, 7, 7),
         Boxed("tray", DrawTray, -14, -4, 14, 16),
-        Boxed("dreamBubble", DrawDreamBubble, -29, -36, 27, 27),
+        Boxed("dreamBubble", DrawDreamBubble, -27, -31, 27, 27),
         Boxed("dreamBurger", DrawDreamBurger, -13, -12, 13, 12),
         Boxed("dreamFries", DrawDreamFries, -13, -12, 13, 12),
         Boxed("dreamCola", DrawDreamCola, -13, -12, 13, 12),

@@ -1,4 +1,5 @@
-// bc_art_sheet OUT.png [--city] [--scale S]: paints every art entry (or, with --city, a corner
+// bc_art_sheet OUT.png [--city | --people] [--scale S] [--crop FROM TO] [NAME...]:
+// paints every art entry (or the named ones) (or, with --city, a corner
 // of the 2D city laid out as the game places it) on the CPU and writes the picture, so the
 // drawings can be looked at without a window or a GPU.
 #include <algorithm>
@@ -90,7 +91,7 @@ void Place(DrawList& list, const char* name, float x, float y, float scale, Rgba
     Place(list, e ? *e : art::Missing(), x, y, scale, tint);
 }
 
-backend::Image Sheet(float scale) {
+backend::Image Sheet(float scale, const std::vector<std::string>& only) {
     constexpr int kSs = 2;
     const float s = scale * kSs;
     const float rowWidth = 2400 * kSs, gap = 12 * kSs;
@@ -102,6 +103,7 @@ backend::Image Sheet(float scale) {
     std::vector<Spot> spots;
     float x = gap, y = gap, rowH = 0;
     for (const art::Entry& e : art::Entries()) {
+        if (!only.empty() && std::find(only.begin(), only.end(), e.name) == only.end()) continue;
         const float w = e.width * s, h = e.height * s;
         if (x + w + gap > rowWidth && x > gap) {
             y += rowH + gap;
@@ -213,26 +215,97 @@ backend::Image City(float scale) {
     return canvas.Downsample(kSs);
 }
 
+// Walkers put together from their parts as the walker template does, and the managers.
+backend::Image People(float scale) {
+    constexpr int kSs = 2;
+    const float s = scale * kSs;
+    Canvas canvas(static_cast<int>(900 * s), static_cast<int>(132 * s), {132, 204, 86, 255});
+    DrawList list;
+    auto at = [&](const char* name, float x, float y, Rgba8 tint = {}) {
+        Place(list, name, x * s, y * s, s, tint);
+    };
+    struct Walker {
+        const char *hair, *dress;
+        Rgba8 hairTint, dressTint;
+        bool worker;
+    };
+    const Walker walkers[] = {
+        {"hair0", "dress0", {}, {}, true},
+        {"hair1", "dress1", {38, 25, 13, 255}, {204, 51, 51, 255}, false},
+        {"hair2", "dress2", {230, 190, 76, 255}, {51, 102, 204, 255}, false},
+        {"hair3", "dress3", {153, 51, 25, 255}, {76, 178, 76, 255}, false},
+        {"hairBald", "dress4", {}, {230, 204, 51, 255}, false},
+        {"hair0", "dressCook", {}, {}, false},
+    };
+    float x = 30;
+    for (const Walker& w : walkers) {
+        at("unitBody", x, 10);
+        at(w.dress, x, 20, w.dressTint);
+        at(w.hair, x, 56, w.hairTint);
+        if (w.worker) {
+            at("cookHat", x, 68);
+            at("coinCarry", x + 18, 34);
+            at("tray", x - 16, 30);
+        } else {
+            at("dreamBubble", x + 30, 100);
+            at("dreamFries", x + 30, 100);
+        }
+        x += 60;
+    }
+    for (const char* m : {"figureAristocrat", "figureBodybuilder", "figureDoctor",
+                          "figureHooligan", "figureMexican", "figureNerd", "figurePunker",
+                          "figureRegular", "figureRobber", "figureSecretary", "figureTrucker",
+                          "figureSkater", "figureWorker"}) {
+        at(m, x, 10);
+        x += 40;
+    }
+    canvas.Paint(list);
+    return canvas.Downsample(kSs);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     std::string out;
-    bool city = false;
-    float scale = 1.0f;
+    std::vector<std::string> only;
+    bool city = false, people = false;
+    float scale = 1.0f, cropFrom = 0, cropTo = 1;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--city")
             city = true;
-        else if (a == "--scale" && i + 1 < argc)
+        else if (a == "--people")
+            people = true;
+        else if (a == "--crop" && i + 2 < argc) {
+            cropFrom = std::strtof(argv[++i], nullptr);
+            cropTo = std::strtof(argv[++i], nullptr);
+        } else if (a == "--scale" && i + 1 < argc)
             scale = std::strtof(argv[++i], nullptr);
-        else
+        else if (out.empty())
             out = a;
+        else
+            only.push_back(a);
     }
     if (out.empty() || !(scale > 0.05f && scale <= 8)) {
-        std::fprintf(stderr, "usage: bc_art_sheet OUT.png [--city] [--scale S (0.05..8)]\n");
+        std::fprintf(stderr, "usage: bc_art_sheet OUT.png [--city | --people] [--scale S (0.05..8)] [NAME...]\n");
         return 2;
     }
-    const backend::Image image = city ? City(scale) : Sheet(scale);
+    if (!(cropFrom >= 0 && cropFrom < cropTo && cropTo <= 1)) out.clear();
+    if (out.empty()) {
+        std::fprintf(stderr, "usage: bc_art_sheet OUT.png [--city | --people] [--scale S] "
+                             "[--crop FROM TO (fractions of the width)] [NAME...]\n");
+        return 2;
+    }
+    backend::Image image = city ? City(scale) : people ? People(scale) : Sheet(scale, only);
+    if (cropFrom > 0 || cropTo < 1) {
+        const int x0 = static_cast<int>(cropFrom * static_cast<float>(image.width));
+        const int x1 = std::max(x0 + 1, static_cast<int>(cropTo * static_cast<float>(image.width)));
+        backend::Image part(x1 - x0, image.height);
+        for (int y = 0; y < image.height; ++y)
+            std::copy_n(&image.rgba[(static_cast<std::size_t>(y) * image.width + x0) * 4],
+                        (x1 - x0) * 4, &part.rgba[static_cast<std::size_t>(y) * part.width * 4]);
+        image = std::move(part);
+    }
     std::string error;
     if (!backend::Screenshot::WritePng(image, out, &error)) {
         std::fprintf(stderr, "bc_art_sheet: %s\n", error.c_str());
