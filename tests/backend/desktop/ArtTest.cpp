@@ -120,9 +120,9 @@ TEST(Art, EverySpriteOfAPlayedGameHasAnEntry) {
 
 TEST(Art, TheHeadUpDisplayAndWindowSpritesHaveEntries) {
     std::string missing;
-    for (const char* name : {"CoinIcon", "DollarIcon", "Panel", "Button", "ArrowLeft",
-                             "ArrowRight", "SoundBtn", "SoundOffBtnClick", "IconSpeed",
-                             "IconLoadSpeed", "IconDownPrice"})
+    for (const char* name :
+         {"CoinIcon", "DollarIcon", "Panel", "Button", "ArrowLeft", "ArrowRight", "SoundBtn",
+          "SoundOffBtnClick", "IconSpeed", "IconLoadSpeed", "IconDownPrice"})
         if (!Find(name)) missing += std::string(" \"") + name + "\"";
     EXPECT_TRUE(missing.empty()) << "sprites without an entry:" << missing;
 }
@@ -173,8 +173,8 @@ TEST(Art, EachEntryDrawsVisibleShapesInsideItsBox) {
         if (b.x0 < x0 - kTolerance || b.x1 > x1 + kTolerance || b.y0 < y0 - kTolerance ||
             b.y1 > y1 + kTolerance)
             faults << "\n  " << name << ": draws over (" << b.x0 << ", " << b.y0 << ")-(" << b.x1
-                   << ", " << b.y1 << "), box (" << x0 << ", " << y0 << ")-(" << x1 << ", "
-                   << y1 << ")";
+                   << ", " << b.y1 << "), box (" << x0 << ", " << y0 << ")-(" << x1 << ", " << y1
+                   << ")";
         if (!visible) faults << "\n  " << name << ": fully transparent";
     }
     EXPECT_TRUE(faults.str().empty()) << faults.str();

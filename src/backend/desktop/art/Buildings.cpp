@@ -38,8 +38,8 @@ void Awning(const Pen& pen, float x0, float x1, float y0, float y1, Rgba8 a, Rgb
 void Window(const Pen& pen, float x0, float y0, float x1, float y1, Rgba8 frame) {
     pen.Rect(x0 - 2, y0 - 2, x1 + 2, y1 + 2, frame);
     pen.Rect(x0, y0, x1, y1, kGlass);
-    pen.Quad({x0, y0 + (y1 - y0) * 0.55f, x0 + (x1 - x0) * 0.45f, y1, x0 + (x1 - x0) * 0.2f, y1,
-              x0, y1 - (y1 - y0) * 0.2f},
+    pen.Quad({x0, y0 + (y1 - y0) * 0.55f, x0 + (x1 - x0) * 0.45f, y1, x0 + (x1 - x0) * 0.2f, y1, x0,
+              y1 - (y1 - y0) * 0.2f},
              Shade(kGlass, 1.12f));
     pen.Rect((x0 + x1) / 2 - 1, y0, (x0 + x1) / 2 + 1, y1, frame);
 }
@@ -66,7 +66,7 @@ void DrawFloorBuilding(const Pen& pen) {
     FrontBlock(pen, -250, 140, -160, 178, 8, kSteel);  // grill
     pen.Rect(-244, 172, -166, 176, kRed);
     pen.Quad({-258, 206, -152, 206, -166, 226, -244, 226}, Shade(kSteel, 1.1f));  // hood
-    FrontBlock(pen, -130, 140, -70, 172, 8, Shade(kSteel, 0.9f));  // fryer
+    FrontBlock(pen, -130, 140, -70, 172, 8, Shade(kSteel, 0.9f));                 // fryer
     pen.Rect(-124, 160, -76, 168, kYellow);
     FrontBlock(pen, 180, 140, 240, 222, 8, kRed);  // drinks machine
     for (int i = 0; i < 3; ++i) {

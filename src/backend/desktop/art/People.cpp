@@ -148,10 +148,11 @@ void DrawHair2(const Pen& pen) {  // long, down the back, with a fringe
 }
 
 void DrawHair3(const Pen& pen) {  // curly
-    const float curls[][2] = {{-9, 1},  {-9, 6},  {-6, 10}, {-1, 12}, {4, 11.5f},
-                              {8.5f, 8}, {-7, -3}, {-10, -3}};
+    const float curls[][2] = {{-9, 1},    {-9, 6},   {-6, 10}, {-1, 12},
+                              {4, 11.5f}, {8.5f, 8}, {-7, -3}, {-10, -3}};
     for (const auto& c : curls) pen.Circle(kHx + c[0], kHy + c[1], 4.3f, kTintShade, 12);
-    for (const auto& c : curls) pen.Circle(kHx + c[0] + 0.4f, kHy + c[1] + 0.5f, 3.3f, kTintBase, 12);
+    for (const auto& c : curls)
+        pen.Circle(kHx + c[0] + 0.4f, kHy + c[1] + 0.5f, 3.3f, kTintBase, 12);
 }
 
 void DrawHairBald(const Pen& pen) {  // a ring of hair round the back
@@ -182,8 +183,8 @@ void DrawTray(const Pen& pen) {
 
 // A thought bubble of radius r round (0, 0), with two small puffs trailing towards (tx, ty).
 void Bubble(const Pen& pen, float r, float tx, float ty, Rgba8 fill, Rgba8 edge) {
-    const float puffs[][2] = {{-0.62f, 0.5f}, {0.1f, 0.78f}, {0.7f, 0.35f}, {0.6f, -0.5f},
-                              {-0.2f, -0.72f}, {-0.75f, -0.25f}};
+    const float puffs[][2] = {{-0.62f, 0.5f}, {0.1f, 0.78f},   {0.7f, 0.35f},
+                              {0.6f, -0.5f},  {-0.2f, -0.72f}, {-0.75f, -0.25f}};
     for (const auto& p : puffs) pen.Circle(p[0] * r, p[1] * r, r * 0.45f + 1.2f, edge, 14);
     pen.Circle(tx * 0.55f, ty * 0.55f, r * 0.2f + 1.2f, edge, 12);
     pen.Circle(tx, ty, r * 0.12f + 1.2f, edge, 10);
@@ -218,7 +219,6 @@ void DrawEmptyManager(const Pen& pen) {
     pen.Rect(10, 60.8f, 18, 63.2f, kWhite);
     pen.Rect(12.8f, 58, 15.2f, 66, kWhite);
 }
-
 
 // --- Managers ---------------------------------------------------------------------------
 // Each manager of the catalogue has a look; it makes both the roster's picture (named as the
@@ -265,12 +265,10 @@ constexpr Look kLooks[] = {
      kGlasses | kHeadMirror | kLapels},
     {"Hooligan", kSkin, Top::Short, kGinger, Hat::CapBack, kGreen, kGreen, kRed, kStripes},
     {"Mexican", kTan, Top::Short, kBlack, Hat::Sombrero, kYellow, kRed, kGreen, kMoustache},
-    {"Nerd", kSkin, Top::Side, kHairDark, Hat::None, kBlack, kBlue, kPurple,
-     kGlasses | kBowTie},
+    {"Nerd", kSkin, Top::Side, kHairDark, Hat::None, kBlack, kBlue, kPurple, kGlasses | kBowTie},
     {"Punker", kSkin, Top::Mohawk, kPink, Hat::None, kBlack, kBlack, kYellow, kStuds},
     {"Regular", kSkin, Top::Short, kHairDark, Hat::None, kBlack, kBlue, kGreen, 0},
-    {"Robber", kSkin, Top::Short, kBlack, Hat::Beanie, kBlack, kWhite, kBlue,
-     kMask | kStripes},
+    {"Robber", kSkin, Top::Short, kBlack, Hat::Beanie, kBlack, kWhite, kBlue, kMask | kStripes},
     {"Secretary", kSkin, Top::Bun, kBlond, Hat::None, kBlack, kPink, kTeal, kGlasses},
     {"Trucker", kTan, Top::Short, kHairDark, Hat::Cap, kRed, kRed, kBlue, kBeard | kStripes},
     {"Skater", kDarkSkin, Top::Curly, kBlack, Hat::None, kBlack, kOrange, kPurple, 0},
@@ -279,8 +277,8 @@ constexpr Look kLooks[] = {
 
 // The standing figures' sprites, in the order of kLooks.
 constexpr std::string_view kFigureNames[] = {
-    "figureAristocrat", "figureBodybuilder", "figureDoctor", "figureHooligan", "figureMexican",
-    "figureNerd",       "figurePunker",      "figureRegular", "figureRobber", "figureSecretary",
+    "figureAristocrat", "figureBodybuilder", "figureDoctor",  "figureHooligan", "figureMexican",
+    "figureNerd",       "figurePunker",      "figureRegular", "figureRobber",   "figureSecretary",
     "figureTrucker",    "figureSkater",      "figureWorker",
 };
 static_assert(std::size(kFigureNames) == std::size(kLooks));
@@ -344,7 +342,9 @@ void ManagerHead(const Pen& pen, const Look& m) {
             for (float x = -9; x <= 9; x += 4.5f)
                 pen.Circle(x, 7 + (x == 0 ? 2.5f : 0), 4.2f, m.hair, 12);
             break;
-        case Top::Bald: pen.Ellipse(-3, 6.5f, 2.5f, 1.2f, WithAlpha(kWhite, 140), 10); break;
+        case Top::Bald:
+            pen.Ellipse(-3, 6.5f, 2.5f, 1.2f, WithAlpha(kWhite, 140), 10);
+            break;
     }
     if (m.extras & kHeadMirror) {
         pen.Rect(-10, 6.5f, 10, 8, kInk);
@@ -353,7 +353,8 @@ void ManagerHead(const Pen& pen, const Look& m) {
     // Hats.
     const Rgba8 h = m.hatColour;
     switch (m.hat) {
-        case Hat::None: break;
+        case Hat::None:
+            break;
         case Hat::TopHat:
             pen.RoundRect(-13, 6.5f, 13, 9, 1.2f, h);
             pen.Rect(-8, 8, 8, 24, h);

@@ -9,8 +9,7 @@ namespace backend::art {
 
 using namespace colour;
 
-void IsoBlock(const Pen& pen, float s0, float s1, float t0, float t1, float z0, float z1,
-              Rgba8 c) {
+void IsoBlock(const Pen& pen, float s0, float s1, float t0, float t1, float z0, float z1, Rgba8 c) {
     auto q = [&pen](IsoPoint a, IsoPoint b, IsoPoint d, IsoPoint e, Rgba8 col) {
         pen.Quad({a.x, a.y, b.x, b.y, d.x, d.y, e.x, e.y}, col);
     };
@@ -54,10 +53,10 @@ void Star(const Pen& pen, float cx, float cy, float outer, float inner, Rgba8 c)
         const float a = pi / 2 + 2 * pi * static_cast<float>(i) / 5;
         const float l = a + pi / 5, r = a - pi / 5;
         // One point: tip, then the two inner corners beside it, and the centre.
-        pen.Quad({cx, cy, cx + inner * std::cos(r), cy + inner * std::sin(r),
-                  cx + outer * std::cos(a), cy + outer * std::sin(a), cx + inner * std::cos(l),
-                  cy + inner * std::sin(l)},
-                 c);
+        pen.Quad(
+            {cx, cy, cx + inner * std::cos(r), cy + inner * std::sin(r), cx + outer * std::cos(a),
+             cy + outer * std::sin(a), cx + inner * std::cos(l), cy + inner * std::sin(l)},
+            c);
     }
 }
 
@@ -99,8 +98,8 @@ void Burger(const Pen& pen, float cx, float cy, float s) {
     pen.Ellipse(cx, cy + s * 0.3f, w * 0.92f, s * 0.5f, kBun, 24);
     pen.Rect(cx - w * 0.96f, cy + s * 0.08f, cx + w * 0.96f, cy + s * 0.3f, kBun);
     pen.Ellipse(cx - w * 0.35f, cy + s * 0.52f, w * 0.22f, s * 0.1f, Shade(kBun, 1.12f), 10);
-    const float seeds[][2] = {{-0.45f, 0.4f}, {-0.1f, 0.62f}, {0.25f, 0.45f}, {0.55f, 0.3f},
-                              {0.05f, 0.28f}};
+    const float seeds[][2] = {
+        {-0.45f, 0.4f}, {-0.1f, 0.62f}, {0.25f, 0.45f}, {0.55f, 0.3f}, {0.05f, 0.28f}};
     for (const auto& sd : seeds)
         pen.Ellipse(cx + sd[0] * w, cy + sd[1] * s, s * 0.07f, s * 0.045f, kPlaster, 8);
 }
@@ -112,10 +111,10 @@ void Fries(const Pen& pen, float cx, float cy, float s) {
                                {0.14f, 0.66f, 0.02f}};
     for (const auto& st : sticks) {
         const float x = cx + st[0] * s;
-        pen.Quad({x - s * 0.08f, cy - s * 0.2f, x + s * 0.08f, cy - s * 0.2f,
-                  x + s * 0.08f + st[2] * s, cy + st[1] * s, x - s * 0.08f + st[2] * s,
-                  cy + st[1] * s},
-                 Shade(fry, 0.92f + 0.1f * st[2] * 10));
+        pen.Quad(
+            {x - s * 0.08f, cy - s * 0.2f, x + s * 0.08f, cy - s * 0.2f, x + s * 0.08f + st[2] * s,
+             cy + st[1] * s, x - s * 0.08f + st[2] * s, cy + st[1] * s},
+            Shade(fry, 0.92f + 0.1f * st[2] * 10));
     }
     // The box: wider at the top, with a band.
     pen.Quad({cx - s * 0.45f, cy - s * 0.95f, cx + s * 0.45f, cy - s * 0.95f, cx + s * 0.62f,
@@ -137,16 +136,15 @@ void Cola(const Pen& pen, float cx, float cy, float s) {
     pen.Quad({cx - s * 0.45f, cy - s * 0.3f, cx + s * 0.45f, cy - s * 0.3f, cx + s * 0.49f,
               cy + s * 0.1f, cx - s * 0.49f, cy + s * 0.1f},
              kWhite);
-    pen.RoundRect(cx - s * 0.6f, cy + s * 0.42f, cx + s * 0.6f, cy + s * 0.62f, s * 0.08f,
-                  kTile);
+    pen.RoundRect(cx - s * 0.6f, cy + s * 0.42f, cx + s * 0.6f, cy + s * 0.62f, s * 0.08f, kTile);
     pen.Rect(cx - s * 0.3f, cy - s * 0.9f, cx - s * 0.18f, cy + s * 0.4f, Shade(kRed, 1.15f));
 }
 
 void IceCream(const Pen& pen, float cx, float cy, float s) {
     // Cone with a grid, two scoops and a cherry.
     const Rgba8 cone{226, 164, 90, 255};
-    pen.Triangle(cx - s * 0.42f, cy + s * 0.05f, cx, cy - s * 0.98f, cx + s * 0.42f,
-                 cy + s * 0.05f, cone);
+    pen.Triangle(cx - s * 0.42f, cy + s * 0.05f, cx, cy - s * 0.98f, cx + s * 0.42f, cy + s * 0.05f,
+                 cone);
     pen.Line(cx - s * 0.25f, cy - s * 0.05f, cx + s * 0.1f, cy - s * 0.6f, s * 0.05f,
              Shade(cone, 0.8f));
     pen.Line(cx + s * 0.25f, cy - s * 0.05f, cx - s * 0.1f, cy - s * 0.6f, s * 0.05f,
@@ -175,8 +173,8 @@ const std::vector<Glyph>& Glyphs() {
         {'5', {4, 6, 0, 6, 0, 3.5f, 3, 3.5f, 4, 2.5f, 4, 1, 3, 0, 0, 0}},
         {'6', {3.5f, 6, 1, 6, 0, 5, 0, 1, 1, 0, 3, 0, 4, 1, 4, 2.5f, 3, 3.5f, 0, 3.5f}},
         {'7', {0, 6, 4, 6, 1.5f, 0}},
-        {'8', {1, 3.2f, 0, 4.2f, 0, 5, 1, 6, 3, 6, 4, 5, 4, 4.2f, 3, 3.2f, 1, 3.2f, 0, 2.2f, 0, 1,
-               1, 0, 3, 0, 4, 1, 4, 2.2f, 3, 3.2f}},
+        {'8', {1, 3.2f, 0, 4.2f, 0, 5, 1, 6, 3, 6, 4, 5, 4, 4.2f, 3, 3.2f,
+               1, 3.2f, 0, 2.2f, 0, 1, 1, 0, 3, 0, 4, 1, 4, 2.2f, 3, 3.2f}},
         {'9', {0.5f, 0, 3, 0, 4, 1, 4, 5, 3, 6, 1, 6, 0, 5, 0, 3.5f, 1, 2.5f, 4, 2.5f}},
         {'x', {0.5f, 4, 3.5f, 0, -1, 0.5f, 0, 3.5f, 4}},
         {'+', {2, 1, 2, 5, -1, 0, 3, 4, 3}},

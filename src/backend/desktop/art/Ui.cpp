@@ -56,9 +56,12 @@ enum class Buff { Speed, Load, Price };
 // `c` is the symbol's colour; `second` the stopwatch's face or the price's arrow.
 void BuffSymbol(const Pen& pen, Buff kind, float s, Rgba8 c, Rgba8 second) {
     switch (kind) {
-        case Buff::Speed: return Lightning(pen, 0, 0, s, c);
-        case Buff::Load: return Stopwatch(pen, 0, 0, s, c, second);
-        case Buff::Price: return PriceDown(pen, 0, 0, s, c, second);
+        case Buff::Speed:
+            return Lightning(pen, 0, 0, s, c);
+        case Buff::Load:
+            return Stopwatch(pen, 0, 0, s, c, second);
+        case Buff::Price:
+            return PriceDown(pen, 0, 0, s, c, second);
     }
 }
 
@@ -132,10 +135,9 @@ void Banknote(const Pen& pen, float cx, float cy) {
     pen.RoundRect(cx - 22, cy - 10, cx + 22, cy + 10, 2, Shade(kDollar, 1.15f));
     pen.Circle(cx, cy, 9, kDollarDark, 18);
     // "$": an S and a bar.
-    Polyline(pen,
-             {cx + 3.5f, cy + 4, cx + 1.5f, cy + 5.5f, cx - 2, cy + 5.2f, cx - 3.5f, cy + 3,
-              cx - 2, cy + 0.8f, cx + 2, cy - 0.8f, cx + 3.5f, cy - 3, cx + 2, cy - 5.2f,
-              cx - 1.5f, cy - 5.5f, cx - 3.5f, cy - 4},
+    Polyline(pen, {cx + 3.5f, cy + 4,    cx + 1.5f, cy + 5.5f, cx - 2,    cy + 5.2f, cx - 3.5f,
+                   cy + 3,    cx - 2,    cy + 0.8f, cx + 2,    cy - 0.8f, cx + 3.5f, cy - 3,
+                   cx + 2,    cy - 5.2f, cx - 1.5f, cy - 5.5f, cx - 3.5f, cy - 4},
              1.8f, kWhite);
     pen.Rect(cx - 0.8f, cy - 7.5f, cx + 0.8f, cy + 7.5f, kWhite);
 }

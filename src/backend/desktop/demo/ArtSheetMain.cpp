@@ -206,8 +206,8 @@ backend::Image City(float scale) {
     at("IconSpeed", bx - 260, by + 150);
     at("iconSpeedScene", bx - 220, by + 100);
     at("managerDream", bx - 300, by + 120, {242, 153, 38, 255});
-    for (int k = 0; k < 3; ++k) at(k == 0 ? "chip2x" : k == 1 ? "chip10x" : "chipAds",
-                                   bx - 160 + 50.0f * k, by + 240);
+    for (int k = 0; k < 3; ++k)
+        at(k == 0 ? "chip2x" : k == 1 ? "chip10x" : "chipAds", bx - 160 + 50.0f * k, by + 240);
     at("house1", quarter(1, 1).first, quarter(1, 1).second);
     at("house4", quarter(5, 1).first, quarter(5, 1).second);
     at("house2", quarter(7, 1).first, quarter(7, 1).second);
@@ -252,10 +252,10 @@ backend::Image People(float scale) {
         }
         x += 60;
     }
-    for (const char* m : {"figureAristocrat", "figureBodybuilder", "figureDoctor",
-                          "figureHooligan", "figureMexican", "figureNerd", "figurePunker",
-                          "figureRegular", "figureRobber", "figureSecretary", "figureTrucker",
-                          "figureSkater", "figureWorker"}) {
+    for (const char* m :
+         {"figureAristocrat", "figureBodybuilder", "figureDoctor", "figureHooligan",
+          "figureMexican", "figureNerd", "figurePunker", "figureRegular", "figureRobber",
+          "figureSecretary", "figureTrucker", "figureSkater", "figureWorker"}) {
         at(m, x, 10);
         x += 40;
     }
@@ -287,13 +287,16 @@ int main(int argc, char** argv) {
             only.push_back(a);
     }
     if (out.empty() || !(scale > 0.05f && scale <= 8)) {
-        std::fprintf(stderr, "usage: bc_art_sheet OUT.png [--city | --people] [--scale S (0.05..8)] [NAME...]\n");
+        std::fprintf(
+            stderr,
+            "usage: bc_art_sheet OUT.png [--city | --people] [--scale S (0.05..8)] [NAME...]\n");
         return 2;
     }
     if (!(cropFrom >= 0 && cropFrom < cropTo && cropTo <= 1)) out.clear();
     if (out.empty()) {
-        std::fprintf(stderr, "usage: bc_art_sheet OUT.png [--city | --people] [--scale S] "
-                             "[--crop FROM TO (fractions of the width)] [NAME...]\n");
+        std::fprintf(stderr,
+                     "usage: bc_art_sheet OUT.png [--city | --people] [--scale S] "
+                     "[--crop FROM TO (fractions of the width)] [NAME...]\n");
         return 2;
     }
     backend::Image image = city ? City(scale) : people ? People(scale) : Sheet(scale, only);
