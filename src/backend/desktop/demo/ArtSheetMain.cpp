@@ -286,19 +286,18 @@ int main(int argc, char** argv) {
         else
             only.push_back(a);
     }
-    if (out.empty() || !(scale > 0.05f && scale <= 8)) {
-        std::fprintf(
-            stderr,
-            "usage: bc_art_sheet OUT.png [--city | --people] [--scale S (0.05..8)] [NAME...]\n");
-        return 2;
-    }
-    if (!(cropFrom >= 0 && cropFrom < cropTo && cropTo <= 1)) out.clear();
-    if (out.empty()) {
+    const bool cropOk = cropFrom >= 0 && cropFrom < cropTo && cropTo <= 1;
+    if (out.empty() || !(scale >= 0.05f && scale <= 8) || !cropOk) {
         std::fprintf(stderr,
-                     "usage: bc_art_sheet OUT.png [--city | --people] [--scale S] "
+                     "usage: bc_art_sheet OUT.png [--city | --people] [--scale S (0.05..8)] "
                      "[--crop FROM TO (fractions of the width)] [NAME...]\n");
         return 2;
     }
+    for (const std::string& name : only)
+        if (!art::Find(name)) {
+            std::fprintf(stderr, "bc_art_sheet: no sprite named \"%s\"\n", name.c_str());
+            return 2;
+        }
     backend::Image image = city ? City(scale) : people ? People(scale) : Sheet(scale, only);
     if (cropFrom > 0 || cropTo < 1) {
         const int x0 = static_cast<int>(cropFrom * static_cast<float>(image.width));
