@@ -85,7 +85,12 @@ void BaseDragableCamera::ScrollR() {
 
 bool BaseDragableCamera::ReadTouch() {
     touchInput_ = true;
-    if (input->touchCount() != 1) return true;  // two fingers never pan; the glide goes on
+    if (input->touchCount() != 1) {
+        // Two fingers never pan; the glide goes on. The finger left afterwards starts afresh
+        // rather than jumping from where it was when the second came down.
+        touchBegan.reset();
+        return true;
+    }
     const engine::Touch t = input->GetTouch(0);
     const bool onUi = !IsValidTouchLayer(t.position);
     using Phase = engine::TouchPhase;
@@ -99,7 +104,8 @@ bool BaseDragableCamera::ReadTouch() {
         touchBegan = t;
     } else if (t.phase == Phase::Moved) {
         // A drag that began on a window does not pan, nor does a move with no sample before it.
-        if (touchBegan && !dragFromUi_) speed = FingerMovement(*touchBegan, t);
+        if (touchBegan && touchBegan->fingerId == t.fingerId && !dragFromUi_)
+            speed = FingerMovement(*touchBegan, t);
         touchBegan = t;
     }
     return true;

@@ -108,8 +108,18 @@ TEST(DragableCamera, AfterASwipeTheCameraGlidesSlowsDownAndStops) {
     const float before = w.controller().speed;
     w.Frame();
     EXPECT_NEAR(w.controller().speed, Glide(before, kFrame, 3), 1e-5f);
-    w.in().TouchUp(0, {600, 360});
+    // The finger left on the screen picks up from where it is, not from where it was when
+    // the second came down.
     w.in().TouchUp(1, {900, 360});
+    w.Frame();
+    w.in().TouchMove(0, {610, 360});
+    const float beforeMove = w.controller().speed;
+    w.Frame();
+    EXPECT_NEAR(w.controller().speed, Glide(beforeMove, kFrame, 3), 1e-5f);
+    w.in().TouchMove(0, {620, 360});
+    w.Frame();
+    EXPECT_NEAR(w.controller().speed, Glide(10 * kWorldPerPixel2d, kFrame, 3), 1e-4f);
+    w.in().TouchUp(0, {620, 360});
     w.Frames(300);
     const float still = w.X();
     w.Frames(30);
