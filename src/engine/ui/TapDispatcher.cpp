@@ -29,17 +29,25 @@ void TapDispatcher::Update() {
             const bool mine = tracking_ && t.fingerId == fingerId_;
             if (!mine) {
                 // Another finger spoils a tap in progress; a lone new finger starts one.
-                if (tracking_) spoiled_ = true;
+                if (tracking_)
+                    spoiled_ = true;
                 else if (t.phase == TouchPhase::Began && in.touchCount() == 1)
                     Begin(t.fingerId, t.position);
                 continue;
             }
             switch (t.phase) {
                 case TouchPhase::Began:
-                case TouchPhase::Stationary: break;
-                case TouchPhase::Moved: Move(t.position); break;
-                case TouchPhase::Ended: Finish(t.position); break;
-                case TouchPhase::Canceled: tracking_ = false; break;
+                case TouchPhase::Stationary:
+                    break;
+                case TouchPhase::Moved:
+                    Move(t.position);
+                    break;
+                case TouchPhase::Ended:
+                    Finish(t.position);
+                    break;
+                case TouchPhase::Canceled:
+                    tracking_ = false;
+                    break;
             }
         }
         return;

@@ -73,7 +73,8 @@ TEST(TapDispatcher, APressThatStaysPutTapsAndADragDoesNot) {
         int taps;
     };
     // The threshold is 12 canvas units (12 px on a 720 px tall screen).
-    for (Case c : {Case{{400, 300}, 1}, Case{{408, 308}, 1}, Case{{413, 300}, 0}, Case{{400, 250}, 0}}) {
+    for (Case c :
+         {Case{{400, 300}, 1}, Case{{408, 308}, 1}, Case{{413, 300}, 0}, Case{{400, 250}, 0}}) {
         TapWorld w;
         Tapped* b = w.Building({400, 300}, 0);
         w.Click({400, 300}, c.up);

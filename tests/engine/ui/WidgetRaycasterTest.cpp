@@ -66,7 +66,7 @@ TEST(WidgetRaycaster, TopMostFirstAndOnlyLiveTargets) {
     auto* window = w.Add(*windows, "window", mid, {}, {300, 300});
     auto* high = w.Add(*windows, "high", mid, {}, {50, 50}, true, 2);
     auto* low = w.Add(*windows, "low", mid, {}, {50, 50}, true, 1);  // later, lower order
-    w.Add(*windows, "decoration", mid, {}, {400, 400}, false, 9);     // lets pointers through
+    w.Add(*windows, "decoration", mid, {}, {400, 400}, false, 9);    // lets pointers through
     const engine::Vec3 centre{640, 360, 0};
     EXPECT_EQ(WidgetRaycaster::RaycastAll(w.scene, centre, screen),
               (std::vector<Widget*>{high, low, window, hudBtn}));

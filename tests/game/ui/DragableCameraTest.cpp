@@ -2,12 +2,12 @@
 
 #include <cmath>
 
+#include "CameraWorld.h"
 #include "engine/scene/Scene.h"
 #include "game/ui/ScrolL3d.h"
 #include "game/ui/ScrolR3d.h"
 #include "game/ui/ScroolL.h"
 #include "game/ui/ScroolR.h"
-#include "CameraWorld.h"
 
 namespace {
 
@@ -25,7 +25,8 @@ TEST(DragableCamera, BoundsComeFromTheMarkersAndTheCameraStartsAtTheLeftOne) {
         bool is3d;
         float minX, maxX;
     };
-    for (Case c : {Case{false, -200.0f + kHalf2d, 27400.0f - kHalf2d}, Case{true, -6.0f, 1334.0f}}) {
+    for (Case c :
+         {Case{false, -200.0f + kHalf2d, 27400.0f - kHalf2d}, Case{true, -6.0f, 1334.0f}}) {
         CameraWorld w(c.is3d);
         EXPECT_NEAR(w.controller().MinX, c.minX, 1e-2f) << c.is3d;
         EXPECT_NEAR(w.controller().MaxX, c.maxX, 1e-2f) << c.is3d;
@@ -33,7 +34,8 @@ TEST(DragableCamera, BoundsComeFromTheMarkersAndTheCameraStartsAtTheLeftOne) {
         EXPECT_TRUE(w.camera().mainCamera);
         EXPECT_EQ(w.camera().orthographic, !c.is3d);
         // At the start the player sees the bank, the warehouse and the first floor.
-        engine::GameObject* chain[] = {&w.city().Bank->gameObject(), &w.city().Storage->gameObject(), &w.floor(1).gameObject()};
+        engine::GameObject* chain[] = {&w.city().Bank->gameObject(),
+                                       &w.city().Storage->gameObject(), &w.floor(1).gameObject()};
         for (engine::GameObject* b : chain) {
             const Vec3 v = w.camera().WorldToViewportPoint(b->transform().position());
             EXPECT_TRUE(v.x > 0 && v.x < 1 && v.y > 0 && v.y < 1 && v.z > 0)
@@ -45,8 +47,8 @@ TEST(DragableCamera, BoundsComeFromTheMarkersAndTheCameraStartsAtTheLeftOne) {
 TEST(DragableCamera, TheFingerOrTheMousePansByItsMovement) {
     struct Case {
         bool is3d, mouse;
-        Vec3 move;     // screen pixels
-        float speed;   // what the move sets, before this frame's glide
+        Vec3 move;    // screen pixels
+        float speed;  // what the move sets, before this frame's glide
         float strength;
     };
     const float mouseDt = static_cast<float>(kFrame);
@@ -206,9 +208,9 @@ TEST(ScrollArrows, TheRightArrowNeedsThreeFloorsAndJumpsToTheNewest) {
         float target;  // < 0: MaxX
     };
     const Case cases[] = {
-        {false, 1, false, 0}, {false, 2, false, 0}, {false, 3, true, 2400 + 500.0f},
+        {false, 1, false, 0},  {false, 2, false, 0},         {false, 3, true, 2400 + 500.0f},
         {false, 34, true, -1},  // 27200 + 500 lies past MaxX
-        {true, 2, false, 0},  {true, 3, true, 120 - 26.0f},
+        {true, 2, false, 0},   {true, 3, true, 120 - 26.0f},
     };
     for (const Case& c : cases) {
         CameraWorld w(c.is3d);
@@ -224,7 +226,8 @@ TEST(ScrollArrows, TheRightArrowNeedsThreeFloorsAndJumpsToTheNewest) {
             continue;
         }
         EXPECT_EQ(w.controller().speed, 0.0f);
-        EXPECT_FLOAT_EQ(w.X(), c.target < 0 ? w.controller().MaxX : c.target) << c.is3d << " " << c.floors;
+        EXPECT_FLOAT_EQ(w.X(), c.target < 0 ? w.controller().MaxX : c.target)
+            << c.is3d << " " << c.floors;
     }
 }
 
@@ -237,7 +240,8 @@ TEST(ScrollArrows, TheLeftArrowShowsPastDeltaMinAndJumpsToTheStart) {
             float x;
             bool shown;
         };
-        for (Step s : {Step{deltaMin - 1, false}, Step{deltaMin, true}, Step{deltaMin + 300, true}}) {
+        for (Step s :
+             {Step{deltaMin - 1, false}, Step{deltaMin, true}, Step{deltaMin + 300, true}}) {
             w.SetX(s.x);
             w.Frame();
             EXPECT_EQ(a.left->enabled(), s.shown) << is3d << " at " << s.x;
@@ -273,7 +277,8 @@ TEST(DragableCamera3d, ShowFloorAndShowDownGlideThereInOneSecond) {
     const Vec3 floorView = w.camera().WorldToViewportPoint(w.floor(3).transform().position());
     EXPECT_NEAR(floorView.x, 0.5f, 0.05f);
     EXPECT_NEAR(floorView.y, 0.5f, 0.1f);
-    const Vec3 beyond = w.camera().WorldToViewportPoint(w.floor(3).transform().position() + Vec3(10, 0, 0));
+    const Vec3 beyond =
+        w.camera().WorldToViewportPoint(w.floor(3).transform().position() + Vec3(10, 0, 0));
     EXPECT_GT(beyond.y, floorView.y);
 
     cam.ShowDown();

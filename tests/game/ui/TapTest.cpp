@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "CameraWorld.h"
 #include "game/buildings/BankBuilding.h"
 #include "game/buildings/Storage.h"
-#include "CameraWorld.h"
 
 namespace {
 
