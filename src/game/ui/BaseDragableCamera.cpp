@@ -132,10 +132,10 @@ void BaseDragableCamera::Update() {
 
     const bool go = input->touchCount() > 0 ? ReadTouch() : ReadMouse();
     if (!go) return;
-    const float strength = touchInput_ ? 3.0f : 5.0f;
+    const float strength = touchInput_ ? kTouchStrength : kMouseStrength;
 
     // About 0.3 % (finger) or 0.5 % (mouse) of the speed is lost per millisecond.
-    const float dt = std::min(time->unscaledDeltaTime(), 1.0f);
+    const float dt = std::min(time->unscaledDeltaTime(), kMaxGlideFrame);
     const long steps = std::lround(dt * 1000.0f);
     const float keep = 1.0f - 0.001f * strength;
     for (long i = 0; i < steps; ++i) speed *= keep;

@@ -26,6 +26,12 @@ namespace game {
 
 class BaseDragableCamera : public engine::Component, public engine::Injectable {
 public:
+    // Glide strength: the share of the speed lost per millisecond is 0.001 x strength.
+    static constexpr float kTouchStrength = 3.0f;
+    static constexpr float kMouseStrength = 5.0f;
+    // Longest frame the glide accounts for, in seconds.
+    static constexpr float kMaxGlideFrame = 1.0f;
+
     // Mouse drag factor.
     std::int32_t cameraDragSpeed = 50;
     // Bounds of the camera's x, computed at creation from the markers.
