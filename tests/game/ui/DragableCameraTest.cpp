@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "CameraWorld.h"
+#include "engine/render/Collider2D.h"
 #include "engine/scene/Scene.h"
 #include "game/ui/ScrolL3d.h"
 #include "game/ui/ScrolR3d.h"
@@ -172,6 +173,24 @@ TEST(DragableCamera, ADragThatStartsOnAWindowDoesNotPanAndFreezesTheGlideThere) 
     w.in().SetMousePosition({900, 360});
     w.Frame();
     EXPECT_EQ(w.X(), x);
+}
+
+TEST(DragableCamera, AWorldColliderOnTheUiLayerBlocksPanningToo) {
+    CameraWorld w;
+    w.SetX(9000);
+    w.Frame();
+    // A world-space panel right in front of the camera, over the whole view.
+    auto* panel = w.engine.scene().CreateGameObject("WorldPanel");
+    panel->transform().localPosition = w.camera().transform().position() + Vec3(0, 0, 10);
+    auto* area = panel->AddComponent<engine::Collider2D>();
+    area->width = area->height = 5000;
+    area->layer = "UI";
+    w.in().TouchDown(0, {600, 360});
+    w.Frame();
+    w.in().TouchMove(0, {700, 360});
+    w.Frame();
+    EXPECT_EQ(w.X(), 9000.0f);
+    EXPECT_EQ(w.controller().speed, 0.0f);
 }
 
 TEST(DragableCamera, StopEndsTheGlideAtOnce) {
