@@ -6,6 +6,7 @@
 
 #include "engine/Engine.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/TapDispatcher.h"
 #include "game/buildings/BankBuilding.h"
 #include "game/buildings/CarController.h"
 #include "game/buildings/Floor.h"
@@ -311,6 +312,19 @@ std::string Tap(const SimTarget& target) {
     auto* btn = obj->GetComponentInChildren<game::PlayBtn>(true);
     if (!btn) return "the building has no play button";
     btn->OnClick();
+    return {};
+}
+
+std::string TapAt(engine::Engine& engine, double x, double y) {
+    engine::TapDispatcher* taps = nullptr;
+    for (const auto& obj : engine.scene().objects())
+        if (!taps) taps = obj->GetComponent<engine::TapDispatcher>();
+    if (!taps) return "the scene has no tap dispatcher";
+    const engine::ScreenInfo screen = taps->CurrentScreen();
+    if (x < 0 || y < 0 || x > screen.width || y > screen.height)
+        return "the point lies outside the screen (" + std::to_string(screen.width) + " x " +
+               std::to_string(screen.height) + ")";
+    taps->TapAt({static_cast<float>(x), static_cast<float>(y), 0.0f});
     return {};
 }
 

@@ -19,6 +19,9 @@ namespace app::SimGame {
 void WriteState(JsonWriter& json, engine::Engine& engine, game::GameContext& game);
 // The player's tap on the building's play button.
 std::string Tap(const SimTarget& target);
+// The player's tap at a screen point (pixels from the bottom left of the 1280 x 720 headless
+// screen), through the tap dispatcher: widgets first, then whatever the main camera sees there.
+std::string TapAt(engine::Engine& engine, double x, double y);
 // Raises the building to level L (levels never go down).
 std::string SetLevel(const SimTarget& target, int level);
 // Starts the catalogue chip on the bank with its own duration.

@@ -217,6 +217,8 @@ TEST(SimEndToEnd, BadLinesAreReportedAndTheRunGoesOn) {
         {"cheat gold 5", "unknown cheat 'gold' (coins, dollars, level, boost)"},
         {"seed -3", "usage: seed N (a whole number >= 0)"},
         {"3d", "3d must come before the first frame"},
+        {"tapat 10", "usage: tapat X Y (screen pixels from the bottom left)"},
+        {"tapat 2000 10", "the point lies outside the screen (1280 x 720)"},
     };
     Sim sim;
     sim.Do("frames 1");
@@ -249,6 +251,18 @@ TEST(SimEndToEnd, CheatsSetTheWalletAndLevels) {
     EXPECT_EQ(Building(s, "storage")["level"].n, 3);
     EXPECT_TRUE(sim.runner.Execute("cheat level floor:1 5", 9));
     EXPECT_EQ(sim.err.str(), "sim: line 9: level 5 is below the current level 12\n");
+}
+
+// A tap by screen point lands on what the camera shows there: the first floor's body at the
+// start (x 800, 150 px up in the world; the camera stands at x 511.1, y 130, 10/9 world px per
+// screen px), empty ground beside it.
+TEST(SimEndToEnd, TapAtAScreenPointReachesTheBuildingThere) {
+    Sim sim;
+    sim.Do("tapat 100 700");  // the top left corner: no building there
+    EXPECT_FALSE(Building(sim.State(), "floor", 1)["presence"].b);
+    sim.Do("tapat 900 378");
+    EXPECT_TRUE(Building(sim.State(), "floor", 1)["presence"].b);
+    EXPECT_FALSE(Building(sim.State(), "storage")["presence"].b);
 }
 
 // The real executable: --strict stops at the first bad line with exit code 2.

@@ -1,10 +1,12 @@
 #include "game/scenes/GameScene.h"
 
+#include "engine/ui/TapDispatcher.h"
 #include "game/config/Configs.h"
 #include "game/core/ApplicationManager.h"
 #include "game/core/GameContext.h"
 #include "game/core/RootModel.h"
 #include "game/scenes/BuildingTemplates.h"
+#include "game/scenes/CameraScene.h"
 #include "game/scenes/CityScene.h"
 #include "game/scenes/LabelPoolTemplates.h"
 
@@ -19,6 +21,11 @@ GameContext& BuildGameScene(engine::Engine& engine, const GameSceneOptions& opti
     scene.CreateGameObject("RootModel")->AddComponent<RootModel>();
     CreateLabelPool(scene);  // before the application object, whose injection hands it over
     scene.CreateGameObject("ApplicationManager")->AddComponent<ApplicationManager>();
+    // The camera pans over the city and the arrows jump along it; taps reach widgets first,
+    // then the buildings' click areas through the camera.
+    CameraScene::CreateMainCamera(scene, options.is3d);
+    CameraScene::CreateScrollArrows(scene, options.is3d);
+    scene.CreateGameObject("TapDispatcher")->AddComponent<engine::TapDispatcher>(engine.input());
     // The city comes last: it sets up the buildings, which need the wallet and the services.
     if (options.withCity) scene.Instantiate(CityScene::kCity);
     return *context;
