@@ -42,9 +42,7 @@ void PathBinding::Resolve() {
                                 })});
             break;
         }
-        watches_.push_back({member, member->OnAnyChange.Subscribe([this] {
-                                Resolve();
-                            })});
+        watches_.push_back({member, member->OnAnyChange.Subscribe([this] { Resolve(); })});
         auto child = member->SharedContext();
         ctx = child.get();
         if (child) held_.push_back(std::move(child));

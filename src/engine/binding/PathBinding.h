@@ -16,7 +16,7 @@
 namespace engine {
 
 class PathBinding {
-public:
+  public:
     // The member the path names, or null while it does not resolve.
     using Handler = std::function<void(BindableBase*)>;
 
@@ -32,7 +32,7 @@ public:
     BindableBase* target() const { return target_; }
     const std::string& path() const { return path_; }
 
-private:
+  private:
     struct Watch {
         BindableBase* member;
         std::uint32_t token;

@@ -20,7 +20,7 @@
 namespace engine {
 
 class BindText : public Component {
-public:
+  public:
     BindText() = default;
     explicit BindText(std::string bindingPath) : path(std::move(bindingPath)) {}
 
@@ -35,11 +35,11 @@ public:
     bool HasFrameHooks() const override { return false; }
     std::unique_ptr<Component> Clone() const override { return std::make_unique<BindText>(path); }
 
-protected:
+  protected:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     void Rebind();
     void Show(BindableBase* member);
 

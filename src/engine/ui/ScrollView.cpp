@@ -31,7 +31,9 @@ Vec2 ScrollView::MaxScroll() {
 void ScrollView::SetScroll(Vec2 position) {
     const Vec2 max = MaxScroll();
     // NaN (from a broken delta) clamps to the start rather than poisoning the layout.
-    auto clampAxis = [](float v, float hi) { return std::isnan(v) ? 0.0f : std::clamp(v, 0.0f, hi); };
+    auto clampAxis = [](float v, float hi) {
+        return std::isnan(v) ? 0.0f : std::clamp(v, 0.0f, hi);
+    };
     scroll_ = {clampAxis(position.x, max.x), clampAxis(position.y, max.y)};
     Apply();
 }

@@ -32,7 +32,8 @@ void TopLeft(engine::Widget& w, float x, float y, float width, float height) {
     w.size = {width, height};
 }
 
-engine::SpriteWidget* Icon(engine::Scene& scene, engine::GameObject* hud, const char* name, float x) {
+engine::SpriteWidget* Icon(engine::Scene& scene, engine::GameObject* hud, const char* name,
+                           float x) {
     auto* icon = scene.CreateGameObject(name, hud)->AddComponent<engine::SpriteWidget>();
     icon->sprite = name;
     TopLeft(*icon, x, kMargin, kIcon, kIcon);

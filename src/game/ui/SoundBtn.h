@@ -12,7 +12,7 @@
 namespace game {
 
 class SoundBtn : public engine::Component, public engine::Injectable {
-public:
+  public:
     static constexpr const char* kOnSprite = "SoundBtn";
     static constexpr const char* kOffSprite = "SoundOffBtnClick";
 
@@ -30,10 +30,10 @@ public:
 
     bool HasFrameHooks() const override { return false; }
 
-protected:
+  protected:
     void Awake() override;
 
-private:
+  private:
     std::shared_ptr<engine::SettingsStore> settings_;
 };
 

@@ -32,7 +32,8 @@ const std::vector<game::AudioClipType>& SoundManager::GameClips() {
     static const std::vector<game::AudioClipType> clips = [] {
         std::vector<game::AudioClipType> out;
         for (int i = 0; i < engine::kSynthCueCount; ++i)
-            out.push_back({static_cast<SoundType>(i), engine::Synth::MakeCue(static_cast<engine::SynthCue>(i))});
+            out.push_back({static_cast<SoundType>(i),
+                           engine::Synth::MakeCue(static_cast<engine::SynthCue>(i))});
         return out;
     }();
     return clips;
@@ -50,7 +51,8 @@ void SoundManager::Awake() {
         device_ = std::make_shared<engine::NullAudioDevice>();
     }
     if (chenals.empty())
-        for (int i = 0; i < kChannelCount; ++i) chenals.push_back(std::make_shared<engine::AudioSource>(*device_));
+        for (int i = 0; i < kChannelCount; ++i)
+            chenals.push_back(std::make_shared<engine::AudioSource>(*device_));
     if (AudioClipType.empty()) AudioClipType = GameClips();
     if (!music) {
         music = std::make_shared<engine::AudioSource>(*device_);
@@ -113,12 +115,14 @@ void SoundManager::Play(SoundType soundType) {
 void SoundManager::Play3D(SoundType soundType, float maxDistance, engine::GameObject* target) {
     if (!IsSoundOn()) return;
     // A missing listener stands at the origin; a missing target at the listener.
-    const engine::Vec3 from = AudioListener ? AudioListener->transform().position() : engine::Vec3{};
+    const engine::Vec3 from =
+        AudioListener ? AudioListener->transform().position() : engine::Vec3{};
     const engine::Vec3 to = target ? target->transform().position() : from;
     const float dx = to.x - from.x, dy = to.y - from.y, dz = to.z - from.z;
     const float distance = std::sqrt(dx * dx + dy * dy + dz * dz);
     // Full volume within maxDistance (also at distance 0), 1/distance beyond.
-    const float volume = distance <= maxDistance ? 1.0f : std::clamp(maxDistance / distance, 0.0f, 1.0f);
+    const float volume =
+        distance <= maxDistance ? 1.0f : std::clamp(maxDistance / distance, 0.0f, 1.0f);
     if (auto channel = GetChenal()) PlayOn(*channel, soundType, volume);
 }
 

@@ -29,7 +29,7 @@ class SoundManager : public engine::Component, public engine::Injectable {
     // First, so it goes last: every source below plays on it.
     std::shared_ptr<engine::AudioDevice> device_;
 
-public:
+  public:
     static constexpr std::string_view kSoundKey = "Sound";
     static constexpr int kChannelCount = 4;
     static constexpr float kMusicVolume = 0.45f;
@@ -67,11 +67,11 @@ public:
     engine::GameObject* AudioListener = nullptr;
     std::vector<std::shared_ptr<engine::AudioSource>> chenals;
 
-protected:
+  protected:
     void Awake() override;
     void OnEnable() override;
 
-private:
+  private:
     // Sets the clip of the first matching row on the channel and starts it.
     void PlayOn(engine::AudioSource& channel, SoundType soundType, float volume);
 

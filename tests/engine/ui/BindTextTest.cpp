@@ -127,7 +127,8 @@ TEST(BindText, NamesThatDoNotResolveToTextLeaveTheLabelAndWarnOnce) {
         wallet->Count.Set(5);
         EXPECT_EQ(label->text, "keep") << c.path;
         EXPECT_FALSE(label->gameObject().GetComponent<engine::BindText>()->bound()) << c.path;
-        EXPECT_EQ(log.sink().Count(engine::LogLevel::Warning, "not a string property"), c.warns ? 1u : 0u)
+        EXPECT_EQ(log.sink().Count(engine::LogLevel::Warning, "not a string property"),
+                  c.warns ? 1u : 0u)
             << c.path;
     }
 }

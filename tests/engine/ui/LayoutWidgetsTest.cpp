@@ -32,10 +32,22 @@ TEST(Grid, PlacesChildrenInCellsByRowsOrColumns) {
     };
     using engine::GridArrangement;
     const std::vector<Case> cases = {
-        {GridArrangement::Rows, 2, {{50, 25}, {160, 25}, {50, 79}, {160, 79}, {50, 133}}, {210, 158}},
-        {GridArrangement::Columns, 2, {{50, 25}, {50, 79}, {160, 25}, {160, 79}, {270, 25}}, {320, 104}},
-        {GridArrangement::Rows, 0, {{50, 25}, {160, 25}, {270, 25}, {380, 25}, {490, 25}}, {540, 50}},
-        {GridArrangement::Columns, 0, {{50, 25}, {50, 79}, {50, 133}, {50, 187}, {50, 241}}, {100, 266}},
+        {GridArrangement::Rows,
+         2,
+         {{50, 25}, {160, 25}, {50, 79}, {160, 79}, {50, 133}},
+         {210, 158}},
+        {GridArrangement::Columns,
+         2,
+         {{50, 25}, {50, 79}, {160, 25}, {160, 79}, {270, 25}},
+         {320, 104}},
+        {GridArrangement::Rows,
+         0,
+         {{50, 25}, {160, 25}, {270, 25}, {380, 25}, {490, 25}},
+         {540, 50}},
+        {GridArrangement::Columns,
+         0,
+         {{50, 25}, {50, 79}, {50, 133}, {50, 187}, {50, 241}},
+         {100, 266}},
     };
     for (const Case& c : cases) {
         World w;
@@ -48,14 +60,17 @@ TEST(Grid, PlacesChildrenInCellsByRowsOrColumns) {
         grid->resizeToContent = true;
         std::vector<engine::Widget*> items;
         for (int i = 0; i < 5; ++i) {
-            auto* item = w.scene().CreateGameObject("Item", gridObject)->AddComponent<engine::SpriteWidget>();
+            auto* item = w.scene()
+                             .CreateGameObject("Item", gridObject)
+                             ->AddComponent<engine::SpriteWidget>();
             item->size = {30, 20};  // kept: the item is centred in its cell
             items.push_back(item);
         }
         w.scene().CreateGameObject("NoWidget", gridObject);  // takes no cell
         EXPECT_EQ(grid->Reposition(), 5);
         for (std::size_t i = 0; i < items.size(); ++i) {
-            EXPECT_EQ(CellCentre(*items[i]), c.centres[i]) << "maxPerLine " << c.maxPerLine << " item " << i;
+            EXPECT_EQ(CellCentre(*items[i]), c.centres[i])
+                << "maxPerLine " << c.maxPerLine << " item " << i;
             EXPECT_EQ(items[i]->size, (Vec2{30, 20}));
         }
         EXPECT_EQ(grid->size, c.content) << "maxPerLine " << c.maxPerLine;
@@ -69,7 +84,8 @@ TEST(Grid, InactiveChildrenLeaveNoGapUnlessAskedAndLayoutFollowsEachFrame) {
     grid->cellSize = {100, 50};
     std::vector<engine::Widget*> items;
     for (int i = 0; i < 3; ++i)
-        items.push_back(w.scene().CreateGameObject("Item", gridObject)->AddComponent<engine::SpriteWidget>());
+        items.push_back(
+            w.scene().CreateGameObject("Item", gridObject)->AddComponent<engine::SpriteWidget>());
     items[0]->gameObject().SetActive(false);
     w.engine.RunFrame(1.0 / 30);  // the grid lays out in its Update
     EXPECT_EQ(CellCentre(*items[1]), (Vec2{50, 25}));
@@ -110,11 +126,11 @@ TEST(ScrollView, DragMovesTheContentWithThePointerWithinItsSize) {
         Vec2 scroll;
     };
     const std::vector<Case> cases = {
-        {{300, 1000}, false, true, {0, 250}, {0, 250}},     // pointer up: further down the list
-        {{300, 1000}, false, true, {0, 900}, {0, 600}},     // stops at the end
-        {{300, 1000}, false, true, {0, -50}, {0, 0}},       // and at the start
-        {{300, 200}, false, true, {0, 100}, {0, 0}},        // content smaller than the view
-        {{1000, 1000}, true, false, {-120, 300}, {120, 0}}, // only the enabled axis moves
+        {{300, 1000}, false, true, {0, 250}, {0, 250}},      // pointer up: further down the list
+        {{300, 1000}, false, true, {0, 900}, {0, 600}},      // stops at the end
+        {{300, 1000}, false, true, {0, -50}, {0, 0}},        // and at the start
+        {{300, 200}, false, true, {0, 100}, {0, 0}},         // content smaller than the view
+        {{1000, 1000}, true, false, {-120, 300}, {120, 0}},  // only the enabled axis moves
         {{1000, 1000}, true, true, {-900, 900}, {700, 600}},
     };
     for (const Case& c : cases) {

@@ -41,7 +41,8 @@ TEST(Hud, CountersFollowTheWalletThroughTheirBindingsInBothPresentations) {
         EXPECT_NE(w.root->GetComponent<engine::Canvas>(), nullptr);
         // The view-model root was handed to the display's view.
         EXPECT_EQ(w.root->GetComponent<engine::ContextView>(), game::RootModel::instance->view);
-        EXPECT_EQ(w.root->GetComponent<engine::ContextView>()->context(), game::RootContext::Instance);
+        EXPECT_EQ(w.root->GetComponent<engine::ContextView>()->context(),
+                  game::RootContext::Instance);
         for (const char* icon : {hud::kCoinIcon, hud::kDollarIcon})
             EXPECT_EQ(w.root->FindChild(icon)->GetComponent<engine::SpriteWidget>()->sprite, icon);
 
@@ -67,7 +68,8 @@ TEST(Hud, SitsAlongTheTopOfADesktopAndAPhoneScreenWithoutOverlaps) {
         float width, height;
     };
     for (Screen s : {Screen{1280, 720}, Screen{360, 640}, Screen{2340, 1080}}) {
-        const engine::CanvasRect canvas{0, 0, engine::Canvas::Width(s.width, s.height), engine::Canvas::kReferenceHeight};
+        const engine::CanvasRect canvas{0, 0, engine::Canvas::Width(s.width, s.height),
+                                        engine::Canvas::kReferenceHeight};
         std::vector<std::pair<std::string, engine::CanvasRect>> rects;
         for (engine::Transform* t : w.root->transform().children())
             if (auto* widget = t->gameObject().GetComponent<engine::Widget>())
@@ -81,8 +83,8 @@ TEST(Hud, SitsAlongTheTopOfADesktopAndAPhoneScreenWithoutOverlaps) {
             EXPECT_GE(r.y, canvas.height - 110) << name << ": the top band";
             for (std::size_t j = i + 1; j < rects.size(); ++j) {
                 const auto& [other, q] = rects[j];
-                const bool apart = r.x + r.width <= q.x || q.x + q.width <= r.x || r.y + r.height <= q.y ||
-                                   q.y + q.height <= r.y;
+                const bool apart = r.x + r.width <= q.x || q.x + q.width <= r.x ||
+                                   r.y + r.height <= q.y || q.y + q.height <= r.y;
                 EXPECT_TRUE(apart) << name << " overlaps " << other << " at " << s.width;
             }
         }

@@ -39,7 +39,8 @@ struct SoundWorld {
     void UseChannels(int n) {
         sound->chenals.clear();
         sound->other.reset();
-        for (int i = 0; i < n; ++i) sound->chenals.push_back(std::make_shared<engine::AudioSource>(*device));
+        for (int i = 0; i < n; ++i)
+            sound->chenals.push_back(std::make_shared<engine::AudioSource>(*device));
         sound->ChackSound();
     }
     int ChannelOf(const std::shared_ptr<engine::AudioSource>& s) const {
@@ -89,7 +90,8 @@ TEST(SoundManager, EveryCuePlaysItsOwnSynthesisedClip) {
         names.insert(played);
     }
     EXPECT_EQ(names.size(), static_cast<std::size_t>(engine::kSynthCueCount));
-    const std::vector<std::string> expected{"PlayManager", "Click", "BoomEffect", "Fail", "Upgrade", "buyManager", "coin"};
+    const std::vector<std::string> expected{"PlayManager", "Click",      "BoomEffect", "Fail",
+                                            "Upgrade",     "buyManager", "coin"};
     EXPECT_EQ(w.CuesPlayed(), expected);
 }
 
@@ -143,7 +145,8 @@ TEST(SoundManager, PositionedCuesFallOffBeyondTheirDistance) {
         float volume;
     };
     auto* target = w.engine.scene().CreateGameObject("Bank");
-    for (Case c : {Case{600, 0.5f}, Case{150, 1.0f}, Case{0, 1.0f}, Case{300, 1.0f}, Case{1200, 0.25f}}) {
+    for (Case c :
+         {Case{600, 0.5f}, Case{150, 1.0f}, Case{0, 1.0f}, Case{300, 1.0f}, Case{1200, 0.25f}}) {
         // Diagonal, so the whole straight-line distance counts.
         target->transform().SetPosition(w.sound->AudioListener->transform().position() +
                                         engine::Vec3{c.distance * 0.6f, c.distance * 0.8f, 0});
@@ -195,7 +198,8 @@ TEST(SoundManager, TheBanksCoinReachesTheRealPlayerInTheFullGame) {
     for (int i = 0; i < 120 && !coin; ++i) {
         // The player keeps the whole chain working by tapping every building.
         for (const auto& o : engine.scene().objects())
-            if (auto* btn = o->GetComponent<game::PlayBtn>(); btn && o->activeInHierarchy()) btn->OnClick();
+            if (auto* btn = o->GetComponent<game::PlayBtn>(); btn && o->activeInHierarchy())
+                btn->OnClick();
         engine.AdvanceVirtual(1.0, 30.0);
         for (const auto& r : device->history()) coin = coin || r.clip == "coin";
     }
