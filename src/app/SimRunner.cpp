@@ -125,6 +125,11 @@ std::string SimRunner::Dispatch(const std::vector<std::string>& w) {
         EnsureStarted();
         return SimGame::TapAt(engine_, x, y);
     }
+    if (cmd == "press") {
+        if (argc != 1) return usage("press sound");
+        EnsureStarted();
+        return SimGame::Press(engine_, w[1]);
+    }
     if (cmd == "state") {
         if (argc != 0) return usage("state");
         out_ << State() << '\n';
