@@ -58,7 +58,7 @@ protected:
 
 private:
     double Loading() const { return LoadingSpeed * BuffLoadingSpeed; }
-    // The city's warehouse; looked up once and remembered.
+    // The city's warehouse (a bare chain's only one, remembered).
     Storage* FindStorage();
     void TruckStart();
     void TruckEnd();
