@@ -20,7 +20,7 @@ GameContext& BuildGameScene(engine::Engine& engine, const GameSceneOptions& opti
     CityScene::RegisterTemplates(scene, options.is3d);
     auto* context = scene.CreateGameObject("GameContext")->AddComponent<GameContext>(engine, options.appSettings);
     scene.CreateGameObject("Configs")->AddComponent<Configs>(options.is3d);
-    scene.CreateGameObject("SoundManager")->AddComponent<SoundManager>();
+    auto* sound = scene.CreateGameObject("SoundManager")->AddComponent<SoundManager>();
     // The head-up display's view receives the view-model root, so it exists first and the
     // root model is woken only once it knows its view.
     engine::ContextView* hudView = hud::CreateHud(scene);
@@ -32,7 +32,15 @@ GameContext& BuildGameScene(engine::Engine& engine, const GameSceneOptions& opti
     scene.CreateGameObject("ApplicationManager")->AddComponent<ApplicationManager>();
     // The camera pans over the city and the arrows jump along it; taps reach widgets first,
     // then the buildings' click areas through the camera.
-    CameraScene::CreateMainCamera(scene, options.is3d);
+    engine::GameObject* camera = CameraScene::CreateMainCamera(scene, options.is3d);
+    // The player hears the city from where they look at it: the listener rides with the
+    // camera, in the city's plane in 2D (where the camera stands back from it).
+    if (camera && sound->AudioListener) {
+        sound->AudioListener->transform().SetParent(&camera->transform(), false);
+        const engine::Vec3 cameraAt = camera->transform().position();
+        sound->AudioListener->transform().SetPosition(
+            options.is3d ? cameraAt : engine::Vec3{cameraAt.x, cameraAt.y, 0.0f});
+    }
     CameraScene::CreateScrollArrows(scene, options.is3d);
     scene.CreateGameObject("TapDispatcher")->AddComponent<engine::TapDispatcher>(engine.input());
     // The city comes last: it sets up the buildings, which need the wallet and the services.

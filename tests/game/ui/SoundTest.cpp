@@ -8,6 +8,7 @@
 #include "engine/Engine.h"
 #include "engine/audio/NullAudioDevice.h"
 #include "engine/audio/Synth.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "game/core/GameContext.h"
 #include "game/managers/PlayBtn.h"
@@ -208,3 +209,29 @@ TEST(SoundManager, TheBanksCoinReachesTheRealPlayerInTheFullGame) {
 }
 
 }  // namespace
+
+// The player hears the city from where the camera looks (in the city's plane in 2D), and the
+// listener follows when the camera pans.
+TEST(SoundManager, TheListenerRidesWithTheMainCamera) {
+    for (bool is3d : {false, true}) {
+        SCOPED_TRACE(is3d ? "3D" : "2D");
+        engine::VirtualClock clock;
+        engine::Engine engine{clock};
+        game::GameSceneOptions options;
+        options.is3d = is3d;
+        game::BuildGameScene(engine, options);
+        engine::Camera* camera = engine::Camera::FindMain(engine.scene());
+        ASSERT_NE(camera, nullptr);
+        engine::GameObject* listener = SoundManager::instance->AudioListener;
+        ASSERT_NE(listener, nullptr);
+        auto expected = [&] {
+            engine::Vec3 at = camera->transform().position();
+            if (!is3d) at.z = 0.0f;
+            return at;
+        };
+        EXPECT_EQ(listener->transform().position(), expected());
+        camera->transform().localPosition.x += 1000.0f;
+        EXPECT_EQ(listener->transform().position(), expected());
+        engine.scene().Clear();
+    }
+}
