@@ -21,6 +21,7 @@
 #include "../XvfbServer.h"
 #include "app/GameStart.h"
 #include "app/PlayCommand.h"
+#include "app/PlaySession.h"
 #include "backend/desktop/DesktopWindow.h"
 #include "backend/desktop/GlRenderer.h"
 #include "backend/desktop/Screenshot.h"
@@ -109,6 +110,47 @@ TEST(PlayWithoutDisplayTest, SaysThereIsNoDisplayAndNamesTheHeadlessGame) {
         EXPECT_NE(r.err.find("no display"), std::string::npos) << c.what << ": " << r.err;
         EXPECT_NE(r.err.find("burgercity sim"), std::string::npos) << c.what << ": " << r.err;
     }
+}
+
+// Records what the app tells the scene's components about going to the background.
+class PauseProbe : public engine::Component {
+  public:
+    std::vector<bool> calls;
+
+  protected:
+    void OnApplicationPause(bool paused) override { calls.push_back(paused); }
+};
+
+TEST(PlaySessionTest, MinimisingPausesRestoringResumesClosingPausesAndEnds) {
+    testsupport::XvfbServer server;
+    std::string why;
+    if (!server.Start(&why)) GTEST_SKIP() << why;
+    const fs::path dir = fs::temp_directory_path() / ("bc-session-" + server.display().substr(1));
+    app::PlayOptions options;
+    options.dataDir = dir.string();
+    options.language = "German";
+    app::PlaySession session(options);
+    ASSERT_EQ(session.Start(why), app::PlaySession::StartResult::Started) << why;
+    auto* probe = session.engine().scene().CreateGameObject("probe")->AddComponent<PauseProbe>();
+    session.Frame();
+    session.Present();
+    EXPECT_GT(session.engine().time().frameCount(), 0u);
+
+    session.window().HandleIconify(true);
+    EXPECT_TRUE(session.engine().paused());
+    session.window().HandleIconify(false);
+    EXPECT_FALSE(session.engine().paused());
+    EXPECT_EQ(probe->calls, (std::vector<bool>{true, false}));
+
+    session.window().HandleClose();
+    session.RunLive();  // returns at once: the window asked to close
+    EXPECT_TRUE(session.engine().paused());
+    EXPECT_EQ(probe->calls, (std::vector<bool>{true, false, true}));
+    // --lang is the player's choice from now on.
+    std::stringstream settings;
+    settings << std::ifstream(dir / "settings.txt").rdbuf();
+    EXPECT_NE(settings.str().find("German"), std::string::npos) << settings.str();
+    fs::remove_all(dir);
 }
 
 // A screen-space rectangle in pixels from the bottom left.
