@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <tuple>
 
 #include "engine/render/Label.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/time/Time.h"
 #include "engine/ui/Widget.h"
 
 namespace backend {
@@ -15,7 +17,7 @@ namespace backend {
 namespace {
 
 std::uint8_t Channel(float v) {
-    return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+    return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
 }
 Rgba8 ToRgba8(const engine::Color& c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
 
@@ -37,13 +39,14 @@ TextAlign ToLayoutAlign(engine::TextAlign a) {
     return TextAlign::Center;
 }
 
-}  // namespace
-
-bool SceneDrawer::SortKey::operator<(const SortKey& o) const {
-    // Higher on the screen first; farther first; then left to right; then creation.
-    return std::tie(sortingOrder, o.screenY, o.depth, screenX, creation) <
-           std::tie(o.sortingOrder, screenY, depth, o.screenX, o.creation);
+// Floats to unsigned integers of the same order.
+std::uint32_t Ordered(float f) {
+    std::uint32_t u;
+    std::memcpy(&u, &f, sizeof u);
+    return (u & 0x80000000u) ? ~u : (u | 0x80000000u);
 }
+
+}  // namespace
 
 SceneDrawer::SceneDrawer(const ArtAtlas& art, TextLayout& layout, GlyphAtlas& glyphs, GlyphTextures textures)
     : art_(art), layout_(layout), glyphs_(glyphs), textures_(std::move(textures)) {}
@@ -54,35 +57,83 @@ void SceneDrawer::SetLanguageTag(std::string tag) {
     layouts_.clear();
 }
 
-SceneDrawer::SortKey SceneDrawer::KeyOf(engine::Vec3 world, int order, std::uint64_t creation) const {
-    const auto clip = viewProjection_.Apply(world);
+SceneDrawer::SortKey SceneDrawer::KeyOf(const std::array<float, 4>& clip, float depth, int order,
+                                        std::uint64_t creation) const {
     const float w = clip[3] != 0.0f ? clip[3] : 1.0f;
-    const float depth = engine::Vec3::Dot(world - cameraPosition_, cameraForward_);
-    return {order, clip[1] / w * screenHeight_, depth, clip[0] / w, creation};
+    const auto biasedOrder = static_cast<std::uint64_t>(static_cast<std::int64_t>(order) + 0x80000000ll);
+    // Higher on screen first and farther first: those two compare reversed.
+    const std::uint64_t major = (biasedOrder << 32) | static_cast<std::uint32_t>(~Ordered(clip[1] / w));
+    const std::uint64_t minor = (static_cast<std::uint64_t>(static_cast<std::uint32_t>(~Ordered(depth))) << 32) |
+                                Ordered(clip[0] / w);
+    return {major, minor, creation};
 }
 
-void SceneDrawer::Visit(const engine::GameObject& object, const Affine& parent, const engine::Camera& camera) {
+bool SceneDrawer::Culled(const std::array<std::array<float, 4>, 4>& c) {
+    auto all = [&](auto outside) {
+        for (const auto& p : c)
+            if (!outside(p)) return false;
+        return true;
+    };
+    return all([](const auto& p) { return p[3] <= 0.0f; }) || all([](const auto& p) { return p[0] < -p[3]; }) ||
+           all([](const auto& p) { return p[0] > p[3]; }) || all([](const auto& p) { return p[1] < -p[3]; }) ||
+           all([](const auto& p) { return p[1] > p[3]; });
+}
+
+SceneDrawer::Kind SceneDrawer::KindOf(const engine::Component& c) {
+    const std::type_info* type = &typeid(c);
+    // A small open-addressed table: a scene has a few dozen component types.
+    std::size_t slot = (reinterpret_cast<std::uintptr_t>(type) >> 4) % kinds_.size();
+    while (kinds_[slot].type && kinds_[slot].type != type) slot = (slot + 1) % kinds_.size();
+    if (kinds_[slot].type) return kinds_[slot].kind;
+    Kind k = Kind::Other;
+    if (dynamic_cast<const engine::SpriteRenderer*>(&c))
+        k = Kind::Sprite;
+    else if (dynamic_cast<const engine::Label*>(&c))
+        k = Kind::Label;
+    else if (dynamic_cast<const engine::Widget*>(&c))
+        k = Kind::Widget;
+    else if (dynamic_cast<const engine::Canvas*>(&c))
+        k = Kind::Canvas;
+    if (++kindCount_ * 2 > kinds_.size()) {
+        // Grow and start over: entries come back as they are met.
+        kinds_.assign(kinds_.size() * 2, {});
+        kindCount_ = 0;
+        return k;
+    }
+    kinds_[slot] = {type, k};
+    return k;
+}
+
+void SceneDrawer::Visit(const engine::GameObject& object, const Affine& parent) {
     const engine::Transform& tr = object.transform();
     const engine::Quat q = tr.localRotation;
     const engine::Vec3 s = tr.localScale;
     Affine world;
-    const engine::Vec3 rx = q * engine::Vec3{s.x, 0, 0};
-    const engine::Vec3 ry = q * engine::Vec3{0, s.y, 0};
-    const engine::Vec3 rz = q * engine::Vec3{0, 0, s.z};
-    world.x = parent.x * rx.x + parent.y * rx.y + parent.z * rx.z;
-    world.y = parent.x * ry.x + parent.y * ry.y + parent.z * ry.z;
-    world.z = parent.x * rz.x + parent.y * rz.y + parent.z * rz.z;
+    if (q == engine::Quat{}) {
+        world.x = parent.x * s.x;
+        world.y = parent.y * s.y;
+        world.z = parent.z * s.z;
+    } else {
+        const engine::Vec3 rx = q * engine::Vec3{s.x, 0, 0};
+        const engine::Vec3 ry = q * engine::Vec3{0, s.y, 0};
+        const engine::Vec3 rz = q * engine::Vec3{0, 0, s.z};
+        world.x = parent.x * rx.x + parent.y * rx.y + parent.z * rx.z;
+        world.y = parent.x * ry.x + parent.y * ry.y + parent.z * ry.z;
+        world.z = parent.x * rz.x + parent.y * rz.y + parent.z * rz.z;
+    }
     world.t = parent.Point(tr.localPosition);
 
     for (const auto& c : object.components()) {
         if (!c->enabled()) continue;
-        if (const auto* sr = dynamic_cast<const engine::SpriteRenderer*>(c.get())) {
-            if (sr->sprite.empty() || sr->color.a <= 0.0f) continue;
-            const ArtRegion& r = art_.Region(sr->sprite);
+        const Kind kind = KindOf(*c);
+        if (kind == Kind::Sprite) {
+            const auto& sr = static_cast<const engine::SpriteRenderer&>(*c);
+            if (sr.sprite.empty() || sr.color.a <= 0.0f) continue;
+            const ArtRegion& r = art_.Region(sr.sprite);
             const art::Entry& e = *r.entry;
             const float x0 = -e.pivotX * e.width, x1 = (1.0f - e.pivotX) * e.width;
             const float y0 = -e.pivotY * e.height, y1 = (1.0f - e.pivotY) * e.height;
-            SpriteItem item{KeyOf(world.t, sr->sortingOrder, sr->creationOrder()), {}, &r, ToRgba8(sr->color)};
+            SpriteItem item{{}, {}, &r, {}};
             if (orthographic_) {
                 item.corners = {world.Point({x0, y0, 0}), world.Point({x1, y0, 0}), world.Point({x1, y1, 0}),
                                 world.Point({x0, y1, 0})};
@@ -94,19 +145,33 @@ void SceneDrawer::Visit(const engine::GameObject& object, const Affine& parent, 
                 item.corners = {world.t + right * x0 + up * y0, world.t + right * x1 + up * y0,
                                 world.t + right * x1 + up * y1, world.t + right * x0 + up * y1};
             }
+            const std::array<std::array<float, 4>, 4> clip = {
+                viewProjection_.Apply(item.corners[0]), viewProjection_.Apply(item.corners[1]),
+                viewProjection_.Apply(item.corners[2]), viewProjection_.Apply(item.corners[3])};
+            if (Culled(clip)) continue;
+            item.colour = ToRgba8(sr.color);
+            item.key = KeyOf(viewProjection_.Apply(world.t), engine::Vec3::Dot(world.t - cameraPosition_, cameraForward_),
+                             sr.sortingOrder, sr.creationOrder());
             sprites_.push_back(item);
-        } else if (const auto* label = dynamic_cast<const engine::Label*>(c.get())) {
-            if (!label->visible || label->text.empty() || label->color.a <= 0.0f) continue;
+        } else if (kind == Kind::Canvas) {
+            canvases_.push_back(&object);
+        } else if (kind == Kind::Label) {
+            const auto& label = static_cast<const engine::Label&>(*c);
+            if (!label.visible || label.text.empty() || label.color.a <= 0.0f) continue;
+            const auto clip = viewProjection_.Apply(world.t);
+            // Labels are short: one whose anchor is well outside the view cannot reach into it.
+            if (clip[3] <= 0.0f || std::abs(clip[0]) > 1.5f * clip[3] || std::abs(clip[1]) > 1.5f * clip[3]) continue;
+            const float depth = engine::Vec3::Dot(world.t - cameraPosition_, cameraForward_);
             const float size = (orthographic_ ? kLabelSize2d : kLabelSize3d) * world.y.Length();
-            Rgba8 outline = ToRgba8(label->effectColor);
+            Rgba8 outline = ToRgba8(label.effectColor);
             // The outline fades with the text (alpha tweens act on the text colour).
-            outline.a = Channel(label->effectColor.a * label->color.a);
-            labels_.push_back({KeyOf(world.t, 0, label->creationOrder()), &label->text, world.t, size,
-                               ToRgba8(label->color), outline});
+            outline.a = Channel(label.effectColor.a * label.color.a);
+            labels_.push_back({KeyOf(clip, depth, 0, label.creationOrder()), &label.text, world.t, depth, size,
+                               ToRgba8(label.color), outline});
         }
     }
     for (const engine::Transform* child : tr.children())
-        if (child->gameObject().activeSelf()) Visit(child->gameObject(), world, camera);
+        if (child->gameObject().activeSelf()) Visit(child->gameObject(), world);
 }
 
 void SceneDrawer::DrawCamera(const engine::Scene& scene, const engine::Camera& camera, DrawList& list) {
@@ -121,8 +186,12 @@ void SceneDrawer::DrawCamera(const engine::Scene& scene, const engine::Camera& c
     screenHeight_ = px.height;
     sprites_.clear();
     labels_.clear();
+    // The walk finds the canvases too; the overlay of this frame takes them from here.
+    canvases_.clear();
+    canvasesScene_ = &scene;
+    canvasesFrame_ = scene.time() ? scene.time()->frameCount() : ~0ull;
     for (const auto& obj : scene.objects())
-        if (!obj->parent() && obj->activeInHierarchy()) Visit(*obj, Affine{}, camera);
+        if (!obj->parent() && obj->activeInHierarchy()) Visit(*obj, Affine{});
 
     std::sort(sprites_.begin(), sprites_.end(),
               [](const SpriteItem& a, const SpriteItem& b) { return a.key < b.key; });
@@ -141,8 +210,8 @@ void SceneDrawer::DrawCamera(const engine::Scene& scene, const engine::Camera& c
             pixelsPerUnit = camera.orthographicSize > 0.0f ? px.height / (2.0f * camera.orthographicSize) : 1.0f;
         } else {
             const float tanHalf = std::tan(camera.fieldOfView * 0.5f * 3.14159265358979f / 180.0f);
-            if (l.key.depth <= camera.nearClipPlane) continue;
-            pixelsPerUnit = px.height / (2.0f * l.key.depth * tanHalf);
+            if (l.depth <= camera.nearClipPlane) continue;
+            pixelsPerUnit = px.height / (2.0f * l.depth * tanHalf);
         }
         const int pixelSize = static_cast<int>(std::lround(l.height * pixelsPerUnit));
         if (pixelSize < kMinPixelSize) continue;
@@ -151,8 +220,7 @@ void SceneDrawer::DrawCamera(const engine::Scene& scene, const engine::Camera& c
         const float unit = l.height / static_cast<float>(rasterSize);  // world units a layout pixel
         const engine::Vec3 origin = l.position - cameraRight_ * (lay.width * 0.5f * unit) +
                                     cameraUp_ * (lay.height * 0.5f * unit);
-        const engine::Vec3 right = cameraRight_ * unit, down = cameraUp_ * -unit;
-        EmitText(lay, [&](float x, float y) { return origin + right * x + down * y; },
+        EmitText(lay, {origin, cameraRight_ * unit, cameraUp_ * -unit},
                  std::max(1.0f, static_cast<float>(rasterSize) / 14.0f), l.colour, l.outline, kLabelLayer, list);
         ++counts_.labels;
     }
@@ -198,8 +266,9 @@ TextureId SceneDrawer::PageTexture(int page) const {
     return p < pages_.size() ? pages_[p] : 0;
 }
 
-void SceneDrawer::EmitText(const LabelLayout& layout, const std::function<engine::Vec3(float, float)>& at,
-                           float outlinePixels, Rgba8 colour, Rgba8 outline, int layer, DrawList& list) {
+void SceneDrawer::EmitText(const LabelLayout& layout, const TextFrame& frame, float outlinePixels, Rgba8 colour,
+                           Rgba8 outline, int layer, DrawList& list) {
+    auto at = [&frame](float x, float y) { return frame.At(x, y); };
     auto quad = [&](const TextQuad& q, float dx, float dy, Rgba8 c) {
         // Layout y runs down and v with it: the quad's top takes v0.
         list.AddQuad({at(q.x0 + dx, q.y1 + dy), at(q.x1 + dx, q.y1 + dy), at(q.x1 + dx, q.y0 + dy),
@@ -227,12 +296,19 @@ void SceneDrawer::DrawOverlay(const engine::Scene& scene, const engine::ScreenIn
     if (screen.height <= 0 || width <= 0.0f) return;
     const float pixelsPerUnit = static_cast<float>(screen.height) / height;
 
-    canvases_.clear();
-    for (const auto& obj : scene.objects()) {
-        if (!obj->activeInHierarchy()) continue;
-        const auto* canvas = obj->GetComponent<engine::Canvas>();
-        if (canvas && canvas->enabled()) canvases_.push_back(obj.get());
+    // Only the same frame of the same scene may reuse what the camera's walk found.
+    const bool fresh = canvasesScene_ == &scene && scene.time() && canvasesFrame_ == scene.time()->frameCount();
+    if (!fresh) {
+        canvases_.clear();
+        for (const auto& obj : scene.objects()) {
+            if (!obj->activeInHierarchy()) continue;
+            for (const auto& c : obj->components())
+                if (KindOf(*c) == Kind::Canvas && c->enabled()) canvases_.push_back(obj.get());
+        }
     }
+    canvasesScene_ = nullptr;
+    // One object with two canvases is drawn once.
+    canvases_.erase(std::unique(canvases_.begin(), canvases_.end()), canvases_.end());
     std::sort(canvases_.begin(), canvases_.end(), [](const engine::GameObject* a, const engine::GameObject* b) {
         const auto* ca = a->GetComponent<engine::Canvas>();
         const auto* cb = b->GetComponent<engine::Canvas>();
@@ -296,7 +372,7 @@ void SceneDrawer::DrawWidget(const engine::Widget& widget, const engine::CanvasR
             if (label->align == engine::TextAlign::Right) left = r.x + r.width - lay.width * unit;
         }
         const float top = r.y + (r.height + lay.height * unit) / 2.0f;
-        EmitText(lay, [&](float x, float y) { return engine::Vec3{left + x * unit, top - y * unit, 0}; },
+        EmitText(lay, {{left, top, 0}, {unit, 0, 0}, {0, -unit, 0}},
                  std::max(1.0f, static_cast<float>(pixelSize) / 14.0f), ToRgba8(label->color),
                  ToRgba8(label->outlineColor), 0, list);
         ++counts_.widgets;

@@ -28,6 +28,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -85,13 +86,17 @@ class SceneDrawer {
         engine::Vec3 x{1, 0, 0}, y{0, 1, 0}, z{0, 0, 1}, t{};
         engine::Vec3 Point(engine::Vec3 p) const { return t + x * p.x + y * p.y + z * p.z; }
     };
+    // Drawing order packed into integers: (sortingOrder, higher on screen) in `major`, (farther,
+    // further left) in `minor`, then creation order. Compared as plain numbers.
     struct SortKey {
-        int sortingOrder;
-        float screenY;
-        float depth;
-        float screenX;
+        std::uint64_t major;
+        std::uint64_t minor;
         std::uint64_t creation;
-        bool operator<(const SortKey& o) const;
+        bool operator<(const SortKey& o) const {
+            if (major != o.major) return major < o.major;
+            if (minor != o.minor) return minor < o.minor;
+            return creation < o.creation;
+        }
     };
     struct SpriteItem {
         SortKey key;
@@ -103,18 +108,28 @@ class SceneDrawer {
         SortKey key;
         const std::string* text;
         engine::Vec3 position;
+        float depth;   // distance in front of the camera
         float height;  // world units of one line
         Rgba8 colour, outline;
     };
+    // Layout pixels (x right, y down) to list coordinates: origin + right * x + down * y.
+    struct TextFrame {
+        engine::Vec3 origin, right, down;
+        engine::Vec3 At(float x, float y) const { return origin + right * x + down * y; }
+    };
+    enum class Kind : std::uint8_t { Other, Sprite, Label, Widget, Canvas };
 
-    void Visit(const engine::GameObject& object, const Affine& parent, const engine::Camera& camera);
-    SortKey KeyOf(engine::Vec3 world, int order, std::uint64_t creation) const;
+    void Visit(const engine::GameObject& object, const Affine& parent);
+    SortKey KeyOf(const std::array<float, 4>& clip, float depth, int order, std::uint64_t creation) const;
+    // Outside the view: every corner beyond the same clip plane.
+    static bool Culled(const std::array<std::array<float, 4>, 4>& clip);
+    // What a component is, by its dynamic type; remembered per type.
+    Kind KindOf(const engine::Component& c);
     const LabelLayout& LayoutOf(const std::string& text, int pixelSize, TextAlign align, float maxWidth);
     void SyncGlyphs();
     TextureId PageTexture(int page) const;
-    // Glyph quads of a layout: `toWorld` maps layout pixels (y down) to list coordinates.
-    void EmitText(const LabelLayout& layout, const std::function<engine::Vec3(float, float)>& toWorld,
-                  float pixelsPerOutline, Rgba8 colour, Rgba8 outline, int layer, DrawList& list);
+    void EmitText(const LabelLayout& layout, const TextFrame& frame, float outlinePixels, Rgba8 colour, Rgba8 outline,
+                  int layer, DrawList& list);
     void VisitWidget(const engine::GameObject& object, const engine::CanvasRect& parent, float pixelsPerUnit,
                      DrawList& list);
     void DrawWidget(const engine::Widget& widget, const engine::CanvasRect& rect, float pixelsPerUnit,
@@ -137,6 +152,15 @@ class SceneDrawer {
     std::vector<SpriteItem> sprites_;
     std::vector<LabelItem> labels_;
     std::vector<const engine::GameObject*> canvases_;
+    struct KindSlot {
+        const std::type_info* type = nullptr;
+        Kind kind = Kind::Other;
+    };
+    std::vector<KindSlot> kinds_ = std::vector<KindSlot>(128);
+    std::size_t kindCount_ = 0;
+    // The canvases DrawCamera met, valid for that scene's frame only.
+    const engine::Scene* canvasesScene_ = nullptr;
+    std::uint64_t canvasesFrame_ = 0;
     Counts counts_;
 };
 

@@ -12,11 +12,13 @@
 #include "backend/desktop/text/GlyphAtlas.h"
 #include "backend/desktop/text/TextLayout.h"
 #include "backend/desktop/text/TextShaper.h"
+#include "engine/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Label.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/time/Clock.h"
 #include "engine/ui/Widget.h"
 
 namespace backend {
@@ -105,6 +107,7 @@ TEST_F(SceneDrawerTest, PlacesTheEntryBoxByTheWorldTransformAndSkipsWhatIsHidden
     auto* under = scene.CreateGameObject("off parent");
     under->SetActive(false);
     Sprite("under an off parent", {0, 0}, 0, 11, under);
+    Sprite("out of view", {900, 0}, 0, 12);  // the view is 1280 wide around 0
 
     DrawList list = World();
     ASSERT_EQ(DrawnIds(list), (std::vector<int>{7}));
@@ -203,6 +206,36 @@ TEST_F(SceneDrawerTest, WidgetsAreLaidOutInCanvasUnitsParentsFirst) {
     DrawList none;
     drawer->DrawOverlay(scene, {1920, 1080, 1}, none, vp);
     EXPECT_EQ(none.itemCount(), 0u);
+}
+
+// In a running game the camera's walk hands its canvases to the overlay of the same frame; a
+// later frame looks again, so a canvas gone since is not drawn.
+TEST(SceneDrawerFrameTest, OverlayFollowsTheCanvasesOfEachFrame) {
+    TextShaper shaper(testing::GameFonts());
+    GlyphAtlas glyphs(testing::GameFonts());
+    TextLayout layout(shaper, glyphs);
+    ArtAtlas art;
+    ASSERT_TRUE(art.Plan(art::Entries()));
+    SceneDrawer drawer(art, layout, glyphs, {});
+    engine::VirtualClock clock;
+    engine::Engine engine(clock);
+    auto* cam = engine.scene().CreateGameObject("Camera")->AddComponent<engine::Camera>();
+    cam->SetScreen({1280, 720, 1});
+    auto* hud = engine.scene().CreateGameObject("Hud");
+    hud->AddComponent<engine::Canvas>();
+    auto* icon = engine.scene().CreateGameObject("Icon", hud)->AddComponent<engine::SpriteWidget>();
+    icon->sprite = "Coin";
+    auto frame = [&] {
+        engine.AdvanceVirtual(1.0 / 30);
+        DrawList world, overlay;
+        engine::Mat4 vp;
+        drawer.DrawCamera(engine.scene(), *cam, world);
+        drawer.DrawOverlay(engine.scene(), cam->screen(), overlay, vp);
+        return overlay.itemCount();
+    };
+    EXPECT_EQ(frame(), 1u);
+    engine.scene().Destroy(hud);
+    EXPECT_EQ(frame(), 0u);
 }
 
 TEST(ArtAtlasTest, PacksEveryEntryApartInsideThePage) {
