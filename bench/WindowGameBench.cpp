@@ -5,12 +5,16 @@
 //                          game's camera, /1 with the whole row of floors in view (nothing culled).
 //   BM_PlayFullCityFrame   a whole frame in the window (game, draw lists, GL submission) and
 //                          the resident memory after 300 such frames (budget 200 MB).
+//   BM_PlayResidentMemory  the peak resident memory of the real `burgercity play --frames 300`.
 //   BM_StartToFirstFrame   from nothing to the first frame on screen: window, GL, fonts, art
 //                          baked, game started, one frame drawn and finished (budget 500 ms).
 // The window ones run on the display in DISPLAY, or a private Xvfb when there is none.
 #include <benchmark/benchmark.h>
 
 #ifdef BC_HAVE_DESKTOP_SCENE
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -130,6 +134,7 @@ void BM_PlayFullCityFrame(benchmark::State& state) {
     app::PlayOptions options;
     options.frames = 1;  // scripted: the virtual clock, no sound
     options.dataDir = dir.string();
+    const double before = ResidentMegabytes();
     app::PlaySession session(options);
     std::string error;
     if (session.Start(error) != app::PlaySession::StartResult::Started) {
@@ -150,6 +155,8 @@ void BM_PlayFullCityFrame(benchmark::State& state) {
     }
     state.counters["draw_calls"] = session.renderer().lastFrameDrawCalls();
     state.counters["rss_mb_after_300_frames"] = rss;
+    // What the window, the renderer and the full city added to this process.
+    state.counters["session_mb"] = rss - before;
     session.End();
     fs::remove_all(dir);
 }
@@ -183,6 +190,34 @@ void BM_StartToFirstFrame(benchmark::State& state) {
     }
     state.counters["first_run_ms"] = first;
 }
+// The real executable: `burgercity play --frames 300` in its own process, its peak resident
+// memory as the kernel counts it (the start city: the executable cannot grow it).
+void BM_PlayResidentMemory(benchmark::State& state) {
+    if (!EnsureDisplay(state)) return;
+    for (auto _ : state) {
+        const fs::path dir = ScratchDir("rss");
+        const pid_t pid = fork();
+        if (pid == 0) {
+            const int null = open("/dev/null", O_WRONLY);
+            dup2(null, STDERR_FILENO);
+            const std::string data = dir.string();
+            execl(BC_BURGERCITY_EXE, "burgercity", "play", "--frames", "300", "--data-dir", data.c_str(),
+                  static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        int status = 0;
+        rusage usage{};
+        wait4(pid, &status, 0, &usage);
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+            state.SkipWithError("burgercity play --frames 300 failed");
+            break;
+        }
+        state.counters["peak_rss_mb"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+        fs::remove_all(dir);
+    }
+}
+BENCHMARK(BM_PlayResidentMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 BENCHMARK(BM_StartToFirstFrame)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
 }  // namespace
