@@ -19,9 +19,4 @@ struct GameStartOptions {
 
 game::GameContext& StartGame(engine::Engine& engine, const GameStartOptions& options);
 
-// The main camera the front ends look through when the scene brings none: 2D orthographic over
-// the warehouse, the bank and the first floor; 3D looking down on them. Returns the camera's
-// object, or nullptr when the scene already has a camera.
-engine::GameObject* AddFallbackCamera(engine::Scene& scene, bool is3d);
-
 }  // namespace app

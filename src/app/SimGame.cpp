@@ -2,10 +2,14 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/Engine.h"
+#include "engine/audio/NullAudioDevice.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/TapDispatcher.h"
+#include "engine/ui/Widget.h"
 #include "game/buildings/BankBuilding.h"
 #include "game/buildings/CarController.h"
 #include "game/buildings/Floor.h"
@@ -20,6 +24,9 @@
 #include "game/economy/PlayerComtext.h"
 #include "game/managers/Manager.h"
 #include "game/managers/PlayBtn.h"
+#include "game/scenes/HudTemplate.h"
+#include "game/ui/SoundBtn.h"
+#include "game/ui/SoundManager.h"
 
 namespace app::SimGame {
 namespace {
@@ -120,6 +127,52 @@ void WriteCharacter(JsonWriter& json, const char* kind, const std::string& build
 }
 
 std::string FloorName(int id) { return "floor:" + std::to_string(id); }
+
+const std::string* HudText(engine::GameObject* hud, const char* name) {
+    auto* child = hud ? hud->FindChild(name) : nullptr;
+    auto* label = child ? child->GetComponent<engine::LabelWidget>() : nullptr;
+    return label ? &label->text : nullptr;
+}
+
+// What the head-up display shows, and the sound as the player hears it.
+void WriteHud(JsonWriter& json, engine::Engine& engine) {
+    auto* hud = engine.scene().Find(game::hud::kHud);
+    if (!hud) {
+        json.Null();
+        return;
+    }
+    json.BeginObject();
+    for (auto [key, name] : {std::pair{"coins", game::hud::kCoinLbl}, std::pair{"dollars", game::hud::kDollarLbl},
+                             std::pair{"passiveIncome", game::hud::kPassiveIncomeLbl}}) {
+        json.Key(key);
+        if (const std::string* text = HudText(hud, name))
+            json.String(*text);
+        else
+            json.Null();
+    }
+    json.Key("soundButton");
+    auto* btnObject = hud->FindChild(game::hud::kSoundBtn);
+    auto* sprite = btnObject ? btnObject->GetComponent<engine::SpriteWidget>() : nullptr;
+    if (sprite)
+        json.String(sprite->sprite);
+    else
+        json.Null();
+    json.Key("sound");
+    json.String(game::SoundManager::IsSoundOn(&engine.settings()) ? "on" : "off");
+    auto* sound = game::SoundManager::instance;
+    json.Key("music");
+    json.Bool(sound && sound->music && sound->music->isPlaying());
+    json.Key("cues");
+    // Cues started since the start (the silent device of headless runs keeps the record).
+    if (auto* device = dynamic_cast<engine::NullAudioDevice*>(&engine.audio())) {
+        long long cues = 0;
+        for (const auto& r : device->history()) cues += r.loop ? 0 : 1;
+        json.Number(cues);
+    } else {
+        json.Null();
+    }
+    json.EndObject();
+}
 
 }  // namespace
 
@@ -263,6 +316,9 @@ void WriteState(JsonWriter& json, engine::Engine& engine, game::GameContext& gam
     } else {
         json.Null();
     }
+
+    json.Key("hud");
+    WriteHud(json, engine);
     json.EndObject();
 }
 
@@ -304,6 +360,16 @@ std::string RaiseTo(B& building, int level) {
 
 }  // namespace
 
+std::string Press(engine::Engine& engine, const std::string& button) {
+    if (button != "sound") return "unknown button '" + button + "' (sound)";
+    auto* hud = engine.scene().Find(game::hud::kHud);
+    auto* btnObject = hud ? hud->FindChild(game::hud::kSoundBtn) : nullptr;
+    auto* btn = btnObject ? btnObject->GetComponent<game::SoundBtn>() : nullptr;
+    if (!btn) return "the game has no sound button";
+    btn->OnClick();
+    return {};
+}
+
 std::string Tap(const SimTarget& target) {
     std::string error;
     auto* obj = BuildingObject(target, error);
@@ -311,6 +377,19 @@ std::string Tap(const SimTarget& target) {
     auto* btn = obj->GetComponentInChildren<game::PlayBtn>(true);
     if (!btn) return "the building has no play button";
     btn->OnClick();
+    return {};
+}
+
+std::string TapAt(engine::Engine& engine, double x, double y) {
+    engine::TapDispatcher* taps = nullptr;
+    for (const auto& obj : engine.scene().objects())
+        if (!taps) taps = obj->GetComponent<engine::TapDispatcher>();
+    if (!taps) return "the scene has no tap dispatcher";
+    const engine::ScreenInfo screen = taps->CurrentScreen();
+    if (x < 0 || y < 0 || x > screen.width || y > screen.height)
+        return "the point lies outside the screen (" + std::to_string(screen.width) + " x " +
+               std::to_string(screen.height) + ")";
+    taps->TapAt({static_cast<float>(x), static_cast<float>(y), 0.0f});
     return {};
 }
 

@@ -17,8 +17,13 @@ namespace app::SimGame {
 
 // The whole game state as one JSON object (schema in docs/sim.md).
 void WriteState(JsonWriter& json, engine::Engine& engine, game::GameContext& game);
+// The player's press on a button of the head-up display ("sound").
+std::string Press(engine::Engine& engine, const std::string& button);
 // The player's tap on the building's play button.
 std::string Tap(const SimTarget& target);
+// The player's tap at a screen point (pixels from the bottom left of the 1280 x 720 headless
+// screen), through the tap dispatcher: widgets first, then whatever the main camera sees there.
+std::string TapAt(engine::Engine& engine, double x, double y);
 // Raises the building to level L (levels never go down).
 std::string SetLevel(const SimTarget& target, int level);
 // Starts the catalogue chip on the bank with its own duration.

@@ -118,6 +118,18 @@ std::string SimRunner::Dispatch(const std::vector<std::string>& w) {
         EnsureStarted();
         return SimGame::Tap(*target);
     }
+    if (cmd == "tapat") {
+        double x = 0, y = 0;
+        if (argc != 2 || !ParseFinite(w[1], x) || !ParseFinite(w[2], y))
+            return usage("tapat X Y (screen pixels from the bottom left)");
+        EnsureStarted();
+        return SimGame::TapAt(engine_, x, y);
+    }
+    if (cmd == "press") {
+        if (argc != 1) return usage("press sound");
+        EnsureStarted();
+        return SimGame::Press(engine_, w[1]);
+    }
     if (cmd == "state") {
         if (argc != 0) return usage("state");
         out_ << State() << '\n';

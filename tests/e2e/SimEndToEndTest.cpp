@@ -114,7 +114,45 @@ TEST(SimEndToEnd, NewCityCarriesCoinsFromTheFloorToTheWallet) {
         ASSERT_EQ(s["boosts"]["buster"].n, 1);
         const Ledger l = Account(s);
         ASSERT_EQ(l.piles + l.loads + (s["wallet"]["coins"].n - 100), l.delivered);
+        // The display shows the wallet through its bindings.
+        ASSERT_EQ(s["hud"]["coins"].s, s["wallet"]["views"]["coins"].s);
+        ASSERT_EQ(s["hud"]["passiveIncome"].s, s["wallet"]["views"]["passiveIncome"].s);
     }
+    // Every credit at the bank was heard.
+    EXPECT_GE(states[static_cast<std::size_t>(credited)]["hud"]["cues"].n, 1);
+    EXPECT_GT(states.back()["hud"]["cues"].n, 1);
+}
+
+TEST(SimEndToEnd, TheSoundButtonSilencesTheGameAndBringsItBack) {
+    Sim sim;
+    sim.Do("cheat coins 1234");
+    Json s = sim.State();
+    EXPECT_EQ(s["hud"]["coins"].s, "1.23K");
+    EXPECT_EQ(s["hud"]["soundButton"].s, "SoundBtn");
+    EXPECT_EQ(s["hud"]["sound"].s, "on");
+    EXPECT_TRUE(s["hud"]["music"].b);
+
+    sim.Do("press sound");
+    s = sim.State();
+    EXPECT_EQ(s["hud"]["soundButton"].s, "SoundOffBtnClick");
+    EXPECT_EQ(s["hud"]["sound"].s, "off");
+    EXPECT_FALSE(s["hud"]["music"].b);
+    // The chain runs on in silence: coins are credited and no cue starts.
+    for (int i = 0; i < 90; ++i) {
+        sim.Do("tap floor:1");
+        sim.Do("tap storage");
+        sim.Do("tap bank");
+        sim.Do("advance 1");
+    }
+    s = sim.State();
+    EXPECT_GT(s["wallet"]["coins"].n, 1234);
+    EXPECT_EQ(s["hud"]["cues"].n, 0);
+
+    sim.Do("press sound");
+    s = sim.State();
+    EXPECT_EQ(s["hud"]["soundButton"].s, "SoundBtn");
+    EXPECT_EQ(s["hud"]["sound"].s, "on");
+    EXPECT_TRUE(s["hud"]["music"].b);
 }
 
 TEST(SimEndToEnd, CoinsAreConservedWithSeveralWorkers) {
@@ -217,6 +255,10 @@ TEST(SimEndToEnd, BadLinesAreReportedAndTheRunGoesOn) {
         {"cheat gold 5", "unknown cheat 'gold' (coins, dollars, level, boost)"},
         {"seed -3", "usage: seed N (a whole number >= 0)"},
         {"3d", "3d must come before the first frame"},
+        {"tapat 10", "usage: tapat X Y (screen pixels from the bottom left)"},
+        {"tapat 2000 10", "the point lies outside the screen (1280 x 720)"},
+        {"press", "usage: press sound"},
+        {"press roof", "unknown button 'roof' (sound)"},
     };
     Sim sim;
     sim.Do("frames 1");
@@ -249,6 +291,18 @@ TEST(SimEndToEnd, CheatsSetTheWalletAndLevels) {
     EXPECT_EQ(Building(s, "storage")["level"].n, 3);
     EXPECT_TRUE(sim.runner.Execute("cheat level floor:1 5", 9));
     EXPECT_EQ(sim.err.str(), "sim: line 9: level 5 is below the current level 12\n");
+}
+
+// A tap by screen point lands on what the camera shows there: the first floor's body at the
+// start (x 800, 150 px up in the world; the camera stands at x 511.1, y 130, 10/9 world px per
+// screen px), empty ground beside it.
+TEST(SimEndToEnd, TapAtAScreenPointReachesTheBuildingThere) {
+    Sim sim;
+    sim.Do("tapat 100 700");  // the top left corner: no building there
+    EXPECT_FALSE(Building(sim.State(), "floor", 1)["presence"].b);
+    sim.Do("tapat 900 378");
+    EXPECT_TRUE(Building(sim.State(), "floor", 1)["presence"].b);
+    EXPECT_FALSE(Building(sim.State(), "storage")["presence"].b);
 }
 
 // The real executable: --strict stops at the first bad line with exit code 2.

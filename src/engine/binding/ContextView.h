@@ -15,9 +15,12 @@ public:
         TryCall(OnContextChanged);
     }
     Context* context() const { return context_.get(); }
+    const std::shared_ptr<Context>& sharedContext() const { return context_; }
     // Resolves a binding name ("Player.CoinView") against the held context.
     BindableBase* Find(std::string_view path) const { return context_ ? context_->Find(path) : nullptr; }
     Event<> OnContextChanged;
+
+    bool HasFrameHooks() const override { return false; }
 
 private:
     std::shared_ptr<Context> context_;

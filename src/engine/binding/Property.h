@@ -21,6 +21,8 @@ public:
     virtual ~BindableBase() = default;
     // The context held by a variable context, for dotted paths; none for plain properties.
     virtual Context* AsContext() { return nullptr; }
+    // The same context, shared: a binding holds it so what it listens to outlives it.
+    virtual std::shared_ptr<Context> SharedContext() { return nullptr; }
     // Fires whenever the published value changes (widgets refresh on it).
     Event<> OnAnyChange;
 };
@@ -56,6 +58,7 @@ public:
     }
     std::shared_ptr<T> Shared() const { return value_; }
     Context* AsContext() override { return value_.get(); }
+    std::shared_ptr<Context> SharedContext() override { return value_; }
 
 private:
     std::shared_ptr<T> value_;

@@ -6,12 +6,24 @@
 #include <cstddef>
 #include <set>
 #include <string_view>
+#include <vector>
 
 #include "engine/math/Vec3.h"
 
 namespace engine {
 
 enum class KeyCode { Escape, Back = Escape, Space, Return, Left, Right, Up, Down };
+
+// Where a finger is in its gesture during this frame.
+enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+
+// One finger on the screen this frame.
+struct Touch {
+    int fingerId = 0;
+    Vec3 position{};       // screen pixels, origin bottom left
+    Vec3 deltaPosition{};  // movement since the previous frame
+    TouchPhase phase = TouchPhase::Began;
+};
 
 class Input {
   public:
@@ -27,8 +39,12 @@ class Input {
         return Valid(button) && buttonDown_[Index(button)];
     }
     bool GetMouseButtonUp(int button) const { return Valid(button) && buttonUp_[Index(button)]; }
-    // Fingers on the screen (0 with a mouse).
-    int touchCount() const { return touchCount_; }
+    // Fingers on the screen this frame, lifted ones included for the frame they end in (0 with
+    // a mouse, whose button and position are the pointer instead).
+    int touchCount() const { return static_cast<int>(touches_.size()); }
+    // Touch i (0 .. touchCount() - 1) in the order the fingers went down; out of range gives a
+    // cancelled touch.
+    Touch GetTouch(int index) const;
     // Scroll wheel this frame (y > 0: away from the user).
     Vec3 mouseScrollDelta() const { return scroll_; }
     // Pointer movement since the previous frame, in screen pixels.
@@ -45,7 +61,13 @@ class Input {
     void SetMousePosition(Vec3 p) { mousePosition_ = p; }
     void PressMouse(int button);
     void ReleaseMouse(int button);
-    void SetTouchCount(int n) { touchCount_ = n < 0 ? 0 : n; }
+    // Fingers, by id. A finger that goes down and up between two frames still shows Began in
+    // the next frame and Ended in the one after, so no gesture is lost.
+    void TouchDown(int fingerId, Vec3 position);
+    void TouchMove(int fingerId, Vec3 position);
+    void TouchUp(int fingerId, Vec3 position);
+    // The system took the finger away (a call, a gesture of the OS).
+    void TouchCancel(int fingerId);
     // Wheel movement; what arrives between frames adds up into the next frame's delta.
     void AddScroll(float dx, float dy) {
         nextScroll_.x += dx;
@@ -64,7 +86,18 @@ class Input {
     Vec3 mouseDelta_{};
     Vec3 scroll_{}, nextScroll_{};
     bool pointerSeen_ = false;  // the first frame has no movement to report
-    int touchCount_ = 0;
+
+    struct Finger {
+        int id = 0;
+        Vec3 position{};           // latest reported
+        Vec3 lastFramePosition{};  // as the previous frame saw it
+        bool shown = false;        // has had its Began frame
+        bool lifted = false;       // up or cancelled since
+        bool cancelled = false;
+    };
+    Finger* FindFinger(int id);
+    std::vector<Finger> fingers_;  // in the order they went down
+    std::vector<Touch> touches_;   // this frame's
 };
 
 // The backend hook that samples devices into Input once per frame.

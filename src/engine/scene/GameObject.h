@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 // A scene object: a name, an active flag, a transform and its components. Created and owned
 // by a Scene; never delete one yourself, call scene.Destroy(obj).
 #include <memory>
@@ -97,6 +98,7 @@ class GameObject final : public Object {
     std::vector<std::unique_ptr<Component>> components_;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
+    std::uint64_t order_ = 0;  // creation order; the scene's object list is sorted by it
     // Set while a template builds the object: nothing inside wakes before it is complete.
     bool suspended_ = false;
     bool destroying_ = false;

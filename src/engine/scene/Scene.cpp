@@ -45,6 +45,7 @@ GameObject* Scene::CreateGameObject(std::string name, GameObject* parent) {
     auto owned = std::make_unique<GameObject>(*this, std::move(name));
     GameObject* obj = owned.get();
     AllocateId(*obj);
+    obj->order_ = nextOrder_++;
     objects_.push_back(std::move(owned));
     if (parent) {
         obj->transform_.parent_ = &parent->transform_;
@@ -120,7 +121,9 @@ void Scene::DeactivateComponent(Component& c) {
 
 namespace {
 
-bool ByOrder(const Component* a, const Component* b) { return a->creationOrder() < b->creationOrder(); }
+bool ByOrder(const Component* a, const Component* b) {
+    return a->creationOrder() < b->creationOrder();
+}
 
 void InsertInOrder(std::vector<Component*>& list, Component& c) {
     list.insert(std::lower_bound(list.begin(), list.end(), &c, ByOrder), &c);
@@ -170,7 +173,8 @@ void Scene::RunPass(Hook hook) {
     for (Component* c : passBuffer_) {
         // Only a pending destruction marks anything, so with none there is no need to walk
         // each component's parents; a hook that destroys makes the rest of the pass check.
-        const bool anyMarked = !pendingDestroyObjects_.empty() || !pendingDestroyComponents_.empty();
+        const bool anyMarked =
+            !pendingDestroyObjects_.empty() || !pendingDestroyComponents_.empty();
         if (c->live_ && c->started_ && !(anyMarked && c->IsDestroying())) hook(*c);
     }
     passBuffer_.clear();
@@ -221,8 +225,37 @@ void Scene::FlushDestroyed() {
         for (ObjectId id : objs)
             if (auto* o = dynamic_cast<GameObject*>(ResolveId(id))) DestroyObjectNow(*o);
     }
-    // One sweep for the whole flush: the objects list is long and clients go every second.
-    std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->id().IsNone(); });
+    SweepObjects();
+}
+
+// One sweep for the whole flush. The list is long and clients go every second, so the dead are
+// found by binary search on the creation order instead of by visiting every object.
+void Scene::SweepObjects() {
+    if (sweptOrders_.empty()) return;
+    auto byOrder = [](const std::unique_ptr<GameObject>& o, std::uint64_t order) {
+        return o->order_ < order;
+    };
+    std::vector<std::size_t> dead;
+    dead.reserve(sweptOrders_.size());
+    for (std::uint64_t order : sweptOrders_) {
+        auto it = std::lower_bound(objects_.begin(), objects_.end(), order, byOrder);
+        if (it != objects_.end() && (*it)->order_ == order)
+            dead.push_back(static_cast<std::size_t>(it - objects_.begin()));
+    }
+    sweptOrders_.clear();
+    if (dead.empty()) return;
+    std::sort(dead.begin(), dead.end());
+    dead.erase(std::unique(dead.begin(), dead.end()), dead.end());
+    std::size_t write = dead.front();
+    std::size_t next = 0;
+    for (std::size_t read = dead.front(); read < objects_.size(); ++read) {
+        if (next < dead.size() && dead[next] == read) {
+            ++next;
+            continue;
+        }
+        objects_[write++] = std::move(objects_[read]);
+    }
+    objects_.resize(write);
 }
 
 void Scene::DestroyComponentNow(Component& c) {
@@ -268,6 +301,7 @@ void Scene::DestroyObjectNow(GameObject& root) {
             FreeId(*c);
         }
         FreeId(*o);
+        sweptOrders_.push_back(o->order_);
     }
     // The memory goes in FlushDestroyed's sweep.
 }

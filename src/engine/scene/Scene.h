@@ -91,6 +91,8 @@ class Scene {
     Event<> OnUnloaded;
 
   private:
+    // Frees the objects destroyed since the last sweep and drops them from objects_.
+    void SweepObjects();
     friend class GameObject;
     friend class Component;
     friend class Transform;
@@ -127,6 +129,8 @@ class Scene {
     std::vector<Component*> passBuffer_;
     std::vector<ObjectId> pendingStart_;
     std::vector<ObjectId> pendingDestroyObjects_;
+    // Creation orders of objects destroyed since the last sweep of objects_.
+    std::vector<std::uint64_t> sweptOrders_;
     std::vector<ObjectId> pendingDestroyComponents_;
     std::map<std::string, TemplateFactory, std::less<>> templates_;
     InjectionRoot* injectionRoot_ = nullptr;

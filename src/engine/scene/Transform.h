@@ -9,6 +9,15 @@ namespace engine {
 
 class GameObject;
 
+// A world frame: position, rotation and scale composed through the parents.
+struct Pose {
+    Vec3 position{};
+    Quat rotation{};
+    Vec3 scale = Vec3::One();
+    Vec3 ToWorld(Vec3 local) const;
+    Vec3 ToLocal(Vec3 world) const;
+};
+
 class Transform {
   public:
     explicit Transform(GameObject& owner) : owner_(&owner) {}
@@ -30,6 +39,18 @@ class Transform {
     // Maps a point from this transform's local space to world space and back.
     Vec3 TransformPoint(Vec3 local) const;
     Vec3 InverseTransformPoint(Vec3 world) const;
+
+    // The frame an object's local position lives in (its parent's), computed once: for code
+    // that reads and sets an object's world position in one go without walking its parents
+    // for each. Gives exactly what position() and SetPosition() would.
+    struct ParentFrame {
+        bool root = true;
+        Pose pose;
+        Vec3 ToWorld(Vec3 local) const { return root ? local : pose.ToWorld(local); }
+        Vec3 ToLocal(Vec3 world) const { return root ? world : pose.ToLocal(world); }
+    };
+    ParentFrame parentFrame() const;
+    Pose worldPose() const;
 
     Transform* parent() const { return parent_; }
     // Children in sibling order.

@@ -20,7 +20,9 @@ void BaseCharacter::Update() {
     if (time) Walk(time->deltaTime(), time->time());
 }
 
-void BaseCharacter::SetTrackPoints(const std::vector<PointInformer*>& points) { TrackPoints = points; }
+void BaseCharacter::SetTrackPoints(const std::vector<PointInformer*>& points) {
+    TrackPoints = points;
+}
 
 void BaseCharacter::SortTrack(bool byX) {
     auto key = [&](PointInformer* p) {
@@ -77,10 +79,13 @@ void BaseCharacter::Walk(float deltaTime, double gameTime) {
         if (!target) return;
     }
 
+    // The parent's frame once for the read, the move and the view below.
+    const engine::Transform::ParentFrame frame = transform().parentFrame();
     const engine::Vec3 goal = target->transform().position();
-    const engine::Vec3 next =
-        engine::Vec3::MoveTowards(transform().position(), goal, Speed * BuffSpeed * deltaTime);
-    transform().SetPosition(next);
+    const engine::Vec3 next = engine::Vec3::MoveTowards(frame.ToWorld(transform().localPosition),
+                                                        goal, Speed * BuffSpeed * deltaTime);
+    transform().localPosition = frame.ToLocal(next);
+    const PointInformer* goalPoint = target;
 
     if (next == goal) {
         switch (target->pointType) {
@@ -102,7 +107,8 @@ void BaseCharacter::Walk(float deltaTime, double gameTime) {
             case PointType::trek:
                 break;
             case PointType::idleManager:
-                if (building && !building->IsManagerPresence() && deltaId == building->GetDirForward()) {
+                if (building && !building->IsManagerPresence() &&
+                    deltaId == building->GetDirForward()) {
                     timeEndIdleManager = 0.0f;
                     idleManager = true;
                 }
@@ -113,7 +119,9 @@ void BaseCharacter::Walk(float deltaTime, double gameTime) {
         target = PointAt(currentId);  // while stopping, already the next point
     }
 
-    UpdateView();
+    if (!target) return;
+    UpdateView(frame.ToWorld(transform().localPosition),
+               target == goalPoint ? goal : target->transform().position());
 }
 
 }  // namespace game

@@ -59,7 +59,8 @@ protected:
 
     virtual void OnStartIdelState() {}
     virtual void OnEndIdelState() {}
-    virtual void UpdateView() {}
+    // After each step, with the walker's and its target's world positions.
+    virtual void UpdateView(engine::Vec3 /*own*/, engine::Vec3 /*targetPosition*/) {}
 
     // The track point at index, or none outside the track.
     PointInformer* PointAt(int index) const;

@@ -1,5 +1,6 @@
 #include "game/buildings/CarController.h"
 
+#include "engine/log/Log.h"
 #include "engine/math/Quat.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -7,6 +8,7 @@
 #include "game/buildings/Floor.h"
 #include "game/buildings/PointInformer.h"
 #include "game/buildings/Storage.h"
+#include "game/city/CityController.h"
 #include "game/economy/NumberFormatter.h"
 
 namespace game {
@@ -93,13 +95,23 @@ void CarController::UpdateProgress() {
 }
 
 Storage* CarController::FindStorage() {
+    // The city's warehouse, whatever else the scene holds.
+    if (CityController* city = CityController::instance) return city->Storage;
+    // A world without a city (a bare chain): its one warehouse. Two would make the answer
+    // depend on the order objects happen to be stored in, so neither is taken.
     if (Storage* s = scene().Resolve(storage_)) return s;
+    Storage* only = nullptr;
     for (const auto& o : scene().objects())
         if (auto* s = o->GetComponent<Storage>(); s && !s->IsDestroying()) {
-            storage_ = engine::HandleOf(s);
-            return s;
+            if (only) {
+                engine::Log::Warning("CarController: several warehouses and no city; the armoured car "
+                                     "loads nowhere (publish the city, which names its warehouse)");
+                return nullptr;
+            }
+            only = s;
         }
-    return nullptr;
+    storage_ = engine::HandleOf(only);
+    return only;
 }
 
 void CarController::OnStartIdelState() {
@@ -165,10 +177,7 @@ void CarController::BankEnd() {
     }
 }
 
-void CarController::UpdateView() {
-    if (!target) return;
-    const engine::Vec3 p = transform().position();
-    const engine::Vec3 t = target->transform().position();
+void CarController::UpdateView(engine::Vec3 p, engine::Vec3 t) {
     if (is3d) {
         if (t.x == p.x || t.z == p.z) return;
         const int view = t.x < p.x ? (t.z > p.z ? 0 : 3) : (t.z > p.z ? 1 : 2);

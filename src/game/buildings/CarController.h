@@ -54,11 +54,11 @@ public:
 protected:
     void OnStartIdelState() override;
     void OnEndIdelState() override;
-    void UpdateView() override;
+    void UpdateView(engine::Vec3 own, engine::Vec3 targetPosition) override;
 
 private:
     double Loading() const { return LoadingSpeed * BuffLoadingSpeed; }
-    // The city's warehouse; looked up once and remembered.
+    // The city's warehouse (a bare chain's only one, remembered).
     Storage* FindStorage();
     void TruckStart();
     void TruckEnd();

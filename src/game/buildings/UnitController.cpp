@@ -115,10 +115,10 @@ void UnitController::OnEndIdelState() {
     }
 }
 
-void UnitController::UpdateView() {
-    if (IgnoreUpdateView || !target) return;
-    const float own = Horizontal(transform().position());
-    const float next = Horizontal(target->transform().position());
+void UnitController::UpdateView(engine::Vec3 ownPosition, engine::Vec3 targetPosition) {
+    if (IgnoreUpdateView) return;
+    const float own = Horizontal(ownPosition);
+    const float next = Horizontal(targetPosition);
     if (next == own) return;
     // 2D figures face +x when heading right; 3D figures are mirrored on their track axis.
     SetFacing(is3d ? next < own : next > own);

@@ -53,7 +53,7 @@ public:
 protected:
     void OnStartIdelState() override;
     void OnEndIdelState() override;
-    void UpdateView() override;
+    void UpdateView(engine::Vec3 own, engine::Vec3 targetPosition) override;
 
 private:
     void Customise();

@@ -49,6 +49,8 @@ constexpr Vec3 kLevelLabel2d{0, 280}, kLevelLabel3d{0, 9, 0};
 constexpr Vec3 kLevelUp2d{60, 240}, kLevelUp3d{0, 8, 4};
 constexpr Vec3 kManagerSpawn2d{-260, 40}, kManagerSpawn3d{-9, 0, 4};
 constexpr Vec3 kPlayBtn2d{0, 200}, kPlayBtn3d{0, 6, 0};
+constexpr Vec3 kBody2d{0, 140}, kBody3d{0, 5, 0};  // the click area
+constexpr Vec3 kBodySize2d{360, 280}, kBodySize3d{16, 10, 20};
 // The boost panel: four icon slots in a row, the multiplier and the time left under them.
 constexpr Vec3 kBoostPanel2d{-160, 240}, kBoostPanel3d{-6, 10, 0};
 constexpr int kBoostSlots = 4;
@@ -95,6 +97,8 @@ void RegisterBankTemplate(engine::Scene& scene, bool is3d) {
 
         engine::GameObject* play = Child(root, "PlayBtn", at(kPlayBtn2d, kPlayBtn3d));
         auto* btn = play->AddComponent<PlayBtn>();
+        // The whole building takes the tap: its body in 2D, its block in 3D.
+        ClickArea(*play, is3d, at(kBody2d, kBody3d), at(kBodySize2d, kBodySize3d));
         btn->ArrowPos = Child(*play, "ArrowPos", at({0, 60}, {0, 2, 0}));
     });
 }

@@ -75,6 +75,8 @@ constexpr Vec3 kIdLabel2d{-130, 300}, kIdLabel3d{0, 9, -4};
 constexpr Vec3 kLevelUp2d{60, 260}, kLevelUp3d{0, 8, 5};  // three arrows, side by side
 constexpr Vec3 kManagerSpawn2d{330, 60}, kManagerSpawn3d{8, 0, 14};
 constexpr Vec3 kPlayBtn2d{0, 220}, kPlayBtn3d{0, 6, 0};
+constexpr Vec3 kBody2d{0, 150}, kBody3d{0, 5, 0};  // the click area
+constexpr Vec3 kBodySize2d{360, 300}, kBodySize3d{16, 10, 20};
 
 std::vector<PointInformer*> Points(engine::GameObject& parent, const NamedPoint* begin, const NamedPoint* end,
                                    bool is3d) {
@@ -135,6 +137,8 @@ void RegisterFloorTemplate(engine::Scene& scene, bool is3d) {
 
         engine::GameObject* play = Child(root, "PlayBtn", at(kPlayBtn2d, kPlayBtn3d));
         auto* btn = play->AddComponent<PlayBtn>();
+        // The whole building takes the tap: its body in 2D, its block in 3D.
+        ClickArea(*play, is3d, at(kBody2d, kBody3d), at(kBodySize2d, kBodySize3d));
         btn->ArrowPos = Child(*play, "ArrowPos", at({0, 60}, {0, 2, 0}));
     });
 }

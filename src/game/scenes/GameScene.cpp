@@ -1,12 +1,16 @@
 #include "game/scenes/GameScene.h"
 
+#include "engine/ui/TapDispatcher.h"
 #include "game/config/Configs.h"
 #include "game/core/ApplicationManager.h"
 #include "game/core/GameContext.h"
 #include "game/core/RootModel.h"
 #include "game/scenes/BuildingTemplates.h"
+#include "game/scenes/CameraScene.h"
 #include "game/scenes/CityScene.h"
+#include "game/scenes/HudTemplate.h"
 #include "game/scenes/LabelPoolTemplates.h"
+#include "game/ui/SoundManager.h"
 
 namespace game {
 
@@ -16,9 +20,21 @@ GameContext& BuildGameScene(engine::Engine& engine, const GameSceneOptions& opti
     CityScene::RegisterTemplates(scene, options.is3d);
     auto* context = scene.CreateGameObject("GameContext")->AddComponent<GameContext>(engine, options.appSettings);
     scene.CreateGameObject("Configs")->AddComponent<Configs>(options.is3d);
-    scene.CreateGameObject("RootModel")->AddComponent<RootModel>();
+    scene.CreateGameObject("SoundManager")->AddComponent<SoundManager>();
+    // The head-up display's view receives the view-model root, so it exists first and the
+    // root model is woken only once it knows its view.
+    engine::ContextView* hudView = hud::CreateHud(scene);
+    auto* rootModelObject = scene.CreateGameObject("RootModel");
+    rootModelObject->SetActive(false);
+    rootModelObject->AddComponent<RootModel>()->view = hudView;
+    rootModelObject->SetActive(true);
     CreateLabelPool(scene);  // before the application object, whose injection hands it over
     scene.CreateGameObject("ApplicationManager")->AddComponent<ApplicationManager>();
+    // The camera pans over the city and the arrows jump along it; taps reach widgets first,
+    // then the buildings' click areas through the camera.
+    CameraScene::CreateMainCamera(scene, options.is3d);
+    CameraScene::CreateScrollArrows(scene, options.is3d);
+    scene.CreateGameObject("TapDispatcher")->AddComponent<engine::TapDispatcher>(engine.input());
     // The city comes last: it sets up the buildings, which need the wallet and the services.
     if (options.withCity) scene.Instantiate(CityScene::kCity);
     return *context;

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "engine/math/Vec3.h"
+#include "engine/render/BoxCollider.h"
+#include "engine/render/Collider2D.h"
 #include "engine/render/Label.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
@@ -38,6 +40,23 @@ inline engine::Label* Text(engine::GameObject& parent, const std::string& name, 
     auto* l = Child(parent, name, local)->AddComponent<engine::Label>();
     l->text = text;
     return l;
+}
+
+// A click area on `on` (a direct child of the building's root), given by its centre and size in
+// the building's own coordinates: a flat rectangle in 2D (size's z unused), a box in 3D.
+inline void ClickArea(engine::GameObject& on, bool is3d, engine::Vec3 centre, engine::Vec3 size) {
+    const engine::Vec3 local = centre - on.transform().localPosition;
+    if (is3d) {
+        auto* box = on.AddComponent<engine::BoxCollider>();
+        box->center = local;
+        box->size = size;
+    } else {
+        auto* rect = on.AddComponent<engine::Collider2D>();
+        rect->offsetX = local.x;
+        rect->offsetY = local.y;
+        rect->width = size.x;
+        rect->height = size.y;
+    }
 }
 
 }  // namespace game::templates

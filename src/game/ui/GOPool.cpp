@@ -41,6 +41,14 @@ GameObject* GOPool::ObjectCache::InstantiateCopy(engine::Vec3 position, engine::
     return copy;
 }
 
+GameObject* GOPool::ObjectCache::NewCopy() {
+    if (GameObject* spare = Resolve(spare_)) {
+        spare_ = {};
+        return spare;
+    }
+    return InstantiateCopy({}, {});
+}
+
 void GOPool::ObjectCache::Initialize(GOPool& pool) {
     scene_ = &pool.scene();
     Pool = engine::HandleOf(&pool);
@@ -75,7 +83,7 @@ GameObject* GOPool::ObjectCache::GetNextObjectInCache() {
         if (!obj) {
             engine::Log::Warning("Try spawn of " + template_ +
                                  ", but cached object is destroyed! Instantiate object.");
-            GameObject* fresh = InstantiateCopy({}, {});
+            GameObject* fresh = NewCopy();
             objects[slot] = engine::HandleOf(fresh);
             Advance();
             return fresh;
@@ -90,7 +98,7 @@ GameObject* GOPool::ObjectCache::GetNextObjectInCache() {
     }
 
     // Every copy is out (or there is none): one more.
-    GameObject* copy = InstantiateCopy({}, {});
+    GameObject* copy = NewCopy();
     if (!copy) return nullptr;
     ++cacheSize;
     objects.push_back(engine::HandleOf(copy));
@@ -119,16 +127,31 @@ bool GOPool::ObjectCache::RemoveFromPool(const GameObject& object) {
 }
 
 const IBasePoolObject* GOPool::ObjectCache::PoolKind() {
-    if (Type.IsNone() || !scene_) return nullptr;
+    if (!scene_) return nullptr;
     if (auto* kind = dynamic_cast<const IBasePoolObject*>(scene_->Resolve(Type))) return kind;
     // The copy the kind was read from is gone: any live copy tells the same.
+    bool anyCopy = false;
     for (auto h : objects)
-        if (GameObject* o = Resolve(h))
+        if (GameObject* o = Resolve(h)) {
+            anyCopy = true;
             if (auto* kind = o->GetComponent<IBasePoolObject>()) {
                 Type = Handle<engine::Component>{dynamic_cast<engine::Component*>(kind)->id()};
                 return kind;
             }
-    return nullptr;
+        }
+    if (anyCopy) return nullptr;  // the template has no poolable component
+    // No copy at all (an empty cache, or every copy destroyed): the kind is still the
+    // template's, so a spare copy tells it.
+    GameObject* spare = Resolve(spare_);
+    if (!spare) {
+        spare = InstantiateCopy({}, {});
+        if (!spare) return nullptr;
+        spare->SetActive(false);
+        spare_ = engine::HandleOf(spare);
+    }
+    auto* kind = spare->GetComponent<IBasePoolObject>();
+    if (kind) Type = Handle<engine::Component>{dynamic_cast<engine::Component*>(kind)->id()};
+    return kind;
 }
 
 // ---- GOPool ----

@@ -62,16 +62,20 @@ class GOPool : public engine::Component, public engine::Injectable {
         // Forgets a destroyed copy; true if this cache held it.
         bool RemoveFromPool(const engine::GameObject& object);
         // The cache's poolable component, refreshed from a live copy if the one it was read
-        // from is gone; null when the template has none.
+        // from is gone; null when the template has none. A cache without a live copy reads
+        // it from a spare copy, which becomes the cache's next new copy.
         const IBasePoolObject* PoolKind();
 
       private:
         GOPool* ResolvePool() const;
         engine::GameObject* Resolve(engine::Handle<engine::GameObject> h) const;
         engine::GameObject* InstantiateCopy(engine::Vec3 position, engine::Quat rotation);
+        // A new copy at the origin: the spare if there is one, else a fresh instance.
+        engine::GameObject* NewCopy();
         void Advance() { cacheIndex = cacheSize > 0 ? (cacheIndex + 1) % cacheSize : 0; }
 
         engine::Scene* scene_ = nullptr;
+        engine::Handle<engine::GameObject> spare_;  // inactive, in no slot
     };
 
     struct IdLess {

@@ -229,6 +229,17 @@ TEST(Floor, ATapKeepsFourWorkersRunningForAbout240FramesAndIsNotExtended) {
     EXPECT_GT(floor->PlayFrame, until);
 }
 
+TEST(Floor, ATapBeforeAnyFrameHasRunLastsAsAt30FramesPerSecond) {
+    // No frame time yet: the tap must neither be endless nor overflow.
+    ChainWorld w;
+    const int lvl = LevelWithWorkers(4);
+    auto* floor = w.Make<Floor>(game::BuildingTemplateNames::Floor(false));
+    floor->Init(1, lvl);
+    ASSERT_EQ(w.engine.time().deltaTime(), 0.0f);
+    floor->Play();
+    EXPECT_NEAR(floor->PlayFrame - w.frame(), 240, 1);
+}
+
 TEST(Floor, WaitingWorkersAreReleasedTwoSecondsApartAfterATap) {
     ChainWorld w;
     const int lvl = LevelWithWorkers(3);

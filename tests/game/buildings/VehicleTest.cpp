@@ -4,7 +4,9 @@
 
 #include "ChainWorld.h"
 #include "game/buildings/CarController.h"
+#include "game/city/CityController.h"
 #include "game/scenes/CityGridAssumptions.h"
+#include "game/scenes/CityScene.h"
 
 namespace {
 using namespace chaintest;
@@ -239,6 +241,24 @@ TEST(ArmouredCar, FindingNothingItWaitsNoTimeAndCreditsNothing) {
     EXPECT_EQ(stops[0], (std::pair<int, double>{5, 0.0}));
     EXPECT_EQ(stops[1], (std::pair<int, double>{0, 0.0}));
     EXPECT_EQ(s.w.wallet().CoinsCount, coins);
+}
+
+TEST(ArmouredCar, LoadsAtTheCitysWarehouseWhicheverIsStoredFirst) {
+    ChainWorld w;
+    // A warehouse that is not the city's, created ahead of it.
+    auto* stray = w.Make<game::Storage>(game::BuildingTemplateNames::Storage(false));
+    w.scene().Instantiate(game::CityScene::kCity);
+    game::CityController* city = game::CityController::instance;
+    ASSERT_NE(city, nullptr);
+    ASSERT_NE(city->Storage, stray);
+    ChainWorld::GiveManager(city->Bank);
+    city->Storage->capacity = 5000;
+    stray->capacity = 5000;
+    const double coins = w.wallet().CoinsCount;
+    for (int f = 0; f < 30 * 60 && w.wallet().CoinsCount == coins; ++f) w.Frames(1);
+    EXPECT_LT(city->Storage->capacity, 5000);
+    EXPECT_EQ(stray->capacity, 5000);
+    EXPECT_GT(w.wallet().CoinsCount, coins);
 }
 
 }  // namespace

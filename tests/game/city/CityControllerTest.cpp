@@ -147,9 +147,11 @@ TEST(CityController, SiteReplacesTheButtonAndTheFloorReplacesTheSite) {
     EXPECT_EQ(btnObj->GetComponentInChildren<UnlockFloorBtn>()->maxId, 3);
     EXPECT_EQ(btnObj->transform().position(), w.Site(3).transform().position());
 
+    const auto siteHandle = engine::HandleOf(siteObj);
+    const auto oldBtnHandle = engine::HandleOf(oldBtn);
     w.engine.AdvanceVirtual(1.0 / 30);  // the replaced objects go at the end of the frame
-    EXPECT_EQ(w.engine.scene().Resolve(engine::HandleOf(siteObj)), nullptr);
-    EXPECT_EQ(w.engine.scene().Resolve(engine::HandleOf(oldBtn)), nullptr);
+    EXPECT_EQ(w.engine.scene().Resolve(siteHandle), nullptr);
+    EXPECT_EQ(w.engine.scene().Resolve(oldBtnHandle), nullptr);
     EXPECT_EQ(city.UnlockBtnObject(), btnObj);
 }
 

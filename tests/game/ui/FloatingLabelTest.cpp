@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/Engine.h"
 #include "engine/render/Label.h"
@@ -123,6 +125,37 @@ TEST_F(LabelWorld, CounterLabelPushesUpOthersLessThan25UnitsAboveIt) {
         fresh->ForceUnSpawn();
         EXPECT_TRUE(GuiLbl::CurrentVisible.empty());
     }
+}
+
+TEST_F(LabelWorld, ALabelHandedOutAgainWhileShowingLivesItsNewLifeInFull) {
+    // A full cache that may not grow hands out the copy just before the cursor, still showing.
+    game::GOPool::ObjectCache& cache = pool->caches[0];
+    cache.isDynamic = false;
+    std::vector<GuiLbl*> out;
+    for (int i = 0; i < cache.cacheSize; ++i) {
+        out.push_back(Spawn<GuiLbl>());
+        out.back()->Init(out.back()->AddManyColor, "+1", 3.0f);
+    }
+    engine.AdvanceVirtual(2.0);
+    GuiLbl* reused = Spawn<GuiLbl>();
+    ASSERT_NE(std::find(out.begin(), out.end(), reused), out.end());
+    reused->Init(reused->AddManyColor, "+2", 3.0f);
+    engine.AdvanceVirtual(1.5);  // past the end of its first life
+    EXPECT_TRUE(Out(reused));
+    EXPECT_EQ(Text(reused)->text, "+2");
+    engine.AdvanceVirtual(1.6);
+    EXPECT_FALSE(reused->gameObject().activeSelf());
+}
+
+TEST_F(LabelWorld, ACounterLabelInitialisedAgainUnderItsOwnNameKeepsShowing) {
+    GuiLbl* lbl = Spawn<GuiLbl>();
+    lbl->Init("X", 2);
+    lbl->Init("X", 3);
+    EXPECT_TRUE(Out(lbl));
+    EXPECT_EQ(lbl->Count, 3);
+    EXPECT_EQ(Text(lbl)->text, "X :(3)");
+    EXPECT_EQ(GuiLbl::CurrentVisible.at("X").id, lbl->id());
+    lbl->ForceUnSpawn();
 }
 
 }  // namespace

@@ -121,6 +121,35 @@ TEST_F(PoolWorld, SpawnByKindPicksTheCacheOfThatKindAndWarnsWhenThereIsNone) {
     EXPECT_NE(log.sink().entries[0].message.find("Unpooled"), std::string::npos);
 }
 
+TEST_F(PoolWorld, SpawnByKindStillFindsACacheWithoutALiveCopy) {
+    // The kind belongs to the template, not to a copy: an empty cache, or one whose copies
+    // were all destroyed, still grows by one.
+    for (bool emptyFromTheStart : {true, false}) {
+        SCOPED_TRACE(emptyFromTheStart ? "configured empty" : "copies destroyed");
+        auto* pool = MakePool({GOPool::ObjectCache("Other", 1, true),
+                               GOPool::ObjectCache("Probe", emptyFromTheStart ? 0 : 2, true)});
+        auto& cache = pool->caches[1];
+        if (!emptyFromTheStart) {
+            for (auto h : std::vector<engine::Handle<GameObject>>(cache.objects)) scene.Destroy(scene.Resolve(h));
+            EndFrame();
+            ASSERT_EQ(cache.cacheSize, 0);
+        }
+        GameObject* probe = SpawnProbe(*pool, {1, 2, 0});
+        ASSERT_NE(probe, nullptr);
+        EXPECT_EQ(probe->GetComponent<Probe>()->spawns, 1);
+        EXPECT_TRUE(probe->activeSelf());
+        EXPECT_EQ(cache.cacheSize, 1);
+        EXPECT_EQ(probe->name, "Probe0");
+        EXPECT_EQ(SpawnProbe(*pool)->name, "Probe1");  // no stray copy left behind
+        int copies = 0;
+        for (engine::Transform* child : pool->transform().children())
+            copies += child->gameObject().GetComponent<Probe>() != nullptr;
+        EXPECT_EQ(copies, 2);
+        scene.Destroy(&pool->gameObject());
+        EndFrame();
+    }
+}
+
 TEST_F(PoolWorld, SpawnByTemplateNoCacheHoldsMakesADynamicCacheOfOne) {
     auto* pool = MakePool({GOPool::ObjectCache("Other", 2, true)});
     GameObject* first = pool->Spawn("Probe", {1, 2, 3}, {});

@@ -19,17 +19,30 @@ Rgba8 Pen::Tinted(Rgba8 c) const {
     return {mul(c.r, tint_.r), mul(c.g, tint_.g), mul(c.b, tint_.b), mul(c.a, tint_.a)};
 }
 
+Pen Pen::Transformed(float x, float y, float sx, float sy) const {
+    Pen pen(list_, key_, At(x, y), right_ * sx, up_ * sy, tint_);
+    pen.mirrored_ = mirrored_ != ((sx < 0.0f) != (sy < 0.0f));
+    return pen;
+}
+
 void Pen::Rect(float x0, float y0, float x1, float y1, Rgba8 c) const {
-    list_.AddQuad({At(x0, y0), At(x1, y0), At(x1, y1), At(x0, y1)}, Tinted(c), key_);
+    Quad({x0, y0, x1, y0, x1, y1, x0, y1}, c);
 }
 
 void Pen::Quad(std::array<float, 8> p, Rgba8 c) const {
-    list_.AddQuad({At(p[0], p[1]), At(p[2], p[3]), At(p[4], p[5]), At(p[6], p[7])}, Tinted(c),
-                  key_);
+    if (mirrored_)
+        list_.AddQuad({At(p[6], p[7]), At(p[4], p[5]), At(p[2], p[3]), At(p[0], p[1])}, Tinted(c),
+                      key_);
+    else
+        list_.AddQuad({At(p[0], p[1]), At(p[2], p[3]), At(p[4], p[5]), At(p[6], p[7])}, Tinted(c),
+                      key_);
 }
 
 void Pen::Triangle(float x0, float y0, float x1, float y1, float x2, float y2, Rgba8 c) const {
-    list_.AddTriangle({At(x0, y0), At(x1, y1), At(x2, y2)}, Tinted(c), key_);
+    if (mirrored_)
+        list_.AddTriangle({At(x0, y0), At(x2, y2), At(x1, y1)}, Tinted(c), key_);
+    else
+        list_.AddTriangle({At(x0, y0), At(x1, y1), At(x2, y2)}, Tinted(c), key_);
 }
 
 void Pen::Polygon(const std::vector<float>& xy, Rgba8 c) const {

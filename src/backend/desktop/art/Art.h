@@ -37,6 +37,10 @@ class Pen {
     // A straight stroke of this width.
     void Line(float x0, float y0, float x1, float y1, float width, Rgba8 c) const;
 
+    // A pen for a part drawn in its own frame: its origin at (x, y) of this pen's frame, its
+    // axes scaled by (sx, sy). A negative scale mirrors the part; shapes keep their winding.
+    Pen Transformed(float x, float y, float sx = 1.0f, float sy = 1.0f) const;
+
     DrawList& list() const { return list_; }
     engine::Vec3 At(float x, float y) const;
     Rgba8 Tinted(Rgba8 c) const;
@@ -46,6 +50,7 @@ class Pen {
     DrawKey key_;
     engine::Vec3 origin_, right_, up_;
     Rgba8 tint_;
+    bool mirrored_ = false;  // an odd number of negative scales: corners go the other way
 };
 
 using Routine = void (*)(const Pen&);

@@ -1,0 +1,32 @@
+#pragma once
+// Which widgets a screen point lands on. Widgets are laid out in canvas units (Widget.h); a
+// screen of any size maps onto a canvas 720 units tall, origin bottom left in both.
+//
+// Draw order, which the hit order reverses: canvases by sortingOrder, then creation; inside a
+// canvas parents before children, siblings by `order`, then sibling order. A widget is hit
+// when its object is active, the component enabled, `raycastTarget` set and the point inside
+// its rectangle.
+#include <vector>
+
+#include "engine/math/Vec3.h"
+#include "engine/render/ScreenInfo.h"
+#include "engine/ui/Widget.h"
+
+namespace engine {
+
+class Scene;
+
+class WidgetRaycaster {
+  public:
+    // A screen point (pixels) in canvas units.
+    static Vec2 ScreenToCanvas(Vec3 screenPoint, const ScreenInfo& screen);
+    // The widget's rectangle in canvas units, through its parents' layout.
+    static CanvasRect RectOf(const Widget& widget, const ScreenInfo& screen);
+    // The raycastTarget widgets under the point, top-most first.
+    static std::vector<Widget*> RaycastAll(const Scene& scene, Vec3 screenPoint,
+                                           const ScreenInfo& screen);
+    // The top-most of them, or null.
+    static Widget* Raycast(const Scene& scene, Vec3 screenPoint, const ScreenInfo& screen);
+};
+
+}  // namespace engine

@@ -1,0 +1,22 @@
+#pragma once
+// The head-up display: a canvas along the top of the screen with the coin and dollar
+// counters, the passive income and the sound button. Its labels are bound by name to the
+// wallet ("Player.CoinView", ...), so the canvas carries the view-model root's view.
+#include "engine/binding/ContextView.h"
+#include "engine/scene/Scene.h"
+
+namespace game::hud {
+
+inline constexpr const char* kHud = "Hud";
+inline constexpr const char* kCoinIcon = "CoinIcon";
+inline constexpr const char* kDollarIcon = "DollarIcon";
+// Object names of the three bound labels and of the button.
+inline constexpr const char* kCoinLbl = "CoinView";
+inline constexpr const char* kDollarLbl = "DollarView";
+inline constexpr const char* kPassiveIncomeLbl = "PassiveIncomeView";
+inline constexpr const char* kSoundBtn = "SoundBtn";
+
+// Builds the canvas object "Hud" and returns its view (hand it the view-model root).
+engine::ContextView* CreateHud(engine::Scene& scene);
+
+}  // namespace game::hud

@@ -1,0 +1,31 @@
+#pragma once
+// A scroll arrow on the screen: a widget the player taps to jump to one end of the city. At
+// every fixed step it shows or hides its tap area and its visible widget (often the same
+// sprite) by IsShown.
+#include "engine/scene/Component.h"
+#include "engine/ui/ITapHandler.h"
+
+namespace engine {
+class Widget;
+}
+
+namespace game {
+
+class ScrollArrow : public engine::Component, public engine::ITapHandler {
+public:
+    // Taken from the arrow's object when it first becomes active: its raycastTarget widget,
+    // and its visible widget (a label if it has one, else its sprite).
+    engine::Widget* collider = nullptr;
+    engine::Widget* label = nullptr;
+
+    // The press.
+    virtual void OnClick() = 0;
+    void OnTap() override { OnClick(); }
+
+protected:
+    void Awake() override;
+    void FixedUpdate() override;
+    virtual bool IsShown() const = 0;
+};
+
+}  // namespace game

@@ -1,0 +1,232 @@
+#include <gtest/gtest.h>
+
+#ifdef BC_HAVE_DESKTOP_WINDOW
+#include <algorithm>
+#include <cmath>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "backend/desktop/DrawList.h"
+#include "backend/desktop/art/Art.h"
+#include "engine/Engine.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Widget.h"
+#include "game/buildings/BankBuilding.h"
+#include "game/buildings/CarController.h"
+#include "game/buildings/Floor.h"
+#include "game/buildings/Storage.h"
+#include "game/buildings/UnitController.h"
+#include "game/city/CityController.h"
+#include "game/config/Configs.h"
+#include "game/managers/Manager.h"
+#include "game/managers/PlayBtn.h"
+#include "game/scenes/GameScene.h"
+
+namespace {
+
+using backend::DrawKey;
+using backend::DrawList;
+using backend::art::Entries;
+using backend::art::Entry;
+using backend::art::Find;
+using backend::art::Pen;
+
+// What a played 2D game asks the registry for: every sprite its scene shows or can switch to,
+// and the sprites the game tints (which must be drawn light for the tint to show).
+struct GameSprites {
+    std::set<std::string> names;
+    std::set<std::string> tinted;
+};
+
+void Collect(const engine::Scene& scene, GameSprites& out) {
+    auto add = [&out](const std::string& name) {
+        if (!name.empty()) out.names.insert(name);
+    };
+    for (const auto& object : scene.objects()) {
+        for (auto* s : object->GetComponents<engine::SpriteRenderer>()) add(s->sprite);
+        for (auto* w : object->GetComponents<engine::SpriteWidget>()) add(w->sprite);
+        for (auto* u : object->GetComponents<game::UnitController>()) {
+            for (const auto* list : {&u->castomerHair, &u->castomerDress, &u->DreamItem})
+                for (const auto& n : *list) add(n);
+            out.tinted.insert(u->castomerHair.begin(), u->castomerHair.end());
+            out.tinted.insert(u->castomerDress.begin(), u->castomerDress.end());
+        }
+        for (auto* c : object->GetComponents<game::CarController>())
+            for (const auto* n : {&c->rU, &c->rD, &c->lU, &c->lD}) add(*n);
+        for (auto* m : object->GetComponents<game::Manager>()) {
+            for (const auto* n : {&m->speedIcon, &m->speedLoadIcon, &m->priceIcon}) add(*n);
+            if (m->dream) out.tinted.insert(m->dream->sprite);
+            if (m->PlayBuffBtn)
+                if (auto* b = m->PlayBuffBtn->GetComponent<engine::SpriteRenderer>())
+                    out.tinted.insert(b->sprite);
+        }
+    }
+}
+
+// Plays a fresh 2D game: the buildings tapped so that workers, clients, the truck and the
+// armoured cars are out, then a manager of each kind hired, and the names collected after
+// each stage. Built once: every test here only reads it.
+const GameSprites& PlayedGame() {
+    static const GameSprites sprites = [] {
+        GameSprites out;
+        engine::VirtualClock clock;
+        engine::Engine engine(clock);
+        game::GameSceneOptions options;
+        game::BuildGameScene(engine, options);
+        engine.random().Seed(7);
+        engine.AdvanceVirtual(1.0);
+        auto* city = game::CityController::instance;
+        if (!city || city->Floors.empty() || !city->Storage || !city->Bank) {
+            ADD_FAILURE() << "the game scene has no city with a floor, a warehouse and a bank";
+            return out;
+        }
+        for (int round = 0; round < 6; ++round) {
+            for (engine::Component* b : {static_cast<engine::Component*>(city->Floors[0]),
+                                         static_cast<engine::Component*>(city->Storage),
+                                         static_cast<engine::Component*>(city->Bank)})
+                if (auto* btn = b->gameObject().GetComponentInChildren<game::PlayBtn>(true))
+                    btn->OnClick();
+            engine.AdvanceVirtual(1.0);
+            Collect(engine.scene(), out);
+        }
+        // One manager of each kind: speed, loading, price.
+        city->Floors[0]->SetManager(game::Manager::GetConfigById(2));
+        city->Storage->SetManager(game::Manager::GetConfigById(5));
+        city->Bank->SetManager(game::Manager::GetConfigById(8));
+        engine.AdvanceVirtual(2.0);
+        Collect(engine.scene(), out);
+        // The bank's boost slots take their icons from the chip catalogue, and the roster shows
+        // each manager's picture.
+        for (const auto& chip : game::Configs::ConfigChips) out.names.emplace(chip.IconName);
+        for (const auto& m : game::Manager::Configs) out.names.insert(m.icon);
+        engine.scene().Clear();
+        return out;
+    }();
+    return sprites;
+}
+
+TEST(Art, EverySpriteOfAPlayedGameHasAnEntry) {
+    const GameSprites& game = PlayedGame();
+    // The scene must really have been walked: walkers, cars and piles all show sprites.
+    for (const char* seen : {"unitBody", "truck_rU", "armoured_rU", "coinPile", "dreamBubble"})
+        EXPECT_TRUE(game.names.count(seen)) << seen << " never appeared in the scene";
+    std::string missing;
+    for (const auto& name : game.names)
+        if (!Find(name)) missing += " \"" + name + "\"";
+    EXPECT_TRUE(missing.empty()) << "sprites without an entry:" << missing;
+}
+
+TEST(Art, TheHeadUpDisplayAndWindowSpritesHaveEntries) {
+    std::string missing;
+    for (const char* name :
+         {"CoinIcon", "DollarIcon", "Panel", "Button", "ArrowLeft", "ArrowRight", "SoundBtn",
+          "SoundOffBtnClick", "IconSpeed", "IconLoadSpeed", "IconDownPrice"})
+        if (!Find(name)) missing += std::string(" \"") + name + "\"";
+    EXPECT_TRUE(missing.empty()) << "sprites without an entry:" << missing;
+}
+
+TEST(Art, NamesAreUniqueAndFoundAsThemselves) {
+    std::set<std::string_view> seen;
+    for (const Entry& e : Entries()) {
+        EXPECT_FALSE(e.name.empty());
+        EXPECT_TRUE(seen.insert(e.name).second) << "\"" << e.name << "\" is registered twice";
+        EXPECT_EQ(Find(e.name), &e);
+    }
+    EXPECT_EQ(Find("no such sprite"), nullptr);
+}
+
+struct Bounds {
+    float x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
+};
+
+// Every entry (and the stand-in for a missing one) draws visible shapes and stays inside its
+// box, which is what the renderer bakes: anything outside would be cut off.
+TEST(Art, EachEntryDrawsVisibleShapesInsideItsBox) {
+    std::vector<Entry> all = Entries();
+    all.push_back(backend::art::Missing());
+    constexpr float kTolerance = 0.05f;
+    std::ostringstream faults;
+    for (const Entry& e : all) {
+        const std::string name = e.name.empty() ? "(missing)" : std::string(e.name);
+        if (!(e.width > 0 && e.height > 0 && e.pivotX >= 0 && e.pivotX <= 1 && e.pivotY >= 0 &&
+              e.pivotY <= 1)) {
+            faults << "\n  " << name << ": bad box or pivot";
+            continue;
+        }
+        DrawList list;
+        e.draw(Pen(list, DrawKey{}));
+        if (list.itemCount() == 0) {
+            faults << "\n  " << name << ": draws nothing";
+            continue;
+        }
+        const float x0 = -e.pivotX * e.width, x1 = x0 + e.width;
+        const float y0 = -e.pivotY * e.height, y1 = y0 + e.height;
+        Bounds b;
+        bool visible = false;
+        for (const auto& v : list.vertices()) {
+            b = {std::min(b.x0, v.x), std::min(b.y0, v.y), std::max(b.x1, v.x),
+                 std::max(b.y1, v.y)};
+            visible = visible || v.colour.a > 0;
+        }
+        if (b.x0 < x0 - kTolerance || b.x1 > x1 + kTolerance || b.y0 < y0 - kTolerance ||
+            b.y1 > y1 + kTolerance)
+            faults << "\n  " << name << ": draws over (" << b.x0 << ", " << b.y0 << ")-(" << b.x1
+                   << ", " << b.y1 << "), box (" << x0 << ", " << y0 << ")-(" << x1 << ", " << y1
+                   << ")";
+        if (!visible) faults << "\n  " << name << ": fully transparent";
+    }
+    EXPECT_TRUE(faults.str().empty()) << faults.str();
+}
+
+// The game tints customers' hair and clothes and the manager's button and bubble: drawn dark,
+// every tint would look alike. Their area-weighted brightness must stay high.
+TEST(Art, TintedSpritesAreDrawnLight) {
+    const GameSprites& game = PlayedGame();
+    EXPECT_GE(game.tinted.size(), 5u);
+    for (const auto& name : game.tinted) {
+        const Entry* e = Find(name);
+        if (!e) continue;  // reported by the test of missing names
+        DrawList list;
+        e->draw(Pen(list, DrawKey{}));
+        list.Build();
+        const auto& v = list.vertices();
+        const auto& idx = list.indices();
+        double area = 0, light = 0;
+        for (std::size_t i = 0; i + 2 < idx.size(); i += 3) {
+            const auto &a = v[idx[i]], &b = v[idx[i + 1]], &c = v[idx[i + 2]];
+            const double t = std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2;
+            const auto col = a.colour;
+            area += t;
+            light += t * (0.3 * col.r + 0.59 * col.g + 0.11 * col.b) * col.a / 255.0;
+        }
+        ASSERT_GT(area, 0) << name;
+        EXPECT_GE(light / area, 180.0) << name << " is too dark to take a tint";
+    }
+}
+
+// A part drawn through a mirrored pen lands mirrored and keeps its winding.
+TEST(ArtPen, TransformedPenMovesScalesAndMirrorsKeepingWinding) {
+    DrawList list;
+    const Pen pen(list, DrawKey{});
+    const Pen part = pen.Transformed(10, 5, -2, 1);
+    part.Triangle(0, 0, 1, 0, 0, 1, {});
+    part.Transformed(0, 0, 1, -1).Rect(0, 0, 1, 1, {});  // mirrored twice: no flip
+    const auto& v = list.vertices();
+    ASSERT_EQ(v.size(), 7u);
+    auto signedArea = [&v](std::size_t i) {
+        return (v[i + 1].x - v[i].x) * (v[i + 2].y - v[i].y) -
+               (v[i + 2].x - v[i].x) * (v[i + 1].y - v[i].y);
+    };
+    std::set<std::pair<float, float>> corners;
+    for (std::size_t i = 0; i < 3; ++i) corners.insert({v[i].x, v[i].y});
+    EXPECT_EQ(corners, (std::set<std::pair<float, float>>{{10, 5}, {8, 5}, {10, 6}}));
+    EXPECT_GT(signedArea(0), 0) << "mirrored triangle turned clockwise";
+    EXPECT_GT(signedArea(3), 0) << "twice-mirrored quad turned clockwise";
+    EXPECT_FLOAT_EQ(std::min({v[3].x, v[4].x, v[5].x, v[6].x}), 8);
+    EXPECT_FLOAT_EQ(std::min({v[3].y, v[4].y, v[5].y, v[6].y}), 4);
+}
+
+}  // namespace
+#endif  // BC_HAVE_DESKTOP_WINDOW

@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include "engine/Engine.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Collider2D.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/ITapHandler.h"
+#include "engine/ui/TapDispatcher.h"
+#include "engine/ui/Widget.h"
+
+namespace {
+
+using engine::Vec3;
+
+struct Tapped : engine::Component, engine::ITapHandler {
+    int taps = 0;
+    void OnTap() override { ++taps; }
+    bool HasFrameHooks() const override { return false; }
+};
+
+// A 1280 x 720 screen over an orthographic camera with one world unit per pixel, the world's
+// origin at the screen's centre.
+struct TapWorld {
+    engine::VirtualClock clock;
+    engine::Engine engine{clock};
+    engine::TapDispatcher* dispatcher = nullptr;
+
+    TapWorld() {
+        auto* cam = engine.scene().CreateGameObject("camera")->AddComponent<engine::Camera>();
+        cam->mainCamera = true;
+        cam->orthographicSize = 360;
+        cam->transform().localPosition = {0, 0, -100};
+        dispatcher = engine.scene().CreateGameObject("taps")->AddComponent<engine::TapDispatcher>(
+            engine.input());
+    }
+    engine::Input& in() { return engine.input(); }
+    void Frame() { engine.RunFrame(1.0 / 30.0); }
+
+    // A 100 x 100 click area centred on a screen point, at depth z.
+    Tapped* Building(Vec3 screen, float z, bool handler = true) {
+        auto* o = engine.scene().CreateGameObject("building");
+        o->transform().localPosition = {screen.x - 640, screen.y - 360, z};
+        auto* c = o->AddComponent<engine::Collider2D>();
+        c->width = c->height = 100;
+        return handler ? o->AddComponent<Tapped>() : nullptr;
+    }
+    // A 100 x 100 button centred on a screen point of a canvas.
+    engine::SpriteWidget* Button(Vec3 screen) {
+        auto* canvas = engine.scene().CreateGameObject("canvas");
+        canvas->AddComponent<engine::Canvas>();
+        auto* o = engine.scene().CreateGameObject("button", canvas);
+        auto* w = o->AddComponent<engine::SpriteWidget>();
+        w->anchor = {0, 0};
+        w->offset = {screen.x, screen.y};
+        w->size = {100, 100};
+        w->raycastTarget = true;
+        return w;
+    }
+    void Click(Vec3 down, Vec3 up) {
+        in().SetMousePosition(down);
+        in().PressMouse(0);
+        Frame();
+        in().SetMousePosition(up);
+        Frame();
+        in().ReleaseMouse(0);
+        Frame();
+    }
+};
+
+TEST(TapDispatcher, APressThatStaysPutTapsAndADragDoesNot) {
+    struct Case {
+        Vec3 up;
+        int taps;
+    };
+    // The threshold is 12 canvas units (12 px on a 720 px tall screen).
+    for (Case c :
+         {Case{{400, 300}, 1}, Case{{408, 308}, 1}, Case{{413, 300}, 0}, Case{{400, 250}, 0}}) {
+        TapWorld w;
+        Tapped* b = w.Building({400, 300}, 0);
+        w.Click({400, 300}, c.up);
+        EXPECT_EQ(b->taps, c.taps) << c.up.x << "," << c.up.y;
+    }
+    // Pressed and released between two frames.
+    TapWorld w;
+    Tapped* b = w.Building({400, 300}, 0);
+    w.in().SetMousePosition({400, 300});
+    w.in().PressMouse(0);
+    w.in().ReleaseMouse(0);
+    w.Frame();
+    EXPECT_EQ(b->taps, 1);
+}
+
+TEST(TapDispatcher, AFingerTapsLikeTheMouseAndASecondFingerSpoilsIt) {
+    TapWorld w;
+    Tapped* b = w.Building({400, 300}, 0);
+    w.in().TouchDown(0, {400, 300});
+    w.Frame();
+    w.in().TouchUp(0, {402, 301});
+    w.Frame();
+    EXPECT_EQ(b->taps, 1);
+
+    w.in().TouchDown(0, {400, 300});
+    w.Frame();
+    w.in().TouchDown(1, {900, 300});
+    w.Frame();
+    w.in().TouchUp(1, {900, 300});
+    w.in().TouchUp(0, {400, 300});
+    w.Frame();
+    w.Frame();
+    EXPECT_EQ(b->taps, 1);
+}
+
+TEST(TapDispatcher, WidgetsComeFirstThenTheNearestColliderWithAHandler) {
+    TapWorld w;
+    Tapped* behind = w.Building({400, 300}, 5);
+    w.Building({400, 300}, 0, false);  // nearer, but nothing reacts to it
+    EXPECT_EQ(w.dispatcher->TapAt({400, 300, 0}), &behind->gameObject());
+    EXPECT_EQ(behind->taps, 1);
+
+    // A button over the building takes the tap, with or without a handler of its own.
+    engine::SpriteWidget* button = w.Button({400, 300});
+    EXPECT_EQ(w.dispatcher->TapAt({400, 300, 0}), &button->gameObject());
+    auto* onButton = button->gameObject().AddComponent<Tapped>();
+    w.Click({400, 300}, {400, 300});
+    EXPECT_EQ(onButton->taps, 1);
+    EXPECT_EQ(behind->taps, 1);
+
+    // A hidden button lets the tap through.
+    button->SetEnabled(false);
+    w.Click({400, 300}, {400, 300});
+    EXPECT_EQ(behind->taps, 2);
+    EXPECT_EQ(w.dispatcher->TapAt({50, 50, 0}), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/WidgetRaycaster.h"
+
+namespace {
+
+using engine::Canvas;
+using engine::CanvasRect;
+using engine::ScreenInfo;
+using engine::SpriteWidget;
+using engine::Vec2;
+using engine::Widget;
+using engine::WidgetRaycaster;
+
+struct UiWorld {
+    engine::Scene scene;
+
+    engine::GameObject* NewCanvas(const char* name, int sortingOrder) {
+        auto* o = scene.CreateGameObject(name);
+        o->AddComponent<Canvas>()->sortingOrder = sortingOrder;
+        return o;
+    }
+    SpriteWidget* Add(engine::GameObject& parent, const char* name, Vec2 anchor, Vec2 offset,
+                      Vec2 size, bool target = true, int order = 0) {
+        auto* o = scene.CreateGameObject(name, &parent);
+        auto* w = o->AddComponent<SpriteWidget>();
+        w->anchor = anchor;
+        w->offset = offset;
+        w->size = size;
+        w->raycastTarget = target;
+        w->order = order;
+        return w;
+    }
+};
+
+TEST(WidgetRaycaster, LaysOutThroughParentsInCanvasUnitsOfAnyScreen) {
+    UiWorld w;
+    auto* canvas = w.NewCanvas("hud", 0);
+    // A panel centred at the top right corner, a button at its bottom left, scaled by 2.
+    auto* panel = w.Add(*canvas, "panel", {1, 1}, {-100, -100}, {200, 100});
+    auto* button = w.Add(panel->gameObject(), "button", {0, 0}, {10, 10}, {20, 10});
+    button->gameObject().transform().localScale = {2, 2, 1};
+
+    const ScreenInfo screen{1920, 1080, 1.0f};  // 1.5 pixels per canvas unit, 1280 units wide
+    EXPECT_EQ(WidgetRaycaster::RectOf(*panel, screen), (CanvasRect{1080, 570, 200, 100}));
+    EXPECT_EQ(WidgetRaycaster::RectOf(*button, screen), (CanvasRect{1070, 570, 40, 20}));
+    const Vec2 c = WidgetRaycaster::ScreenToCanvas({1620, 870, 0}, screen);
+    EXPECT_FLOAT_EQ(c.x, 1080);
+    EXPECT_FLOAT_EQ(c.y, 580);
+    // The button's point, in pixels, hits the button first, then the panel under it.
+    EXPECT_EQ(WidgetRaycaster::RaycastAll(w.scene, {1620, 870, 0}, screen),
+              (std::vector<Widget*>{button, panel}));
+}
+
+TEST(WidgetRaycaster, TopMostFirstAndOnlyLiveTargets) {
+    UiWorld w;
+    const ScreenInfo screen{1280, 720, 1.0f};
+    auto* windows = w.NewCanvas("windows", 5);
+    auto* hud = w.NewCanvas("hud", 0);  // created later but drawn first
+    const Vec2 mid{0.5f, 0.5f};
+    auto* hudBtn = w.Add(*hud, "hudBtn", mid, {}, {100, 100});
+    auto* window = w.Add(*windows, "window", mid, {}, {300, 300});
+    auto* high = w.Add(*windows, "high", mid, {}, {50, 50}, true, 2);
+    auto* low = w.Add(*windows, "low", mid, {}, {50, 50}, true, 1);  // later, lower order
+    w.Add(*windows, "decoration", mid, {}, {400, 400}, false, 9);    // lets pointers through
+    const engine::Vec3 centre{640, 360, 0};
+    EXPECT_EQ(WidgetRaycaster::RaycastAll(w.scene, centre, screen),
+              (std::vector<Widget*>{high, low, window, hudBtn}));
+
+    high->SetEnabled(false);
+    low->gameObject().SetActive(false);
+    windows->SetActive(false);
+    EXPECT_EQ(WidgetRaycaster::Raycast(w.scene, centre, screen), hudBtn);
+    windows->SetActive(true);
+    EXPECT_EQ(WidgetRaycaster::Raycast(w.scene, centre, screen), window);
+    EXPECT_EQ(WidgetRaycaster::Raycast(w.scene, {10, 10, 0}, screen), nullptr);
+}
+
+}  // namespace
