@@ -25,9 +25,15 @@ bool ArtAtlas::Plan(const std::vector<art::Entry>& entries, float scale) {
     entries_.clear();
     for (const art::Entry& e : entries) entries_.push_back(&e);
     entries_.push_back(&art::Missing());
-    for (float s = scale; s >= 0.25f; s *= 0.75f)
-        for (int page = 1024; page <= kMaxPageSize; page *= 2)
+    // A page of at most kPreferredPageSize at kMinCrispScale or more first: the 2D camera
+    // shows about 0.9 screen pixels per world unit at 720 lines, so that is still sharper than
+    // the screen, and the smaller texture starts faster and holds far less memory. Then the
+    // largest page, coming down from the full scale.
+    for (int page = 1024; page <= kPreferredPageSize; page *= 2)
+        for (float s = scale; s >= kMinCrispScale; s -= 0.125f)
             if (TryPack(s, page)) return true;
+    for (float s = scale; s >= 0.25f; s *= 0.75f)
+        if (TryPack(s, kMaxPageSize)) return true;
     engine::Log::Error("ArtAtlas: the art does not fit a " + std::to_string(kMaxPageSize) +
                        " pixel page even at a quarter of its size");
     return false;

@@ -4,9 +4,9 @@
 //
 // Plan (no GL) packs the entries' boxes, at `scale` atlas pixels per local unit, into shelves of
 // one square page; Bake draws each routine into its region of a render target and makes a few
-// mip levels. The scale is 2 by default (a sprite shown at its own size is sampled from twice as
-// many pixels, so edges stay smooth and HiDPI screens stay crisp) and comes down by steps when
-// the entries would not fit the largest page.
+// mip levels. The scale is up to 2 (a sprite shown at its own size is sampled from twice as many
+// pixels, so edges stay smooth and HiDPI screens stay crisp); it comes down by steps to keep the
+// page at 2048 pixels, and only below 1 does the atlas take the largest page instead.
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -28,6 +28,8 @@ struct ArtRegion {
 class ArtAtlas {
   public:
     static constexpr int kMaxPageSize = 4096;
+    static constexpr int kPreferredPageSize = 2048;
+    static constexpr float kMinCrispScale = 1.0f;
     static constexpr int kPadding = 4;  // empty pixels around each region (filtering, mips)
 
     // Packs the entries (plus the missing-art box and a white block for plain rectangles).
