@@ -11,6 +11,8 @@
 #include <sstream>
 #include <thread>
 
+#include "backend/desktop/DesktopApplicationSettings.h"
+
 namespace backend {
 namespace {
 
@@ -50,6 +52,31 @@ TEST(UrlOpenerTest, RefusesWhatIsNoAddressAndReportsAMissingProgram) {
     EXPECT_FALSE(UrlOpener({"/nonexistent/opener"}).Open("https://example.org", &error));
     EXPECT_NE(error.find("cannot start /nonexistent/opener"), std::string::npos) << error;
     EXPECT_TRUE(opener.Open("https://example.org", &error)) << error;
+}
+
+TEST(DesktopApplicationSettingsTest, OpensAddressesWithTheOpenerAndQuits) {
+    const fs::path dir = fs::temp_directory_path() / ("bc-settings-" + std::to_string(getpid()));
+    fs::create_directories(dir);
+    const fs::path got = dir / "got.txt";
+    DesktopApplicationSettings settings(nullptr, UrlOpener({"sh", "-c", "printf '%s' \"$1\" > '" + got.string() + "'", "opener"}));
+    settings.OpenURL("https://example.org/rate");
+    EXPECT_EQ(settings.lastOpenedUrl(), "https://example.org/rate");
+    std::string text;
+    for (int i = 0; i < 200 && text.empty(); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        std::stringstream s;
+        s << std::ifstream(got).rdbuf();
+        text = s.str();
+    }
+    EXPECT_EQ(text, "https://example.org/rate");
+
+    settings.SetNeverSleep(true);  // no window: nothing to keep awake, and no harm
+    settings.Tick(100.0);
+    EXPECT_TRUE(settings.neverSleep());
+    EXPECT_FALSE(settings.quitRequested());
+    settings.Quit();
+    EXPECT_TRUE(settings.quitRequested());
+    fs::remove_all(dir);
 }
 
 }  // namespace
