@@ -54,20 +54,27 @@ bool ArtAtlas::TryPack(float scale, int pageSize) {
         if (regions[a].height != regions[b].height) return regions[a].height > regions[b].height;
         return regions[a].entry->name < regions[b].entry->name;
     });
-    int x = 0, y = 0, shelf = 0;
+    // Each region goes on the open shelf it wastes least height on, else on a new shelf.
+    struct Shelf {
+        int y, height, x;
+    };
+    std::vector<Shelf> shelves;
+    int top = 0;
     auto place = [&](ArtRegion& r) {
         const int w = r.width + 2 * kPadding, h = r.height + 2 * kPadding;
         if (w > pageSize) return false;
-        if (x + w > pageSize) {
-            y += shelf;
-            x = 0;
-            shelf = 0;
+        Shelf* best = nullptr;
+        for (Shelf& s : shelves)
+            if (s.height >= h && s.x + w <= pageSize && (!best || s.height < best->height)) best = &s;
+        if (!best) {
+            if (top + h > pageSize) return false;
+            shelves.push_back({top, h, 0});
+            top += h;
+            best = &shelves.back();
         }
-        if (y + h > pageSize) return false;
-        r.x = x + kPadding;
-        r.y = y + kPadding;
-        x += w;
-        shelf = std::max(shelf, h);
+        r.x = best->x + kPadding;
+        r.y = best->y + kPadding;
+        best->x += w;
         Uv(r, pageSize);
         return true;
     };
