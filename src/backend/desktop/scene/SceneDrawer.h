@@ -64,7 +64,8 @@ class SceneDrawer {
     static constexpr float kLabelSize2d = 30.0f;
     static constexpr float kLabelSize3d = 1.2f;
 
-    SceneDrawer(const ArtAtlas& art, TextLayout& layout, GlyphAtlas& glyphs, GlyphTextures textures);
+    SceneDrawer(const ArtAtlas& art, TextLayout& layout, GlyphAtlas& glyphs,
+                GlyphTextures textures);
 
     void DrawCamera(const engine::Scene& scene, const engine::Camera& camera, DrawList& list);
     // The widgets, in canvas units; sets the matrix that maps them onto the screen.
@@ -120,20 +121,22 @@ class SceneDrawer {
     enum class Kind : std::uint8_t { Other, Sprite, Label, Widget, Canvas };
 
     void Visit(const engine::GameObject& object, const Affine& parent);
-    SortKey KeyOf(const std::array<float, 4>& clip, float depth, int order, std::uint64_t creation) const;
+    SortKey KeyOf(const std::array<float, 4>& clip, float depth, int order,
+                  std::uint64_t creation) const;
     // Outside the view: every corner beyond the same clip plane.
     static bool Culled(const std::array<std::array<float, 4>, 4>& clip);
     // What a component is, by its dynamic type; remembered per type.
     Kind KindOf(const engine::Component& c);
-    const LabelLayout& LayoutOf(const std::string& text, int pixelSize, TextAlign align, float maxWidth);
+    const LabelLayout& LayoutOf(const std::string& text, int pixelSize, TextAlign align,
+                                float maxWidth);
     void SyncGlyphs();
     TextureId PageTexture(int page) const;
-    void EmitText(const LabelLayout& layout, const TextFrame& frame, float outlinePixels, Rgba8 colour, Rgba8 outline,
-                  int layer, DrawList& list);
-    void VisitWidget(const engine::GameObject& object, const engine::CanvasRect& parent, float pixelsPerUnit,
-                     DrawList& list);
-    void DrawWidget(const engine::Widget& widget, const engine::CanvasRect& rect, float pixelsPerUnit,
-                    DrawList& list);
+    void EmitText(const LabelLayout& layout, const TextFrame& frame, float outlinePixels,
+                  Rgba8 colour, Rgba8 outline, int layer, DrawList& list);
+    void VisitWidget(const engine::GameObject& object, const engine::CanvasRect& parent,
+                     float pixelsPerUnit, DrawList& list);
+    void DrawWidget(const engine::Widget& widget, const engine::CanvasRect& rect,
+                    float pixelsPerUnit, DrawList& list);
 
     const ArtAtlas& art_;
     TextLayout& layout_;

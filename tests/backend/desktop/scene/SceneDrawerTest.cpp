@@ -1,7 +1,5 @@
 // The scene drawer without a GPU: what goes into the draw lists, in which order, where.
 #ifdef BC_HAVE_DESKTOP_SCENE
-#include "backend/desktop/scene/SceneDrawer.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +7,7 @@
 #include <set>
 
 #include "../text/TextFixture.h"
+#include "backend/desktop/scene/SceneDrawer.h"
 #include "backend/desktop/text/GlyphAtlas.h"
 #include "backend/desktop/text/TextLayout.h"
 #include "backend/desktop/text/TextShaper.h"
@@ -26,7 +25,8 @@ namespace {
 
 class SceneDrawerTest : public ::testing::Test {
   protected:
-    SceneDrawerTest() : shaper(testing::GameFonts()), glyphs(testing::GameFonts()), layout(shaper, glyphs) {
+    SceneDrawerTest()
+        : shaper(testing::GameFonts()), glyphs(testing::GameFonts()), layout(shaper, glyphs) {
         EXPECT_TRUE(art.Plan(art::Entries()));
         art.SetTexture(1);
         GlyphTextures pages;
@@ -145,7 +145,8 @@ TEST_F(SceneDrawerTest, LabelsGoOverSpritesWithTheirOutline) {
     DrawList list = World();
     ASSERT_EQ(list.batches().size(), 2u);
     EXPECT_EQ(list.batches()[0].mode, DrawMode::Colour);
-    EXPECT_EQ(list.batches()[1].mode, DrawMode::AlphaMask) << "text after the sprites, whatever their order";
+    EXPECT_EQ(list.batches()[1].mode, DrawMode::AlphaMask)
+        << "text after the sprites, whatever their order";
     EXPECT_GT(pagesMade, 0) << "the glyph page got a texture";
     const std::size_t withOutline = list.itemCount() - 1;
     ASSERT_GT(withOutline, 0u);
@@ -257,20 +258,25 @@ TEST(ArtAtlasTest, PacksEveryEntryApartInsideThePage) {
         EXPECT_LE(a.y + a.height + ArtAtlas::kPadding, atlas.pageSize());
         for (std::size_t j = i + 1; j < regions.size(); ++j) {
             const ArtRegion& b = *regions[j];
-            const bool apart = a.x + a.width + ArtAtlas::kPadding <= b.x || b.x + b.width + ArtAtlas::kPadding <= a.x ||
-                               a.y + a.height + ArtAtlas::kPadding <= b.y || b.y + b.height + ArtAtlas::kPadding <= a.y;
+            const bool apart = a.x + a.width + ArtAtlas::kPadding <= b.x ||
+                               b.x + b.width + ArtAtlas::kPadding <= a.x ||
+                               a.y + a.height + ArtAtlas::kPadding <= b.y ||
+                               b.y + b.height + ArtAtlas::kPadding <= a.y;
             EXPECT_TRUE(apart) << "regions " << i << " and " << j << " touch";
         }
     }
 }
 
 TEST(ArtAtlasTest, ScalesDownWhenTheArtDoesNotFitAtFullSize) {
-    static const auto huge = [](const art::Pen& pen) { pen.Rect(-100, -100, 100, 100, {255, 255, 255, 255}); };
+    static const auto huge = [](const art::Pen& pen) {
+        pen.Rect(-100, -100, 100, 100, {255, 255, 255, 255});
+    };
     std::vector<art::Entry> entries;
     static std::vector<std::string> names;
     names.clear();
     for (int i = 0; i < 40; ++i) names.push_back("big" + std::to_string(i));
-    for (int i = 0; i < 40; ++i) entries.push_back({names[static_cast<std::size_t>(i)], huge, 1000, 1000});
+    for (int i = 0; i < 40; ++i)
+        entries.push_back({names[static_cast<std::size_t>(i)], huge, 1000, 1000});
     ArtAtlas atlas;
     ASSERT_TRUE(atlas.Plan(entries));
     EXPECT_LT(atlas.scale(), 2.0f);
