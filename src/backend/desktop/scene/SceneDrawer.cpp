@@ -133,6 +133,12 @@ void SceneDrawer::Visit(const engine::GameObject& object, const Affine& parent) 
         world.z = parent.x * rz.x + parent.y * rz.y + parent.z * rz.z;
     }
     world.t = parent.Point(tr.localPosition);
+    if (!object.parent()) {
+        // A thing standing in the city (a walker, a vehicle, a building) is a root object: all
+        // its parts sort by where it stands.
+        anchorClip_ = viewProjection_.Apply(world.t);
+        anchorDepth_ = engine::Vec3::Dot(world.t - cameraPosition_, cameraForward_);
+    }
 
     for (const auto& c : object.components()) {
         if (!c->enabled()) continue;
@@ -161,9 +167,7 @@ void SceneDrawer::Visit(const engine::GameObject& object, const Affine& parent) 
                 viewProjection_.Apply(item.corners[2]), viewProjection_.Apply(item.corners[3])};
             if (Culled(clip)) continue;
             item.colour = ToRgba8(sr.color);
-            item.key = KeyOf(viewProjection_.Apply(world.t),
-                             engine::Vec3::Dot(world.t - cameraPosition_, cameraForward_),
-                             sr.sortingOrder, sr.creationOrder());
+            item.key = KeyOf(anchorClip_, anchorDepth_, sr.sortingOrder, sr.creationOrder());
             sprites_.push_back(item);
         } else if (kind == Kind::Canvas) {
             canvases_.push_back(&object);
@@ -180,8 +184,8 @@ void SceneDrawer::Visit(const engine::GameObject& object, const Affine& parent) 
             Rgba8 outline = ToRgba8(label.effectColor);
             // The outline fades with the text (alpha tweens act on the text colour).
             outline.a = Channel(label.effectColor.a * label.color.a);
-            labels_.push_back({KeyOf(clip, depth, 0, label.creationOrder()), &label.text, world.t,
-                               depth, size, ToRgba8(label.color), outline});
+            labels_.push_back({KeyOf(anchorClip_, anchorDepth_, 0, label.creationOrder()),
+                               &label.text, world.t, depth, size, ToRgba8(label.color), outline});
         }
     }
     for (const engine::Transform* child : tr.children())

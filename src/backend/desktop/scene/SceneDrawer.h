@@ -8,11 +8,13 @@
 //     tinted by its colour. An orthographic camera (the 2D city) draws sprites in their
 //     transform's plane, one local unit a world unit; a perspective camera (3D) stands them up
 //     facing the camera, `art::pixelsPerUnit` local units a metre.
-//   - Drawing order: sortingOrder first (higher on top); then the sprite whose position is
-//     higher on the screen is drawn first, so whatever stands lower (nearer the viewer in the
-//     isometric city) covers it; then farther from the camera first; then left to right; then
-//     creation order. Every step is a property of the sprite, never where it sits in storage,
-//     so the same scene always gives the same picture.
+//   - Drawing order: sortingOrder first (higher on top); then by where the sprite's root object
+//     stands (the walker, vehicle or building it is part of): higher on the screen is drawn
+//     first, so whatever stands lower (nearer the viewer in the isometric city) covers it; then
+//     farther from the camera first; then left to right; then creation order, which keeps the
+//     parts of one object that share a sortingOrder in the order they were made (body, then
+//     dress, then hair). Every step is a property of the sprite and its object, never where
+//     it sits in storage, so the same scene always gives the same picture.
 //   - every visible Label with text is shaped and laid out (cached per text and pixel size),
 //     centred on its object's position, drawn over all sprites in the same order rule, glyphs
 //     from the glyph atlas as alpha-mask quads; a non-transparent effect colour draws an
@@ -150,6 +152,9 @@ class SceneDrawer {
     // Per camera.
     engine::Mat4 viewProjection_;
     engine::Vec3 cameraRight_, cameraUp_, cameraForward_, cameraPosition_;
+    // Where the root object of the subtree being walked stands: clip point and depth.
+    std::array<float, 4> anchorClip_{0, 0, 0, 1};
+    float anchorDepth_ = 0.0f;
     bool orthographic_ = true;
     float screenHeight_ = 720.0f;
     std::vector<SpriteItem> sprites_;

@@ -79,18 +79,21 @@ class SceneDrawerTest : public ::testing::Test {
     engine::Camera* camera = nullptr;
 };
 
-TEST_F(SceneDrawerTest, OrdersBySortingOrderThenHigherFirstThenLeftThenCreation) {
-    // Made in an order unlike the drawing order; the second column is the expected place.
-    Sprite("top order", {0, -300}, 1, 6);
-    Sprite("low right", {50, -100}, 0, 4);
-    Sprite("high", {0, 200}, 0, 1);
-    Sprite("low left", {-50, -100}, 0, 2);
-    Sprite("low left, later", {-50, -100}, 0, 3);
-    auto* parent = scene.CreateGameObject("moved parent");
-    parent->transform().localPosition = {0, 500};
-    Sprite("child lower on screen", {0, -700}, 0, 5, parent);  // world y -200
+TEST_F(SceneDrawerTest, OrdersBySortingOrderThenWhereTheObjectStandsThenCreation) {
+    // Made in an order unlike the drawing order; the id is the expected place.
+    Sprite("top order", {0, -300}, 1, 7);
+    Sprite("low right", {50, -100}, 0, 6);
+    Sprite("high", {0, 200}, 0, 3);
+    Sprite("low left", {-50, -100}, 0, 4);
+    Sprite("low left, later", {-50, -100}, 0, 5);
+    // The parts of an object sort where the object stands, among themselves in creation order
+    // (a client's body, then its hair, even though the hair sits higher).
+    auto* walker = scene.CreateGameObject("walker standing highest");
+    walker->transform().localPosition = {0, 300};
+    Sprite("body", {0, -500}, 0, 1, walker);  // world y -200
+    Sprite("hair", {0, 40}, 0, 2, walker);
     DrawList list = World();
-    EXPECT_EQ(DrawnIds(list), (std::vector<int>{1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(DrawnIds(list), (std::vector<int>{1, 2, 3, 4, 5, 6, 7}));
     EXPECT_EQ(list.batches().size(), 1u) << "every sprite comes from the one atlas";
 }
 
