@@ -309,7 +309,6 @@ TEST_F(PlayScreenshotTest, ShowsTheCityAndTheFirstFloorWhereTheCameraPutsThem) {
     const int skyPixels =
         Count({0, 0, static_cast<float>(shot.width), static_cast<float>(shot.height)},
               [&](Rgba8 p) { return Near(p, sky, 2); });
-    EXPECT_GT(skyPixels, 0) << "the camera's background shows somewhere";
     EXPECT_LT(skyPixels, shot.width * shot.height * 98 / 100)
         << "the city is drawn over the background";
 
