@@ -5,6 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
 jobs="$(nproc 2>/dev/null || echo 2)"
-cmake --preset release
-cmake --build --preset release -j "$jobs" --target burgercity
-exec build/release/src/app/burgercity play "$@"
+# The optimised build with debug info, the one scripts/test.sh makes too.
+cmake --preset default
+cmake --build --preset default -j "$jobs" --target burgercity
+exec build/default/src/app/burgercity play "$@"
