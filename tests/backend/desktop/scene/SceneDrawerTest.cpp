@@ -7,6 +7,7 @@
 #include <set>
 
 #include "../text/TextFixture.h"
+#include "app/GameStart.h"
 #include "backend/desktop/scene/SceneDrawer.h"
 #include "backend/desktop/text/GlyphAtlas.h"
 #include "backend/desktop/text/TextLayout.h"
@@ -240,6 +241,37 @@ TEST(SceneDrawerFrameTest, OverlayFollowsTheCanvasesOfEachFrame) {
     EXPECT_EQ(frame(), 1u);
     engine.scene().Destroy(hud);
     EXPECT_EQ(frame(), 0u);
+}
+
+// The game as it starts, every camera and the head-up display: a handful of draw calls.
+TEST(SceneDrawerFrameTest, TheGameFrameStaysWithinThirtyDrawCalls) {
+    TextShaper shaper(testing::GameFonts());
+    GlyphAtlas glyphs(testing::GameFonts());
+    TextLayout layout(shaper, glyphs);
+    ArtAtlas art;
+    ASSERT_TRUE(art.Plan(art::Entries()));
+    art.SetTexture(1);
+    GlyphTextures pages;
+    TextureId next = 10;
+    pages.create = [&](int, const std::uint8_t*) { return ++next; };
+    SceneDrawer drawer(art, layout, glyphs, pages);
+    engine::VirtualClock clock;
+    engine::Engine engine(clock);
+    app::StartGame(engine, {});
+    engine.AdvanceVirtual(2.0);
+    engine::Camera* cam = engine::Camera::FindMain(engine.scene());
+    ASSERT_NE(cam, nullptr);
+    cam->SetScreen({1280, 720, 1});
+    DrawList world, overlay;
+    engine::Mat4 vp;
+    drawer.DrawCamera(engine.scene(), *cam, world);
+    drawer.DrawOverlay(engine.scene(), cam->screen(), overlay, vp);
+    world.Build();
+    overlay.Build();
+    EXPECT_GT(drawer.counts().sprites, 0);
+    EXPECT_GT(drawer.counts().labels, 0);
+    EXPECT_GT(drawer.counts().widgets, 0);
+    EXPECT_LE(world.batches().size() + overlay.batches().size(), 30u);
 }
 
 TEST(ArtAtlasTest, PacksEveryEntryApartInsideThePage) {
