@@ -10,6 +10,7 @@
 #include <sstream>
 #include <vector>
 
+#include "FullCity.h"
 #include "app/SimRunner.h"
 #include "engine/Engine.h"
 #include "engine/math/Vec3.h"
@@ -25,25 +26,9 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// Grows the started city to 30 floors at the first levels with 6 workers, the bank to 5 cars,
-// keeps every building running, and lets all walkers and vehicles appear.
 void GrowFullCity(app::SimRunner& sim) {
     sim.EnsureStarted();
-    auto& city = *game::CityController::instance;
-    const auto& tables = *game::Configs::instance;
-    while (city.Floors.size() < 30) city.CreateFloor();
-    for (auto* f : city.Floors) {
-        int lvl = 1;
-        while (tables.GetFloor(f->id, lvl).WorkerCount < 6) ++lvl;
-        f->SetLvl(lvl);
-        f->PlayFrame = INT_MAX;  // a tap that never ends
-    }
-    int bankLvl = 1;
-    while (tables.GetBank(bankLvl).WorkerCount < 5) ++bankLvl;
-    city.Bank->SetLvl(bankLvl);
-    city.Bank->PlayFrame = INT_MAX;
-    city.Storage->PlayFrame = INT_MAX;
-    sim.RunFrames(30 * 20);
+    bench::GrowFullCity([&](int frames) { sim.RunFrames(frames); });
 }
 
 std::size_t Movers(const game::CityController& city) {

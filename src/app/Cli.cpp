@@ -11,6 +11,7 @@ void PrintUsage(std::FILE* out) {
     std::fputs(
         "usage: burgercity <command> [options]\n"
         "commands:\n"
+        "  play ...     the game in a window (the default; burgercity play --help)\n"
         "  sim [FILE]   run the headless game on a command script (burgercity sim --help)\n"
         "  tables ...   print the balance tables as CSV (burgercity tables --help)\n",
         out);
@@ -20,13 +21,12 @@ void PrintUsage(std::FILE* out) {
 
 int RunCli(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
-    if (args.empty()) {
-        std::fputs("burgercity: the windowed game is not built yet; see the README.\n", stderr);
-        PrintUsage(stderr);
-        return 2;
-    }
+    // No command, or options only: the game in a window.
+    if (args.empty() || (args.front().size() > 2 && args.front().rfind("--", 0) == 0 && args.front() != "--help"))
+        return RunPlay(args);
     const std::string command = args.front();
     std::vector<std::string> rest(args.begin() + 1, args.end());
+    if (command == "play") return RunPlay(rest);
     if (command == "tables") return RunTables(rest);
     if (command == "sim") return RunSim(rest);
     if (command == "--help" || command == "-h" || command == "help") {

@@ -4,12 +4,12 @@
 #include <cmath>
 #include <sstream>
 
+#include "app/GameStart.h"
 #include "app/JsonWriter.h"
 #include "app/SimGame.h"
 #include "app/SimTarget.h"
 #include "game/core/GameContext.h"
 #include "game/economy/PlayerComtext.h"
-#include "game/scenes/GameScene.h"
 
 namespace app {
 namespace {
@@ -44,9 +44,9 @@ SimRunner::~SimRunner() = default;
 
 void SimRunner::EnsureStarted() {
     if (context_) return;
-    game::GameSceneOptions options;
+    GameStartOptions options;
     options.is3d = is3d_;
-    context_ = &game::BuildGameScene(engine_, options);
+    context_ = &StartGame(engine_, options);
 }
 
 void SimRunner::RunFrames(std::int64_t frames) {

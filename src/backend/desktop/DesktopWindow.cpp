@@ -90,6 +90,10 @@ void DesktopWindow::PollEvents() {
     if (window_) glfwPollEvents();
 }
 
+void DesktopWindow::WaitEvents(double timeoutSeconds) {
+    if (window_) glfwWaitEventsTimeout(timeoutSeconds > 0.0 ? timeoutSeconds : 0.0);
+}
+
 void DesktopWindow::SwapBuffers() {
     if (window_) glfwSwapBuffers(window_);
 }

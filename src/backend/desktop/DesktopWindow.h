@@ -34,6 +34,8 @@ class DesktopWindow {
     void Close();
 
     void PollEvents();
+    // Sleeps until an event arrives or the timeout passes (a minimised game waits here).
+    void WaitEvents(double timeoutSeconds);
     void SwapBuffers();
     // 0: no vertical sync; n: wait for n vertical blanks per swap.
     void SetSwapInterval(int interval);

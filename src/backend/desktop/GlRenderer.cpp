@@ -36,7 +36,8 @@ in vec2 vUv;
 in vec4 vColour;
 uniform sampler2D uTexture;
 out vec4 fragColour;
-void main() { fragColour = texture(uTexture, vUv) * vColour; }
+// Textures hold premultiplied colour; the vertex colour is straight and premultiplied here.
+void main() { fragColour = texture(uTexture, vUv) * vec4(vColour.rgb * vColour.a, vColour.a); }
 )";
 
 const char* kAlphaMaskShader = R"(#version 330 core
@@ -44,7 +45,10 @@ in vec2 vUv;
 in vec4 vColour;
 uniform sampler2D uTexture;
 out vec4 fragColour;
-void main() { fragColour = vec4(vColour.rgb, vColour.a * texture(uTexture, vUv).r); }
+void main() {
+    float a = vColour.a * texture(uTexture, vUv).r;
+    fragColour = vec4(vColour.rgb * a, a);
+}
 )";
 
 bool Compile(GLenum type, const char* source, GLuint* out, std::string* error) {
@@ -102,6 +106,7 @@ struct Texture {
     GLuint id = 0;
     int width = 0, height = 0;
     TextureFormat format = TextureFormat::Rgba8;
+    GLuint framebuffer = 0;  // render targets only
 };
 
 }  // namespace
@@ -117,6 +122,7 @@ struct GlRenderer::Impl {
     int lastFrameDrawCalls = 0;
     engine::ScreenInfo screen{};
     SceneDrawer drawer;
+    OverlayDrawer overlay;
     DrawList list;
     std::vector<engine::Camera*> cameras;
 
@@ -131,7 +137,10 @@ GlRenderer::GlRenderer() : impl_(std::make_unique<Impl>()) {}
 
 GlRenderer::~GlRenderer() {
     if (!impl_->ready) return;
-    for (auto& [id, t] : impl_->textures) glDeleteTextures(1, &t.id);
+    for (auto& [id, t] : impl_->textures) {
+        if (t.framebuffer) glDeleteFramebuffers(1, &t.framebuffer);
+        glDeleteTextures(1, &t.id);
+    }
     glDeleteTextures(1, &impl_->white);
     glDeleteBuffers(1, &impl_->vbo);
     glDeleteBuffers(1, &impl_->ibo);
@@ -176,8 +185,10 @@ bool GlRenderer::Initialise(std::string* error) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
 
+    // Premultiplied alpha throughout: baking into a transparent target and drawing the result
+    // give the same picture as drawing the shapes directly, without dark fringes.
     glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthFunc(GL_LEQUAL);
     if (glGetError() != GL_NO_ERROR) {
         if (error) *error = "OpenGL reported an error while setting up the renderer";
@@ -237,8 +248,81 @@ void GlRenderer::UpdateTexture(TextureId texture, int x, int y, int width, int h
 void GlRenderer::DestroyTexture(TextureId texture) {
     auto it = impl_->textures.find(texture);
     if (it == impl_->textures.end()) return;
+    if (it->second.framebuffer) glDeleteFramebuffers(1, &it->second.framebuffer);
     glDeleteTextures(1, &it->second.id);
     impl_->textures.erase(it);
+}
+
+TextureId GlRenderer::CreateRenderTarget(int width, int height) {
+    TextureId id = CreateTexture(width, height, TextureFormat::Rgba8, nullptr);
+    if (id == 0) return 0;
+    Texture& t = impl_->textures.at(id);
+    glGenFramebuffers(1, &t.framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, t.framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, t.id, 0);
+    const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    if (complete) {
+        glViewport(0, 0, width, height);
+        glClearColor(0, 0, 0, 0);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (!complete) {
+        engine::Log::Error("GlRenderer.CreateRenderTarget: the framebuffer is incomplete");
+        DestroyTexture(id);
+        return 0;
+    }
+    return id;
+}
+
+int GlRenderer::DrawToTarget(TextureId target, const DrawList& list, const engine::Mat4& viewProjection,
+                             bool mipmaps) {
+    auto it = impl_->textures.find(target);
+    if (it == impl_->textures.end() || !it->second.framebuffer) {
+        engine::Log::Error("GlRenderer.DrawToTarget: " + std::to_string(target) + " is not a render target");
+        return 0;
+    }
+    const Texture& t = it->second;
+    glBindFramebuffer(GL_FRAMEBUFFER, t.framebuffer);
+    glViewport(0, 0, t.width, t.height);
+    glDisable(GL_SCISSOR_TEST);
+    int calls = Draw(list, viewProjection);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, impl_->screen.width, impl_->screen.height);
+    glBindTexture(GL_TEXTURE_2D, t.id);
+    if (mipmaps) {
+        // A few levels only: sprites are shown near their baked size, and deeper levels would
+        // bleed neighbours into each other.
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kRenderTargetMipLevels);
+        glGenerateMipmap(GL_TEXTURE_2D);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    }
+    return calls;
+}
+
+Image GlRenderer::ReadTexture(TextureId texture) const {
+    auto it = impl_->textures.find(texture);
+    if (it == impl_->textures.end()) return {};
+    const Texture& t = it->second;
+    Image img(t.width, t.height);
+    std::vector<std::uint8_t> bottomUp(img.rgba.size());
+    glBindTexture(GL_TEXTURE_2D, t.id);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    if (t.format == TextureFormat::Rgba8) {
+        glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+    } else {
+        std::vector<std::uint8_t> red(static_cast<std::size_t>(t.width) * t.height);
+        glGetTexImage(GL_TEXTURE_2D, 0, GL_RED, GL_UNSIGNED_BYTE, red.data());
+        for (std::size_t i = 0; i < red.size(); ++i) {
+            bottomUp[i * 4] = bottomUp[i * 4 + 1] = bottomUp[i * 4 + 2] = 255;
+            bottomUp[i * 4 + 3] = red[i];
+        }
+    }
+    const std::size_t row = static_cast<std::size_t>(t.width) * 4;
+    for (int y = 0; y < t.height; ++y)
+        std::copy_n(&bottomUp[static_cast<std::size_t>(t.height - 1 - y) * row], row,
+                    &img.rgba[static_cast<std::size_t>(y) * row]);
+    return img;
 }
 
 void GlRenderer::BeginFrame(const engine::ScreenInfo& screen) {
@@ -300,6 +384,7 @@ int GlRenderer::drawCallsThisFrame() const { return impl_->drawCalls; }
 int GlRenderer::lastFrameDrawCalls() const { return impl_->lastFrameDrawCalls; }
 
 void GlRenderer::SetSceneDrawer(SceneDrawer drawer) { impl_->drawer = std::move(drawer); }
+void GlRenderer::SetOverlayDrawer(OverlayDrawer drawer) { impl_->overlay = std::move(drawer); }
 void GlRenderer::SetScreen(const engine::ScreenInfo& screen) { impl_->screen = screen; }
 
 void GlRenderer::Render(const engine::Scene& scene) {
@@ -334,6 +419,15 @@ void GlRenderer::Render(const engine::Scene& scene) {
         impl_->drawer(scene, *cam, impl_->list);
         impl_->list.Build();
         Draw(impl_->list, cam->viewProjectionMatrix());
+    }
+    if (impl_->overlay) {
+        SetViewport({0, 0, static_cast<float>(impl_->screen.width),
+                     static_cast<float>(impl_->screen.height)});
+        impl_->list.Clear();
+        engine::Mat4 vp;
+        impl_->overlay(scene, impl_->screen, impl_->list, vp);
+        impl_->list.Build();
+        Draw(impl_->list, vp);
     }
     impl_->lastFrameDrawCalls = impl_->drawCalls;
 }

@@ -5,7 +5,8 @@
 //
 // As the engine's Renderer it draws every active camera in increasing depth: viewport, clear,
 // then the scene drawer (set by the app) fills a DrawList for that camera and it is drawn with
-// the camera's view-projection matrix.
+// the camera's view-projection matrix. Then the overlay drawer (screen-space widgets) fills one
+// more list over the whole screen with a matrix of its choosing.
 //
 // Needs a current GL 3.3 context (DesktopWindow makes one) for its whole life.
 #include <array>
@@ -15,6 +16,7 @@
 #include <string>
 
 #include "backend/desktop/DrawList.h"
+#include "backend/desktop/Image.h"
 #include "engine/math/Mat4.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
@@ -29,6 +31,9 @@ class GlRenderer final : public engine::Renderer {
   public:
     using SceneDrawer =
         std::function<void(const engine::Scene&, const engine::Camera&, DrawList&)>;
+    using OverlayDrawer = std::function<void(const engine::Scene&, const engine::ScreenInfo&,
+                                             DrawList&, engine::Mat4& viewProjection)>;
+    static constexpr int kRenderTargetMipLevels = 2;
 
     GlRenderer();
     ~GlRenderer() override;
@@ -49,6 +54,17 @@ class GlRenderer final : public engine::Renderer {
                        const std::uint8_t* pixels);
     void DestroyTexture(TextureId texture);
 
+    // An RGBA texture that can be drawn into, cleared to transparent (0 with a log line when
+    // the context cannot). It is sampled like any texture afterwards.
+    TextureId CreateRenderTarget(int width, int height);
+    // Draws a built list into the target (its pixels as the viewport), then returns to the
+    // window's framebuffer; with mipmaps, a few mip levels are made for smaller display.
+    // Returns the draw calls it made (they count in this frame's figure).
+    int DrawToTarget(TextureId target, const DrawList& list, const engine::Mat4& viewProjection,
+                     bool mipmaps);
+    // A texture's pixels, top row first (Alpha8 reads as white with that alpha). For tests.
+    Image ReadTexture(TextureId texture) const;
+
     // Starts a frame on a framebuffer of this size; the draw-call count starts from 0.
     void BeginFrame(const engine::ScreenInfo& screen);
     void SetViewport(const engine::Rect& pixels);
@@ -59,6 +75,7 @@ class GlRenderer final : public engine::Renderer {
 
     // engine::Renderer: BeginFrame on the current screen, then each camera (see above).
     void SetSceneDrawer(SceneDrawer drawer);
+    void SetOverlayDrawer(OverlayDrawer drawer);
     void SetScreen(const engine::ScreenInfo& screen);
     void Render(const engine::Scene& scene) override;
     // Draw calls of the last Render.

@@ -1,6 +1,9 @@
 #pragma once
+#include <string>
+#include <string_view>
+
 // What the game asks of the application and the device: frame rate, vertical sync, fog,
-// screen sleep, quitting. The engine keeps the requested values; a backend reads them each
+// screen sleep, quitting, opening an address. The engine keeps the requested values; a backend reads them each
 // frame and applies what it can (the headless backend applies nothing).
 namespace engine {
 
@@ -21,6 +24,10 @@ public:
     virtual void SetNeverSleep(bool on) { neverSleep_ = on; }
     bool quitRequested() const { return quitRequested_; }
     virtual void Quit() { quitRequested_ = true; }
+    // Opens an address in the system's browser. Here it is only remembered (headless runs and
+    // tests read it back); the desktop hands it to the desktop's opener.
+    virtual void OpenURL(std::string_view url) { lastOpenedUrl_ = std::string(url); }
+    const std::string& lastOpenedUrl() const { return lastOpenedUrl_; }
 
 private:
     int targetFrameRate_ = -1;
@@ -28,6 +35,7 @@ private:
     bool fog_ = true;
     bool neverSleep_ = false;
     bool quitRequested_ = false;
+    std::string lastOpenedUrl_;
 };
 
 }  // namespace engine

@@ -13,6 +13,7 @@
 #include "game/city/UnlockFloorBtn.h"
 #include "game/scenes/BuildingTemplates.h"
 #include "game/scenes/CityLayout.h"
+#include "game/scenes/TemplateParts.h"
 
 namespace game::CityScene {
 namespace {
@@ -23,16 +24,25 @@ engine::GameObject* Child(engine::GameObject& parent, std::string name, engine::
     return o;
 }
 
-void BuildQuarter(engine::GameObject& root, const CityLayout::Grid& grid) {
+void BuildQuarter(engine::GameObject& root, const CityLayout::Grid& grid, bool is3d) {
+    using templates::Look;
     auto* info = root.AddComponent<QuarterInformer>();
+    if (!is3d) Look(root, "quarterGround", templates::kGroundOrder);
     auto* buildings = Child(root, "Buildings");
-    for (int k = 0; k < CityLayout::kBuildingVariants; ++k)
+    for (int k = 0; k < CityLayout::kBuildingVariants; ++k) {
         info->Buildings.push_back(Child(*buildings, "House" + std::to_string(k + 1)));
+        if (!is3d) Look(*info->Buildings.back(), "house" + std::to_string(k + 1), templates::kBuildingOrder);
+    }
     auto* top = Child(root, "TreesTop", grid.treesTop);
     auto* bottom = Child(root, "TreesBottom", grid.treesBottom);
     for (int k = 0; k < CityLayout::kTreeVariants; ++k) {
         info->TreesTop.push_back(Child(*top, "Trees" + std::to_string(k + 1)));
         info->TreesBottom.push_back(Child(*bottom, "Trees" + std::to_string(k + 1)));
+        if (!is3d) {
+            const std::string trees = "trees" + std::to_string(k + 1);
+            Look(*info->TreesTop.back(), trees, templates::kBuildingOrder);
+            Look(*info->TreesBottom.back(), trees, templates::kBuildingOrder);
+        }
     }
     // Two plain points per quarter; neighbouring road quarters are one deltaX apart, so the
     // road's points end up evenly spaced at half a quarter.
@@ -48,12 +58,22 @@ void BuildQuarter(engine::GameObject& root, const CityLayout::Grid& grid) {
 
 void RegisterTemplates(engine::Scene& scene, bool is3d) {
     const CityLayout::Grid grid = CityLayout::For(is3d);
-    scene.RegisterTemplate(kQuarter, [grid](engine::GameObject& root) { BuildQuarter(root, grid); });
-    scene.RegisterTemplate(kUnlockFloorBtn, [](engine::GameObject& root) {
+    scene.RegisterTemplate(kQuarter, [grid, is3d](engine::GameObject& root) { BuildQuarter(root, grid, is3d); });
+    // The next floor's lot and a floor under construction stand on a road quarter, as the
+    // floor does.
+    scene.RegisterTemplate(kUnlockFloorBtn, [is3d](engine::GameObject& root) {
         Child(root, "Button")->AddComponent<UnlockFloorBtn>();
+        if (!is3d) {
+            templates::Look(root, "unlockFloorBtn", templates::kBuildingOrder);
+            templates::Sprite(root, "Road", {}, "roadSegment", templates::kRoadOrder);
+        }
     });
-    scene.RegisterTemplate(kTimerBuilding, [](engine::GameObject& root) {
+    scene.RegisterTemplate(kTimerBuilding, [is3d](engine::GameObject& root) {
         Child(root, "Site")->AddComponent<TimerBuilding>();
+        if (!is3d) {
+            templates::Look(root, "buildSite", templates::kBuildingOrder);
+            templates::Sprite(root, "Road", {}, "roadSegment", templates::kRoadOrder);
+        }
     });
     scene.RegisterTemplate(kCity, [grid, is3d](engine::GameObject& root) {
         auto* author = root.AddComponent<CreateCity>();

@@ -40,6 +40,7 @@ void RegisterStorageTemplate(engine::Scene& scene, bool is3d) {
         auto at = [is3d](Vec3 px, Vec3 m) { return is3d ? m : px; };
         auto* storage = root.AddComponent<Storage>();
         storage->is3d = is3d;
+        if (!is3d) Look(root, "storageBuilding", kBuildingOrder);
         storage->CarPrefub = BuildingTemplateNames::Truck(is3d);
         storage->ManagerPrefub = BuildingTemplateNames::ManagerFigure(is3d);
 

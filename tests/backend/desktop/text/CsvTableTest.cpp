@@ -4,8 +4,11 @@
 
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "ShapeAllTexts.h"
+#include "backend/desktop/text/FontSet.h"
 
 namespace backend {
 namespace {
@@ -56,15 +59,35 @@ TEST(ShapeAllTextsTest, FlagsTextsWithUndrawableCharacters) {
     EXPECT_FALSE(damaged.error.empty());
 }
 
-// The game's own table, once it is in the tree: every text of every language draws.
-TEST(ShapeAllTextsTest, GameLocalisationTableDrawsCompletely) {
+// The game's own table: thirteen languages, every key with a text in each, and every text of
+// every language drawn with no missing glyph.
+TEST(ShapeAllTextsTest, GameLocalisationTableIsCompleteAndDrawsInEveryLanguage) {
     std::ifstream in(std::string(BC_SOURCE_DIR) + "/src/game/data/localization.csv", std::ios::binary);
-    if (!in) GTEST_SKIP() << "src/game/data/localization.csv is not there yet";
+    ASSERT_TRUE(in) << "src/game/data/localization.csv is missing";
     std::stringstream csv;
     csv << in.rdbuf();
+
+    CsvTable table;
+    std::string error;
+    ASSERT_TRUE(CsvTable::Parse(csv.str(), table, error)) << error;
+    const int key = table.Column("key");
+    ASSERT_GE(key, 0);
+    std::vector<std::string> languages;
+    for (const auto& name : table.header)
+        if (name != "key") languages.push_back(name);
+    EXPECT_EQ(languages.size(), 13u);
+    for (const auto& name : languages) EXPECT_FALSE(FontSet::LanguageTag(name).empty()) << name << " has no font tag";
+    ASSERT_FALSE(table.rows.empty());
+    for (const auto& row : table.rows)
+        for (std::size_t c = 0; c < table.header.size(); ++c) {
+            if (static_cast<int>(c) == key) continue;
+            const bool has = c < row.size() && row[c].find_first_not_of(" \t\r\n") != std::string::npos;
+            EXPECT_TRUE(has) << "\"" << row[static_cast<std::size_t>(key)] << "\" has no " << table.header[c] << " text";
+        }
+
     const auto report = testing::ShapeAllTexts(csv.str());
     ASSERT_TRUE(report.parsed) << report.error;
-    EXPECT_GT(report.texts, 0);
+    EXPECT_EQ(report.texts, static_cast<int>(table.rows.size() * languages.size()));
     for (const std::string& problem : report.problems) ADD_FAILURE() << problem;
 }
 

@@ -1,0 +1,278 @@
+// The window game's own costs on a full 2D city (30 floors, every walker and vehicle):
+//   BM_SceneDrawFullCity   the renderer's CPU work for a frame without GL: walking the scene,
+//                          sorting, text layout, both draw lists built and batched. Budget 2 ms
+//                          and 30 draw calls (the batches are the draw calls). /0 through the
+//                          game's camera, /1 with the whole row of floors in view (nothing culled).
+//   BM_PlayResidentMemory  resident memory of the window game after 300 frames, the start city
+//                          and the full one, each in its own process (budget 200 MB).
+//   BM_PlayFullCityFrame   a whole frame in the window (game, draw lists, GL submission).
+//   BM_StartToFirstFrame   from nothing to the first frame on screen: window, GL, fonts, art
+//                          baked, game started, one frame drawn and finished (budget 500 ms).
+// The window ones run on the display in DISPLAY, or a private Xvfb when there is none.
+#include <benchmark/benchmark.h>
+
+#ifdef BC_HAVE_DESKTOP_SCENE
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "FullCity.h"
+#include "XvfbServer.h"
+#include "app/PlaySession.h"
+#include "app/SimRunner.h"
+#include "backend/desktop/scene/ArtAtlas.h"
+#include "backend/desktop/scene/SceneDrawer.h"
+#include "backend/desktop/text/FontSet.h"
+#include "backend/desktop/text/GlyphAtlas.h"
+#include "backend/desktop/text/TextLayout.h"
+#include "backend/desktop/text/TextShaper.h"
+#include "engine/render/Camera.h"
+#include "game/buildings/Floor.h"
+#include "game/city/CityController.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+namespace fs = std::filesystem;
+
+double ResidentMegabytes() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) /
+           (1024.0 * 1024.0);
+}
+
+// A display for the window benchmarks: the one given, else a private Xvfb for the program's life.
+bool EnsureDisplay(benchmark::State& state) {
+    static std::unique_ptr<testsupport::XvfbServer> server;
+    static std::string why;
+    const char* d = std::getenv("DISPLAY");
+    if ((d && *d) || server) return true;
+    server = std::make_unique<testsupport::XvfbServer>();
+    if (server->Start(&why)) return true;
+    server.reset();
+    state.SkipWithError(("no display: " + why).c_str());
+    return false;
+}
+
+fs::path ScratchDir(const char* name) {
+    return fs::temp_directory_path() /
+           (std::string("bc-bench-") + name + "-" + std::to_string(getpid()));
+}
+
+void BM_SceneDrawFullCity(benchmark::State& state) {
+    std::ostringstream out, err;
+    app::SimRunner sim(out, err);
+    sim.EnsureStarted();
+    bench::GrowFullCity([&](int frames) { sim.RunFrames(frames); });
+    engine::Camera* camera = engine::Camera::FindMain(sim.engine().scene());
+    if (!camera) {
+        state.SkipWithError("the game has no camera");
+        return;
+    }
+    camera->SetScreen({1280, 720, 1.0f});
+    if (state.range(0) == 1) {
+        // The whole row of 30 floors in view: nothing is culled.
+        const auto& floors = game::CityController::instance->Floors;
+        const float left = floors.front()->transform().position().x - 1200.0f;
+        const float right = floors.back()->transform().position().x + 600.0f;
+        camera->orthographicSize = (right - left) / 2.0f * 720.0f / 1280.0f;
+        camera->transform().localPosition.x = (left + right) / 2.0f;
+    }
+
+    backend::FontSet fonts;
+    std::string error;
+    if (!fonts.LoadGameFonts(error)) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    backend::TextShaper shaper(fonts);
+    backend::GlyphAtlas glyphs(fonts);
+    backend::TextLayout layout(shaper, glyphs);
+    backend::ArtAtlas art;
+    art.Plan(backend::art::Entries());
+    art.SetTexture(1);
+    backend::GlyphTextures pages;
+    backend::TextureId next = 10;
+    pages.create = [&](int, const std::uint8_t*) { return ++next; };
+    backend::SceneDrawer drawer(art, layout, glyphs, pages);
+    backend::DrawList world, overlay;
+    engine::Mat4 vp;
+
+    double calls = 0;
+    for (auto _ : state) {
+        sim.RunFrames(1);  // the city moves between frames, as it does in play
+        const auto t0 = Clock::now();
+        world.Clear();
+        drawer.DrawCamera(sim.engine().scene(), *camera, world);
+        world.Build();
+        overlay.Clear();
+        drawer.DrawOverlay(sim.engine().scene(), camera->screen(), overlay, vp);
+        overlay.Build();
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - t0).count());
+        calls = static_cast<double>(world.batches().size() + overlay.batches().size());
+    }
+    state.counters["draw_calls"] = calls;
+    state.counters["sprites"] = drawer.counts().sprites;
+    state.counters["labels"] = drawer.counts().labels;
+    state.counters["widgets"] = drawer.counts().widgets;
+}
+// 0: through the game's camera; 1: the whole city in view.
+BENCHMARK(BM_SceneDrawFullCity)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// Resident memory, each in a process of its own so nothing else of this program counts:
+//   peak_rss_mb      the real `burgercity play --frames 300` (the start city), as the kernel
+//                    counts its peak;
+//   full_city_rss_mb that plus what growing to the full city adds: measured in a forked copy of
+//                    this program as the difference between 300 frames of the start city and
+//                    300 more of the full one (the copy carries this program's own pages, so
+//                    only the difference is its figure).
+// Registered before any benchmark opens a window: the fork needs a process without GL threads.
+double FullCityGrowthMegabytes() {
+    int fds[2];
+    if (pipe(fds) != 0) return -1;
+    const pid_t pid = fork();
+    if (pid == 0) {
+        close(fds[0]);
+        double rss = -1;
+        {
+            const fs::path dir = ScratchDir("fullrss");
+            app::PlayOptions options;
+            options.frames = 1;
+            options.dataDir = dir.string();
+            app::PlaySession session(options);
+            std::string error;
+            if (session.Start(error) == app::PlaySession::StartResult::Started) {
+                for (int i = 0; i < 300; ++i) {
+                    session.Frame();
+                    session.Present();
+                }
+                const double startCity = ResidentMegabytes();
+                bench::GrowFullCity([&](int frames) {
+                    for (int i = 0; i < frames; ++i) {
+                        session.Frame();
+                        session.Present();
+                    }
+                });
+                for (int i = 0; i < 300; ++i) {
+                    session.Frame();
+                    session.Present();
+                }
+                rss = ResidentMegabytes() - startCity;
+            }
+            fs::remove_all(dir);
+        }
+        (void)!write(fds[1], &rss, sizeof rss);
+        _exit(0);
+    }
+    close(fds[1]);
+    double rss = -1;
+    if (read(fds[0], &rss, sizeof rss) != static_cast<ssize_t>(sizeof rss)) rss = -1;
+    close(fds[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return rss;
+}
+
+void BM_PlayResidentMemory(benchmark::State& state) {
+    if (!EnsureDisplay(state)) return;
+    for (auto _ : state) {
+        const fs::path dir = ScratchDir("rss");
+        const pid_t pid = fork();
+        if (pid == 0) {
+            const int null = open("/dev/null", O_WRONLY);
+            dup2(null, STDERR_FILENO);
+            const std::string data = dir.string();
+            execl(BC_BURGERCITY_EXE, "burgercity", "play", "--frames", "300", "--data-dir",
+                  data.c_str(), static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        int status = 0;
+        rusage usage{};
+        wait4(pid, &status, 0, &usage);
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+            state.SkipWithError("burgercity play --frames 300 failed");
+            break;
+        }
+        state.counters["peak_rss_mb"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+        fs::remove_all(dir);
+        state.counters["full_city_rss_mb"] =
+            static_cast<double>(usage.ru_maxrss) / 1024.0 + FullCityGrowthMegabytes();
+    }
+}
+BENCHMARK(BM_PlayResidentMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
+void BM_PlayFullCityFrame(benchmark::State& state) {
+    if (!EnsureDisplay(state)) return;
+    const fs::path dir = ScratchDir("frame");
+    app::PlayOptions options;
+    options.frames = 1;  // scripted: the virtual clock, no sound
+    options.dataDir = dir.string();
+    app::PlaySession session(options);
+    std::string error;
+    if (session.Start(error) != app::PlaySession::StartResult::Started) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    bench::GrowFullCity([&](int frames) {
+        for (int i = 0; i < frames; ++i) {
+            session.Frame();
+            session.Present();
+        }
+    });
+    for (int i = 0; i < 300; ++i) {
+        session.Frame();
+        session.Present();
+    }
+    for (auto _ : state) {
+        session.Frame();
+        session.Present();
+    }
+    state.counters["draw_calls"] = session.renderer().lastFrameDrawCalls();
+    session.End();
+    fs::remove_all(dir);
+}
+BENCHMARK(BM_PlayFullCityFrame)->Unit(benchmark::kMillisecond);
+
+void BM_StartToFirstFrame(benchmark::State& state) {
+    if (!EnsureDisplay(state)) return;
+    double first = -1;
+    for (auto _ : state) {
+        const fs::path dir = ScratchDir("start");
+        app::PlayOptions options;
+        options.frames = 1;
+        options.dataDir = dir.string();
+        const auto t0 = Clock::now();
+        {
+            app::PlaySession session(options);
+            std::string error;
+            if (session.Start(error) != app::PlaySession::StartResult::Started) {
+                state.SkipWithError(error.c_str());
+                break;
+            }
+            session.Frame();
+            benchmark::DoNotOptimize(session.Capture());  // waits until the frame is drawn
+            session.Present();
+            const double ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+            if (first < 0) first = ms;
+            state.SetIterationTime(ms / 1000.0);
+            session.End();
+        }
+        fs::remove_all(dir);
+    }
+    state.counters["first_run_ms"] = first;
+}
+
+BENCHMARK(BM_StartToFirstFrame)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+#endif

@@ -1,0 +1,22 @@
+#pragma once
+// The one start-up of every front end of the executable (`sim`, `play`): the game scene as
+// game::BuildGameScene makes it, on the engine the front end prepared (clock, seed, backends).
+#include <memory>
+
+#include "engine/Engine.h"
+#include "engine/app/ApplicationSettings.h"
+
+namespace game {
+class GameContext;
+}
+
+namespace app {
+
+struct GameStartOptions {
+    bool is3d = false;
+    std::shared_ptr<engine::ApplicationSettings> appSettings;
+};
+
+game::GameContext& StartGame(engine::Engine& engine, const GameStartOptions& options);
+
+}  // namespace app

@@ -1,0 +1,126 @@
+#include "app/PlayCommand.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdlib>
+#include <iostream>
+
+#include "app/Cli.h"
+#include "engine/ui/Localization.h"
+#include "game/data/LocalizationCsv.h"
+
+namespace app {
+namespace {
+
+constexpr const char* kUsage =
+    "usage: burgercity [play] [--lang NAME] [--data-dir DIR] [--3d] [--frames N [--screenshot "
+    "FILE.png]]\n"
+    "  opens the game in a window\n"
+    "  --lang NAME       plays in this language (saved as the player's choice): one of\n"
+    "                    the thirteen column names of the localisation table\n"
+    "  --data-dir DIR    keeps saves and settings in DIR (default: $XDG_DATA_HOME/burgercity)\n"
+    "  --3d              the 3D presentation\n"
+    "  --frames N        runs N frames on a virtual clock at 30 fps from a fixed seed, then ends\n"
+    "  --screenshot FILE writes the last of those frames as a PNG (60 frames without --frames)\n";
+
+std::vector<std::string> Languages() {
+    engine::Localization table;
+    if (!table.LoadCsv(game::data::LocalizationCsv())) return {};
+    return table.Languages();
+}
+
+}  // namespace
+
+std::optional<PlayOptions> ParsePlayArgs(const std::vector<std::string>& args, std::string& error,
+                                         bool& help) {
+    PlayOptions o;
+    help = false;
+    bool framesGiven = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size()) {
+                error = a + " needs a value";
+                return false;
+            }
+            out = args[++i];
+            return true;
+        };
+        if (a == "--help" || a == "-h") {
+            help = true;
+            return o;
+        } else if (a == "--3d") {
+            o.is3d = true;
+        } else if (a == "--lang") {
+            if (!value(o.language)) return std::nullopt;
+            const auto names = Languages();
+            if (std::find(names.begin(), names.end(), o.language) == names.end()) {
+                std::string list;
+                for (const auto& n : names) list += (list.empty() ? "" : ", ") + n;
+                error = "unknown language '" + o.language + "' (one of " + list + ")";
+                return std::nullopt;
+            }
+        } else if (a == "--data-dir") {
+            if (!value(o.dataDir)) return std::nullopt;
+            if (o.dataDir.empty()) {
+                error = "--data-dir needs a directory";
+                return std::nullopt;
+            }
+        } else if (a == "--frames") {
+            std::string n;
+            if (!value(n)) return std::nullopt;
+            const char* end = n.data() + n.size();
+            auto [ptr, ec] = std::from_chars(n.data(), end, o.frames);
+            if (ec != std::errc() || ptr != end || o.frames < 1 || o.frames > 1000000) {
+                error = "--frames needs a whole number from 1 to 1000000, got '" + n + "'";
+                return std::nullopt;
+            }
+            framesGiven = true;
+        } else if (a == "--screenshot") {
+            if (!value(o.screenshot)) return std::nullopt;
+            if (o.screenshot.empty()) {
+                error = "--screenshot needs a file name";
+                return std::nullopt;
+            }
+        } else {
+            error = "unknown option '" + a + "'";
+            return std::nullopt;
+        }
+    }
+    if (!o.screenshot.empty() && !framesGiven) o.frames = 60;
+    return o;
+}
+
+std::string DefaultDataDir() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg == '/')
+        return std::string(xdg) + "/burgercity";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::string(home) + "/.local/share/burgercity";
+    return ".burgercity";
+}
+
+int RunPlay(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    std::string error;
+    bool help = false;
+    auto options = ParsePlayArgs(args, error, help);
+    if (help) {
+        out << kUsage;
+        return 0;
+    }
+    if (!options) {
+        err << "burgercity play: " << error << '\n' << kUsage;
+        return 2;
+    }
+    if (!PlayWindowBuilt()) {
+        err << "burgercity play: this burgercity was built without the window (GLFW, OpenGL, "
+               "libpng, "
+               "OpenAL and the text libraries are needed: bash scripts/deps.sh); `burgercity sim` "
+               "runs the game without one\n";
+        return 1;
+    }
+    return RunPlayWindow(*options, err);
+}
+
+int RunPlay(const std::vector<std::string>& args) { return RunPlay(args, std::cout, std::cerr); }
+
+}  // namespace app

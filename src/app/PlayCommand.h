@@ -1,0 +1,43 @@
+#pragma once
+// `burgercity` / `burgercity play`: the game in a window.
+#include <cstdint>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct PlayOptions {
+    bool is3d = false;
+    std::string language;  // empty: the stored choice (or the default)
+    std::string dataDir;   // empty: $XDG_DATA_HOME/burgercity (~/.local/share/burgercity)
+    // With frames > 0: that many frames on a virtual clock at kFramesPerSecond, from a fixed
+    // seed, then the last one is written to `screenshot` (when given) and the game ends.
+    std::int64_t frames = 0;
+    std::string screenshot;
+};
+
+inline constexpr double kPlayFramesPerSecond = 30.0;
+inline constexpr std::uint64_t kScreenshotSeed = 20260101;
+inline constexpr int kWindowWidth = 1280;
+inline constexpr int kWindowHeight = 720;
+
+// Parses the arguments after `play`. On a bad one: nothing, with the one-line reason in error.
+// `--help` gives options with help set.
+std::optional<PlayOptions> ParsePlayArgs(const std::vector<std::string>& args, std::string& error,
+                                         bool& help);
+
+// Returns the exit code: 0; 1 without a window (no display, or built without one); 2 for a bad
+// argument.
+int RunPlay(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+// The windowed game itself (PlayWindow.cpp, only in builds with the desktop backend).
+int RunPlayWindow(const PlayOptions& options, std::ostream& err);
+// Whether this build has the window at all.
+bool PlayWindowBuilt();
+
+// The directory the saves and settings go to without --data-dir.
+std::string DefaultDataDir();
+
+}  // namespace app

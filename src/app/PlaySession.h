@@ -1,0 +1,67 @@
+#pragma once
+// One run of the windowed game: the desktop backend (window, scene renderer, GLFW input, OpenAL
+// sound, application settings, frame limiter) around the same start-up as `burgercity sim`.
+// Built only with the desktop backend. Scripted runs (frames > 0) tick a virtual clock at 30
+// frames per second from a fixed seed and play no sound.
+#include <memory>
+#include <string>
+
+#include "app/PlayCommand.h"
+#include "backend/desktop/DesktopApplicationSettings.h"
+#include "backend/desktop/DesktopWindow.h"
+#include "backend/desktop/Image.h"
+#include "backend/desktop/scene/SceneRenderer.h"
+#include "engine/Engine.h"
+#include "engine/time/Clock.h"
+#include "engine/ui/Localization.h"
+
+namespace game {
+class GameContext;
+}
+
+namespace app {
+
+class PlaySession {
+  public:
+    explicit PlaySession(PlayOptions options);
+    ~PlaySession();
+    PlaySession(const PlaySession&) = delete;
+    PlaySession& operator=(const PlaySession&) = delete;
+
+    enum class StartResult { Started, NoDisplay, Failed };
+    // Window, renderer, data directory, game. Anything but Started comes with a reason.
+    StartResult Start(std::string& error);
+
+    // One frame: window events, the game's frame (one virtual 1/30 s when scripted), drawn into
+    // the back buffer. Then Present shows it.
+    void Frame();
+    void Present();
+    // The frame drawn last, before Present.
+    backend::Image Capture() const;
+
+    // The live game until the window closes or the game quits: paused while minimised; closing
+    // goes to the background (the game saves) before the scene ends.
+    void RunLive();
+    // Ends the run as closing the window does.
+    void End();
+
+    engine::Engine& engine() { return *engine_; }
+    backend::SceneRenderer& renderer() { return *renderer_; }
+    backend::DesktopWindow& window() { return window_; }
+
+  private:
+    void SyncLanguage();
+
+    PlayOptions options_;
+    backend::DesktopWindow window_;  // first: the GL context outlives everything drawn with it
+    std::shared_ptr<backend::SceneRenderer> renderer_;
+    engine::RealClock realClock_;
+    engine::VirtualClock virtualClock_;
+    std::shared_ptr<backend::DesktopApplicationSettings> settings_;
+    std::unique_ptr<engine::Engine> engine_;
+    std::shared_ptr<engine::Localization> localization_;
+    std::string shownLanguage_;
+    bool ended_ = false;
+};
+
+}  // namespace app

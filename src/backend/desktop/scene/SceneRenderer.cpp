@@ -1,0 +1,41 @@
+#include "backend/desktop/scene/SceneRenderer.h"
+
+namespace backend {
+
+SceneRenderer::SceneRenderer() = default;
+SceneRenderer::~SceneRenderer() = default;
+
+bool SceneRenderer::Initialise(std::string* error) {
+    if (drawer_) return true;
+    if (!gl_.Initialise(error)) return false;
+    std::string why;
+    if (!fonts_.LoadGameFonts(why)) {
+        if (error) *error = "no font for the labels: " + why;
+        return false;
+    }
+    shaper_ = std::make_unique<TextShaper>(fonts_);
+    glyphs_ = std::make_unique<GlyphAtlas>(fonts_);
+    layout_ = std::make_unique<TextLayout>(*shaper_, *glyphs_);
+    if (!art_.Plan(art::Entries())) {
+        if (error) *error = "the art does not fit one texture";
+        return false;
+    }
+    if (!art_.Bake(gl_, error)) return false;
+
+    GlyphTextures pages;
+    pages.create = [this](int size, const std::uint8_t* pixels) {
+        return gl_.CreateTexture(size, size, TextureFormat::Alpha8, pixels);
+    };
+    pages.update = [this](TextureId page, int y, int rows, int size, const std::uint8_t* pixels) {
+        gl_.UpdateTexture(page, 0, y, size, rows, pixels);
+    };
+    drawer_ = std::make_unique<SceneDrawer>(art_, *layout_, *glyphs_, std::move(pages));
+    gl_.SetSceneDrawer([this](const engine::Scene& scene, const engine::Camera& camera,
+                              DrawList& list) { drawer_->DrawCamera(scene, camera, list); });
+    gl_.SetOverlayDrawer(
+        [this](const engine::Scene& scene, const engine::ScreenInfo& screen, DrawList& list,
+               engine::Mat4& vp) { drawer_->DrawOverlay(scene, screen, list, vp); });
+    return true;
+}
+
+}  // namespace backend

@@ -1,0 +1,49 @@
+#pragma once
+// The game's renderer in the window: the GL renderer with the scene drawer attached, the art
+// baked into its atlas and the game's fonts loaded. Set it on the engine (SetRenderer); each
+// frame draws every camera's view of the scene, then the widgets.
+//
+// Needs the window's GL context current for its whole life.
+#include <memory>
+#include <string>
+
+#include "backend/desktop/GlRenderer.h"
+#include "backend/desktop/scene/ArtAtlas.h"
+#include "backend/desktop/scene/SceneDrawer.h"
+#include "backend/desktop/text/FontSet.h"
+#include "backend/desktop/text/GlyphAtlas.h"
+#include "backend/desktop/text/TextLayout.h"
+#include "backend/desktop/text/TextShaper.h"
+#include "engine/render/Renderer.h"
+
+namespace backend {
+
+class SceneRenderer final : public engine::Renderer {
+  public:
+    SceneRenderer();
+    ~SceneRenderer() override;
+    SceneRenderer(const SceneRenderer&) = delete;
+    SceneRenderer& operator=(const SceneRenderer&) = delete;
+
+    // Shaders, fonts, the art atlas. False with the reason when any of them fails.
+    bool Initialise(std::string* error);
+
+    void SetScreen(const engine::ScreenInfo& screen) { gl_.SetScreen(screen); }
+    void Render(const engine::Scene& scene) override { gl_.Render(scene); }
+
+    GlRenderer& gl() { return gl_; }
+    SceneDrawer& drawer() { return *drawer_; }
+    const ArtAtlas& art() const { return art_; }
+    int lastFrameDrawCalls() const { return gl_.lastFrameDrawCalls(); }
+
+  private:
+    GlRenderer gl_;
+    FontSet fonts_;
+    std::unique_ptr<TextShaper> shaper_;
+    std::unique_ptr<GlyphAtlas> glyphs_;
+    std::unique_ptr<TextLayout> layout_;
+    ArtAtlas art_;
+    std::unique_ptr<SceneDrawer> drawer_;
+};
+
+}  // namespace backend

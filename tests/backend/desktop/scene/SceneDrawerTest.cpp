@@ -1,0 +1,323 @@
+// The scene drawer without a GPU: what goes into the draw lists, in which order, where.
+#ifdef BC_HAVE_DESKTOP_SCENE
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+#include "../text/TextFixture.h"
+#include "app/GameStart.h"
+#include "backend/desktop/scene/SceneDrawer.h"
+#include "backend/desktop/text/GlyphAtlas.h"
+#include "backend/desktop/text/TextLayout.h"
+#include "backend/desktop/text/TextShaper.h"
+#include "engine/Engine.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Label.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/time/Clock.h"
+#include "engine/ui/Widget.h"
+
+namespace backend {
+namespace {
+
+class SceneDrawerTest : public ::testing::Test {
+  protected:
+    SceneDrawerTest()
+        : shaper(testing::GameFonts()), glyphs(testing::GameFonts()), layout(shaper, glyphs) {
+        EXPECT_TRUE(art.Plan(art::Entries()));
+        art.SetTexture(1);
+        GlyphTextures pages;
+        pages.create = [this](int, const std::uint8_t*) { return ++pagesMade + 100; };
+        drawer = std::make_unique<SceneDrawer>(art, layout, glyphs, pages);
+        auto* camObj = scene.CreateGameObject("Camera");
+        camera = camObj->AddComponent<engine::Camera>();
+        camera->orthographicSize = 360;
+        camera->nearClipPlane = 0.1f;
+        camera->farClipPlane = 100;
+        camObj->transform().localPosition = {0, 0, -10};
+        camera->SetScreen({1280, 720, 1});
+    }
+
+    engine::SpriteRenderer* Sprite(const char* name, engine::Vec3 at, int order, std::uint8_t id,
+                                   engine::GameObject* parent = nullptr) {
+        auto* o = scene.CreateGameObject(name, parent);
+        o->transform().localPosition = at;
+        auto* s = o->AddComponent<engine::SpriteRenderer>();
+        s->sprite = "Coin";
+        s->sortingOrder = order;
+        s->color = {id / 255.0f, 0, 0, 1};
+        return s;
+    }
+
+    // The red channel of each quad's first vertex, in drawing order (sprites are told apart
+    // by it).
+    static std::vector<int> DrawnIds(const DrawList& list) {
+        std::vector<int> ids;
+        for (const DrawBatch& b : list.batches())
+            for (std::uint32_t i = b.firstIndex; i < b.firstIndex + b.indexCount; i += 6)
+                ids.push_back(list.vertices()[list.indices()[i]].colour.r);
+        return ids;
+    }
+
+    DrawList World() {
+        DrawList list;
+        drawer->DrawCamera(scene, *camera, list);
+        list.Build();
+        return list;
+    }
+
+    TextShaper shaper;
+    GlyphAtlas glyphs;
+    TextLayout layout;
+    ArtAtlas art;
+    int pagesMade = 0;
+    std::unique_ptr<SceneDrawer> drawer;
+    engine::Scene scene;
+    engine::Camera* camera = nullptr;
+};
+
+TEST_F(SceneDrawerTest, OrdersBySortingOrderThenWhereTheObjectStandsThenCreation) {
+    // Made in an order unlike the drawing order; the id is the expected place.
+    Sprite("top order", {0, -300}, 1, 7);
+    Sprite("low right", {50, -100}, 0, 6);
+    Sprite("high", {0, 200}, 0, 3);
+    Sprite("low left", {-50, -100}, 0, 4);
+    Sprite("low left, later", {-50, -100}, 0, 5);
+    // The parts of an object sort where the object stands, among themselves in creation order
+    // (a client's body, then its hair, even though the hair sits higher).
+    auto* walker = scene.CreateGameObject("walker standing highest");
+    walker->transform().localPosition = {0, 300};
+    Sprite("body", {0, -500}, 0, 1, walker);  // world y -200
+    Sprite("hair", {0, 40}, 0, 2, walker);
+    DrawList list = World();
+    EXPECT_EQ(DrawnIds(list), (std::vector<int>{1, 2, 3, 4, 5, 6, 7}));
+    EXPECT_EQ(list.batches().size(), 1u) << "every sprite comes from the one atlas";
+}
+
+TEST_F(SceneDrawerTest, PlacesTheEntryBoxByTheWorldTransformAndSkipsWhatIsHidden) {
+    const art::Entry* coin = art::Find("Coin");
+    ASSERT_NE(coin, nullptr);
+    auto* parent = scene.CreateGameObject("parent");
+    parent->transform().localPosition = {100, 50};
+    parent->transform().localScale = {2, 2, 1};
+    Sprite("coin", {10, 0}, 0, 7, parent);
+    Sprite("off object", {0, 0}, 0, 8)->gameObject().SetActive(false);
+    Sprite("off component", {0, 0}, 0, 9)->SetEnabled(false);
+    Sprite("transparent", {0, 0}, 0, 10)->color.a = 0;
+    auto* under = scene.CreateGameObject("off parent");
+    under->SetActive(false);
+    Sprite("under an off parent", {0, 0}, 0, 11, under);
+    Sprite("out of view", {900, 0}, 0, 12);  // the view is 1280 wide around 0
+
+    DrawList list = World();
+    ASSERT_EQ(DrawnIds(list), (std::vector<int>{7}));
+    float minX = 1e9f, maxX = -1e9f, minY = 1e9f, maxY = -1e9f;
+    for (const DrawVertex& v : list.vertices()) {
+        minX = std::min(minX, v.x), maxX = std::max(maxX, v.x);
+        minY = std::min(minY, v.y), maxY = std::max(maxY, v.y);
+    }
+    // Centre at 100 + 2 * 10 = 120, 50; the box doubled by the parent's scale.
+    EXPECT_FLOAT_EQ(minX, 120 - coin->pivotX * coin->width * 2);
+    EXPECT_FLOAT_EQ(maxX, 120 + (1 - coin->pivotX) * coin->width * 2);
+    EXPECT_FLOAT_EQ(minY, 50 - coin->pivotY * coin->height * 2);
+    EXPECT_FLOAT_EQ(maxY, 50 + (1 - coin->pivotY) * coin->height * 2);
+    const UvRect uv = art.Region("Coin").uv;
+    const DrawVertex& first = list.vertices()[list.indices()[0]];
+    EXPECT_FLOAT_EQ(first.u, uv.u0);
+    EXPECT_FLOAT_EQ(first.v, uv.v0);
+}
+
+TEST_F(SceneDrawerTest, UnknownSpritesDrawTheMissingBox) {
+    auto* s = Sprite("odd", {0, 0}, 0, 1);
+    s->sprite = "no such sprite";
+    DrawList list = World();
+    ASSERT_EQ(list.itemCount(), 1u);
+    EXPECT_FLOAT_EQ(list.vertices()[0].u, art.MissingRegion().uv.u0);
+}
+
+TEST_F(SceneDrawerTest, LabelsGoOverSpritesWithTheirOutline) {
+    Sprite("under", {0, 0}, 50, 1);
+    auto* obj = scene.CreateGameObject("label");
+    auto* label = obj->AddComponent<engine::Label>();
+    label->text = "Level 1";
+    label->color = {1, 1, 1, 1};
+    label->effectColor = {0, 0, 0, 1};
+    DrawList list = World();
+    ASSERT_EQ(list.batches().size(), 2u);
+    EXPECT_EQ(list.batches()[0].mode, DrawMode::Colour);
+    EXPECT_EQ(list.batches()[1].mode, DrawMode::AlphaMask)
+        << "text after the sprites, whatever their order";
+    EXPECT_GT(pagesMade, 0) << "the glyph page got a texture";
+    const std::size_t withOutline = list.itemCount() - 1;
+    ASSERT_GT(withOutline, 0u);
+    EXPECT_EQ(withOutline % 9, 0u) << "eight outline copies under each glyph";
+
+    label->effectColor.a = 0;
+    EXPECT_EQ(World().itemCount() - 1, withOutline / 9);
+    label->visible = false;
+    EXPECT_EQ(World().itemCount(), 1u);
+    label->visible = true;
+    label->text.clear();
+    EXPECT_EQ(World().itemCount(), 1u);
+}
+
+TEST_F(SceneDrawerTest, WidgetsAreLaidOutInCanvasUnitsParentsFirst) {
+    auto* canvasObj = scene.CreateGameObject("Hud");
+    canvasObj->AddComponent<engine::Canvas>();
+    auto* panelObj = scene.CreateGameObject("Panel", canvasObj);
+    auto* panel = panelObj->AddComponent<engine::SpriteWidget>();
+    panel->sprite = "Coin";
+    panel->anchor = {0, 1};
+    panel->pivot = {0, 1};
+    panel->size = {200, 100};
+    panel->color = {1 / 255.0f, 0, 0, 1};
+    auto* barObj = scene.CreateGameObject("Bar", panelObj);
+    auto* bar = barObj->AddComponent<engine::ProgressBar>();
+    bar->size = {100, 10};
+    bar->value = 0.25f;
+    bar->order = -1;  // before its sibling
+    bar->background = {2 / 255.0f, 0, 0, 1};
+    bar->fill = {3 / 255.0f, 0, 0, 1};
+    auto* iconObj = scene.CreateGameObject("Icon", panelObj);
+    auto* icon = iconObj->AddComponent<engine::SpriteWidget>();
+    icon->sprite = "Coin";
+    icon->color = {4 / 255.0f, 0, 0, 1};
+
+    DrawList list;
+    engine::Mat4 vp;
+    drawer->DrawOverlay(scene, {1920, 1080, 1}, list, vp);
+    list.Build();
+    EXPECT_EQ(DrawnIds(list), (std::vector<int>{1, 2, 3, 4}));
+    EXPECT_EQ(list.batches().size(), 1u);
+    // 16:9 at any size is 1280 x 720 canvas units; the panel hangs from the top-left corner.
+    const DrawVertex* v = &list.vertices()[0];
+    EXPECT_FLOAT_EQ(v[0].x, 0);
+    EXPECT_FLOAT_EQ(v[2].y, 720);
+    EXPECT_FLOAT_EQ(v[0].y, 620);
+    // The bar sits in the middle of the panel (50 units wide, 10 tall), filled a quarter.
+    const DrawVertex* fill = &list.vertices()[8];
+    EXPECT_FLOAT_EQ(fill[0].x, 50);
+    EXPECT_FLOAT_EQ(fill[1].x, 75);
+    const auto corner = vp.Apply({1280, 720, 0});
+    EXPECT_FLOAT_EQ(corner[0], 1);
+    EXPECT_FLOAT_EQ(corner[1], 1);
+    EXPECT_EQ(drawer->counts().widgets, 3);
+
+    canvasObj->SetActive(false);
+    DrawList none;
+    drawer->DrawOverlay(scene, {1920, 1080, 1}, none, vp);
+    EXPECT_EQ(none.itemCount(), 0u);
+}
+
+// In a running game the camera's walk hands its canvases to the overlay of the same frame; a
+// later frame looks again, so a canvas gone since is not drawn.
+TEST(SceneDrawerFrameTest, OverlayFollowsTheCanvasesOfEachFrame) {
+    TextShaper shaper(testing::GameFonts());
+    GlyphAtlas glyphs(testing::GameFonts());
+    TextLayout layout(shaper, glyphs);
+    ArtAtlas art;
+    ASSERT_TRUE(art.Plan(art::Entries()));
+    SceneDrawer drawer(art, layout, glyphs, {});
+    engine::VirtualClock clock;
+    engine::Engine engine(clock);
+    auto* cam = engine.scene().CreateGameObject("Camera")->AddComponent<engine::Camera>();
+    cam->SetScreen({1280, 720, 1});
+    auto* hud = engine.scene().CreateGameObject("Hud");
+    hud->AddComponent<engine::Canvas>();
+    auto* icon = engine.scene().CreateGameObject("Icon", hud)->AddComponent<engine::SpriteWidget>();
+    icon->sprite = "Coin";
+    auto frame = [&] {
+        engine.AdvanceVirtual(1.0 / 30);
+        DrawList world, overlay;
+        engine::Mat4 vp;
+        drawer.DrawCamera(engine.scene(), *cam, world);
+        drawer.DrawOverlay(engine.scene(), cam->screen(), overlay, vp);
+        return overlay.itemCount();
+    };
+    EXPECT_EQ(frame(), 1u);
+    engine.scene().Destroy(hud);
+    EXPECT_EQ(frame(), 0u);
+}
+
+// The game as it starts, every camera and the head-up display: a handful of draw calls.
+TEST(SceneDrawerFrameTest, TheGameFrameStaysWithinThirtyDrawCalls) {
+    TextShaper shaper(testing::GameFonts());
+    GlyphAtlas glyphs(testing::GameFonts());
+    TextLayout layout(shaper, glyphs);
+    ArtAtlas art;
+    ASSERT_TRUE(art.Plan(art::Entries()));
+    art.SetTexture(1);
+    GlyphTextures pages;
+    TextureId next = 10;
+    pages.create = [&](int, const std::uint8_t*) { return ++next; };
+    SceneDrawer drawer(art, layout, glyphs, pages);
+    engine::VirtualClock clock;
+    engine::Engine engine(clock);
+    app::StartGame(engine, {});
+    engine.AdvanceVirtual(2.0);
+    engine::Camera* cam = engine::Camera::FindMain(engine.scene());
+    ASSERT_NE(cam, nullptr);
+    cam->SetScreen({1280, 720, 1});
+    DrawList world, overlay;
+    engine::Mat4 vp;
+    drawer.DrawCamera(engine.scene(), *cam, world);
+    drawer.DrawOverlay(engine.scene(), cam->screen(), overlay, vp);
+    world.Build();
+    overlay.Build();
+    EXPECT_GT(drawer.counts().sprites, 0);
+    EXPECT_GT(drawer.counts().labels, 0);
+    EXPECT_GT(drawer.counts().widgets, 0);
+    EXPECT_LE(world.batches().size() + overlay.batches().size(), 30u);
+}
+
+TEST(ArtAtlasTest, PacksEveryEntryApartInsideThePage) {
+    ArtAtlas atlas;
+    ASSERT_TRUE(atlas.Plan(art::Entries()));
+    std::vector<const ArtRegion*> regions{&atlas.White(), &atlas.MissingRegion()};
+    for (const art::Entry& e : art::Entries()) {
+        ASSERT_TRUE(atlas.Has(e.name)) << e.name;
+        const ArtRegion& r = atlas.Region(e.name);
+        EXPECT_EQ(r.entry, &e);
+        EXPECT_GE(r.width, static_cast<int>(e.width * atlas.scale()));
+        regions.push_back(&r);
+    }
+    EXPECT_EQ(&atlas.Region("no such sprite"), &atlas.MissingRegion());
+    for (std::size_t i = 0; i < regions.size(); ++i) {
+        const ArtRegion& a = *regions[i];
+        EXPECT_GE(a.x, ArtAtlas::kPadding);
+        EXPECT_LE(a.x + a.width + ArtAtlas::kPadding, atlas.pageSize());
+        EXPECT_LE(a.y + a.height + ArtAtlas::kPadding, atlas.pageSize());
+        for (std::size_t j = i + 1; j < regions.size(); ++j) {
+            const ArtRegion& b = *regions[j];
+            const bool apart = a.x + a.width + ArtAtlas::kPadding <= b.x ||
+                               b.x + b.width + ArtAtlas::kPadding <= a.x ||
+                               a.y + a.height + ArtAtlas::kPadding <= b.y ||
+                               b.y + b.height + ArtAtlas::kPadding <= a.y;
+            EXPECT_TRUE(apart) << "regions " << i << " and " << j << " touch";
+        }
+    }
+}
+
+TEST(ArtAtlasTest, ScalesDownWhenTheArtDoesNotFitAtFullSize) {
+    static const auto huge = [](const art::Pen& pen) {
+        pen.Rect(-100, -100, 100, 100, {255, 255, 255, 255});
+    };
+    std::vector<art::Entry> entries;
+    static std::vector<std::string> names;
+    names.clear();
+    for (int i = 0; i < 40; ++i) names.push_back("big" + std::to_string(i));
+    for (int i = 0; i < 40; ++i)
+        entries.push_back({names[static_cast<std::size_t>(i)], huge, 1000, 1000});
+    ArtAtlas atlas;
+    ASSERT_TRUE(atlas.Plan(entries));
+    EXPECT_LT(atlas.scale(), 2.0f);
+    EXPECT_LE(atlas.pageSize(), ArtAtlas::kMaxPageSize);
+}
+
+}  // namespace
+}  // namespace backend
+#endif
