@@ -20,6 +20,7 @@
 #include "game/managers/PlayBtn.h"
 #include "game/scenes/BuildingTemplates.h"
 #include "game/scenes/CityGridAssumptions.h"
+#include "game/scenes/SortingOrders.h"
 #include "game/scenes/TemplateParts.h"
 
 namespace game {
@@ -65,6 +66,8 @@ void RegisterBankTemplate(engine::Scene& scene, bool is3d) {
         bank->is3d = is3d;
         bank->CarPrefub = BuildingTemplateNames::ArmouredCar(is3d);
         bank->ManagerPrefub = BuildingTemplateNames::ManagerFigure(is3d);
+        // The building itself, drawn from the template's origin; what works in it draws over it.
+        if (!is3d) Sprite(root, "Building", {}, "bankBuilding", sorting::kBuildingOrder);
 
         engine::GameObject* track = Child(root, "CarTrack");
         const auto& points = is3d ? kTrack3d : kTrack2d;

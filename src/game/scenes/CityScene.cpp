@@ -13,6 +13,8 @@
 #include "game/city/UnlockFloorBtn.h"
 #include "game/scenes/BuildingTemplates.h"
 #include "game/scenes/CityLayout.h"
+#include "game/scenes/SortingOrders.h"
+#include "game/scenes/TemplateParts.h"
 
 namespace game::CityScene {
 namespace {
@@ -23,16 +25,31 @@ engine::GameObject* Child(engine::GameObject& parent, std::string name, engine::
     return o;
 }
 
-void BuildQuarter(engine::GameObject& root, const CityLayout::Grid& grid) {
+// The road's piece in a road quarter, centred on the quarter's origin like its points.
+constexpr const char* kRoadSprite = "roadSegment";
+
+// A decoration variant: in 2D the object draws its sprite (house1.., trees1..) itself.
+engine::GameObject* Decoration(engine::GameObject& parent, const std::string& name, const std::string& sprite,
+                               bool is3d) {
+    if (is3d) return Child(parent, name);
+    return &templates::Sprite(parent, name, {}, sprite, sorting::kBuildingOrder)->gameObject();
+}
+
+void BuildQuarter(engine::GameObject& root, const CityLayout::Grid& grid, bool is3d) {
     auto* info = root.AddComponent<QuarterInformer>();
+    // The grass under everything; the 3D scene has its own ground.
+    if (!is3d) templates::Sprite(root, "Ground", {}, "quarterGround", sorting::kGroundOrder);
     auto* buildings = Child(root, "Buildings");
-    for (int k = 0; k < CityLayout::kBuildingVariants; ++k)
-        info->Buildings.push_back(Child(*buildings, "House" + std::to_string(k + 1)));
+    for (int k = 0; k < CityLayout::kBuildingVariants; ++k) {
+        const std::string n = std::to_string(k + 1);
+        info->Buildings.push_back(Decoration(*buildings, "House" + n, "house" + n, is3d));
+    }
     auto* top = Child(root, "TreesTop", grid.treesTop);
     auto* bottom = Child(root, "TreesBottom", grid.treesBottom);
     for (int k = 0; k < CityLayout::kTreeVariants; ++k) {
-        info->TreesTop.push_back(Child(*top, "Trees" + std::to_string(k + 1)));
-        info->TreesBottom.push_back(Child(*bottom, "Trees" + std::to_string(k + 1)));
+        const std::string n = std::to_string(k + 1);
+        info->TreesTop.push_back(Decoration(*top, "Trees" + n, "trees" + n, is3d));
+        info->TreesBottom.push_back(Decoration(*bottom, "Trees" + n, "trees" + n, is3d));
     }
     // Two plain points per quarter; neighbouring road quarters are one deltaX apart, so the
     // road's points end up evenly spaced at half a quarter.
@@ -44,16 +61,46 @@ void BuildQuarter(engine::GameObject& root, const CityLayout::Grid& grid) {
     }
 }
 
+// Only the quarters the grid made road quarters show the road: the grid decides that after
+// the quarters are built, so their pieces are laid once it has.
+void PaveRoads(engine::GameObject& city) {
+    auto* parant = city.FindChild("parant");
+    if (!parant) return;
+    for (auto* child : parant->transform().children()) {
+        auto& quarter = child->gameObject();
+        auto* info = quarter.GetComponent<QuarterInformer>();
+        if (!info || !info->IsUsingCarTrack) continue;
+        if (auto* road = quarter.FindChild("Road")) {
+            auto* sr = road->AddComponent<engine::SpriteRenderer>();
+            sr->sprite = kRoadSprite;
+            sr->sortingOrder = sorting::kRoadOrder;
+        }
+    }
+}
+
 }  // namespace
 
 void RegisterTemplates(engine::Scene& scene, bool is3d) {
     const CityLayout::Grid grid = CityLayout::For(is3d);
-    scene.RegisterTemplate(kQuarter, [grid](engine::GameObject& root) { BuildQuarter(root, grid); });
-    scene.RegisterTemplate(kUnlockFloorBtn, [](engine::GameObject& root) {
-        Child(root, "Button")->AddComponent<UnlockFloorBtn>();
+    scene.RegisterTemplate(kQuarter, [grid, is3d](engine::GameObject& root) { BuildQuarter(root, grid, is3d); });
+    // Both stand on a road quarter, drawn from its origin (the road's middle) in 2D.
+    scene.RegisterTemplate(kUnlockFloorBtn, [is3d](engine::GameObject& root) {
+        auto* button = Child(root, "Button");
+        button->AddComponent<UnlockFloorBtn>();
+        if (!is3d) {
+            auto* sr = button->AddComponent<engine::SpriteRenderer>();
+            sr->sprite = "unlockFloorBtn";
+            sr->sortingOrder = sorting::kBuildingOrder;
+        }
     });
-    scene.RegisterTemplate(kTimerBuilding, [](engine::GameObject& root) {
-        Child(root, "Site")->AddComponent<TimerBuilding>();
+    scene.RegisterTemplate(kTimerBuilding, [is3d](engine::GameObject& root) {
+        auto* site = Child(root, "Site");
+        site->AddComponent<TimerBuilding>();
+        if (!is3d) {
+            auto* sr = site->AddComponent<engine::SpriteRenderer>();
+            sr->sprite = "buildSite";
+            sr->sortingOrder = sorting::kBuildingOrder;
+        }
     });
     scene.RegisterTemplate(kCity, [grid, is3d](engine::GameObject& root) {
         auto* author = root.AddComponent<CreateCity>();
@@ -65,6 +112,7 @@ void RegisterTemplates(engine::Scene& scene, bool is3d) {
         author->yCount = grid.yCount;
         engine::Random layoutRandom(CityLayout::kSeed);
         author->BuildObject(layoutRandom);
+        if (!is3d) PaveRoads(root);
 
         auto* city = root.AddComponent<CityController>();
         city->UnitPrefub = BuildingTemplateNames::Unit(is3d);

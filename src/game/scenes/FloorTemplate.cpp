@@ -7,6 +7,7 @@
 #include "game/buildings/PointInformer.h"
 #include "game/managers/PlayBtn.h"
 #include "game/scenes/BuildingTemplates.h"
+#include "game/scenes/SortingOrders.h"
 #include "game/scenes/TemplateParts.h"
 
 namespace game {
@@ -101,6 +102,8 @@ void RegisterFloorTemplate(engine::Scene& scene, bool is3d) {
         floor->is3d = is3d;
         floor->UnitPrefub = BuildingTemplateNames::Unit(is3d);
         floor->ManagerPrefub = BuildingTemplateNames::ManagerFigure(is3d);
+        // The building itself, drawn from the template's origin; what works in it draws over it.
+        if (!is3d) Sprite(root, "Building", {}, "floorBuilding", sorting::kBuildingOrder);
 
         engine::GameObject* workers = Child(root, "WorkerTrack");
         floor->WorkerPoints = Points(*workers, kWorkerTrack, is3d);
