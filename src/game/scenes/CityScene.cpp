@@ -27,6 +27,7 @@ engine::GameObject* Child(engine::GameObject& parent, std::string name, engine::
 
 // The road's piece in a road quarter, centred on the quarter's origin like its points.
 constexpr const char* kRoadSprite = "roadSegment";
+constexpr float kRoadOverlap = 804.0f / 800.0f;
 
 // A decoration variant: in 2D the object draws its sprite (house1.., trees1..) itself.
 engine::GameObject* Decoration(engine::GameObject& parent, const std::string& name, const std::string& sprite,
@@ -71,9 +72,10 @@ void PaveRoads(engine::GameObject& city) {
         auto* info = quarter.GetComponent<QuarterInformer>();
         if (!info || !info->IsUsingCarTrack) continue;
         if (auto* road = quarter.FindChild("Road")) {
-            auto* sr = road->AddComponent<engine::SpriteRenderer>();
-            sr->sprite = kRoadSprite;
-            sr->sortingOrder = sorting::kRoadOrder;
+            // Neighbouring pieces overlap by a couple of pixels: the soft edge of a baked sprite
+            // would otherwise let the grass show through a hairline at every join.
+            auto* piece = templates::Sprite(*road, "Pavement", {}, kRoadSprite, sorting::kRoadOrder);
+            piece->transform().localScale = {kRoadOverlap, 1.0f, 1.0f};
         }
     }
 }
