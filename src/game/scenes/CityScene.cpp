@@ -38,7 +38,8 @@ engine::GameObject* Decoration(engine::GameObject& parent, const std::string& na
 
 void BuildQuarter(engine::GameObject& root, const CityLayout::Grid& grid, bool is3d) {
     auto* info = root.AddComponent<QuarterInformer>();
-    // The grass under everything; the 3D scene has its own ground.
+    // The grass under everything, in 2D only: a 3D sprite stands up facing the camera and
+    // cannot lie flat as ground.
     if (!is3d) templates::Sprite(root, "Ground", {}, "quarterGround", sorting::kGroundOrder);
     auto* buildings = Child(root, "Buildings");
     for (int k = 0; k < CityLayout::kBuildingVariants; ++k) {
