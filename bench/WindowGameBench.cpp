@@ -3,9 +3,9 @@
 //                          sorting, text layout, both draw lists built and batched. Budget 2 ms
 //                          and 30 draw calls (the batches are the draw calls). /0 through the
 //                          game's camera, /1 with the whole row of floors in view (nothing culled).
-//   BM_PlayFullCityFrame   a whole frame in the window (game, draw lists, GL submission) and
-//                          the resident memory after 300 such frames (budget 200 MB).
-//   BM_PlayResidentMemory  the peak resident memory of the real `burgercity play --frames 300`.
+//   BM_PlayResidentMemory  resident memory of the window game after 300 frames, the start city
+//                          and the full one, each in its own process (budget 200 MB).
+//   BM_PlayFullCityFrame   a whole frame in the window (game, draw lists, GL submission).
 //   BM_StartToFirstFrame   from nothing to the first frame on screen: window, GL, fonts, art
 //                          baked, game started, one frame drawn and finished (budget 500 ms).
 // The window ones run on the display in DISPLAY, or a private Xvfb when there is none.
@@ -48,7 +48,8 @@ double ResidentMegabytes() {
     std::ifstream statm("/proc/self/statm");
     long pages = 0, resident = 0;
     statm >> pages >> resident;
-    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) /
+           (1024.0 * 1024.0);
 }
 
 // A display for the window benchmarks: the one given, else a private Xvfb for the program's life.
@@ -65,7 +66,8 @@ bool EnsureDisplay(benchmark::State& state) {
 }
 
 fs::path ScratchDir(const char* name) {
-    return fs::temp_directory_path() / (std::string("bc-bench-") + name + "-" + std::to_string(getpid()));
+    return fs::temp_directory_path() /
+           (std::string("bc-bench-") + name + "-" + std::to_string(getpid()));
 }
 
 void BM_SceneDrawFullCity(benchmark::State& state) {
@@ -128,13 +130,93 @@ void BM_SceneDrawFullCity(benchmark::State& state) {
 // 0: through the game's camera; 1: the whole city in view.
 BENCHMARK(BM_SceneDrawFullCity)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
+// Resident memory, each in a process of its own so nothing else of this program counts:
+//   peak_rss_mb      the real `burgercity play --frames 300` (the start city), as the kernel
+//                    counts its peak;
+//   full_city_rss_mb that plus what growing to the full city adds: measured in a forked copy of
+//                    this program as the difference between 300 frames of the start city and
+//                    300 more of the full one (the copy carries this program's own pages, so
+//                    only the difference is its figure).
+// Registered before any benchmark opens a window: the fork needs a process without GL threads.
+double FullCityGrowthMegabytes() {
+    int fds[2];
+    if (pipe(fds) != 0) return -1;
+    const pid_t pid = fork();
+    if (pid == 0) {
+        close(fds[0]);
+        double rss = -1;
+        {
+            const fs::path dir = ScratchDir("fullrss");
+            app::PlayOptions options;
+            options.frames = 1;
+            options.dataDir = dir.string();
+            app::PlaySession session(options);
+            std::string error;
+            if (session.Start(error) == app::PlaySession::StartResult::Started) {
+                for (int i = 0; i < 300; ++i) {
+                    session.Frame();
+                    session.Present();
+                }
+                const double startCity = ResidentMegabytes();
+                bench::GrowFullCity([&](int frames) {
+                    for (int i = 0; i < frames; ++i) {
+                        session.Frame();
+                        session.Present();
+                    }
+                });
+                for (int i = 0; i < 300; ++i) {
+                    session.Frame();
+                    session.Present();
+                }
+                rss = ResidentMegabytes() - startCity;
+            }
+            fs::remove_all(dir);
+        }
+        (void)!write(fds[1], &rss, sizeof rss);
+        _exit(0);
+    }
+    close(fds[1]);
+    double rss = -1;
+    if (read(fds[0], &rss, sizeof rss) != static_cast<ssize_t>(sizeof rss)) rss = -1;
+    close(fds[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return rss;
+}
+
+void BM_PlayResidentMemory(benchmark::State& state) {
+    if (!EnsureDisplay(state)) return;
+    for (auto _ : state) {
+        const fs::path dir = ScratchDir("rss");
+        const pid_t pid = fork();
+        if (pid == 0) {
+            const int null = open("/dev/null", O_WRONLY);
+            dup2(null, STDERR_FILENO);
+            const std::string data = dir.string();
+            execl(BC_BURGERCITY_EXE, "burgercity", "play", "--frames", "300", "--data-dir",
+                  data.c_str(), static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        int status = 0;
+        rusage usage{};
+        wait4(pid, &status, 0, &usage);
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+            state.SkipWithError("burgercity play --frames 300 failed");
+            break;
+        }
+        state.counters["peak_rss_mb"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+        fs::remove_all(dir);
+        state.counters["full_city_rss_mb"] =
+            static_cast<double>(usage.ru_maxrss) / 1024.0 + FullCityGrowthMegabytes();
+    }
+}
+BENCHMARK(BM_PlayResidentMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 void BM_PlayFullCityFrame(benchmark::State& state) {
     if (!EnsureDisplay(state)) return;
     const fs::path dir = ScratchDir("frame");
     app::PlayOptions options;
     options.frames = 1;  // scripted: the virtual clock, no sound
     options.dataDir = dir.string();
-    const double before = ResidentMegabytes();
     app::PlaySession session(options);
     std::string error;
     if (session.Start(error) != app::PlaySession::StartResult::Started) {
@@ -142,21 +224,20 @@ void BM_PlayFullCityFrame(benchmark::State& state) {
         return;
     }
     bench::GrowFullCity([&](int frames) {
-        for (int i = 0; i < frames; ++i) session.engine().AdvanceVirtual(1.0 / 30, 30);
+        for (int i = 0; i < frames; ++i) {
+            session.Frame();
+            session.Present();
+        }
     });
     for (int i = 0; i < 300; ++i) {
         session.Frame();
         session.Present();
     }
-    const double rss = ResidentMegabytes();
     for (auto _ : state) {
         session.Frame();
         session.Present();
     }
     state.counters["draw_calls"] = session.renderer().lastFrameDrawCalls();
-    state.counters["rss_mb_after_300_frames"] = rss;
-    // What the window, the renderer and the full city added to this process.
-    state.counters["session_mb"] = rss - before;
     session.End();
     fs::remove_all(dir);
 }
@@ -190,33 +271,6 @@ void BM_StartToFirstFrame(benchmark::State& state) {
     }
     state.counters["first_run_ms"] = first;
 }
-// The real executable: `burgercity play --frames 300` in its own process, its peak resident
-// memory as the kernel counts it (the start city: the executable cannot grow it).
-void BM_PlayResidentMemory(benchmark::State& state) {
-    if (!EnsureDisplay(state)) return;
-    for (auto _ : state) {
-        const fs::path dir = ScratchDir("rss");
-        const pid_t pid = fork();
-        if (pid == 0) {
-            const int null = open("/dev/null", O_WRONLY);
-            dup2(null, STDERR_FILENO);
-            const std::string data = dir.string();
-            execl(BC_BURGERCITY_EXE, "burgercity", "play", "--frames", "300", "--data-dir", data.c_str(),
-                  static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        int status = 0;
-        rusage usage{};
-        wait4(pid, &status, 0, &usage);
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-            state.SkipWithError("burgercity play --frames 300 failed");
-            break;
-        }
-        state.counters["peak_rss_mb"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
-        fs::remove_all(dir);
-    }
-}
-BENCHMARK(BM_PlayResidentMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 BENCHMARK(BM_StartToFirstFrame)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 

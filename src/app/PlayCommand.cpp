@@ -13,7 +13,8 @@ namespace app {
 namespace {
 
 constexpr const char* kUsage =
-    "usage: burgercity [play] [--lang NAME] [--data-dir DIR] [--3d] [--frames N [--screenshot FILE.png]]\n"
+    "usage: burgercity [play] [--lang NAME] [--data-dir DIR] [--3d] [--frames N [--screenshot "
+    "FILE.png]]\n"
     "  opens the game in a window\n"
     "  --lang NAME       plays in this language (saved as the player's choice): one of\n"
     "                    the thirteen column names of the localisation table\n"
@@ -30,7 +31,8 @@ std::vector<std::string> Languages() {
 
 }  // namespace
 
-std::optional<PlayOptions> ParsePlayArgs(const std::vector<std::string>& args, std::string& error, bool& help) {
+std::optional<PlayOptions> ParsePlayArgs(const std::vector<std::string>& args, std::string& error,
+                                         bool& help) {
     PlayOptions o;
     help = false;
     bool framesGiven = false;
@@ -90,8 +92,10 @@ std::optional<PlayOptions> ParsePlayArgs(const std::vector<std::string>& args, s
 }
 
 std::string DefaultDataDir() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg == '/') return std::string(xdg) + "/burgercity";
-    if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/burgercity";
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg == '/')
+        return std::string(xdg) + "/burgercity";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::string(home) + "/.local/share/burgercity";
     return ".burgercity";
 }
 
@@ -108,7 +112,8 @@ int RunPlay(const std::vector<std::string>& args, std::ostream& out, std::ostrea
         return 2;
     }
     if (!PlayWindowBuilt()) {
-        err << "burgercity play: this burgercity was built without the window (GLFW, OpenGL, libpng, "
+        err << "burgercity play: this burgercity was built without the window (GLFW, OpenGL, "
+               "libpng, "
                "OpenAL and the text libraries are needed: bash scripts/deps.sh); `burgercity sim` "
                "runs the game without one\n";
         return 1;

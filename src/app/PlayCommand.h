@@ -25,7 +25,8 @@ inline constexpr int kWindowHeight = 720;
 
 // Parses the arguments after `play`. On a bad one: nothing, with the one-line reason in error.
 // `--help` gives options with help set.
-std::optional<PlayOptions> ParsePlayArgs(const std::vector<std::string>& args, std::string& error, bool& help);
+std::optional<PlayOptions> ParsePlayArgs(const std::vector<std::string>& args, std::string& error,
+                                         bool& help);
 
 // Returns the exit code: 0; 1 without a window (no display, or built without one); 2 for a bad
 // argument.

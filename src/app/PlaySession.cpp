@@ -38,7 +38,8 @@ PlaySession::~PlaySession() {
 PlaySession::StartResult PlaySession::Start(std::string& error) {
     if (!HaveDisplayVariable()) return StartResult::NoDisplay;
     if (!window_.Open({kWindowWidth, kWindowHeight, "Burger City", true}, &error))
-        return error.rfind("cannot start GLFW", 0) == 0 ? StartResult::NoDisplay : StartResult::Failed;
+        return error.rfind("cannot start GLFW", 0) == 0 ? StartResult::NoDisplay
+                                                        : StartResult::Failed;
     renderer_ = std::make_shared<backend::SceneRenderer>();
     if (!renderer_->Initialise(&error)) return StartResult::Failed;
 
@@ -51,9 +52,11 @@ PlaySession::StartResult PlaySession::Start(std::string& error) {
     }
 
     const bool scripted = options_.frames > 0;
-    engine_ = std::make_unique<engine::Engine>(scripted ? static_cast<engine::Clock&>(virtualClock_) : realClock_);
+    engine_ = std::make_unique<engine::Engine>(scripted ? static_cast<engine::Clock&>(virtualClock_)
+                                                        : realClock_);
     engine::Engine& engine = *engine_;
-    engine.SetSettingsStore(std::make_shared<engine::SettingsStore>(engine::DataDirectory(dataDir)));
+    engine.SetSettingsStore(
+        std::make_shared<engine::SettingsStore>(engine::DataDirectory(dataDir)));
     engine.SetRenderer(renderer_);
     engine.SetInputSource(std::make_shared<backend::GlfwInputSource>(&window_));
     if (scripted) {
@@ -131,11 +134,15 @@ int RunPlayWindow(const PlayOptions& options, std::ostream& err) {
     std::string error;
     switch (session.Start(error)) {
         case PlaySession::StartResult::NoDisplay:
-            err << "burgercity play: there is no display to open the window on; `burgercity sim` runs the "
+            err << "burgercity play: there is no display to open the window on; `burgercity sim` "
+                   "runs the "
                    "game without one\n";
             return 1;
-        case PlaySession::StartResult::Failed: err << "burgercity play: " << error << '\n'; return 1;
-        case PlaySession::StartResult::Started: break;
+        case PlaySession::StartResult::Failed:
+            err << "burgercity play: " << error << '\n';
+            return 1;
+        case PlaySession::StartResult::Started:
+            break;
     }
     if (options.frames <= 0) {
         session.RunLive();
@@ -146,7 +153,8 @@ int RunPlayWindow(const PlayOptions& options, std::ostream& err) {
         if (i + 1 < options.frames) session.Present();
     }
     int code = 0;
-    if (!options.screenshot.empty() && !backend::Screenshot::WritePng(session.Capture(), options.screenshot, &error)) {
+    if (!options.screenshot.empty() &&
+        !backend::Screenshot::WritePng(session.Capture(), options.screenshot, &error)) {
         err << "burgercity play: " << error << '\n';
         code = 1;
     }

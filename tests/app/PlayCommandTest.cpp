@@ -1,10 +1,10 @@
-#include "app/PlayCommand.h"
-
 #include <gtest/gtest.h>
 
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "app/PlayCommand.h"
 
 namespace app {
 namespace {
@@ -40,7 +40,8 @@ TEST(PlayCommandTest, BadArgumentsGetOneLineAndTheUsage) {
 TEST(PlayCommandTest, ReadsEveryOption) {
     std::string error;
     bool help = false;
-    auto o = ParsePlayArgs({"--3d", "--lang", "Japanese", "--data-dir", "/tmp/x", "--frames", "5", "--screenshot", "a.png"},
+    auto o = ParsePlayArgs({"--3d", "--lang", "Japanese", "--data-dir", "/tmp/x", "--frames", "5",
+                            "--screenshot", "a.png"},
                            error, help);
     ASSERT_TRUE(o) << error;
     EXPECT_TRUE(o->is3d);

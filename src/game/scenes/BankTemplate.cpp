@@ -20,7 +20,6 @@
 #include "game/managers/PlayBtn.h"
 #include "game/scenes/BuildingTemplates.h"
 #include "game/scenes/CityGridAssumptions.h"
-#include "game/scenes/SortingOrders.h"
 #include "game/scenes/TemplateParts.h"
 
 namespace game {
@@ -64,10 +63,9 @@ void RegisterBankTemplate(engine::Scene& scene, bool is3d) {
         auto at = [is3d](Vec3 px, Vec3 m) { return is3d ? m : px; };
         auto* bank = root.AddComponent<BankBuilding>();
         bank->is3d = is3d;
+        if (!is3d) Look(root, "bankBuilding", kBuildingOrder);
         bank->CarPrefub = BuildingTemplateNames::ArmouredCar(is3d);
         bank->ManagerPrefub = BuildingTemplateNames::ManagerFigure(is3d);
-        // The building itself, drawn from the template's origin; what works in it draws over it.
-        if (!is3d) Sprite(root, "Building", {}, "bankBuilding", sorting::kBuildingOrder);
 
         engine::GameObject* track = Child(root, "CarTrack");
         const auto& points = is3d ? kTrack3d : kTrack2d;

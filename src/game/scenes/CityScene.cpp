@@ -13,7 +13,6 @@
 #include "game/city/UnlockFloorBtn.h"
 #include "game/scenes/BuildingTemplates.h"
 #include "game/scenes/CityLayout.h"
-#include "game/scenes/SortingOrders.h"
 #include "game/scenes/TemplateParts.h"
 
 namespace game::CityScene {
@@ -25,33 +24,27 @@ engine::GameObject* Child(engine::GameObject& parent, std::string name, engine::
     return o;
 }
 
-// The road's piece in a road quarter, centred on the quarter's origin like its points.
-constexpr const char* kRoadSprite = "roadSegment";
-constexpr float kRoadOverlap = 804.0f / 800.0f;
-
-// A decoration variant: in 2D the object draws its sprite (house1.., trees1..) itself.
-engine::GameObject* Decoration(engine::GameObject& parent, const std::string& name, const std::string& sprite,
-                               bool is3d) {
-    if (is3d) return Child(parent, name);
-    return &templates::Sprite(parent, name, {}, sprite, sorting::kBuildingOrder)->gameObject();
-}
-
 void BuildQuarter(engine::GameObject& root, const CityLayout::Grid& grid, bool is3d) {
+    using templates::Look;
     auto* info = root.AddComponent<QuarterInformer>();
     // The grass under everything, in 2D only: a 3D sprite stands up facing the camera and
     // cannot lie flat as ground.
-    if (!is3d) templates::Sprite(root, "Ground", {}, "quarterGround", sorting::kGroundOrder);
+    if (!is3d) Look(root, "quarterGround", templates::kGroundOrder);
     auto* buildings = Child(root, "Buildings");
     for (int k = 0; k < CityLayout::kBuildingVariants; ++k) {
-        const std::string n = std::to_string(k + 1);
-        info->Buildings.push_back(Decoration(*buildings, "House" + n, "house" + n, is3d));
+        info->Buildings.push_back(Child(*buildings, "House" + std::to_string(k + 1)));
+        if (!is3d) Look(*info->Buildings.back(), "house" + std::to_string(k + 1), templates::kBuildingOrder);
     }
     auto* top = Child(root, "TreesTop", grid.treesTop);
     auto* bottom = Child(root, "TreesBottom", grid.treesBottom);
     for (int k = 0; k < CityLayout::kTreeVariants; ++k) {
-        const std::string n = std::to_string(k + 1);
-        info->TreesTop.push_back(Decoration(*top, "Trees" + n, "trees" + n, is3d));
-        info->TreesBottom.push_back(Decoration(*bottom, "Trees" + n, "trees" + n, is3d));
+        info->TreesTop.push_back(Child(*top, "Trees" + std::to_string(k + 1)));
+        info->TreesBottom.push_back(Child(*bottom, "Trees" + std::to_string(k + 1)));
+        if (!is3d) {
+            const std::string trees = "trees" + std::to_string(k + 1);
+            Look(*info->TreesTop.back(), trees, templates::kBuildingOrder);
+            Look(*info->TreesBottom.back(), trees, templates::kBuildingOrder);
+        }
     }
     // Two plain points per quarter; neighbouring road quarters are one deltaX apart, so the
     // road's points end up evenly spaced at half a quarter.
@@ -63,8 +56,13 @@ void BuildQuarter(engine::GameObject& root, const CityLayout::Grid& grid, bool i
     }
 }
 
-// Only the quarters the grid made road quarters show the road: the grid decides that after
-// the quarters are built, so their pieces are laid once it has.
+// The road's piece in a road quarter, centred on the quarter's origin like its points.
+// Neighbouring pieces overlap by a couple of pixels: the soft edge of a baked sprite would
+// otherwise let the grass show through a hairline at every join.
+constexpr float kRoadOverlap = 804.0f / 800.0f;
+
+// Only the quarters the grid made road quarters show the road, whatever stands on them: the
+// grid decides that after the quarters are built, so their pieces are laid once it has.
 void PaveRoads(engine::GameObject& city) {
     auto* parant = city.FindChild("parant");
     if (!parant) return;
@@ -73,9 +71,8 @@ void PaveRoads(engine::GameObject& city) {
         auto* info = quarter.GetComponent<QuarterInformer>();
         if (!info || !info->IsUsingCarTrack) continue;
         if (auto* road = quarter.FindChild("Road")) {
-            // Neighbouring pieces overlap by a couple of pixels: the soft edge of a baked sprite
-            // would otherwise let the grass show through a hairline at every join.
-            auto* piece = templates::Sprite(*road, "Pavement", {}, kRoadSprite, sorting::kRoadOrder);
+            auto* piece =
+                templates::Sprite(*road, "Pavement", {}, "roadSegment", templates::kRoadOrder);
             piece->transform().localScale = {kRoadOverlap, 1.0f, 1.0f};
         }
     }
@@ -86,24 +83,15 @@ void PaveRoads(engine::GameObject& city) {
 void RegisterTemplates(engine::Scene& scene, bool is3d) {
     const CityLayout::Grid grid = CityLayout::For(is3d);
     scene.RegisterTemplate(kQuarter, [grid, is3d](engine::GameObject& root) { BuildQuarter(root, grid, is3d); });
-    // Both stand on a road quarter, drawn from its origin (the road's middle) in 2D.
+    // The next floor's lot and a floor under construction stand on a road quarter, as the
+    // floor does, drawn from its origin (the road's middle).
     scene.RegisterTemplate(kUnlockFloorBtn, [is3d](engine::GameObject& root) {
-        auto* button = Child(root, "Button");
-        button->AddComponent<UnlockFloorBtn>();
-        if (!is3d) {
-            auto* sr = button->AddComponent<engine::SpriteRenderer>();
-            sr->sprite = "unlockFloorBtn";
-            sr->sortingOrder = sorting::kBuildingOrder;
-        }
+        Child(root, "Button")->AddComponent<UnlockFloorBtn>();
+        if (!is3d) templates::Look(root, "unlockFloorBtn", templates::kBuildingOrder);
     });
     scene.RegisterTemplate(kTimerBuilding, [is3d](engine::GameObject& root) {
-        auto* site = Child(root, "Site");
-        site->AddComponent<TimerBuilding>();
-        if (!is3d) {
-            auto* sr = site->AddComponent<engine::SpriteRenderer>();
-            sr->sprite = "buildSite";
-            sr->sortingOrder = sorting::kBuildingOrder;
-        }
+        Child(root, "Site")->AddComponent<TimerBuilding>();
+        if (!is3d) templates::Look(root, "buildSite", templates::kBuildingOrder);
     });
     scene.RegisterTemplate(kCity, [grid, is3d](engine::GameObject& root) {
         auto* author = root.AddComponent<CreateCity>();

@@ -7,7 +7,6 @@
 #include "game/buildings/PointInformer.h"
 #include "game/managers/PlayBtn.h"
 #include "game/scenes/BuildingTemplates.h"
-#include "game/scenes/SortingOrders.h"
 #include "game/scenes/TemplateParts.h"
 
 namespace game {
@@ -100,10 +99,10 @@ void RegisterFloorTemplate(engine::Scene& scene, bool is3d) {
         auto at = [is3d](Vec3 px, Vec3 m) { return is3d ? m : px; };
         auto* floor = root.AddComponent<Floor>();
         floor->is3d = is3d;
+        // The restaurant stands on its road quarter, which carries the road through it.
+        if (!is3d) Look(root, "floorBuilding", kBuildingOrder);
         floor->UnitPrefub = BuildingTemplateNames::Unit(is3d);
         floor->ManagerPrefub = BuildingTemplateNames::ManagerFigure(is3d);
-        // The building itself, drawn from the template's origin; what works in it draws over it.
-        if (!is3d) Sprite(root, "Building", {}, "floorBuilding", sorting::kBuildingOrder);
 
         engine::GameObject* workers = Child(root, "WorkerTrack");
         floor->WorkerPoints = Points(*workers, kWorkerTrack, is3d);

@@ -10,7 +10,6 @@
 #include "game/managers/PlayBtn.h"
 #include "game/scenes/BuildingTemplates.h"
 #include "game/scenes/CityGridAssumptions.h"
-#include "game/scenes/SortingOrders.h"
 #include "game/scenes/TemplateParts.h"
 
 namespace game {
@@ -41,10 +40,9 @@ void RegisterStorageTemplate(engine::Scene& scene, bool is3d) {
         auto at = [is3d](Vec3 px, Vec3 m) { return is3d ? m : px; };
         auto* storage = root.AddComponent<Storage>();
         storage->is3d = is3d;
+        if (!is3d) Look(root, "storageBuilding", kBuildingOrder);
         storage->CarPrefub = BuildingTemplateNames::Truck(is3d);
         storage->ManagerPrefub = BuildingTemplateNames::ManagerFigure(is3d);
-        // The building itself, drawn from the template's origin; what works in it draws over it.
-        if (!is3d) Sprite(root, "Building", {}, "storageBuilding", sorting::kBuildingOrder);
 
         const Vec3 road = grid::StorageToRoad(is3d);
         storage->StopPoint = Point(root, "StopPoint", road + (is3d ? Vec3(kStopX3d, 0, 0) : Vec3(kStopX2d, 0)),

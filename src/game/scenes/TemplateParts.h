@@ -35,6 +35,18 @@ inline engine::SpriteRenderer* Sprite(engine::GameObject& parent, const std::str
     return s;
 }
 
+// The flat 2D look of a building or decoration: a sprite on the object itself, under everything
+// that stands or moves on it (sortingOrder kGroundOrder for ground, kBuildingOrder for bodies).
+inline constexpr int kGroundOrder = -30;
+inline constexpr int kRoadOrder = -20;
+inline constexpr int kBuildingOrder = 1;
+inline engine::SpriteRenderer* Look(engine::GameObject& object, const std::string& sprite, int order) {
+    auto* s = object.AddComponent<engine::SpriteRenderer>();
+    s->sprite = sprite;
+    s->sortingOrder = order;
+    return s;
+}
+
 inline engine::Label* Text(engine::GameObject& parent, const std::string& name, engine::Vec3 local,
                            const std::string& text = {}) {
     auto* l = Child(parent, name, local)->AddComponent<engine::Label>();

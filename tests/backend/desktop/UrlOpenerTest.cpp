@@ -1,9 +1,6 @@
 #ifdef BC_HAVE_DESKTOP_WINDOW
-#include "backend/desktop/UrlOpener.h"
-
-#include <unistd.h>
-
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -12,6 +9,7 @@
 #include <thread>
 
 #include "backend/desktop/DesktopApplicationSettings.h"
+#include "backend/desktop/UrlOpener.h"
 
 namespace backend {
 namespace {
@@ -25,8 +23,8 @@ TEST(UrlOpenerTest, PassesTheAddressAsOneArgumentWithoutAShell) {
     const fs::path got = dir / "got.txt", pwned = dir / "pwned";
     // Test stand-in for xdg-open: writes its last argument to a file.
     UrlOpener opener({"sh", "-c", "printf '%s' \"$1\" > '" + got.string() + "'", "opener"});
-    const std::string url = "https://example.org/app?a=1&b=2;touch '" + pwned.string() + "' $(touch " +
-                            pwned.string() + ")";
+    const std::string url = "https://example.org/app?a=1&b=2;touch '" + pwned.string() +
+                            "' $(touch " + pwned.string() + ")";
     std::string error;
     ASSERT_TRUE(opener.Open(url, &error)) << error;
     std::string text;
@@ -58,7 +56,8 @@ TEST(DesktopApplicationSettingsTest, OpensAddressesWithTheOpenerAndQuits) {
     const fs::path dir = fs::temp_directory_path() / ("bc-settings-" + std::to_string(getpid()));
     fs::create_directories(dir);
     const fs::path got = dir / "got.txt";
-    DesktopApplicationSettings settings(nullptr, UrlOpener({"sh", "-c", "printf '%s' \"$1\" > '" + got.string() + "'", "opener"}));
+    DesktopApplicationSettings settings(
+        nullptr, UrlOpener({"sh", "-c", "printf '%s' \"$1\" > '" + got.string() + "'", "opener"}));
     settings.OpenURL("https://example.org/rate");
     EXPECT_EQ(settings.lastOpenedUrl(), "https://example.org/rate");
     std::string text;

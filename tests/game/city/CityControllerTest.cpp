@@ -217,10 +217,9 @@ TEST(CreateCity, GridFlagsFollowColumnsAndRows) {
             EXPECT_EQ(q.IsUsingStorage, j == 2 && i == 3);
             roads += q.IsUsingCarTrack;
             // Every quarter lies on grass; only the road quarters carry a piece of the road.
-            const auto* ground = obj.FindChild("Ground");
+            const auto* ground = obj.GetComponent<engine::SpriteRenderer>();
             ASSERT_NE(ground, nullptr);
-            ASSERT_NE(ground->GetComponent<engine::SpriteRenderer>(), nullptr);
-            EXPECT_EQ(ground->GetComponent<engine::SpriteRenderer>()->sprite, "quarterGround");
+            EXPECT_EQ(ground->sprite, "quarterGround");
             const auto* road = obj.FindChild("Road");
             ASSERT_NE(road, nullptr);
             const auto* piece = road->FindChild("Pavement");

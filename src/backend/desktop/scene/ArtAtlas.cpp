@@ -65,7 +65,8 @@ bool ArtAtlas::TryPack(float scale, int pageSize) {
         if (w > pageSize) return false;
         Shelf* best = nullptr;
         for (Shelf& s : shelves)
-            if (s.height >= h && s.x + w <= pageSize && (!best || s.height < best->height)) best = &s;
+            if (s.height >= h && s.x + w <= pageSize && (!best || s.height < best->height))
+                best = &s;
         if (!best) {
             if (top + h > pageSize) return false;
             shelves.push_back({top, h, 0});
@@ -106,8 +107,8 @@ void ArtAtlas::FillBakeList(DrawList& list) const {
     list.Clear();
     const DrawKey key{};
     list.AddRect(static_cast<float>(white_.x), static_cast<float>(white_.y),
-                 static_cast<float>(white_.x + white_.width), static_cast<float>(white_.y + white_.height),
-                 0, {255, 255, 255, 255}, key);
+                 static_cast<float>(white_.x + white_.width),
+                 static_cast<float>(white_.y + white_.height), 0, {255, 255, 255, 255}, key);
     auto draw = [&](const ArtRegion& r) {
         const art::Entry& e = *r.entry;
         const engine::Vec3 origin{static_cast<float>(r.x) + e.pivotX * e.width * scale_,

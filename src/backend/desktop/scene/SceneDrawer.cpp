@@ -19,7 +19,9 @@ namespace {
 std::uint8_t Channel(float v) {
     return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
 }
-Rgba8 ToRgba8(const engine::Color& c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
+Rgba8 ToRgba8(const engine::Color& c) {
+    return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)};
+}
 
 // Layers of the world list: sprites, then labels over them.
 constexpr int kSpriteLayer = 0;
@@ -32,9 +34,12 @@ constexpr int kMaxPixelSize = 200;
 
 TextAlign ToLayoutAlign(engine::TextAlign a) {
     switch (a) {
-        case engine::TextAlign::Left: return TextAlign::Left;
-        case engine::TextAlign::Right: return TextAlign::Right;
-        case engine::TextAlign::Center: break;
+        case engine::TextAlign::Left:
+            return TextAlign::Left;
+        case engine::TextAlign::Right:
+            return TextAlign::Right;
+        case engine::TextAlign::Center:
+            break;
     }
     return TextAlign::Center;
 }
@@ -48,7 +53,8 @@ std::uint32_t Ordered(float f) {
 
 }  // namespace
 
-SceneDrawer::SceneDrawer(const ArtAtlas& art, TextLayout& layout, GlyphAtlas& glyphs, GlyphTextures textures)
+SceneDrawer::SceneDrawer(const ArtAtlas& art, TextLayout& layout, GlyphAtlas& glyphs,
+                         GlyphTextures textures)
     : art_(art), layout_(layout), glyphs_(glyphs), textures_(std::move(textures)) {}
 
 void SceneDrawer::SetLanguageTag(std::string tag) {
@@ -60,11 +66,14 @@ void SceneDrawer::SetLanguageTag(std::string tag) {
 SceneDrawer::SortKey SceneDrawer::KeyOf(const std::array<float, 4>& clip, float depth, int order,
                                         std::uint64_t creation) const {
     const float w = clip[3] != 0.0f ? clip[3] : 1.0f;
-    const auto biasedOrder = static_cast<std::uint64_t>(static_cast<std::int64_t>(order) + 0x80000000ll);
+    const auto biasedOrder =
+        static_cast<std::uint64_t>(static_cast<std::int64_t>(order) + 0x80000000ll);
     // Higher on screen first and farther first: those two compare reversed.
-    const std::uint64_t major = (biasedOrder << 32) | static_cast<std::uint32_t>(~Ordered(clip[1] / w));
-    const std::uint64_t minor = (static_cast<std::uint64_t>(static_cast<std::uint32_t>(~Ordered(depth))) << 32) |
-                                Ordered(clip[0] / w);
+    const std::uint64_t major =
+        (biasedOrder << 32) | static_cast<std::uint32_t>(~Ordered(clip[1] / w));
+    const std::uint64_t minor =
+        (static_cast<std::uint64_t>(static_cast<std::uint32_t>(~Ordered(depth))) << 32) |
+        Ordered(clip[0] / w);
     return {major, minor, creation};
 }
 
@@ -74,8 +83,10 @@ bool SceneDrawer::Culled(const std::array<std::array<float, 4>, 4>& c) {
             if (!outside(p)) return false;
         return true;
     };
-    return all([](const auto& p) { return p[3] <= 0.0f; }) || all([](const auto& p) { return p[0] < -p[3]; }) ||
-           all([](const auto& p) { return p[0] > p[3]; }) || all([](const auto& p) { return p[1] < -p[3]; }) ||
+    return all([](const auto& p) { return p[3] <= 0.0f; }) ||
+           all([](const auto& p) { return p[0] < -p[3]; }) ||
+           all([](const auto& p) { return p[0] > p[3]; }) ||
+           all([](const auto& p) { return p[1] < -p[3]; }) ||
            all([](const auto& p) { return p[1] > p[3]; });
 }
 
@@ -122,6 +133,12 @@ void SceneDrawer::Visit(const engine::GameObject& object, const Affine& parent) 
         world.z = parent.x * rz.x + parent.y * rz.y + parent.z * rz.z;
     }
     world.t = parent.Point(tr.localPosition);
+    if (!object.parent()) {
+        // A thing standing in the city (a walker, a vehicle, a building) is a root object: all
+        // its parts sort by where it stands.
+        anchorClip_ = viewProjection_.Apply(world.t);
+        anchorDepth_ = engine::Vec3::Dot(world.t - cameraPosition_, cameraForward_);
+    }
 
     for (const auto& c : object.components()) {
         if (!c->enabled()) continue;
@@ -135,8 +152,8 @@ void SceneDrawer::Visit(const engine::GameObject& object, const Affine& parent) 
             const float y0 = -e.pivotY * e.height, y1 = (1.0f - e.pivotY) * e.height;
             SpriteItem item{{}, {}, &r, {}};
             if (orthographic_) {
-                item.corners = {world.Point({x0, y0, 0}), world.Point({x1, y0, 0}), world.Point({x1, y1, 0}),
-                                world.Point({x0, y1, 0})};
+                item.corners = {world.Point({x0, y0, 0}), world.Point({x1, y0, 0}),
+                                world.Point({x1, y1, 0}), world.Point({x0, y1, 0})};
             } else {
                 // Standing up, facing the camera, as large as the object's scale makes it.
                 const float unit = 1.0f / art::pixelsPerUnit;
@@ -150,8 +167,7 @@ void SceneDrawer::Visit(const engine::GameObject& object, const Affine& parent) 
                 viewProjection_.Apply(item.corners[2]), viewProjection_.Apply(item.corners[3])};
             if (Culled(clip)) continue;
             item.colour = ToRgba8(sr.color);
-            item.key = KeyOf(viewProjection_.Apply(world.t), engine::Vec3::Dot(world.t - cameraPosition_, cameraForward_),
-                             sr.sortingOrder, sr.creationOrder());
+            item.key = KeyOf(anchorClip_, anchorDepth_, sr.sortingOrder, sr.creationOrder());
             sprites_.push_back(item);
         } else if (kind == Kind::Canvas) {
             canvases_.push_back(&object);
@@ -160,21 +176,24 @@ void SceneDrawer::Visit(const engine::GameObject& object, const Affine& parent) 
             if (!label.visible || label.text.empty() || label.color.a <= 0.0f) continue;
             const auto clip = viewProjection_.Apply(world.t);
             // Labels are short: one whose anchor is well outside the view cannot reach into it.
-            if (clip[3] <= 0.0f || std::abs(clip[0]) > 1.5f * clip[3] || std::abs(clip[1]) > 1.5f * clip[3]) continue;
+            if (clip[3] <= 0.0f || std::abs(clip[0]) > 1.5f * clip[3] ||
+                std::abs(clip[1]) > 1.5f * clip[3])
+                continue;
             const float depth = engine::Vec3::Dot(world.t - cameraPosition_, cameraForward_);
             const float size = (orthographic_ ? kLabelSize2d : kLabelSize3d) * world.y.Length();
             Rgba8 outline = ToRgba8(label.effectColor);
             // The outline fades with the text (alpha tweens act on the text colour).
             outline.a = Channel(label.effectColor.a * label.color.a);
-            labels_.push_back({KeyOf(clip, depth, 0, label.creationOrder()), &label.text, world.t, depth, size,
-                               ToRgba8(label.color), outline});
+            labels_.push_back({KeyOf(anchorClip_, anchorDepth_, 0, label.creationOrder()),
+                               &label.text, world.t, depth, size, ToRgba8(label.color), outline});
         }
     }
     for (const engine::Transform* child : tr.children())
         if (child->gameObject().activeSelf()) Visit(child->gameObject(), world);
 }
 
-void SceneDrawer::DrawCamera(const engine::Scene& scene, const engine::Camera& camera, DrawList& list) {
+void SceneDrawer::DrawCamera(const engine::Scene& scene, const engine::Camera& camera,
+                             DrawList& list) {
     viewProjection_ = camera.viewProjectionMatrix();
     const engine::Quat rot = camera.transform().rotation();
     cameraRight_ = rot * engine::Vec3{1, 0, 0};
@@ -207,7 +226,9 @@ void SceneDrawer::DrawCamera(const engine::Scene& scene, const engine::Camera& c
         // Screen pixels per world unit where the label stands.
         float pixelsPerUnit;
         if (orthographic_) {
-            pixelsPerUnit = camera.orthographicSize > 0.0f ? px.height / (2.0f * camera.orthographicSize) : 1.0f;
+            pixelsPerUnit = camera.orthographicSize > 0.0f
+                                ? px.height / (2.0f * camera.orthographicSize)
+                                : 1.0f;
         } else {
             const float tanHalf = std::tan(camera.fieldOfView * 0.5f * 3.14159265358979f / 180.0f);
             if (l.depth <= camera.nearClipPlane) continue;
@@ -221,12 +242,14 @@ void SceneDrawer::DrawCamera(const engine::Scene& scene, const engine::Camera& c
         const engine::Vec3 origin = l.position - cameraRight_ * (lay.width * 0.5f * unit) +
                                     cameraUp_ * (lay.height * 0.5f * unit);
         EmitText(lay, {origin, cameraRight_ * unit, cameraUp_ * -unit},
-                 std::max(1.0f, static_cast<float>(rasterSize) / 14.0f), l.colour, l.outline, kLabelLayer, list);
+                 std::max(1.0f, static_cast<float>(rasterSize) / 14.0f), l.colour, l.outline,
+                 kLabelLayer, list);
         ++counts_.labels;
     }
 }
 
-const LabelLayout& SceneDrawer::LayoutOf(const std::string& text, int pixelSize, TextAlign align, float maxWidth) {
+const LabelLayout& SceneDrawer::LayoutOf(const std::string& text, int pixelSize, TextAlign align,
+                                         float maxWidth) {
     keyScratch_.assign(text);
     keyScratch_ += '\x1f';
     keyScratch_ += std::to_string(pixelSize);
@@ -256,7 +279,8 @@ void SceneDrawer::SyncGlyphs() {
             pages_[page] = textures_.create ? textures_.create(size, pixels.data()) : 0;
         } else if (textures_.update) {
             textures_.update(pages_[page], d.rect.y, d.rect.height, size,
-                             pixels.data() + static_cast<std::size_t>(d.rect.y) * static_cast<std::size_t>(size));
+                             pixels.data() + static_cast<std::size_t>(d.rect.y) *
+                                                 static_cast<std::size_t>(size));
         }
     }
 }
@@ -266,29 +290,37 @@ TextureId SceneDrawer::PageTexture(int page) const {
     return p < pages_.size() ? pages_[p] : 0;
 }
 
-void SceneDrawer::EmitText(const LabelLayout& layout, const TextFrame& frame, float outlinePixels, Rgba8 colour,
-                           Rgba8 outline, int layer, DrawList& list) {
+void SceneDrawer::EmitText(const LabelLayout& layout, const TextFrame& frame, float outlinePixels,
+                           Rgba8 colour, Rgba8 outline, int layer, DrawList& list) {
     auto at = [&frame](float x, float y) { return frame.At(x, y); };
     auto quad = [&](const TextQuad& q, float dx, float dy, Rgba8 c) {
         // Layout y runs down and v with it: the quad's top takes v0.
         list.AddQuad({at(q.x0 + dx, q.y1 + dy), at(q.x1 + dx, q.y1 + dy), at(q.x1 + dx, q.y0 + dy),
                       at(q.x0 + dx, q.y0 + dy)},
-                     c, DrawKey{layer, 0, PageTexture(q.page), DrawMode::AlphaMask}, {q.u0, q.v1, q.u1, q.v0});
+                     c, DrawKey{layer, 0, PageTexture(q.page), DrawMode::AlphaMask},
+                     {q.u0, q.v1, q.u1, q.v0});
     };
     if (outline.a > 0) {
-        static constexpr float kDirs[8][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1},
-                                              {0.7071f, 0.7071f}, {-0.7071f, 0.7071f},
-                                              {0.7071f, -0.7071f}, {-0.7071f, -0.7071f}};
+        static constexpr float kDirs[8][2] = {{1, 0},
+                                              {-1, 0},
+                                              {0, 1},
+                                              {0, -1},
+                                              {0.7071f, 0.7071f},
+                                              {-0.7071f, 0.7071f},
+                                              {0.7071f, -0.7071f},
+                                              {-0.7071f, -0.7071f}};
         for (const TextQuad& q : layout.quads)
-            for (const auto& d : kDirs) quad(q, d[0] * outlinePixels, d[1] * outlinePixels, outline);
+            for (const auto& d : kDirs)
+                quad(q, d[0] * outlinePixels, d[1] * outlinePixels, outline);
     }
     for (const TextQuad& q : layout.quads) quad(q, 0, 0, colour);
 }
 
-void SceneDrawer::DrawOverlay(const engine::Scene& scene, const engine::ScreenInfo& screen, DrawList& list,
-                              engine::Mat4& viewProjection) {
+void SceneDrawer::DrawOverlay(const engine::Scene& scene, const engine::ScreenInfo& screen,
+                              DrawList& list, engine::Mat4& viewProjection) {
     const float height = engine::Canvas::kReferenceHeight;
-    const float width = engine::Canvas::Width(static_cast<float>(screen.width), static_cast<float>(screen.height));
+    const float width =
+        engine::Canvas::Width(static_cast<float>(screen.width), static_cast<float>(screen.height));
     viewProjection = engine::Mat4::Orthographic(width / 2.0f, height / 2.0f, -1.0f, 1.0f);
     viewProjection.at(0, 3) = -1.0f;
     viewProjection.at(1, 3) = -1.0f;
@@ -297,7 +329,8 @@ void SceneDrawer::DrawOverlay(const engine::Scene& scene, const engine::ScreenIn
     const float pixelsPerUnit = static_cast<float>(screen.height) / height;
 
     // Only the same frame of the same scene may reuse what the camera's walk found.
-    const bool fresh = canvasesScene_ == &scene && scene.time() && canvasesFrame_ == scene.time()->frameCount();
+    const bool fresh =
+        canvasesScene_ == &scene && scene.time() && canvasesFrame_ == scene.time()->frameCount();
     if (!fresh) {
         canvases_.clear();
         for (const auto& obj : scene.objects()) {
@@ -309,18 +342,20 @@ void SceneDrawer::DrawOverlay(const engine::Scene& scene, const engine::ScreenIn
     canvasesScene_ = nullptr;
     // One object with two canvases is drawn once.
     canvases_.erase(std::unique(canvases_.begin(), canvases_.end()), canvases_.end());
-    std::sort(canvases_.begin(), canvases_.end(), [](const engine::GameObject* a, const engine::GameObject* b) {
-        const auto* ca = a->GetComponent<engine::Canvas>();
-        const auto* cb = b->GetComponent<engine::Canvas>();
-        return std::make_tuple(ca->sortingOrder, ca->creationOrder()) <
-               std::make_tuple(cb->sortingOrder, cb->creationOrder());
-    });
+    std::sort(canvases_.begin(), canvases_.end(),
+              [](const engine::GameObject* a, const engine::GameObject* b) {
+                  const auto* ca = a->GetComponent<engine::Canvas>();
+                  const auto* cb = b->GetComponent<engine::Canvas>();
+                  return std::make_tuple(ca->sortingOrder, ca->creationOrder()) <
+                         std::make_tuple(cb->sortingOrder, cb->creationOrder());
+              });
     const engine::CanvasRect root{0, 0, width, height};
-    for (const engine::GameObject* canvas : canvases_) VisitWidget(*canvas, root, pixelsPerUnit, list);
+    for (const engine::GameObject* canvas : canvases_)
+        VisitWidget(*canvas, root, pixelsPerUnit, list);
 }
 
-void SceneDrawer::VisitWidget(const engine::GameObject& object, const engine::CanvasRect& parent, float pixelsPerUnit,
-                              DrawList& list) {
+void SceneDrawer::VisitWidget(const engine::GameObject& object, const engine::CanvasRect& parent,
+                              float pixelsPerUnit, DrawList& list) {
     engine::CanvasRect rect = parent;
     const engine::Widget* widget = object.GetComponent<engine::Widget>();
     if (widget) {
@@ -343,8 +378,8 @@ void SceneDrawer::VisitWidget(const engine::GameObject& object, const engine::Ca
     for (const auto& [key, child] : children) VisitWidget(*child, rect, pixelsPerUnit, list);
 }
 
-void SceneDrawer::DrawWidget(const engine::Widget& widget, const engine::CanvasRect& r, float pixelsPerUnit,
-                             DrawList& list) {
+void SceneDrawer::DrawWidget(const engine::Widget& widget, const engine::CanvasRect& r,
+                             float pixelsPerUnit, DrawList& list) {
     const DrawKey artKey{0, 0, art_.texture()};
     if (const auto* sprite = dynamic_cast<const engine::SpriteWidget*>(&widget)) {
         if (sprite->sprite.empty() || sprite->color.a <= 0.0f) return;
@@ -353,22 +388,26 @@ void SceneDrawer::DrawWidget(const engine::Widget& widget, const engine::CanvasR
         ++counts_.widgets;
     } else if (const auto* bar = dynamic_cast<const engine::ProgressBar*>(&widget)) {
         const UvRect white = art_.White().uv;
-        list.AddRect(r.x, r.y, r.x + r.width, r.y + r.height, 0, ToRgba8(bar->background), artKey, white);
+        list.AddRect(r.x, r.y, r.x + r.width, r.y + r.height, 0, ToRgba8(bar->background), artKey,
+                     white);
         const float v = std::clamp(bar->value, 0.0f, 1.0f);
-        if (v > 0.0f) list.AddRect(r.x, r.y, r.x + r.width * v, r.y + r.height, 0, ToRgba8(bar->fill), artKey, white);
+        if (v > 0.0f)
+            list.AddRect(r.x, r.y, r.x + r.width * v, r.y + r.height, 0, ToRgba8(bar->fill), artKey,
+                         white);
         ++counts_.widgets;
     } else if (const auto* label = dynamic_cast<const engine::LabelWidget*>(&widget)) {
         if (label->text.empty() || label->color.a <= 0.0f) return;
         const int pixelSize = static_cast<int>(std::lround(label->fontSize * pixelsPerUnit));
         if (pixelSize < kMinPixelSize) return;
         const float maxWidth = r.width * pixelsPerUnit;
-        const LabelLayout& lay = LayoutOf(label->text, std::min(pixelSize, kMaxPixelSize), ToLayoutAlign(label->align),
-                                          maxWidth);
+        const LabelLayout& lay = LayoutOf(label->text, std::min(pixelSize, kMaxPixelSize),
+                                          ToLayoutAlign(label->align), maxWidth);
         const float unit = 1.0f / pixelsPerUnit;
         float left = r.x;
         // Wrapped layouts are as wide as the box and aligned inside it; others align here.
         if (lay.width * unit < r.width) {
-            if (label->align == engine::TextAlign::Center) left = r.x + (r.width - lay.width * unit) / 2.0f;
+            if (label->align == engine::TextAlign::Center)
+                left = r.x + (r.width - lay.width * unit) / 2.0f;
             if (label->align == engine::TextAlign::Right) left = r.x + r.width - lay.width * unit;
         }
         const float top = r.y + (r.height + lay.height * unit) / 2.0f;

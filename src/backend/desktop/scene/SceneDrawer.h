@@ -8,11 +8,13 @@
 //     tinted by its colour. An orthographic camera (the 2D city) draws sprites in their
 //     transform's plane, one local unit a world unit; a perspective camera (3D) stands them up
 //     facing the camera, `art::pixelsPerUnit` local units a metre.
-//   - Drawing order: sortingOrder first (higher on top); then the sprite whose position is
-//     higher on the screen is drawn first, so whatever stands lower (nearer the viewer in the
-//     isometric city) covers it; then farther from the camera first; then left to right; then
-//     creation order. Every step is a property of the sprite, never where it sits in storage,
-//     so the same scene always gives the same picture.
+//   - Drawing order: sortingOrder first (higher on top); then by where the sprite's root object
+//     stands (the walker, vehicle or building it is part of): higher on the screen is drawn
+//     first, so whatever stands lower (nearer the viewer in the isometric city) covers it; then
+//     farther from the camera first; then left to right; then creation order, which keeps the
+//     parts of one object that share a sortingOrder in the order they were made (body, then
+//     dress, then hair). Every step is a property of the sprite and its object, never where
+//     it sits in storage, so the same scene always gives the same picture.
 //   - every visible Label with text is shaped and laid out (cached per text and pixel size),
 //     centred on its object's position, drawn over all sprites in the same order rule, glyphs
 //     from the glyph atlas as alpha-mask quads; a non-transparent effect colour draws an
@@ -64,7 +66,8 @@ class SceneDrawer {
     static constexpr float kLabelSize2d = 30.0f;
     static constexpr float kLabelSize3d = 1.2f;
 
-    SceneDrawer(const ArtAtlas& art, TextLayout& layout, GlyphAtlas& glyphs, GlyphTextures textures);
+    SceneDrawer(const ArtAtlas& art, TextLayout& layout, GlyphAtlas& glyphs,
+                GlyphTextures textures);
 
     void DrawCamera(const engine::Scene& scene, const engine::Camera& camera, DrawList& list);
     // The widgets, in canvas units; sets the matrix that maps them onto the screen.
@@ -120,20 +123,22 @@ class SceneDrawer {
     enum class Kind : std::uint8_t { Other, Sprite, Label, Widget, Canvas };
 
     void Visit(const engine::GameObject& object, const Affine& parent);
-    SortKey KeyOf(const std::array<float, 4>& clip, float depth, int order, std::uint64_t creation) const;
+    SortKey KeyOf(const std::array<float, 4>& clip, float depth, int order,
+                  std::uint64_t creation) const;
     // Outside the view: every corner beyond the same clip plane.
     static bool Culled(const std::array<std::array<float, 4>, 4>& clip);
     // What a component is, by its dynamic type; remembered per type.
     Kind KindOf(const engine::Component& c);
-    const LabelLayout& LayoutOf(const std::string& text, int pixelSize, TextAlign align, float maxWidth);
+    const LabelLayout& LayoutOf(const std::string& text, int pixelSize, TextAlign align,
+                                float maxWidth);
     void SyncGlyphs();
     TextureId PageTexture(int page) const;
-    void EmitText(const LabelLayout& layout, const TextFrame& frame, float outlinePixels, Rgba8 colour, Rgba8 outline,
-                  int layer, DrawList& list);
-    void VisitWidget(const engine::GameObject& object, const engine::CanvasRect& parent, float pixelsPerUnit,
-                     DrawList& list);
-    void DrawWidget(const engine::Widget& widget, const engine::CanvasRect& rect, float pixelsPerUnit,
-                    DrawList& list);
+    void EmitText(const LabelLayout& layout, const TextFrame& frame, float outlinePixels,
+                  Rgba8 colour, Rgba8 outline, int layer, DrawList& list);
+    void VisitWidget(const engine::GameObject& object, const engine::CanvasRect& parent,
+                     float pixelsPerUnit, DrawList& list);
+    void DrawWidget(const engine::Widget& widget, const engine::CanvasRect& rect,
+                    float pixelsPerUnit, DrawList& list);
 
     const ArtAtlas& art_;
     TextLayout& layout_;
@@ -147,6 +152,9 @@ class SceneDrawer {
     // Per camera.
     engine::Mat4 viewProjection_;
     engine::Vec3 cameraRight_, cameraUp_, cameraForward_, cameraPosition_;
+    // Where the root object of the subtree being walked stands: clip point and depth.
+    std::array<float, 4> anchorClip_{0, 0, 0, 1};
+    float anchorDepth_ = 0.0f;
     bool orthographic_ = true;
     float screenHeight_ = 720.0f;
     std::vector<SpriteItem> sprites_;

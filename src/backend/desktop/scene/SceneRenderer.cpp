@@ -30,11 +30,11 @@ bool SceneRenderer::Initialise(std::string* error) {
         gl_.UpdateTexture(page, 0, y, size, rows, pixels);
     };
     drawer_ = std::make_unique<SceneDrawer>(art_, *layout_, *glyphs_, std::move(pages));
-    gl_.SetSceneDrawer([this](const engine::Scene& scene, const engine::Camera& camera, DrawList& list) {
-        drawer_->DrawCamera(scene, camera, list);
-    });
-    gl_.SetOverlayDrawer([this](const engine::Scene& scene, const engine::ScreenInfo& screen, DrawList& list,
-                                engine::Mat4& vp) { drawer_->DrawOverlay(scene, screen, list, vp); });
+    gl_.SetSceneDrawer([this](const engine::Scene& scene, const engine::Camera& camera,
+                              DrawList& list) { drawer_->DrawCamera(scene, camera, list); });
+    gl_.SetOverlayDrawer(
+        [this](const engine::Scene& scene, const engine::ScreenInfo& screen, DrawList& list,
+               engine::Mat4& vp) { drawer_->DrawOverlay(scene, screen, list, vp); });
     return true;
 }
 

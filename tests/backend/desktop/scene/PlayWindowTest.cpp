@@ -3,10 +3,9 @@
 // the game says so and names the headless game.
 #ifdef BC_HAVE_DESKTOP_SCENE
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -53,8 +52,9 @@ struct ProgramRun {
 
 // Runs the executable with these arguments; `unset` names variables removed from its
 // environment and `set` ones given a value.
-ProgramRun RunBurgercity(const std::vector<std::string>& args, const std::vector<std::string>& unset = {},
-                  const std::vector<std::pair<std::string, std::string>>& set = {}) {
+ProgramRun RunBurgercity(const std::vector<std::string>& args,
+                         const std::vector<std::string>& unset = {},
+                         const std::vector<std::pair<std::string, std::string>>& set = {}) {
     const fs::path dir = fs::temp_directory_path() / ("bc-play-" + std::to_string(getpid()));
     fs::create_directories(dir);
     const fs::path out = dir / "out.txt", err = dir / "err.txt";
@@ -64,6 +64,11 @@ ProgramRun RunBurgercity(const std::vector<std::string>& args, const std::vector
         const int e = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         dup2(o, STDOUT_FILENO);
         dup2(e, STDERR_FILENO);
+        // The GL driver keeps a few bytes it never frees and is unloaded at exit, which the leak
+        // checker of sanitizer builds reports against an unknown module; leaks of our own code
+        // are caught in-process by the session test.
+        std::string asan = std::getenv("ASAN_OPTIONS") ? std::getenv("ASAN_OPTIONS") : "";
+        setenv("ASAN_OPTIONS", (asan + (asan.empty() ? "" : ":") + "detect_leaks=0").c_str(), 1);
         for (const auto& name : unset) unsetenv(name.c_str());
         for (const auto& [name, value] : set) setenv(name.c_str(), value.c_str(), 1);
         std::vector<std::string> all{BC_BURGERCITY_EXE};
@@ -170,8 +175,9 @@ class PlayScreenshotTest : public ::testing::Test {
         fs::remove_all(dir);
         fs::create_directories(dir);
         const fs::path png = dir / "shot.png";
-        const ProgramRun r = RunBurgercity({"play", "--frames", std::to_string(kFrames), "--screenshot", png.string(),
-                                     "--data-dir", (dir / "data").string()});
+        const ProgramRun r =
+            RunBurgercity({"play", "--frames", std::to_string(kFrames), "--screenshot",
+                           png.string(), "--data-dir", (dir / "data").string()});
         ASSERT_EQ(r.exitCode, 0) << r.err;
         std::string error;
         auto read = backend::Screenshot::ReadPng(png.string(), &error);
@@ -181,7 +187,8 @@ class PlayScreenshotTest : public ::testing::Test {
         // The same game, started and run as the executable did.
         engine.random().Seed(app::kScreenshotSeed);
         app::StartGame(engine, {});
-        for (int i = 0; i < kFrames; ++i) engine.AdvanceVirtual(1.0 / app::kPlayFramesPerSecond, app::kPlayFramesPerSecond);
+        for (int i = 0; i < kFrames; ++i)
+            engine.AdvanceVirtual(1.0 / app::kPlayFramesPerSecond, app::kPlayFramesPerSecond);
         camera = engine::Camera::FindMain(engine.scene());
         ASSERT_NE(camera, nullptr);
         camera->SetScreen({shot.width, shot.height, 1.0f});
@@ -204,8 +211,10 @@ class PlayScreenshotTest : public ::testing::Test {
         Box b{1e9f, 1e9f, -1e9f, -1e9f};
         for (float x : xs)
             for (float y : ys) {
-                const engine::Vec3 p = camera->WorldToScreenPoint(s.transform().TransformPoint({x, y, 0}));
-                b = {std::min(b.x0, p.x), std::min(b.y0, p.y), std::max(b.x1, p.x), std::max(b.y1, p.y)};
+                const engine::Vec3 p =
+                    camera->WorldToScreenPoint(s.transform().TransformPoint({x, y, 0}));
+                b = {std::min(b.x0, p.x), std::min(b.y0, p.y), std::max(b.x1, p.x),
+                     std::max(b.y1, p.y)};
             }
         return b;
     }
@@ -213,17 +222,22 @@ class PlayScreenshotTest : public ::testing::Test {
     // Pixels inside the box (clipped to the picture) for which `match` holds.
     int Count(const Box& b, const std::function<bool(Rgba8)>& match) const {
         int n = 0;
-        for (int y = std::max(0, static_cast<int>(b.y0)); y < std::min(shot.height, static_cast<int>(b.y1)); ++y)
-            for (int x = std::max(0, static_cast<int>(b.x0)); x < std::min(shot.width, static_cast<int>(b.x1)); ++x)
+        for (int y = std::max(0, static_cast<int>(b.y0));
+             y < std::min(shot.height, static_cast<int>(b.y1)); ++y)
+            for (int x = std::max(0, static_cast<int>(b.x0));
+                 x < std::min(shot.width, static_cast<int>(b.x1)); ++x)
                 n += match(shot.AtFromBottom(x, y));
         return n;
     }
 
     static bool Near(Rgba8 a, Rgba8 b, int tolerance) {
-        return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
+        return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
+               std::abs(a.b - b.b) <= tolerance;
     }
     static Rgba8 Tint(Rgba8 c, const engine::Color& t) {
-        auto m = [](std::uint8_t v, float f) { return static_cast<std::uint8_t>(std::lround(v * std::clamp(f, 0.0f, 1.0f))); };
+        auto m = [](std::uint8_t v, float f) {
+            return static_cast<std::uint8_t>(std::lround(v * std::clamp(f, 0.0f, 1.0f)));
+        };
         return {m(c.r, t.r), m(c.g, t.g), m(c.b, t.b), 255};
     }
 
@@ -243,7 +257,8 @@ class PlayScreenshotTest : public ::testing::Test {
     }
 
     // How many of these sprites show their own colours inside their place on the screen.
-    int SpritesShown(const std::vector<const engine::SpriteRenderer*>& sprites, int* onScreen) const {
+    int SpritesShown(const std::vector<const engine::SpriteRenderer*>& sprites,
+                     int* onScreen) const {
         int shown = 0;
         *onScreen = 0;
         for (const auto* s : sprites) {
@@ -260,13 +275,15 @@ class PlayScreenshotTest : public ::testing::Test {
         return shown;
     }
 
-    static void Collect(const engine::GameObject& root, std::vector<const engine::SpriteRenderer*>& sprites,
+    static void Collect(const engine::GameObject& root,
+                        std::vector<const engine::SpriteRenderer*>& sprites,
                         std::vector<const engine::Label*>& labels) {
         if (!root.activeInHierarchy()) return;
         for (const auto* s : root.GetComponents<engine::SpriteRenderer>())
             if (s->enabled() && !s->sprite.empty() && s->color.a > 0.99f) sprites.push_back(s);
         for (const auto* l : root.GetComponents<engine::Label>())
-            if (l->enabled() && l->visible && !l->text.empty() && l->color.a > 0.99f) labels.push_back(l);
+            if (l->enabled() && l->visible && !l->text.empty() && l->color.a > 0.99f)
+                labels.push_back(l);
         for (const auto* c : root.transform().children()) Collect(c->gameObject(), sprites, labels);
     }
 
@@ -286,7 +303,8 @@ TEST_F(PlayScreenshotTest, ShowsTheCityAndTheFirstFloorWhereTheCameraPutsThem) {
     ASSERT_EQ(shot.width, app::kWindowWidth);
     ASSERT_EQ(shot.height, app::kWindowHeight);
     const auto& bg = camera->backgroundColor;
-    const Rgba8 sky{static_cast<std::uint8_t>(std::lround(bg[0] * 255)), static_cast<std::uint8_t>(std::lround(bg[1] * 255)),
+    const Rgba8 sky{static_cast<std::uint8_t>(std::lround(bg[0] * 255)),
+                    static_cast<std::uint8_t>(std::lround(bg[1] * 255)),
                     static_cast<std::uint8_t>(std::lround(bg[2] * 255)), 255};
     const Box whole{0, 0, static_cast<float>(shot.width), static_cast<float>(shot.height)};
     const int pixels = shot.width * shot.height;
@@ -324,7 +342,8 @@ TEST_F(PlayScreenshotTest, ShowsTheCityAndTheFirstFloorWhereTheCameraPutsThem) {
         const int shown = SpritesShown(sprites, &onScreen);
         ASSERT_GT(onScreen, 0) << b.name << " is outside the picture";
         // Some parts may hide behind others; most must show.
-        EXPECT_GE(shown * 2, onScreen) << b.name << ": " << shown << " of " << onScreen << " sprites show their art";
+        EXPECT_GE(shown * 2, onScreen)
+            << b.name << ": " << shown << " of " << onScreen << " sprites show their art";
     }
 }
 
@@ -338,52 +357,59 @@ TEST_F(PlayScreenshotTest, LabelsOfTheFirstFloorShowTheirGlyphs) {
     const float lineHeight = backend::SceneDrawer::kLabelSize2d / unitsPerPixel;
     for (const auto* l : labels) {
         const engine::Vec3 at = camera->WorldToScreenPoint(l->transform().position());
-        const float halfWidth = lineHeight * 0.6f * static_cast<float>(l->text.size()) / 2.0f + 4.0f;
+        const float halfWidth =
+            lineHeight * 0.6f * static_cast<float>(l->text.size()) / 2.0f + 4.0f;
         const Box box{at.x - halfWidth, at.y - lineHeight, at.x + halfWidth, at.y + lineHeight};
         const Rgba8 fill = Tint({255, 255, 255, 255}, l->color);
         const Rgba8 outline = Tint({255, 255, 255, 255}, l->effectColor);
-        EXPECT_GE(Count(box, [&](Rgba8 p) { return Near(p, fill, 8); }), 10) << "\"" << l->text << "\" glyphs";
+        EXPECT_GE(Count(box, [&](Rgba8 p) { return Near(p, fill, 8); }), 10)
+            << "\"" << l->text << "\" glyphs";
         if (l->effectColor.a > 0.99f) {
-            EXPECT_GE(Count(box, [&](Rgba8 p) { return Near(p, outline, 8); }), 10) << "\"" << l->text << "\" outline";
+            EXPECT_GE(Count(box, [&](Rgba8 p) { return Near(p, outline, 8); }), 10)
+                << "\"" << l->text << "\" outline";
         }
     }
 }
 
 TEST_F(PlayScreenshotTest, HeadUpDisplayIsDrawnInItsCanvasRectangles) {
     const float pixelsPerUnit = static_cast<float>(shot.height) / engine::Canvas::kReferenceHeight;
-    const float width = engine::Canvas::Width(static_cast<float>(shot.width), static_cast<float>(shot.height));
+    const float width =
+        engine::Canvas::Width(static_cast<float>(shot.width), static_cast<float>(shot.height));
     int checked = 0;
-    std::function<void(const engine::GameObject&, engine::CanvasRect)> visit = [&](const engine::GameObject& o,
-                                                                                   engine::CanvasRect parent) {
-        if (!o.activeInHierarchy()) return;
-        engine::CanvasRect r = parent;
-        if (const auto* w = o.GetComponent<engine::Widget>()) {
-            r = w->Layout(parent, {o.transform().localScale.x, o.transform().localScale.y});
-            const Box box{r.x * pixelsPerUnit, r.y * pixelsPerUnit, (r.x + r.width) * pixelsPerUnit,
-                          (r.y + r.height) * pixelsPerUnit};
-            if (const auto* s = dynamic_cast<const engine::SpriteWidget*>(w); s && s->enabled() && s->color.a > 0.99f) {
-                const auto colours = ArtColours(s->sprite, s->color);
-                EXPECT_GT(Count(box, [&](Rgba8 p) {
-                              for (const Rgba8& c : colours)
-                                  if (Near(p, c, 3)) return true;
-                              return false;
-                          }),
-                          0)
-                    << o.name << " (" << s->sprite << ") is not drawn in its rectangle";
-                ++checked;
+    std::function<void(const engine::GameObject&, engine::CanvasRect)> visit =
+        [&](const engine::GameObject& o, engine::CanvasRect parent) {
+            if (!o.activeInHierarchy()) return;
+            engine::CanvasRect r = parent;
+            if (const auto* w = o.GetComponent<engine::Widget>()) {
+                r = w->Layout(parent, {o.transform().localScale.x, o.transform().localScale.y});
+                const Box box{r.x * pixelsPerUnit, r.y * pixelsPerUnit,
+                              (r.x + r.width) * pixelsPerUnit, (r.y + r.height) * pixelsPerUnit};
+                if (const auto* s = dynamic_cast<const engine::SpriteWidget*>(w);
+                    s && s->enabled() && s->color.a > 0.99f) {
+                    const auto colours = ArtColours(s->sprite, s->color);
+                    EXPECT_GT(Count(box,
+                                    [&](Rgba8 p) {
+                                        for (const Rgba8& c : colours)
+                                            if (Near(p, c, 3)) return true;
+                                        return false;
+                                    }),
+                              0)
+                        << o.name << " (" << s->sprite << ") is not drawn in its rectangle";
+                    ++checked;
+                }
+                if (const auto* l = dynamic_cast<const engine::LabelWidget*>(w);
+                    l && l->enabled() && !l->text.empty() && l->color.a > 0.99f) {
+                    const Rgba8 fill = Tint({255, 255, 255, 255}, l->color);
+                    EXPECT_GE(Count(box, [&](Rgba8 p) { return Near(p, fill, 8); }), 5)
+                        << o.name << " (\"" << l->text << "\") shows no glyphs";
+                    ++checked;
+                }
             }
-            if (const auto* l = dynamic_cast<const engine::LabelWidget*>(w);
-                l && l->enabled() && !l->text.empty() && l->color.a > 0.99f) {
-                const Rgba8 fill = Tint({255, 255, 255, 255}, l->color);
-                EXPECT_GE(Count(box, [&](Rgba8 p) { return Near(p, fill, 8); }), 5)
-                    << o.name << " (\"" << l->text << "\") shows no glyphs";
-                ++checked;
-            }
-        }
-        for (const auto* c : o.transform().children()) visit(c->gameObject(), r);
-    };
+            for (const auto* c : o.transform().children()) visit(c->gameObject(), r);
+        };
     for (const auto& obj : engine.scene().objects())
-        if (obj->GetComponent<engine::Canvas>() && !obj->parent()) visit(*obj, {0, 0, width, engine::Canvas::kReferenceHeight});
+        if (obj->GetComponent<engine::Canvas>() && !obj->parent())
+            visit(*obj, {0, 0, width, engine::Canvas::kReferenceHeight});
     if (checked == 0) GTEST_SKIP() << "the game scene has no head-up display widgets yet";
 }
 

@@ -1,7 +1,5 @@
 // The scene drawer without a GPU: what goes into the draw lists, in which order, where.
 #ifdef BC_HAVE_DESKTOP_SCENE
-#include "backend/desktop/scene/SceneDrawer.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +7,7 @@
 #include <set>
 
 #include "../text/TextFixture.h"
+#include "backend/desktop/scene/SceneDrawer.h"
 #include "backend/desktop/text/GlyphAtlas.h"
 #include "backend/desktop/text/TextLayout.h"
 #include "backend/desktop/text/TextShaper.h"
@@ -26,7 +25,8 @@ namespace {
 
 class SceneDrawerTest : public ::testing::Test {
   protected:
-    SceneDrawerTest() : shaper(testing::GameFonts()), glyphs(testing::GameFonts()), layout(shaper, glyphs) {
+    SceneDrawerTest()
+        : shaper(testing::GameFonts()), glyphs(testing::GameFonts()), layout(shaper, glyphs) {
         EXPECT_TRUE(art.Plan(art::Entries()));
         art.SetTexture(1);
         GlyphTextures pages;
@@ -79,18 +79,21 @@ class SceneDrawerTest : public ::testing::Test {
     engine::Camera* camera = nullptr;
 };
 
-TEST_F(SceneDrawerTest, OrdersBySortingOrderThenHigherFirstThenLeftThenCreation) {
-    // Made in an order unlike the drawing order; the second column is the expected place.
-    Sprite("top order", {0, -300}, 1, 6);
-    Sprite("low right", {50, -100}, 0, 4);
-    Sprite("high", {0, 200}, 0, 1);
-    Sprite("low left", {-50, -100}, 0, 2);
-    Sprite("low left, later", {-50, -100}, 0, 3);
-    auto* parent = scene.CreateGameObject("moved parent");
-    parent->transform().localPosition = {0, 500};
-    Sprite("child lower on screen", {0, -700}, 0, 5, parent);  // world y -200
+TEST_F(SceneDrawerTest, OrdersBySortingOrderThenWhereTheObjectStandsThenCreation) {
+    // Made in an order unlike the drawing order; the id is the expected place.
+    Sprite("top order", {0, -300}, 1, 7);
+    Sprite("low right", {50, -100}, 0, 6);
+    Sprite("high", {0, 200}, 0, 3);
+    Sprite("low left", {-50, -100}, 0, 4);
+    Sprite("low left, later", {-50, -100}, 0, 5);
+    // The parts of an object sort where the object stands, among themselves in creation order
+    // (a client's body, then its hair, even though the hair sits higher).
+    auto* walker = scene.CreateGameObject("walker standing highest");
+    walker->transform().localPosition = {0, 300};
+    Sprite("body", {0, -500}, 0, 1, walker);  // world y -200
+    Sprite("hair", {0, 40}, 0, 2, walker);
     DrawList list = World();
-    EXPECT_EQ(DrawnIds(list), (std::vector<int>{1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(DrawnIds(list), (std::vector<int>{1, 2, 3, 4, 5, 6, 7}));
     EXPECT_EQ(list.batches().size(), 1u) << "every sprite comes from the one atlas";
 }
 
@@ -145,7 +148,8 @@ TEST_F(SceneDrawerTest, LabelsGoOverSpritesWithTheirOutline) {
     DrawList list = World();
     ASSERT_EQ(list.batches().size(), 2u);
     EXPECT_EQ(list.batches()[0].mode, DrawMode::Colour);
-    EXPECT_EQ(list.batches()[1].mode, DrawMode::AlphaMask) << "text after the sprites, whatever their order";
+    EXPECT_EQ(list.batches()[1].mode, DrawMode::AlphaMask)
+        << "text after the sprites, whatever their order";
     EXPECT_GT(pagesMade, 0) << "the glyph page got a texture";
     const std::size_t withOutline = list.itemCount() - 1;
     ASSERT_GT(withOutline, 0u);
@@ -257,20 +261,25 @@ TEST(ArtAtlasTest, PacksEveryEntryApartInsideThePage) {
         EXPECT_LE(a.y + a.height + ArtAtlas::kPadding, atlas.pageSize());
         for (std::size_t j = i + 1; j < regions.size(); ++j) {
             const ArtRegion& b = *regions[j];
-            const bool apart = a.x + a.width + ArtAtlas::kPadding <= b.x || b.x + b.width + ArtAtlas::kPadding <= a.x ||
-                               a.y + a.height + ArtAtlas::kPadding <= b.y || b.y + b.height + ArtAtlas::kPadding <= a.y;
+            const bool apart = a.x + a.width + ArtAtlas::kPadding <= b.x ||
+                               b.x + b.width + ArtAtlas::kPadding <= a.x ||
+                               a.y + a.height + ArtAtlas::kPadding <= b.y ||
+                               b.y + b.height + ArtAtlas::kPadding <= a.y;
             EXPECT_TRUE(apart) << "regions " << i << " and " << j << " touch";
         }
     }
 }
 
 TEST(ArtAtlasTest, ScalesDownWhenTheArtDoesNotFitAtFullSize) {
-    static const auto huge = [](const art::Pen& pen) { pen.Rect(-100, -100, 100, 100, {255, 255, 255, 255}); };
+    static const auto huge = [](const art::Pen& pen) {
+        pen.Rect(-100, -100, 100, 100, {255, 255, 255, 255});
+    };
     std::vector<art::Entry> entries;
     static std::vector<std::string> names;
     names.clear();
     for (int i = 0; i < 40; ++i) names.push_back("big" + std::to_string(i));
-    for (int i = 0; i < 40; ++i) entries.push_back({names[static_cast<std::size_t>(i)], huge, 1000, 1000});
+    for (int i = 0; i < 40; ++i)
+        entries.push_back({names[static_cast<std::size_t>(i)], huge, 1000, 1000});
     ArtAtlas atlas;
     ASSERT_TRUE(atlas.Plan(entries));
     EXPECT_LT(atlas.scale(), 2.0f);
