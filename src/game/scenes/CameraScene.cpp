@@ -4,9 +4,9 @@
 // view is 860 px tall (orthographicSize 430) around y = 120, from y -310 to 550: the bank's
 // steps (row 1, below the road, 304 under the road) up to the warehouse's level label (row 2,
 // above it, 520 over the road, its text reaching some 15 higher), with the road and the floors
-// between; the width follows the screen's aspect. The city's content runs from the left edge of the first road
-// quarter (column 2) to the right edge of the last (column 70): the Min and Max markers. The
-// bounds keep the view inside them.
+// between; the width follows the screen's aspect. The city's content runs from the left edge
+// of the first road quarter (column 2) to the right edge of the last (column 70): the Min and
+// Max markers. The bounds keep the view inside them.
 //
 // 3D, world units are metres, y up. The perspective camera (60 degrees) stands 22 m up on the
 // road's line and looks 40 degrees down along +x, so the city's x runs up the screen and the
