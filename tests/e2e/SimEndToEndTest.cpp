@@ -294,7 +294,7 @@ TEST(SimEndToEnd, CheatsSetTheWalletAndLevels) {
 }
 
 // A tap by screen point lands on what the camera shows there: the first floor's body at the
-// start (x 800, 150 px up in the world; the camera stands at x 511.1, y 130, 10/9 world px per
+// start (x 875, 141 px up in the world; the camera stands at x 564.4, y 120, 43/36 world px per
 // screen px), empty ground beside it.
 TEST(SimEndToEnd, TapAtAScreenPointReachesTheBuildingThere) {
     Sim sim;

@@ -1,11 +1,12 @@
 // Framing of both presentations, derived from the city grid (CityLayout.h).
 //
 // 2D, world units are pixels. The camera looks along +z from z = -100 at the city's row. Its
-// view is 800 px tall (orthographicSize 400) around y = 130, which holds the bank (row 1, below
-// the road), the road with the floors on it and the warehouse (row 2, above it); the width
-// follows the screen's aspect. The city's content runs from the left edge of the first road
-// quarter (column 2) to the right edge of the last (column 70): the Min and Max markers. The
-// bounds keep the view inside them.
+// view is 860 px tall (orthographicSize 430) around y = 120, from y -310 to 550: the bank's
+// steps (row 1, below the road, 304 under the road) up to the warehouse's level label (row 2,
+// above it, 520 over the road, its text reaching some 15 higher), with the road and the floors
+// between; the width follows the screen's aspect. The city's content runs from the left edge
+// of the first road quarter (column 2) to the right edge of the last (column 70): the Min and
+// Max markers. The bounds keep the view inside them.
 //
 // 3D, world units are metres, y up. The perspective camera (60 degrees) stands 22 m up on the
 // road's line and looks 40 degrees down along +x, so the city's x runs up the screen and the
@@ -48,8 +49,8 @@ constexpr int kChainColumn = 3;  // the warehouse and the bank
 constexpr int kFloor2Column = 6;
 
 // 2D
-constexpr float kOrthographicSize = 400.0f;
-constexpr float kCameraY2d = 130.0f;
+constexpr float kOrthographicSize = 430.0f;
+constexpr float kCameraY2d = 120.0f;
 constexpr float kCameraZ2d = -100.0f;
 constexpr float kDeltaMinLead2d = 400.0f;
 // At the game's 30 frames per second a mouse drag then moves the city about as fast as the

@@ -27,6 +27,8 @@ engine::GameObject* Child(engine::GameObject& parent, std::string name, engine::
 void BuildQuarter(engine::GameObject& root, const CityLayout::Grid& grid, bool is3d) {
     using templates::Look;
     auto* info = root.AddComponent<QuarterInformer>();
+    // The grass under everything, in 2D only: a 3D sprite stands up facing the camera and
+    // cannot lie flat as ground.
     if (!is3d) Look(root, "quarterGround", templates::kGroundOrder);
     auto* buildings = Child(root, "Buildings");
     for (int k = 0; k < CityLayout::kBuildingVariants; ++k) {
@@ -54,26 +56,42 @@ void BuildQuarter(engine::GameObject& root, const CityLayout::Grid& grid, bool i
     }
 }
 
+// The road's piece in a road quarter, centred on the quarter's origin like its points.
+// Neighbouring pieces overlap by a couple of pixels: the soft edge of a baked sprite would
+// otherwise let the grass show through a hairline at every join.
+constexpr float kRoadOverlap = 804.0f / 800.0f;
+
+// Only the quarters the grid made road quarters show the road, whatever stands on them: the
+// grid decides that after the quarters are built, so their pieces are laid once it has.
+void PaveRoads(engine::GameObject& city) {
+    auto* parant = city.FindChild("parant");
+    if (!parant) return;
+    for (auto* child : parant->transform().children()) {
+        auto& quarter = child->gameObject();
+        auto* info = quarter.GetComponent<QuarterInformer>();
+        if (!info || !info->IsUsingCarTrack) continue;
+        if (auto* road = quarter.FindChild("Road")) {
+            auto* piece =
+                templates::Sprite(*road, "Pavement", {}, "roadSegment", templates::kRoadOrder);
+            piece->transform().localScale = {kRoadOverlap, 1.0f, 1.0f};
+        }
+    }
+}
+
 }  // namespace
 
 void RegisterTemplates(engine::Scene& scene, bool is3d) {
     const CityLayout::Grid grid = CityLayout::For(is3d);
     scene.RegisterTemplate(kQuarter, [grid, is3d](engine::GameObject& root) { BuildQuarter(root, grid, is3d); });
     // The next floor's lot and a floor under construction stand on a road quarter, as the
-    // floor does.
+    // floor does, drawn from its origin (the road's middle).
     scene.RegisterTemplate(kUnlockFloorBtn, [is3d](engine::GameObject& root) {
         Child(root, "Button")->AddComponent<UnlockFloorBtn>();
-        if (!is3d) {
-            templates::Look(root, "unlockFloorBtn", templates::kBuildingOrder);
-            templates::Sprite(root, "Road", {}, "roadSegment", templates::kRoadOrder);
-        }
+        if (!is3d) templates::Look(root, "unlockFloorBtn", templates::kBuildingOrder);
     });
     scene.RegisterTemplate(kTimerBuilding, [is3d](engine::GameObject& root) {
         Child(root, "Site")->AddComponent<TimerBuilding>();
-        if (!is3d) {
-            templates::Look(root, "buildSite", templates::kBuildingOrder);
-            templates::Sprite(root, "Road", {}, "roadSegment", templates::kRoadOrder);
-        }
+        if (!is3d) templates::Look(root, "buildSite", templates::kBuildingOrder);
     });
     scene.RegisterTemplate(kCity, [grid, is3d](engine::GameObject& root) {
         auto* author = root.AddComponent<CreateCity>();
@@ -85,6 +103,7 @@ void RegisterTemplates(engine::Scene& scene, bool is3d) {
         author->yCount = grid.yCount;
         engine::Random layoutRandom(CityLayout::kSeed);
         author->BuildObject(layoutRandom);
+        if (!is3d) PaveRoads(root);
 
         auto* city = root.AddComponent<CityController>();
         city->UnitPrefub = BuildingTemplateNames::Unit(is3d);

@@ -99,11 +99,8 @@ void RegisterFloorTemplate(engine::Scene& scene, bool is3d) {
         auto at = [is3d](Vec3 px, Vec3 m) { return is3d ? m : px; };
         auto* floor = root.AddComponent<Floor>();
         floor->is3d = is3d;
-        if (!is3d) {
-            // The restaurant stands on its road quarter: the road through it, the house over it.
-            Look(root, "floorBuilding", kBuildingOrder);
-            Sprite(root, "Road", {}, "roadSegment", kRoadOrder);
-        }
+        // The restaurant stands on its road quarter, which carries the road through it.
+        if (!is3d) Look(root, "floorBuilding", kBuildingOrder);
         floor->UnitPrefub = BuildingTemplateNames::Unit(is3d);
         floor->ManagerPrefub = BuildingTemplateNames::ManagerFigure(is3d);
 

@@ -97,6 +97,10 @@ const GameSprites& PlayedGame() {
         city->Bank->SetManager(game::Manager::GetConfigById(8));
         engine.AdvanceVirtual(2.0);
         Collect(engine.scene(), out);
+        // The next floor's construction site takes the unlock button's plot.
+        city->CreateTimerBuilding(60.0f);
+        engine.AdvanceVirtual(0.1);
+        Collect(engine.scene(), out);
         // The bank's boost slots take their icons from the chip catalogue, and the roster shows
         // each manager's picture.
         for (const auto& chip : game::Configs::ConfigChips) out.names.emplace(chip.IconName);
@@ -109,8 +113,11 @@ const GameSprites& PlayedGame() {
 
 TEST(Art, EverySpriteOfAPlayedGameHasAnEntry) {
     const GameSprites& game = PlayedGame();
-    // The scene must really have been walked: walkers, cars and piles all show sprites.
-    for (const char* seen : {"unitBody", "truck_rU", "armoured_rU", "coinPile", "dreamBubble"})
+    // The scene must really have been walked: the city, its buildings, walkers, cars and piles
+    // all show sprites.
+    for (const char* seen : {"quarterGround", "roadSegment", "house1", "trees1", "floorBuilding",
+                             "storageBuilding", "bankBuilding", "unlockFloorBtn", "buildSite",
+                             "unitBody", "truck_rU", "armoured_rU", "coinPile", "dreamBubble"})
         EXPECT_TRUE(game.names.count(seen)) << seen << " never appeared in the scene";
     std::string missing;
     for (const auto& name : game.names)

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "game/buildings/BankBuilding.h"
 #include "game/buildings/Floor.h"
@@ -215,6 +216,17 @@ TEST(CreateCity, GridFlagsFollowColumnsAndRows) {
             EXPECT_EQ(q.IsUsingBank, j == 1 && i == 3);
             EXPECT_EQ(q.IsUsingStorage, j == 2 && i == 3);
             roads += q.IsUsingCarTrack;
+            // Every quarter lies on grass; only the road quarters carry a piece of the road.
+            const auto* ground = obj.GetComponent<engine::SpriteRenderer>();
+            ASSERT_NE(ground, nullptr);
+            EXPECT_EQ(ground->sprite, "quarterGround");
+            const auto* road = obj.FindChild("Road");
+            ASSERT_NE(road, nullptr);
+            const auto* piece = road->FindChild("Pavement");
+            EXPECT_EQ(piece != nullptr, q.IsUsingCarTrack);
+            if (piece) {
+                EXPECT_EQ(piece->GetComponent<engine::SpriteRenderer>()->sprite, "roadSegment");
+            }
             auto shown = [](const std::vector<engine::GameObject*>& l) {
                 return std::count_if(l.begin(), l.end(), [](auto* o) { return o->activeSelf(); });
             };

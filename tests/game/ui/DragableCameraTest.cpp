@@ -17,9 +17,9 @@ using camtest::Glide;
 using camtest::kFrame;
 using engine::Vec3;
 
-// 1280 x 720: the 2D view is 800 px tall, so 711.1 px half wide, 10/9 world px per screen px.
-constexpr float kHalf2d = 400.0f * 1280.0f / 720.0f;
-constexpr float kWorldPerPixel2d = 800.0f / 720.0f;
+// 1280 x 720: the 2D view is 860 px tall, so 764.4 px half wide, 43/36 world px per screen px.
+constexpr float kHalf2d = 430.0f * 1280.0f / 720.0f;
+constexpr float kWorldPerPixel2d = 860.0f / 720.0f;
 
 TEST(DragableCamera, BoundsComeFromTheMarkersAndTheCameraStartsAtTheLeftOne) {
     struct Case {

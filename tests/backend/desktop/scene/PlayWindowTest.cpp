@@ -306,11 +306,19 @@ TEST_F(PlayScreenshotTest, ShowsTheCityAndTheFirstFloorWhereTheCameraPutsThem) {
     const Rgba8 sky{static_cast<std::uint8_t>(std::lround(bg[0] * 255)),
                     static_cast<std::uint8_t>(std::lround(bg[1] * 255)),
                     static_cast<std::uint8_t>(std::lround(bg[2] * 255)), 255};
-    const int skyPixels =
-        Count({0, 0, static_cast<float>(shot.width), static_cast<float>(shot.height)},
-              [&](Rgba8 p) { return Near(p, sky, 2); });
-    EXPECT_LT(skyPixels, shot.width * shot.height * 98 / 100)
-        << "the city is drawn over the background";
+    const Box whole{0, 0, static_cast<float>(shot.width), static_cast<float>(shot.height)};
+    const int pixels = shot.width * shot.height;
+    // The quarters' grass covers the view from edge to edge: the background shows at most in
+    // a sliver, and the grass itself in much of the picture.
+    const int skyPixels = Count(whole, [&](Rgba8 p) { return Near(p, sky, 2); });
+    EXPECT_LT(skyPixels, pixels / 50) << "the city's ground is drawn over the background";
+    const auto grass = ArtColours("quarterGround", {});
+    const int grassPixels = Count(whole, [&](Rgba8 p) {
+        for (const Rgba8& c : grass)
+            if (Near(p, c, 3)) return true;
+        return false;
+    });
+    EXPECT_GT(grassPixels, pixels / 5) << "the quarters' ground shows around the buildings";
 
     auto* city = game::CityController::instance;
     ASSERT_NE(city, nullptr);
