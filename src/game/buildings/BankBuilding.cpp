@@ -10,6 +10,7 @@
 #include "game/buildings/BuildingText.h"
 #include "game/buildings/CarController.h"
 #include "game/buildings/PointInformer.h"
+#include "game/buildings/PriceBuff.h"
 #include "game/config/Configs.h"
 #include "game/core/RootContext.h"
 #include "game/core/TimeHelper.h"
@@ -21,10 +22,6 @@
 
 namespace game {
 namespace {
-
-void RaiseCoinChanged() {
-    if (PlayerComtext* wallet = PlayerComtext::instance) engine::TryCall(wallet->OnChangeCoin);
-}
 
 constexpr const char* kTimeFormat = "{0}{1}{2}{3}";
 
@@ -260,16 +257,9 @@ void BankBuilding::Upgrade(int count) {
 std::string BankBuilding::GetTitle() { return FormatKey(Localization.get(), "Банк", level); }
 
 ConfigLevel BankBuilding::GetDeltaConfig(int deltaLvl) {
-    ConfigLevel d;
-    if (!Configs::instance) return d;
+    if (!Configs::instance) return ConfigLevel{};
     const Configs& c = *Configs::instance;
-    const ConfigLevel& next = c.GetBank(config.Level + deltaLvl);
-    d.Level = next.Level - config.Level;
-    d.LoadingSpeed = next.LoadingSpeed - config.LoadingSpeed;
-    d.MaxCapacity = next.MaxCapacity - config.MaxCapacity;
-    d.WorkerCount = next.WorkerCount - config.WorkerCount;
-    d.WorkerSpeed = next.WorkerSpeed - config.WorkerSpeed;
-    d.PassiveIncome = next.PassiveIncome - config.PassiveIncome;
+    ConfigLevel d = LevelGrowth(config, c.GetBank(config.Level + deltaLvl));
     d.Price = c.GetCostUpgradeBank(config.Level, deltaLvl) * buffPrice;
     d.Bonus = c.GetBankBonusStr(config.Level, deltaLvl);
     d.BonusPct = c.GetBankForcePct(config.Level, config.Level);
@@ -295,27 +285,13 @@ void BankBuilding::Play() { PlayFrame = Frame() + 10; }
 void BankBuilding::UseBuff(const ConfigBuff& configBuff) {
     if (configBuff.buffSpeed != 1.0f || configBuff.buffLoadSpeed != 1.0f)
         for (auto* car : cars) car->SetBuff(configBuff.buffLoadSpeed, configBuff.buffSpeed, configBuff.durationBuff);
-    if (configBuff.buffPrice != 1.0f) {
-        buffPrice = configBuff.buffPrice;
-        if (CooldownManager)
-            cooldownItem = CooldownManager->AddCooldown(configBuff.durationBuff, nullptr, AliveCallback(this, [](BankBuilding& b) {
-                b.cooldownItem = nullptr;
-                b.buffPrice = 1.0f;
-                RaiseCoinChanged();
-            }), 0.0f, 1.0f);
-        RaiseCoinChanged();
-    }
+    price_buff::Start(*this, configBuff);
     UseBuffconfig = configBuff;
 }
 
 void BankBuilding::StopBuff() {
     for (auto* car : cars) car->StopBuff();
-    if (cooldownItem) {
-        if (CooldownManager) CooldownManager->RemoveCooldown(cooldownItem);
-        cooldownItem = nullptr;
-        buffPrice = 1.0f;
-        RaiseCoinChanged();
-    }
+    price_buff::Stop(*this);
     UseBuffconfig.reset();
 }
 

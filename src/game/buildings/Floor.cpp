@@ -9,6 +9,7 @@
 #include "game/buildings/BuildingText.h"
 #include "game/buildings/PileView.h"
 #include "game/buildings/PointInformer.h"
+#include "game/buildings/PriceBuff.h"
 #include "game/buildings/UnitController.h"
 #include "game/config/Configs.h"
 #include "game/economy/NumberFormatter.h"
@@ -18,10 +19,6 @@
 
 namespace game {
 namespace {
-
-void RaiseCoinChanged() {
-    if (PlayerComtext* wallet = PlayerComtext::instance) engine::TryCall(wallet->OnChangeCoin);
-}
 
 void CollectSprites(engine::GameObject& root, std::vector<engine::SpriteRenderer*>& out) {
     for (auto* s : root.GetComponents<engine::SpriteRenderer>()) out.push_back(s);
@@ -218,16 +215,9 @@ std::string Floor::GetId() { return std::to_string(id); }
 std::string Floor::GetName() { return "UpFloor#" + std::to_string(id); }
 
 ConfigLevel Floor::GetDeltaConfig(int deltaLvl) {
-    ConfigLevel d;
-    if (!Configs::instance) return d;
+    if (!Configs::instance) return ConfigLevel{};
     const Configs& c = *Configs::instance;
-    const ConfigLevel& next = c.GetFloor(id, config.Level + deltaLvl);
-    d.Level = next.Level - config.Level;
-    d.LoadingSpeed = next.LoadingSpeed - config.LoadingSpeed;
-    d.MaxCapacity = next.MaxCapacity - config.MaxCapacity;
-    d.WorkerCount = next.WorkerCount - config.WorkerCount;
-    d.WorkerSpeed = next.WorkerSpeed - config.WorkerSpeed;
-    d.PassiveIncome = next.PassiveIncome - config.PassiveIncome;
+    ConfigLevel d = LevelGrowth(config, c.GetFloor(id, config.Level + deltaLvl));
     d.Price = c.GetCostUpgradeFloor(id, config.Level, deltaLvl) * buffPrice;
     d.Bonus = c.GetFloorBonusStr(id, config.Level, deltaLvl);
     d.BonusPct = c.GetFloorForcePct(id, config.Level, config.Level);
@@ -259,27 +249,13 @@ void Floor::Play() {
 void Floor::UseBuff(const ConfigBuff& configBuff) {
     if (configBuff.buffSpeed != 1.0f || configBuff.buffLoadSpeed != 1.0f)
         for (auto* worker : workers) worker->SetBuff(configBuff.buffLoadSpeed, configBuff.buffSpeed, configBuff.durationBuff);
-    if (configBuff.buffPrice != 1.0f) {
-        buffPrice = configBuff.buffPrice;
-        if (CooldownManager)
-            cooldownItem = CooldownManager->AddCooldown(configBuff.durationBuff, nullptr, AliveCallback(this, [](Floor& f) {
-                f.cooldownItem = nullptr;
-                f.buffPrice = 1.0f;
-                RaiseCoinChanged();
-            }), 0.0f, 1.0f);
-        RaiseCoinChanged();
-    }
+    price_buff::Start(*this, configBuff);
     UseBuffconfig = configBuff;
 }
 
 void Floor::StopBuff() {
     for (auto* worker : workers) worker->StopBuff();
-    if (cooldownItem) {
-        if (CooldownManager) CooldownManager->RemoveCooldown(cooldownItem);
-        cooldownItem = nullptr;
-        buffPrice = 1.0f;
-        RaiseCoinChanged();
-    }
+    price_buff::Stop(*this);
     UseBuffconfig.reset();
 }
 

@@ -9,6 +9,7 @@
 #include "game/buildings/CarController.h"
 #include "game/buildings/PileView.h"
 #include "game/buildings/PointInformer.h"
+#include "game/buildings/PriceBuff.h"
 #include "game/config/Configs.h"
 #include "game/economy/NumberFormatter.h"
 #include "game/economy/PlayerComtext.h"
@@ -16,14 +17,6 @@
 #include "game/ui/Tutorial.h"
 
 namespace game {
-namespace {
-
-void RaiseCoinChanged() {
-    if (PlayerComtext* wallet = PlayerComtext::instance) engine::TryCall(wallet->OnChangeCoin);
-}
-
-}  // namespace
-
 void Storage::Inject(engine::Container& container) {
     container.Fill(CooldownManager);
     container.Fill(time);
@@ -146,16 +139,9 @@ void Storage::Upgrade(int count) {
 std::string Storage::GetTitle() { return FormatKey(Localization.get(), "Склад", level); }
 
 ConfigLevel Storage::GetDeltaConfig(int deltaLvl) {
-    ConfigLevel d;
-    if (!Configs::instance) return d;
+    if (!Configs::instance) return ConfigLevel{};
     const Configs& c = *Configs::instance;
-    const ConfigLevel& next = c.GetStorage(config.Level + deltaLvl);
-    d.Level = next.Level - config.Level;
-    d.LoadingSpeed = next.LoadingSpeed - config.LoadingSpeed;
-    d.MaxCapacity = next.MaxCapacity - config.MaxCapacity;
-    d.WorkerCount = next.WorkerCount - config.WorkerCount;
-    d.WorkerSpeed = next.WorkerSpeed - config.WorkerSpeed;
-    d.PassiveIncome = next.PassiveIncome - config.PassiveIncome;
+    ConfigLevel d = LevelGrowth(config, c.GetStorage(config.Level + deltaLvl));
     d.Price = c.GetCostUpgradeStorage(config.Level, deltaLvl) * buffPrice;
     d.Bonus = c.GetStorageBonusStr(config.Level, deltaLvl);
     d.BonusPct = c.GetStorageForcePct(config.Level, config.Level);
@@ -181,27 +167,13 @@ void Storage::Play() { PlayFrame = Frame() + 10; }
 void Storage::UseBuff(const ConfigBuff& configBuff) {
     if ((configBuff.buffSpeed != 1.0f || configBuff.buffLoadSpeed != 1.0f) && car)
         car->SetBuff(configBuff.buffLoadSpeed, configBuff.buffSpeed, configBuff.durationBuff);
-    if (configBuff.buffPrice != 1.0f) {
-        buffPrice = configBuff.buffPrice;
-        if (CooldownManager)
-            cooldownItem = CooldownManager->AddCooldown(configBuff.durationBuff, nullptr, AliveCallback(this, [](Storage& s) {
-                s.buffPrice = 1.0f;
-                s.cooldownItem = nullptr;
-                RaiseCoinChanged();
-            }), 0.0f, 1.0f);
-        RaiseCoinChanged();
-    }
+    price_buff::Start(*this, configBuff);
     UseBuffconfig = configBuff;
 }
 
 void Storage::StopBuff() {
     if (car) car->StopBuff();
-    if (cooldownItem) {
-        if (CooldownManager) CooldownManager->RemoveCooldown(cooldownItem);
-        cooldownItem = nullptr;
-        buffPrice = 1.0f;
-        RaiseCoinChanged();
-    }
+    price_buff::Stop(*this);
     UseBuffconfig.reset();
 }
 

@@ -20,4 +20,17 @@ struct ConfigLevel {
     int NextBoost = 0;          // next level with a bonus
 };
 
+// What going from one level row to another adds: the differences of the level, the workers,
+// their speed, loading speed and capacity, and the passive-income figure; the rest is zero.
+inline ConfigLevel LevelGrowth(const ConfigLevel& from, const ConfigLevel& to) {
+    ConfigLevel d;
+    d.Level = to.Level - from.Level;
+    d.LoadingSpeed = to.LoadingSpeed - from.LoadingSpeed;
+    d.MaxCapacity = to.MaxCapacity - from.MaxCapacity;
+    d.WorkerCount = to.WorkerCount - from.WorkerCount;
+    d.WorkerSpeed = to.WorkerSpeed - from.WorkerSpeed;
+    d.PassiveIncome = to.PassiveIncome - from.PassiveIncome;
+    return d;
+}
+
 }  // namespace game
