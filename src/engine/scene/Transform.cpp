@@ -67,8 +67,6 @@ Vec3 Pose::ToLocal(Vec3 world) const {
             scale.z != 0.0f ? r.z / scale.z : 0.0f};
 }
 
-Pose Transform::worldPose() const { return WorldPose(*this); }
-
 Transform::ParentFrame Transform::parentFrame() const {
     return parent_ ? ParentFrame{false, WorldPose(*parent_)} : ParentFrame{};
 }

@@ -50,7 +50,6 @@ class Transform {
         Vec3 ToLocal(Vec3 world) const { return root ? world : pose.ToLocal(world); }
     };
     ParentFrame parentFrame() const;
-    Pose worldPose() const;
 
     Transform* parent() const { return parent_; }
     // Children in sibling order.
