@@ -243,7 +243,7 @@ void WriteState(JsonWriter& json, engine::Engine& engine, game::GameContext& gam
             json.Number(f->capacity);
             WriteBuildingCommon(json, *f);
             json.Key("delivered");
-            json.Number(f->delivered);
+            json.Number(f->ledger.delivered);
             json.Key("clients");
             json.Number(f->countClient);
             json.EndObject();

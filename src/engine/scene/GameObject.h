@@ -76,6 +76,14 @@ class GameObject final : public Object {
             if (auto* t = child->gameObject().GetComponentInChildren<T>(includeInactive)) return t;
         return nullptr;
     }
+    // Every T on this object and its descendants, in the same order as GetComponentInChildren
+    // visits them.
+    template <typename T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+        std::vector<T*> out;
+        CollectInChildren(out, includeInactive);
+        return out;
+    }
     // This object first, then its parents upward; inactive objects are skipped unless asked.
     template <typename T>
     T* GetComponentInParent(bool includeInactive = false) const {
@@ -91,6 +99,13 @@ class GameObject final : public Object {
   private:
     friend class Scene;
     void Attach(std::unique_ptr<Component> component);
+    template <typename T>
+    void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
+        if (!includeInactive && !activeInHierarchy_) return;
+        for (auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        for (Transform* child : transform_.children()) child->gameObject().CollectInChildren(out, includeInactive);
+    }
 
     Scene* scene_;
     std::string templateName_;

@@ -10,13 +10,11 @@
 #include "game/buildings/BuildingText.h"
 #include "game/buildings/CarController.h"
 #include "game/buildings/PointInformer.h"
-#include "game/buildings/PriceBuff.h"
 #include "game/config/Configs.h"
 #include "game/core/RootContext.h"
 #include "game/core/TimeHelper.h"
 #include "game/economy/NumberFormatter.h"
 #include "game/economy/PlayerComtext.h"
-#include "game/managers/Manager.h"
 #include "game/ui/SoundManager.h"
 #include "game/ui/Tutorial.h"
 
@@ -33,45 +31,22 @@ BankBuilding::~BankBuilding() {
 
 void BankBuilding::Inject(engine::Container& container) {
     container.Fill(GuiPoolManager);
-    container.Fill(CooldownManager);
-    container.Fill(time);
-    container.Fill(random);
-    if (container.IsBound<engine::Localization>()) container.Fill(Localization);
-}
-
-int BankBuilding::Frame() const { return time ? static_cast<int>(time->frameCount()) : 0; }
-
-void BankBuilding::SetLevelText() {
-    if (LevelStr) LevelStr->text = FormatKey(Localization.get(), "Level {0}", level);
+    Building::Inject(container);
 }
 
 void BankBuilding::Init(int lvl) {
     instance = this;
     // Injected first so that the level text already reads the localisation table.
-    RequestInjection();
-    if (!Configs::instance) {
-        engine::Log::Error("BankBuilding.Init: no Configs in the scene; create the balance object first");
-        return;
-    }
+    if (!BeginInit("BankBuilding")) return;
     config = Configs::instance->GetBank(lvl);
     level = config.Level;
     SetLevelText();
     countWorker = config.WorkerCount;
 
     StartRoutine(CarRoutine(countWorker));
-
-    for (auto* up : LevelUp) up->SetActive(false);
-    StartRoutine(LevelUpRoutine());
-
-    if (ManagerSpawnPoint && !ManagerPrefub.empty()) {
-        engine::GameObject* figure = scene().Instantiate(
-            ManagerPrefub, ManagerSpawnPoint->transform().position(), engine::Quat{}, ManagerSpawnPoint);
-        manager = figure ? figure->GetComponent<Manager>() : nullptr;
-        if (manager) manager->Init(ManagerType::Empty, ManagerSkillType::good, this, nullptr);
-    }
-
-    if (Localization)
-        Localization->OnLanguageChanged.Subscribe(AliveCallback(this, [](BankBuilding& b) { b.SetLevelText(); }));
+    StartLevelUp();
+    CreateManagerFigure();
+    FollowLanguage();
 }
 
 engine::Routine BankBuilding::CarRoutine(int n) {
@@ -100,24 +75,8 @@ void BankBuilding::CreateCar() {
     if (UseBuffconfig) car->SetBuff(UseBuffconfig->buffLoadSpeed, UseBuffconfig->buffSpeed, UseBuffconfig->durationBuff);
 }
 
-engine::Routine BankBuilding::LevelUpRoutine() {
-    co_await engine::WaitSeconds(0.5f);
-    if (PlayerComtext* wallet = PlayerComtext::instance)
-        wallet->OnChangeCoin.Subscribe(AliveCallback(this, [](BankBuilding& b) { b.UpdateLevelUp(); }));
-}
-
-void BankBuilding::UpdateLevelUp() {
-    if (!Configs::instance || !PlayerComtext::instance) return;
-    const int k = Configs::instance->GetCountLevelUpBank(level, PlayerComtext::instance->CoinsCount, buffPrice);
-    for (std::size_t i = 0; i < LevelUp.size(); ++i) LevelUp[i]->SetActive(static_cast<int>(i) < k);
-}
-
 void BankBuilding::SetLvl(int lvl) {
     if (lvl > level) Upgrade(lvl - level);
-}
-
-void BankBuilding::SetManager(const ConfigBuff& entry) {
-    if (manager) manager->Init(entry);
 }
 
 void BankBuilding::AddCoins(double count) {
@@ -256,43 +215,31 @@ void BankBuilding::Upgrade(int count) {
 // The key has no placeholder: the level shows only where a translation asks for it.
 std::string BankBuilding::GetTitle() { return FormatKey(Localization.get(), "Банк", level); }
 
-ConfigLevel BankBuilding::GetDeltaConfig(int deltaLvl) {
-    if (!Configs::instance) return ConfigLevel{};
-    const Configs& c = *Configs::instance;
-    ConfigLevel d = LevelGrowth(config, c.GetBank(config.Level + deltaLvl));
-    d.Price = c.GetCostUpgradeBank(config.Level, deltaLvl) * buffPrice;
-    d.Bonus = c.GetBankBonusStr(config.Level, deltaLvl);
-    d.BonusPct = c.GetBankForcePct(config.Level, config.Level);
-    d.BonusNextPct = c.GetBankForcePct(config.Level + deltaLvl, config.Level);
-    d.NextBoost = c.GetNextBoostBank(config.Level);
-    return d;
-}
-
-int BankBuilding::GetMaxCountUpgrade(double res) {
-    return Configs::instance ? Configs::instance->GetMaxCountUpgradeBank(level, res, buffPrice) : 0;
-}
-
-int BankBuilding::GetBonus(int delta) {
-    return Configs::instance ? Configs::instance->GetBankBonus(config.Level, delta) : 0;
-}
-
-bool BankBuilding::IsManagerPresence() {
-    return Frame() < PlayFrame || (manager && manager->config.type != ManagerType::Empty);
-}
-
 void BankBuilding::Play() { PlayFrame = Frame() + 10; }
 
-void BankBuilding::UseBuff(const ConfigBuff& configBuff) {
-    if (configBuff.buffSpeed != 1.0f || configBuff.buffLoadSpeed != 1.0f)
-        for (auto* car : cars) car->SetBuff(configBuff.buffLoadSpeed, configBuff.buffSpeed, configBuff.durationBuff);
-    price_buff::Start(*this, configBuff);
-    UseBuffconfig = configBuff;
+const ConfigLevel& BankBuilding::TableRow(int lvl) const { return Configs::instance->GetBank(lvl); }
+double BankBuilding::TableCostUpgrade(int lvl, int count) const {
+    return Configs::instance->GetCostUpgradeBank(lvl, count);
+}
+int BankBuilding::TableMaxCountUpgrade(int lvl, double res, float price) const {
+    return Configs::instance->GetMaxCountUpgradeBank(lvl, res, price);
+}
+int BankBuilding::TableCountLevelUp(int lvl, double res, float price) const {
+    return Configs::instance->GetCountLevelUpBank(lvl, res, price);
+}
+int BankBuilding::TableBonus(int lvl, int delta) const { return Configs::instance->GetBankBonus(lvl, delta); }
+int BankBuilding::TableBonusStr(int lvl, int delta) const { return Configs::instance->GetBankBonusStr(lvl, delta); }
+float BankBuilding::TableForcePct(int lvl, int currentLvl) const {
+    return Configs::instance->GetBankForcePct(lvl, currentLvl);
+}
+int BankBuilding::TableNextBoost(int lvl) const { return Configs::instance->GetNextBoostBank(lvl); }
+
+void BankBuilding::BuffWalkers(const ConfigBuff& configBuff) {
+    for (auto* car : cars) car->SetBuff(configBuff.buffLoadSpeed, configBuff.buffSpeed, configBuff.durationBuff);
 }
 
-void BankBuilding::StopBuff() {
+void BankBuilding::StopWalkers() {
     for (auto* car : cars) car->StopBuff();
-    price_buff::Stop(*this);
-    UseBuffconfig.reset();
 }
 
 }  // namespace game

@@ -14,10 +14,8 @@
 namespace game {
 namespace {
 
-void CollectSprites(engine::GameObject* root, std::vector<engine::SpriteRenderer*>& out) {
-    if (!root) return;
-    for (auto* s : root->GetComponents<engine::SpriteRenderer>()) out.push_back(s);
-    for (engine::Transform* child : root->transform().children()) CollectSprites(&child->gameObject(), out);
+std::vector<engine::SpriteRenderer*> SpritesUnder(engine::GameObject* root) {
+    return root ? root->GetComponentsInChildren<engine::SpriteRenderer>(true) : std::vector<engine::SpriteRenderer*>{};
 }
 
 void SetShown(engine::GameObject* o, bool shown) {
@@ -42,14 +40,10 @@ void CarController::Init() {
                 child->gameObject().SetActive(false);
             }
     } else {
-        coins1.clear();
-        coins2.clear();
-        coins3.clear();
-        coins4.clear();
-        CollectSprites(CoinsPoint1, coins1);
-        CollectSprites(CoinsPoint2, coins2);
-        CollectSprites(CoinsPoint3, coins3);
-        CollectSprites(CoinsPoint4, coins4);
+        coins1 = SpritesUnder(CoinsPoint1);
+        coins2 = SpritesUnder(CoinsPoint2);
+        coins3 = SpritesUnder(CoinsPoint3);
+        coins4 = SpritesUnder(CoinsPoint4);
     }
     UpdateProgress();
 }
@@ -95,23 +89,9 @@ void CarController::UpdateProgress() {
 }
 
 Storage* CarController::FindStorage() {
-    // The city's warehouse, whatever else the scene holds.
     if (CityController* city = CityController::instance) return city->Storage;
-    // A world without a city (a bare chain): its one warehouse. Two would make the answer
-    // depend on the order objects happen to be stored in, so neither is taken.
-    if (Storage* s = scene().Resolve(storage_)) return s;
-    Storage* only = nullptr;
-    for (const auto& o : scene().objects())
-        if (auto* s = o->GetComponent<Storage>(); s && !s->IsDestroying()) {
-            if (only) {
-                engine::Log::Warning("CarController: several warehouses and no city; the armoured car "
-                                     "loads nowhere (publish the city, which names its warehouse)");
-                return nullptr;
-            }
-            only = s;
-        }
-    storage_ = engine::HandleOf(only);
-    return only;
+    BankBuilding* bank = BankBuilding::instance;
+    return bank ? scene().Resolve(bank->warehouseWithoutCity) : nullptr;
 }
 
 void CarController::OnStartIdelState() {

@@ -58,14 +58,13 @@ protected:
 
 private:
     double Loading() const { return LoadingSpeed * BuffLoadingSpeed; }
-    // The city's warehouse (a bare chain's only one, remembered).
+    // The city's warehouse, or the one a chain without a city named on the bank.
     Storage* FindStorage();
     void TruckStart();
     void TruckEnd();
     void BankStart();
     void BankEnd();
 
-    engine::Handle<Storage> storage_;
     int view_ = -1;  // the facing last applied, so unchanged frames touch nothing
 };
 

@@ -1,51 +1,24 @@
 #include "game/buildings/Floor.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/log/Log.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scene.h"
-#include "game/buildings/AliveCallback.h"
 #include "game/buildings/BuildingText.h"
 #include "game/buildings/PileView.h"
 #include "game/buildings/PointInformer.h"
-#include "game/buildings/PriceBuff.h"
 #include "game/buildings/UnitController.h"
 #include "game/config/Configs.h"
 #include "game/economy/NumberFormatter.h"
 #include "game/economy/PlayerComtext.h"
-#include "game/managers/Manager.h"
 #include "game/ui/Tutorial.h"
 
 namespace game {
-namespace {
-
-void CollectSprites(engine::GameObject& root, std::vector<engine::SpriteRenderer*>& out) {
-    for (auto* s : root.GetComponents<engine::SpriteRenderer>()) out.push_back(s);
-    for (engine::Transform* child : root.transform().children()) CollectSprites(child->gameObject(), out);
-}
-
-}  // namespace
-
-void Floor::Inject(engine::Container& container) {
-    container.Fill(CooldownManager);
-    container.Fill(time);
-    container.Fill(random);
-    if (container.IsBound<engine::Localization>()) container.Fill(Localization);
-}
-
-int Floor::Frame() const { return time ? static_cast<int>(time->frameCount()) : 0; }
-
-void Floor::SetLevelText() {
-    if (LevelStr) LevelStr->text = FormatKey(Localization.get(), "Level {0}", level);
-}
 
 void Floor::Init(int newId, int lvl) {
-    RequestInjection();
-    if (!Configs::instance) {
-        engine::Log::Error("Floor.Init: no Configs in the scene; create the balance object first");
-        return;
-    }
+    if (!BeginInit("Floor")) return;
     id = newId;
     if (IdStr) IdStr->text = "#" + std::to_string(id);
 
@@ -68,20 +41,11 @@ void Floor::Init(int newId, int lvl) {
     StartRoutine(ClientRoutine());
 
     RefreshPile();
-
-    for (auto* up : LevelUp) up->SetActive(false);
-    StartRoutine(LevelUpRoutine());
-
-    if (ManagerSpawnPoint && !ManagerPrefub.empty()) {
-        engine::GameObject* figure = scene().Instantiate(
-            ManagerPrefub, ManagerSpawnPoint->transform().position(), engine::Quat{}, ManagerSpawnPoint);
-        manager = figure ? figure->GetComponent<Manager>() : nullptr;
-        if (manager) manager->Init(ManagerType::Empty, ManagerSkillType::good, this, nullptr);
-    }
+    StartLevelUp();
+    CreateManagerFigure();
 
     if (PlayerComtext::instance) PlayerComtext::instance->ChangePassiveIncome();
-    if (Localization)
-        Localization->OnLanguageChanged.Subscribe(AliveCallback(this, [](Floor& f) { f.SetLevelText(); }));
+    FollowLanguage();
     maxCapacity = config.MaxCapacity;
 }
 
@@ -118,8 +82,19 @@ engine::Routine Floor::ClientRoutine() {
 void Floor::CreateClient() {
     // The stop is always taken mod 4, however many stops there are.
     const auto stop = static_cast<std::size_t>(countAllClient % 4);
-    if (ClientStartPoints.empty() || ClientEndPoints.empty() || stop >= ClientStopPoints.size() || !random)
+    if (ClientStartPoints.empty() || ClientEndPoints.empty() || !random) return;
+    if (stop >= ClientStopPoints.size()) {
+        // A template with fewer stops skips the missing ones; the count moves on so that the
+        // next client takes the next stop instead of waiting here for ever.
+        if (!reportedFewStops_) {
+            reportedFewStops_ = true;
+            engine::Log::Error("Floor " + std::to_string(id) + ": the template has " +
+                               std::to_string(ClientStopPoints.size()) +
+                               " client stops, clients use four; the missing ones are skipped");
+        }
+        ++countAllClient;
         return;
+    }
     std::vector<PointInformer*> track;
     const Tracks& in = ClientStartPoints[static_cast<std::size_t>(random->Range(0, static_cast<int>(ClientStartPoints.size())))];
     track.insert(track.end(), in.points.begin(), in.points.end());
@@ -142,22 +117,8 @@ void Floor::CreateClient() {
     ++countAllClient;
 
     if (!is3d) {
-        std::vector<engine::SpriteRenderer*> sprites;
-        CollectSprites(*go, sprites);
-        for (auto* sprite : sprites) sprite->sortingOrder = 12;
+        for (auto* sprite : go->GetComponentsInChildren<engine::SpriteRenderer>(true)) sprite->sortingOrder = 12;
     }
-}
-
-engine::Routine Floor::LevelUpRoutine() {
-    co_await engine::WaitSeconds(0.5f);
-    if (PlayerComtext* wallet = PlayerComtext::instance)
-        wallet->OnChangeCoin.Subscribe(AliveCallback(this, [](Floor& f) { f.UpdateLevelUp(); }));
-}
-
-void Floor::UpdateLevelUp() {
-    if (!Configs::instance || !PlayerComtext::instance) return;
-    const int k = Configs::instance->GetCountLevelUpFloor(id, level, PlayerComtext::instance->CoinsCount, buffPrice);
-    for (std::size_t i = 0; i < LevelUp.size(); ++i) LevelUp[i]->SetActive(static_cast<int>(i) < k);
 }
 
 void Floor::SetLvl(int lvl) {
@@ -166,13 +127,9 @@ void Floor::SetLvl(int lvl) {
     maxCapacity = config.MaxCapacity;
 }
 
-void Floor::SetManager(const ConfigBuff& entry) {
-    if (manager) manager->Init(entry);
-}
-
 void Floor::AddCoins(double count) {
     capacity += count;
-    delivered += count;
+    ledger.delivered += count;
     RefreshPile();
     if (Tutorial::Instance) Tutorial::Instance->OnFloorSetCoins();
 }
@@ -214,49 +171,41 @@ std::string Floor::GetId() { return std::to_string(id); }
 
 std::string Floor::GetName() { return "UpFloor#" + std::to_string(id); }
 
-ConfigLevel Floor::GetDeltaConfig(int deltaLvl) {
-    if (!Configs::instance) return ConfigLevel{};
-    const Configs& c = *Configs::instance;
-    ConfigLevel d = LevelGrowth(config, c.GetFloor(id, config.Level + deltaLvl));
-    d.Price = c.GetCostUpgradeFloor(id, config.Level, deltaLvl) * buffPrice;
-    d.Bonus = c.GetFloorBonusStr(id, config.Level, deltaLvl);
-    d.BonusPct = c.GetFloorForcePct(id, config.Level, config.Level);
-    d.BonusNextPct = c.GetFloorForcePct(id, config.Level + deltaLvl, config.Level);
-    d.NextBoost = c.GetNextBoostFloor(id, config.Level);
-    return d;
-}
-
-int Floor::GetMaxCountUpgrade(double res) {
-    return Configs::instance ? Configs::instance->GetMaxCountUpgradeFloor(id, level, res, buffPrice) : 0;
-}
-
-int Floor::GetBonus(int delta) {
-    return Configs::instance ? Configs::instance->GetFloorBonus(id, config.Level, delta) : 0;
-}
-
-bool Floor::IsManagerPresence() {
-    return Frame() < PlayFrame || (manager && manager->config.type != ManagerType::Empty);
-}
-
 void Floor::Play() {
     const int frame = Frame();
     if (frame < PlayFrame) return;  // a tap in force is not extended
     float dt = time ? time->deltaTime() : 0.0f;
     if (!(dt > 0.0f)) dt = 1.0f / 30.0f;  // a frame without time would make the tap endless
-    PlayFrame = frame + static_cast<int>(static_cast<float>(2 * config.WorkerCount) / dt);
+    // Two seconds per worker at this frame's length; a frame so short that the count would not
+    // fit an int keeps the floor running for as long as an int counts.
+    const float frames = static_cast<float>(2 * config.WorkerCount) / dt;
+    const int room = std::numeric_limits<int>::max() - frame;
+    PlayFrame = frame + (frames < static_cast<float>(room) ? static_cast<int>(frames) : room);
 }
 
-void Floor::UseBuff(const ConfigBuff& configBuff) {
-    if (configBuff.buffSpeed != 1.0f || configBuff.buffLoadSpeed != 1.0f)
-        for (auto* worker : workers) worker->SetBuff(configBuff.buffLoadSpeed, configBuff.buffSpeed, configBuff.durationBuff);
-    price_buff::Start(*this, configBuff);
-    UseBuffconfig = configBuff;
+const ConfigLevel& Floor::TableRow(int lvl) const { return Configs::instance->GetFloor(id, lvl); }
+double Floor::TableCostUpgrade(int lvl, int count) const {
+    return Configs::instance->GetCostUpgradeFloor(id, lvl, count);
+}
+int Floor::TableMaxCountUpgrade(int lvl, double res, float price) const {
+    return Configs::instance->GetMaxCountUpgradeFloor(id, lvl, res, price);
+}
+int Floor::TableCountLevelUp(int lvl, double res, float price) const {
+    return Configs::instance->GetCountLevelUpFloor(id, lvl, res, price);
+}
+int Floor::TableBonus(int lvl, int delta) const { return Configs::instance->GetFloorBonus(id, lvl, delta); }
+int Floor::TableBonusStr(int lvl, int delta) const { return Configs::instance->GetFloorBonusStr(id, lvl, delta); }
+float Floor::TableForcePct(int lvl, int currentLvl) const {
+    return Configs::instance->GetFloorForcePct(id, lvl, currentLvl);
+}
+int Floor::TableNextBoost(int lvl) const { return Configs::instance->GetNextBoostFloor(id, lvl); }
+
+void Floor::BuffWalkers(const ConfigBuff& configBuff) {
+    for (auto* worker : workers) worker->SetBuff(configBuff.buffLoadSpeed, configBuff.buffSpeed, configBuff.durationBuff);
 }
 
-void Floor::StopBuff() {
+void Floor::StopWalkers() {
     for (auto* worker : workers) worker->StopBuff();
-    price_buff::Stop(*this);
-    UseBuffconfig.reset();
 }
 
 }  // namespace game

@@ -4,38 +4,19 @@
 
 #include "engine/log/Log.h"
 #include "engine/scene/Scene.h"
-#include "game/buildings/AliveCallback.h"
 #include "game/buildings/BuildingText.h"
 #include "game/buildings/CarController.h"
 #include "game/buildings/PileView.h"
 #include "game/buildings/PointInformer.h"
-#include "game/buildings/PriceBuff.h"
 #include "game/config/Configs.h"
 #include "game/economy/NumberFormatter.h"
 #include "game/economy/PlayerComtext.h"
-#include "game/managers/Manager.h"
 #include "game/ui/Tutorial.h"
 
 namespace game {
-void Storage::Inject(engine::Container& container) {
-    container.Fill(CooldownManager);
-    container.Fill(time);
-    container.Fill(random);
-    if (container.IsBound<engine::Localization>()) container.Fill(Localization);
-}
-
-int Storage::Frame() const { return time ? static_cast<int>(time->frameCount()) : 0; }
-
-void Storage::SetLevelText() {
-    if (LevelStr) LevelStr->text = FormatKey(Localization.get(), "Level {0}", level);
-}
 
 void Storage::Init(int lvl, const std::vector<PointInformer*>& treck) {
-    RequestInjection();
-    if (!Configs::instance) {
-        engine::Log::Error("Storage.Init: no Configs in the scene; create the balance object first");
-        return;
-    }
+    if (!BeginInit("Storage")) return;
     config = Configs::instance->GetStorage(lvl);
     CarTrackPoints = treck;
     level = config.Level;
@@ -49,19 +30,9 @@ void Storage::Init(int lvl, const std::vector<PointInformer*>& treck) {
     SetLevelText();
     coins = PileView::Collect(CoinsPoint, is3d);
     RefreshPile();
-
-    for (auto* up : LevelUp) up->SetActive(false);
-    StartRoutine(LevelUpRoutine());
-
-    if (ManagerSpawnPoint && !ManagerPrefub.empty()) {
-        engine::GameObject* figure = scene().Instantiate(
-            ManagerPrefub, ManagerSpawnPoint->transform().position(), engine::Quat{}, ManagerSpawnPoint);
-        manager = figure ? figure->GetComponent<Manager>() : nullptr;
-        if (manager) manager->Init(ManagerType::Empty, ManagerSkillType::good, this, nullptr);
-    }
-
-    if (Localization)
-        Localization->OnLanguageChanged.Subscribe(AliveCallback(this, [](Storage& s) { s.SetLevelText(); }));
+    StartLevelUp();
+    CreateManagerFigure();
+    FollowLanguage();
     maxCapacity = config.MaxCapacity;
 }
 
@@ -81,25 +52,9 @@ void Storage::CreateCar() {
     if (UseBuffconfig) car->SetBuff(UseBuffconfig->buffLoadSpeed, UseBuffconfig->buffSpeed, UseBuffconfig->durationBuff);
 }
 
-engine::Routine Storage::LevelUpRoutine() {
-    co_await engine::WaitSeconds(0.5f);
-    if (PlayerComtext* wallet = PlayerComtext::instance)
-        wallet->OnChangeCoin.Subscribe(AliveCallback(this, [](Storage& s) { s.UpdateLevelUp(); }));
-}
-
-void Storage::UpdateLevelUp() {
-    if (!Configs::instance || !PlayerComtext::instance) return;
-    const int k = Configs::instance->GetCountLevelUpStorage(level, PlayerComtext::instance->CoinsCount, buffPrice);
-    for (std::size_t i = 0; i < LevelUp.size(); ++i) LevelUp[i]->SetActive(static_cast<int>(i) < k);
-}
-
 void Storage::SetLvl(int lvl) {
     if (lvl > level) Upgrade(lvl - level);
     maxCapacity = config.MaxCapacity;
-}
-
-void Storage::SetManager(const ConfigBuff& entry) {
-    if (manager) manager->Init(entry);
 }
 
 void Storage::AddCoins(double count) {
@@ -138,43 +93,31 @@ void Storage::Upgrade(int count) {
 // The key has no placeholder: the level shows only where a translation asks for it.
 std::string Storage::GetTitle() { return FormatKey(Localization.get(), "Склад", level); }
 
-ConfigLevel Storage::GetDeltaConfig(int deltaLvl) {
-    if (!Configs::instance) return ConfigLevel{};
-    const Configs& c = *Configs::instance;
-    ConfigLevel d = LevelGrowth(config, c.GetStorage(config.Level + deltaLvl));
-    d.Price = c.GetCostUpgradeStorage(config.Level, deltaLvl) * buffPrice;
-    d.Bonus = c.GetStorageBonusStr(config.Level, deltaLvl);
-    d.BonusPct = c.GetStorageForcePct(config.Level, config.Level);
-    d.BonusNextPct = c.GetStorageForcePct(config.Level + deltaLvl, config.Level);
-    d.NextBoost = c.GetNextBoostStorage(config.Level);
-    return d;
-}
-
-int Storage::GetMaxCountUpgrade(double res) {
-    return Configs::instance ? Configs::instance->GetMaxCountUpgradeStorage(level, res, buffPrice) : 0;
-}
-
-int Storage::GetBonus(int delta) {
-    return Configs::instance ? Configs::instance->GetStorageBonus(config.Level, delta) : 0;
-}
-
-bool Storage::IsManagerPresence() {
-    return Frame() < PlayFrame || (manager && manager->config.type != ManagerType::Empty);
-}
-
 void Storage::Play() { PlayFrame = Frame() + 10; }
 
-void Storage::UseBuff(const ConfigBuff& configBuff) {
-    if ((configBuff.buffSpeed != 1.0f || configBuff.buffLoadSpeed != 1.0f) && car)
-        car->SetBuff(configBuff.buffLoadSpeed, configBuff.buffSpeed, configBuff.durationBuff);
-    price_buff::Start(*this, configBuff);
-    UseBuffconfig = configBuff;
+const ConfigLevel& Storage::TableRow(int lvl) const { return Configs::instance->GetStorage(lvl); }
+double Storage::TableCostUpgrade(int lvl, int count) const {
+    return Configs::instance->GetCostUpgradeStorage(lvl, count);
+}
+int Storage::TableMaxCountUpgrade(int lvl, double res, float price) const {
+    return Configs::instance->GetMaxCountUpgradeStorage(lvl, res, price);
+}
+int Storage::TableCountLevelUp(int lvl, double res, float price) const {
+    return Configs::instance->GetCountLevelUpStorage(lvl, res, price);
+}
+int Storage::TableBonus(int lvl, int delta) const { return Configs::instance->GetStorageBonus(lvl, delta); }
+int Storage::TableBonusStr(int lvl, int delta) const { return Configs::instance->GetStorageBonusStr(lvl, delta); }
+float Storage::TableForcePct(int lvl, int currentLvl) const {
+    return Configs::instance->GetStorageForcePct(lvl, currentLvl);
+}
+int Storage::TableNextBoost(int lvl) const { return Configs::instance->GetNextBoostStorage(lvl); }
+
+void Storage::BuffWalkers(const ConfigBuff& configBuff) {
+    if (car) car->SetBuff(configBuff.buffLoadSpeed, configBuff.buffSpeed, configBuff.durationBuff);
 }
 
-void Storage::StopBuff() {
+void Storage::StopWalkers() {
     if (car) car->StopBuff();
-    price_buff::Stop(*this);
-    UseBuffconfig.reset();
 }
 
 }  // namespace game

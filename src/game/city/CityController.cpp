@@ -26,6 +26,15 @@ void CityController::Awake() {
         // Outside the game's container (a bare test scene) the city still needs a source.
         random_ = std::make_shared<engine::Random>();
     }
+    // Before any building exists: each one recomputes the passive income as it is set up.
+    // The wallet reads the city through the published instance, never through a captured
+    // pointer, so a wallet that outlives the city reads nothing.
+    if (PlayerComtext::instance) {
+        PlayerComtext::instance->PassiveIncomeSource = []() -> PlayerComtext::PassiveIncomeFigures {
+            if (!instance) return std::nullopt;
+            return CityLinks::Figures(*instance);
+        };
+    }
 
     CollectQuarters();
     CityLinks::SortByX(CarTrackPoints);
@@ -64,14 +73,6 @@ void CityController::Awake() {
 
     if (!is3d && !CenterQuarters.empty()) CenterQuarters.front()->HideAll();
 
-    // The wallet reads the city through the published instance, never through a captured
-    // pointer, so a wallet that outlives the city reads nothing.
-    if (PlayerComtext::instance) {
-        PlayerComtext::instance->PassiveIncomeSource = []() -> PlayerComtext::PassiveIncomeFigures {
-            if (!instance) return std::nullopt;
-            return CityLinks::Figures(*instance);
-        };
-    }
     StartRoutine(FirstPassiveIncome());
 }
 

@@ -189,6 +189,7 @@ struct BankAndStorage {
         storage = w.AddStorage(is3d ? w.Road(road.x - 100, road.x + 100, road.z) : w.Road(road.x - 1000, road.x + 1000, road.y),
                                storageAt);
         bank = w.AddBank(bankAt);
+        bank->warehouseWithoutCity = engine::HandleOf(storage);
         ChainWorld::GiveManager(bank);
     }
     ChainWorld w;

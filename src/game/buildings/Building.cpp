@@ -1,0 +1,136 @@
+#include "game/buildings/Building.h"
+
+#include <string>
+
+#include "engine/log/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/util/Event.h"
+#include "game/buildings/AliveCallback.h"
+#include "game/buildings/BuildingText.h"
+#include "game/config/Configs.h"
+#include "game/economy/PlayerComtext.h"
+#include "game/managers/Manager.h"
+
+namespace game {
+
+void RaiseCoinChanged() {
+    if (PlayerComtext* wallet = PlayerComtext::instance) engine::TryCall(wallet->OnChangeCoin);
+}
+
+void Building::Inject(engine::Container& container) {
+    container.Fill(CooldownManager);
+    container.Fill(time);
+    container.Fill(random);
+    if (container.IsBound<engine::Localization>()) container.Fill(Localization);
+}
+
+int Building::Frame() const { return time ? static_cast<int>(time->frameCount()) : 0; }
+
+void Building::SetLevelText() {
+    if (LevelStr) LevelStr->text = FormatKey(Localization.get(), "Level {0}", level);
+}
+
+bool Building::BeginInit(const char* who) {
+    RequestInjection();
+    if (Configs::instance) return true;
+    engine::Log::Error(std::string(who) + ".Init: no Configs in the scene; create the balance object first");
+    return false;
+}
+
+void Building::StartLevelUp() {
+    for (auto* up : LevelUp) up->SetActive(false);
+    StartRoutine(LevelUpRoutine());
+}
+
+engine::Routine Building::LevelUpRoutine() {
+    co_await engine::WaitSeconds(0.5f);
+    if (PlayerComtext* wallet = PlayerComtext::instance)
+        wallet->OnChangeCoin.Subscribe(AliveCallback(this, [](Building& b) { b.UpdateLevelUp(); }));
+}
+
+void Building::UpdateLevelUp() {
+    if (!Configs::instance || !PlayerComtext::instance) return;
+    const int k = TableCountLevelUp(level, PlayerComtext::instance->CoinsCount, buffPrice);
+    for (std::size_t i = 0; i < LevelUp.size(); ++i) LevelUp[i]->SetActive(static_cast<int>(i) < k);
+}
+
+void Building::CreateManagerFigure() {
+    if (!ManagerSpawnPoint || ManagerPrefub.empty()) return;
+    engine::GameObject* figure = scene().Instantiate(ManagerPrefub, ManagerSpawnPoint->transform().position(),
+                                                     engine::Quat{}, ManagerSpawnPoint);
+    manager = figure ? figure->GetComponent<Manager>() : nullptr;
+    if (manager) manager->Init(ManagerType::Empty, ManagerSkillType::good, this, nullptr);
+}
+
+void Building::FollowLanguage() {
+    if (Localization)
+        Localization->OnLanguageChanged.Subscribe(AliveCallback(this, [](Building& b) { b.SetLevelText(); }));
+}
+
+void Building::SetManager(const ConfigBuff& entry) {
+    if (manager) manager->Init(entry);
+}
+
+ConfigLevel Building::GetDeltaConfig(int deltaLvl) {
+    if (!Configs::instance) return ConfigLevel{};
+    const int from = config.Level;
+    ConfigLevel d = LevelGrowth(config, TableRow(from + deltaLvl));
+    d.Price = TableCostUpgrade(from, deltaLvl) * buffPrice;
+    d.Bonus = TableBonusStr(from, deltaLvl);
+    d.BonusPct = TableForcePct(from, from);
+    d.BonusNextPct = TableForcePct(from + deltaLvl, from);
+    d.NextBoost = TableNextBoost(from);
+    return d;
+}
+
+int Building::GetMaxCountUpgrade(double res) {
+    return Configs::instance ? TableMaxCountUpgrade(level, res, buffPrice) : 0;
+}
+
+int Building::GetBonus(int delta) { return Configs::instance ? TableBonus(config.Level, delta) : 0; }
+
+bool Building::IsManagerPresence() {
+    return Frame() < PlayFrame || (manager && manager->config.type != ManagerType::Empty);
+}
+
+void Building::UseBuff(const ConfigBuff& configBuff) {
+    if (configBuff.buffSpeed != 1.0f || configBuff.buffLoadSpeed != 1.0f) BuffWalkers(configBuff);
+    StartPriceBuff(configBuff);
+    UseBuffconfig = configBuff;
+}
+
+void Building::StopBuff() {
+    StopWalkers();
+    StopPriceBuff();
+    UseBuffconfig.reset();
+}
+
+// The price factor holds for the buff's duration on the timers, then goes back to 1. Without
+// the timer service nothing could end it, so it is not applied at all.
+void Building::StartPriceBuff(const ConfigBuff& buff) {
+    if (buff.buffPrice == 1.0f) return;
+    if (!CooldownManager) {
+        engine::Log::Warning("Building.UseBuff: no timer service; the price buff is not applied, as "
+                             "nothing would end it (bind ICooldownManager in the container)");
+        return;
+    }
+    buffPrice = buff.buffPrice;
+    cooldownItem = CooldownManager->AddCooldown(buff.durationBuff, nullptr, AliveCallback(this, [](Building& b) {
+                                                    b.cooldownItem = nullptr;
+                                                    b.buffPrice = 1.0f;
+                                                    RaiseCoinChanged();
+                                                }),
+                                                0.0f, 1.0f);
+    RaiseCoinChanged();
+}
+
+void Building::StopPriceBuff() {
+    if (!cooldownItem) return;
+    if (CooldownManager) CooldownManager->RemoveCooldown(cooldownItem);
+    cooldownItem = nullptr;
+    buffPrice = 1.0f;
+    RaiseCoinChanged();
+}
+
+}  // namespace game

@@ -1,0 +1,105 @@
+#pragma once
+// What the floor, the warehouse and the bank have in common: their services, level and level
+// text, the level-up markers over them, the manager figure in their slot, the price buff of a
+// playing manager and the difference record the upgrade window shows. Each building keeps its
+// own rules (walkers or vehicles, piles, boosts) in its own file and answers the balance
+// questions of its kind through the Table* hooks.
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/di/Container.h"
+#include "engine/di/Injectable.h"
+#include "engine/random/Random.h"
+#include "engine/render/Label.h"
+#include "engine/routine/Routine.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Localization.h"
+#include "game/buildings/BaseUpgradeObj.h"
+#include "game/buildings/IBuilding.h"
+#include "game/config/ConfigLevel.h"
+#include "game/core/ICooldownManager.h"
+#include "game/managers/ConfigBuff.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace game {
+
+class Manager;
+
+// Raises the wallet's coin event, if there is a wallet: price texts and level-up markers then
+// read a changed price.
+void RaiseCoinChanged();
+
+class Building : public BaseUpgradeObj, public IBuilding, public engine::Injectable {
+public:
+    std::shared_ptr<ICooldownManager> CooldownManager;
+    std::shared_ptr<ICooldownItem> cooldownItem;  // the running price buff
+    int level = 0;
+    ConfigLevel config;
+    engine::Label* LevelStr = nullptr;
+    std::vector<engine::GameObject*> LevelUp;  // the markers, shown one per ten affordable levels
+    engine::GameObject* ManagerSpawnPoint = nullptr;
+    std::string ManagerPrefub;
+    Manager* manager = nullptr;
+    float buffPrice = 1.0f;                   // price factor of the upgrades
+    std::optional<ConfigBuff> UseBuffconfig;  // also applied to walkers created later
+    bool is3d = false;
+    int PlayFrame = 0;  // a tap keeps the building running until this frame
+
+    std::shared_ptr<engine::Time> time;
+    std::shared_ptr<engine::Random> random;
+    std::shared_ptr<engine::Localization> Localization;  // optional
+
+    void Inject(engine::Container& container) override;
+    void OnInject() override {}
+
+    void SetManager(const ConfigBuff& entry);
+    // Shows as many level-up markers as the wallet's coins buy.
+    void UpdateLevelUp();
+
+    ConfigLevel GetDeltaConfig(int deltaLvl) override;
+    ConfigLevel GetConfig() override { return config; }
+    int GetMaxCountUpgrade(double res) override;
+    int GetBonus(int delta) override;
+
+    bool IsManagerPresence() override;
+    void UseBuff(const ConfigBuff& configBuff) override;
+    void StopBuff() override;
+
+protected:
+    // The balance rules of this building's kind (Configs' floor, warehouse or bank variant).
+    virtual const ConfigLevel& TableRow(int lvl) const = 0;
+    virtual double TableCostUpgrade(int lvl, int count) const = 0;
+    virtual int TableMaxCountUpgrade(int lvl, double res, float price) const = 0;
+    virtual int TableCountLevelUp(int lvl, double res, float price) const = 0;
+    virtual int TableBonus(int lvl, int delta) const = 0;
+    virtual int TableBonusStr(int lvl, int delta) const = 0;
+    virtual float TableForcePct(int lvl, int currentLvl) const = 0;
+    virtual int TableNextBoost(int lvl) const = 0;
+    // A playing manager's walking and loading factors reach the walkers or vehicles, and leave.
+    virtual void BuffWalkers(const ConfigBuff& configBuff) = 0;
+    virtual void StopWalkers() = 0;
+
+    // The set-up every building runs in its Init: false (logged) without balance tables.
+    bool BeginInit(const char* who);
+    // The level-up markers hidden, then subscribed to the wallet's coin event half a second on,
+    // when the buildings of the first frame are all set up.
+    void StartLevelUp();
+    // The figure in the manager slot, with the empty manager.
+    void CreateManagerFigure();
+    // The level text follows the language from now on.
+    void FollowLanguage();
+    void SetLevelText();
+    int Frame() const;
+
+private:
+    engine::Routine LevelUpRoutine();
+    void StartPriceBuff(const ConfigBuff& buff);
+    void StopPriceBuff();
+};
+
+}  // namespace game
