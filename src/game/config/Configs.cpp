@@ -1,10 +1,14 @@
 #include "game/config/Configs.h"
 
+#include "engine/log/Log.h"
+
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <iterator>
 #include <limits>
+#include <string>
 
 namespace game {
 namespace {
@@ -295,7 +299,24 @@ constexpr TableLimits kBuildingLimits{1500, 1499, 1500, 1};
 
 using Table = std::span<const ConfigLevel>;
 
-int ValidLevel(int lvl) { return std::max(lvl, 1); }
+// A caller's mistake gets the nearest sound answer (a clamped argument), and the first time
+// each kind of mistake happens it is logged so that it shows. The record starts afresh with
+// every balance object, so each world reports its own.
+enum class Misuse : std::size_t { LevelBelowOne, FloorId, UnlockIndex, PriceTimeNaN, PriceTimeRange, Count };
+std::array<bool, static_cast<std::size_t>(Misuse::Count)> g_reported{};
+
+void ReportOnce(Misuse kind, const std::string& message) {
+    bool& reported = g_reported[static_cast<std::size_t>(kind)];
+    if (reported) return;
+    reported = true;
+    engine::Log::Warning("Configs: " + message + " (reported once)");
+}
+
+int ValidLevel(int lvl) {
+    if (lvl >= 1) return lvl;
+    ReportOnce(Misuse::LevelBelowOne, "level " + std::to_string(lvl) + " asked for; levels start at 1, level 1 is used");
+    return 1;
+}
 
 const ConfigLevel& Row(const Table& rows, std::int64_t lvl) {
     const auto top = static_cast<std::int64_t>(rows.size());
@@ -376,8 +397,10 @@ float ForcePct(const Table& rows, const TableLimits& lim, int level, int current
         while (next < lim.previewEnd && Row(rows, next).Bonus == 0) ++next;
         if (lvl >= next) return 1.0f;
     }
-    if (Row(rows, lvl).Bonus != 0) return 0.0f;
+    // At the top of the table the bar is full, even where the top level carries a bonus (a
+    // floor's 800, the bank's 1500): no segment follows it.
     if (lvl >= lim.previewEnd) return 1.0f;
+    if (Row(rows, lvl).Bonus != 0) return 0.0f;
     std::int64_t prev = lim.noBonusBelow;
     for (std::int64_t k = lvl - 1; k >= 1; --k) {
         if (Row(rows, k).Bonus != 0) {
@@ -421,6 +444,7 @@ Configs::Configs(bool is3dMode)
       Multipliers(FirstFloorColumns()),
       UnlockPrice(std::begin(kUnlockPrice), std::end(kUnlockPrice)) {
     instance = this;
+    g_reported = {};
     InitMultipliers();
     GenerateFloors();
     GenerateStorage();
@@ -599,12 +623,16 @@ const ConfigChips* Configs::FindChip(int id) {
 
 std::span<const ConfigLevel> Configs::FloorTable(int id) const {
     const int count = static_cast<int>(FloorLevels.size());
-    return FloorLevels[static_cast<std::size_t>(std::clamp(id, 1, count) - 1)];
+    const int clamped = std::clamp(id, 1, count);
+    if (clamped != id)
+        ReportOnce(Misuse::FloorId, "floor id " + std::to_string(id) + " has no table (ids are 1 to " +
+                                        std::to_string(count) + "); floor " + std::to_string(clamped) + "'s is used");
+    return FloorLevels[static_cast<std::size_t>(clamped - 1)];
 }
 
-const ConfigLevel& Configs::GetFloor(int id, int lvl) const { return Row(FloorTable(id), lvl); }
-const ConfigLevel& Configs::GetStorage(int lvl) const { return Row(StorageLevels, lvl); }
-const ConfigLevel& Configs::GetBank(int lvl) const { return Row(BankLevels, lvl); }
+const ConfigLevel& Configs::GetFloor(int id, int lvl) const { return Row(FloorTable(id), ValidLevel(lvl)); }
+const ConfigLevel& Configs::GetStorage(int lvl) const { return Row(StorageLevels, ValidLevel(lvl)); }
+const ConfigLevel& Configs::GetBank(int lvl) const { return Row(BankLevels, ValidLevel(lvl)); }
 
 double Configs::GetMultiplierCapacity(int lvl, int index) const {
     return Lookup(Multipliers, lvl, [index](const Multiplier& r) { return Column(r.Capacity, index); });
@@ -635,13 +663,28 @@ double Configs::GetMultiplierPassive(const std::vector<MultiplierMini>& table, i
 double Configs::GetUnlockPrice(int index) const {
     if (UnlockPrice.empty()) return 0.0;
     const int last = static_cast<int>(UnlockPrice.size()) - 1;
-    return UnlockPrice[static_cast<std::size_t>(std::clamp(index, 0, last))];
+    const int clamped = std::clamp(index, 0, last);
+    if (clamped != index)
+        ReportOnce(Misuse::UnlockIndex, "no unlock price for floor index " + std::to_string(index) +
+                                            " (0 to " + std::to_string(last) + "); index " +
+                                            std::to_string(clamped) + "'s is used");
+    return UnlockPrice[static_cast<std::size_t>(clamped)];
 }
 
 int Configs::GetPriceTime(float sec) {
     // 175 dollars per half hour left; a nearly finished build still costs a dollar.
     float value = sec / 1800.0f * 175.0f;
-    if (std::isnan(value)) value = 0.0f;
+    // The rule's arithmetic has no answer for a time that is not a number, and one past about
+    // 650 years would not fit the integer price: a timer that reports such a time is broken,
+    // so the price is the nearest sound one (1 dollar, or the largest price) and the caller's
+    // mistake is logged.
+    if (std::isnan(value)) {
+        ReportOnce(Misuse::PriceTimeNaN, "the finish-now price of a time that is not a number; 1 dollar is asked");
+        value = 0.0f;
+    }
+    if (value < -2.0e9f || value > 2.0e9f)
+        ReportOnce(Misuse::PriceTimeRange, "the finish-now price of " + std::to_string(sec) +
+                                               " seconds is out of range; it is clamped");
     value = std::clamp(value, -2.0e9f, 2.0e9f);
     int price = static_cast<int>(std::floor(value));
     if (price < 10) price += 1;

@@ -139,7 +139,8 @@ const std::array<std::string, NumberFormatter::kSuffixCount>& NumberFormatter::S
 
 std::string NumberFormatter::Minify(double num) {
     if (std::isnan(num)) return "NaN";
-    if (num < 0) return "0";
+    // Negative balances show as 0, and so does -0.0, whose sign would otherwise be printed.
+    if (num <= 0) return "0";
     char buf[448];
     if (num < 1) return std::string(buf, WriteTwoPlaces(num, buf));
     if (num < 1000) {

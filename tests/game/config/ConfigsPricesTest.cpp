@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
+#include "engine/log/Log.h"
 #include "game/config/Configs.h"
 
 namespace game {
@@ -165,12 +167,50 @@ TEST_F(ConfigsPrices, ProgressTowardsTheNextMilestone) {
         {"warehouse 60", c.GetStorageForcePct(60, 60), 0.5f},
         {"warehouse 1460", c.GetStorageForcePct(1460, 1460), 0.2f},
         {"warehouse at 1500", c.GetStorageForcePct(1500, 1500), 1.0f},
+        // The top of a table is a full bar even where the top level is a milestone.
+        {"floor at 800, a milestone", c.GetFloorForcePct(1, 800, 800), 1.0f},
+        {"bank at 1500, a milestone", c.GetBankForcePct(1500, 1500), 1.0f},
+        {"bank at 1400, a milestone below the top", c.GetBankForcePct(1400, 1400), 0.0f},
         {"bank 10", c.GetBankForcePct(10, 10), 9.0f / 19.0f},
         {"pending 24 -> 26 completes the bar", c.GetFloorForcePct(1, 26, 24), 1.0f},
         {"pending 20 -> 24 falls short", c.GetFloorForcePct(1, 24, 20), 24.0f / 25.0f},
         {"pending 30 -> 80 completes", c.GetStorageForcePct(80, 30), 1.0f},
     };
     for (const auto& e : cases) EXPECT_EQ(e.actual, e.expected) << e.what;
+}
+
+// A caller's mistake gets the clamped answer and one warning per kind of mistake.
+TEST(ConfigsMisuse, ClampsAndWarnsOncePerKind) {
+    engine::ScopedLogCapture log;
+    const Configs c{false};
+    const struct {
+        const char* what;
+        std::function<bool()> clampedAnswer;
+        const char* warning;
+    } cases[] = {
+        {"floor id past the last", [&] { return &c.GetFloor(31, 5) == &c.GetFloor(30, 5); }, "floor id 31"},
+        {"floor id 0", [&] { return &c.GetFloor(0, 5) == &c.GetFloor(1, 5); }, "floor id 0"},
+        {"level below 1", [&] { return &c.GetBank(-4) == &c.GetBank(1); }, "level -4"},
+        {"unlock index past the list", [&] { return c.GetUnlockPrice(40) == c.GetUnlockPrice(30); }, "index 40"},
+        {"unlock index below 0", [&] { return c.GetUnlockPrice(-1) == c.GetUnlockPrice(0); }, "index -1"},
+        {"price of a time that is not a number",
+         [] { return Configs::GetPriceTime(std::nanf("")) == 1; }, "not a number"},
+        {"price of an endless time",
+         [] { return Configs::GetPriceTime(INFINITY) == 2000000000; }, "out of range"},
+    };
+    for (const auto& e : cases) EXPECT_TRUE(e.clampedAnswer()) << e.what;
+    // The floor id warned at 31 does not warn again at 0, and so on for every kind.
+    EXPECT_EQ(log.sink().Count(engine::LogLevel::Warning, "floor id"), 1u);
+    EXPECT_EQ(log.sink().Count(engine::LogLevel::Warning, "unlock price"), 1u);
+    EXPECT_TRUE(log.sink().Contains(engine::LogLevel::Warning, "floor id 31"));
+    EXPECT_TRUE(log.sink().Contains(engine::LogLevel::Warning, "index 40"));
+    for (const char* kind : {"level -4", "not a number", "out of range"})
+        EXPECT_EQ(log.sink().Count(engine::LogLevel::Warning, kind), 1u) << kind;
+    // Lawful arguments, the top level lowered to the top row included, say nothing.
+    const std::size_t before = log.sink().entries.size();
+    EXPECT_EQ(&c.GetStorage(5000), &c.GetStorage(1500));
+    EXPECT_EQ(Configs::GetPriceTime(0.0f), 1);
+    EXPECT_EQ(log.sink().entries.size(), before);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@ TEST(NumberFormatter, MinifyTable) {
     };
     const Case cases[] = {
         {0.5, "0.5"},      {0.0, "0"},          {-3.0, "0"},        {-1e300, "0"},
+        {-0.0, "0"},       // its sign bit must not reach the digits
         {0.005, "0.01"},   {0.994, "0.99"},     {0.999, "1"},       {1e-300, "0"},
         {1.0, "1"},        {999.99, "999"},     {1000, "1K"},       {1234, "1.23K"},
         {1005, "1.01K"},   // 1.00499999... in binary, 1.005 to fifteen digits
@@ -27,6 +28,21 @@ TEST(NumberFormatter, MinifyTable) {
         {1e300, "1" + std::string(54, '0') + "cz"},
         {std::numeric_limits<double>::quiet_NaN(), "NaN"},
         {std::numeric_limits<double>::infinity(), "Infinity"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(NumberFormatter::Minify(c.num), c.text) << c.num;
+}
+
+// A quotient whose decimal text is a tie at the hundredths rounds half away from zero, as a
+// player reads the amount, though the double itself lies just below the tie.
+TEST(NumberFormatter, DecimalTiesRoundUpAcrossSuffixes) {
+    const struct {
+        double num;
+        const char* text;
+    } cases[] = {
+        {1005, "1.01K"},        {1004.999, "1K"},       {1015, "1.02K"},     {2675, "2.68K"},
+        {2674.9, "2.67K"},      {1.005e6, "1.01M"},     {1.00499e6, "1M"},   {8.345e9, "8.35B"},
+        {1.005e15, "1.01aa"},   {1.0049e15, "1aa"},     {4.015e93, "4.02ba"}, {9.995e3, "10K"},
+        {9.994e3, "9.99K"},     {999.995e3, "1000K"},   {0.125, "0.13"},     {0.135, "0.14"},
     };
     for (const auto& c : cases) EXPECT_EQ(NumberFormatter::Minify(c.num), c.text) << c.num;
 }
