@@ -5,6 +5,7 @@
 #include <set>
 
 #include "ChainWorld.h"
+#include "engine/log/Log.h"
 #include "game/buildings/UnitController.h"
 #include "game/economy/NumberFormatter.h"
 
@@ -108,6 +109,25 @@ TEST(Floor, KeepsFourClientsTheNthAtStopNModFour) {
             for (auto* c : now) EXPECT_EQ(c->Hair->sortingOrder, 12);
         }
     }
+}
+
+// A template with fewer stops than the four that clients cycle through: the missing stops are
+// skipped (logged once) and clients keep coming to the ones it has.
+TEST(Floor, ATemplateWithTwoClientStopsStillServesClients) {
+    ChainWorld w;
+    engine::ScopedLogCapture log;
+    auto* floor = w.AddFloor(1);
+    floor->ClientStopPoints.resize(2);
+    std::vector<engine::ObjectId> seen;
+    for (int f = 0; f < 30 * 60; ++f) {
+        w.Frames(1);
+        for (auto* c : Clients(w)) {
+            if (std::find(seen.begin(), seen.end(), c->gameObject().id()) == seen.end()) seen.push_back(c->gameObject().id());
+            EXPECT_TRUE(c->TrackPoints[3] == floor->ClientStopPoints[0] || c->TrackPoints[3] == floor->ClientStopPoints[1]);
+        }
+    }
+    EXPECT_GT(seen.size(), 4u);  // more than the first two, who have long gone
+    EXPECT_EQ(log.sink().Count(engine::LogLevel::Error, "client stops"), 1u);
 }
 
 TEST(Floor, TruckTakesUpToItsRoomFromThePile) {
@@ -238,6 +258,18 @@ TEST(Floor, ATapBeforeAnyFrameHasRunLastsAsAt30FramesPerSecond) {
     ASSERT_EQ(w.engine.time().deltaTime(), 0.0f);
     floor->Play();
     EXPECT_NEAR(floor->PlayFrame - w.frame(), 240, 1);
+}
+
+TEST(Floor, ATapInAVeryShortFrameKeepsTheFloorRunningWithoutOverflow) {
+    ChainWorld w;
+    auto* floor = w.Make<Floor>(game::BuildingTemplateNames::Floor(false));
+    floor->Init(1, LevelWithWorkers(6));
+    w.engine.AdvanceVirtual(1e-10, 1e10);  // one frame of a tenth of a nanosecond
+    ASSERT_GT(w.engine.time().deltaTime(), 0.0f);
+    ASSERT_LT(w.engine.time().deltaTime(), 1e-9f);
+    floor->Play();
+    EXPECT_GT(floor->PlayFrame, w.frame());
+    EXPECT_TRUE(floor->IsManagerPresence());
 }
 
 TEST(Floor, WaitingWorkersAreReleasedTwoSecondsApartAfterATap) {

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <tuple>
+
+#include <cmath>
 
 #include "ChainWorld.h"
 #include "game/buildings/CarController.h"
@@ -178,6 +181,44 @@ TEST(Truck, FacesItsNextPoint) {
         for (auto* g : {truck->CoinsPoint1, truck->CoinsPoint2, truck->CoinsPoint3, truck->CoinsPoint4})
             EXPECT_EQ(g->activeSelf(), g == c.group);
     }
+}
+
+// In 3D the body turns to the diagonal it drives along; towards the camera's side (45° and
+// -45°) its scale is also reset, and an equal x or z changes nothing.
+TEST(Truck, In3DTurnsItsBodyToTheDrivingDiagonal) {
+    ChainWorld w(true);
+    auto* storage = w.AddStorage(w.Road(-600, 600));
+    CarController* truck = storage->car;
+    ASSERT_NE(truck->center, nullptr);
+    auto* p = w.scene().CreateGameObject("P")->AddComponent<game::PointInformer>();
+    const struct {
+        engine::Vec3 next;
+        float angle;
+        bool scaleReset;
+    } cases[] = {{{-100, 0, 100}, 45.0f, true},
+                 {{100, 0, 100}, 135.0f, false},
+                 {{100, 0, -100}, -135.0f, false},
+                 {{-100, 0, -100}, -45.0f, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.angle);
+        truck->transform().SetPosition({0, 0, 0});
+        truck->center->transform().localScale = {2, 2, 2};
+        p->transform().localPosition = c.next;
+        truck->target = p;
+        truck->Speed = 0;
+        w.Frames(1);
+        const engine::Quat want = engine::Quat::AngleAxis(c.angle, {0, 1, 0});
+        const engine::Quat got = truck->center->transform().localRotation;
+        EXPECT_NEAR(std::abs(got.x * want.x + got.y * want.y + got.z * want.z + got.w * want.w), 1.0f, 1e-6f);
+        EXPECT_EQ(truck->center->transform().localScale.x, c.scaleReset ? 1.0f : 2.0f);
+    }
+    // Straight along x: the last diagonal stays.
+    const engine::Quat before = truck->center->transform().localRotation;
+    truck->transform().SetPosition({0, 0, 0});
+    p->transform().localPosition = {-100, 0, 0};
+    w.Frames(1);
+    const engine::Quat after = truck->center->transform().localRotation;
+    EXPECT_EQ(std::make_tuple(after.x, after.y, after.z, after.w), std::make_tuple(before.x, before.y, before.z, before.w));
 }
 
 // The bank and the warehouse where the city puts them: one row apart.

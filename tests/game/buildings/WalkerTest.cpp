@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 #include <set>
+#include <string>
 
 #include "ChainWorld.h"
 #include "game/buildings/UnitController.h"
@@ -140,6 +141,43 @@ TEST(Walkers, ANewPointAheadKeepsTheWalkerOnItsTarget) {
     EXPECT_EQ(unit->TrackPoints[1]->transform().position().x, 500.0f);
     EXPECT_EQ(unit->target, far);
     EXPECT_EQ(unit->currentId, 2);
+}
+
+// Walkers face where they go: in 2D +|scale| towards a larger x, in 3D -|scale| towards a
+// larger z; the same next point changes nothing.
+TEST(Walkers, WorkersAndPedestriansFaceTheirNextPoint) {
+    const struct {
+        bool is3d;
+        bool worker;
+        float next;  // the next point's coordinate on the track axis; the walker stands at 50
+        bool positiveScale;
+    } cases[] = {
+        {false, true, 100, true},  {false, true, 0, false},  {false, false, 100, true}, {false, false, 0, false},
+        {true, true, 100, false},  {true, true, 0, true},    {true, false, 100, false}, {true, false, 0, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.is3d ? "3D " : "2D ") + (c.worker ? "worker " : "pedestrian ") +
+                     std::to_string(c.next));
+        ChainWorld w(c.is3d);
+        auto* floor = w.AddFloor(1);
+        ChainWorld::GiveManager(floor);
+        auto* unit = w.Make<UnitController>(game::BuildingTemplateNames::Unit(c.is3d));
+        unit->SetTrackPoints({TrackPoint(w.scene(), c.is3d, 0, PointType::trek),
+                              TrackPoint(w.scene(), c.is3d, 100, PointType::trek)});
+        if (c.worker) {
+            unit->CreateWorker();
+            unit->SetBuilding(floor);
+            unit->floor = floor;
+        } else {
+            unit->Init();
+        }
+        unit->transform().localScale.x = c.positiveScale ? -1.5f : 1.5f;  // the opposite first
+        unit->transform().SetPosition(c.is3d ? engine::Vec3(0, 0, 50) : engine::Vec3(50, 0, 0));
+        unit->target = unit->TrackPoints[c.next > 50 ? 1 : 0];
+        unit->Speed = 0;
+        w.Frames(1);
+        EXPECT_EQ(unit->transform().localScale.x, c.positiveScale ? 1.5f : -1.5f);
+    }
 }
 
 }  // namespace
