@@ -25,8 +25,8 @@ GlfwInputSource::~GlfwInputSource() {
 std::optional<engine::KeyCode> GlfwInputSource::MapKey(int glfwKey) {
     using engine::KeyCode;
     switch (glfwKey) {
-        case GLFW_KEY_ESCAPE:
-        case GLFW_KEY_BACKSPACE: return KeyCode::Back;
+        // The back key is Escape alone: a stray Backspace must not leave the game.
+        case GLFW_KEY_ESCAPE: return KeyCode::Back;
         case GLFW_KEY_SPACE: return KeyCode::Space;
         case GLFW_KEY_ENTER:
         case GLFW_KEY_KP_ENTER: return KeyCode::Return;

@@ -12,7 +12,8 @@
 
 namespace engine {
 
-enum class KeyCode { Escape, Back = Escape, Space, Return, Left, Right, Up, Down };
+// Home and BackQuote are back keys of some devices; the desktop sends only Escape.
+enum class KeyCode { Escape, Back = Escape, Space, Return, Left, Right, Up, Down, Home, BackQuote };
 
 // Where a finger is in its gesture during this frame.
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };

@@ -1,5 +1,5 @@
 #pragma once
-// Fades the alpha of the object's Label between two values.
+// Fades the alpha of the object's Label (a world text) or LabelWidget between two values.
 #include "engine/ui/Tween.h"
 
 namespace engine {

@@ -10,6 +10,7 @@
 #include "game/scenes/CityScene.h"
 #include "game/scenes/HudTemplate.h"
 #include "game/scenes/LabelPoolTemplates.h"
+#include "game/scenes/MenuTemplate.h"
 #include "game/ui/SoundManager.h"
 
 namespace game {
@@ -43,6 +44,8 @@ GameContext& BuildGameScene(engine::Engine& engine, const GameSceneOptions& opti
     }
     CameraScene::CreateScrollArrows(scene, options.is3d);
     scene.CreateGameObject("TapDispatcher")->AddComponent<engine::TapDispatcher>(engine.input());
+    // The menu opens its root at its first frame; its windows sit over the display.
+    menu::CreateMainMenu(scene, camera);
     // The city comes last: it sets up the buildings, which need the wallet and the services.
     if (options.withCity) scene.Instantiate(CityScene::kCity);
     return *context;

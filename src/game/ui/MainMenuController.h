@@ -1,0 +1,111 @@
+#pragma once
+// The one menu of the game: opens and closes every window through the state stack, stops the
+// camera's glide at each window change, plays the click of some windows, leaves the game when
+// the back key is held at the root, shows the one-line message when coins are short, and owns
+// the two money bursts that fly from a point into the head-up display's counters.
+//
+// Burst sprites live in the user interface's world: positions in UI units, where the screen is
+// two units tall (a canvas unit is 1/360 of one), measured from the canvas's bottom left.
+#include <memory>
+#include <vector>
+
+#include "engine/app/ApplicationSettings.h"
+#include "engine/di/Container.h"
+#include "engine/di/Injectable.h"
+#include "engine/input/Input.h"
+#include "engine/math/Vec3.h"
+#include "engine/random/Random.h"
+#include "engine/ui/AnimationCurve.h"
+#include "engine/ui/Localization.h"
+#include "game/core/ICooldownManager.h"
+#include "game/ui/BaseMenuController.h"
+#include "game/ui/MainMenuState.h"
+#include "game/ui/MenuState.h"
+
+namespace engine {
+class GameObject;
+class Transform;
+class TweenAlpha;
+class TweenPosition;
+}  // namespace engine
+
+namespace game {
+
+class BaseControlInformer;
+
+class MainMenuController : public BaseMenuController<MainMenuState>, public engine::Injectable {
+public:
+    static constexpr const char* kNotEnoughCoins = "Не достаточно монет";
+    static constexpr const char* kNoVideos = "Нет доступных видеороликов";
+    // The bursts' scatter and leg durations (seconds); UI units for the scatter.
+    static constexpr float kScatter = 0.4f;
+    static constexpr float kFirstLegMin = 0.5f, kFirstLegMax = 1.0f;
+    static constexpr float kSecondLegMin = 0.7f, kSecondLegMax = 1.5f;
+
+    // The scene's menu, set at creation; null while there is none.
+    inline static MainMenuController* Instance = nullptr;
+
+    ~MainMenuController() override;
+
+    void Inject(engine::Container& container) override;
+    void OnInject() override {}
+
+    void ChangeState(MainMenuState state, bool visible, bool isHideOld) override;
+    // The control of the state's row, or null.
+    BaseControlInformer* GetInformer(MainMenuState state) const;
+    // Back until the root (or an empty stack).
+    void BackToRoot();
+    // The message line with "Не достаточно монет", and the fail sound.
+    void ShowMessage();
+    // The same with "Нет доступных видеороликов".
+    void ShowMessageAds();
+    // count + 1 dollar sprites (or all there are) scatter from `from`, then fly to the counter.
+    void BoomDollar(engine::Vec3 from, int count);
+    // Every coin sprite does the same from `from` (the zero vector: the default start point).
+    void BoomCoin(engine::Vec3 from);
+
+    // Whether the message line shows now (its alpha above zero).
+    bool IsMessageShown() const;
+
+    // ---- scene values ----
+    std::vector<MenuState> states;
+    engine::TweenAlpha* Message = nullptr;  // on the message line, which carries its label
+    engine::GameObject* BoomDollars = nullptr;
+    engine::GameObject* BoomDollarTarget = nullptr;
+    engine::GameObject* BoomCoins = nullptr;
+    engine::GameObject* BoomCoinsStart = nullptr;
+    engine::GameObject* BoomCoinsTarget = nullptr;
+    engine::AnimationCurve Curve1 = engine::AnimationCurve::Linear();
+    engine::AnimationCurve Curve2 = engine::AnimationCurve::Linear();
+    engine::GameObject* Center = nullptr;
+    engine::GameObject* PlayAdsBtn = nullptr;
+    engine::GameObject* mainCamera = nullptr;
+
+    // ---- run time ----
+    std::vector<engine::Transform*> Dollars;
+    std::vector<engine::Transform*> Coins;
+    std::shared_ptr<ICooldownManager> CooldownManager;
+
+    // Whether a burst sprite shows (hidden ones wait in their group).
+    static bool IsBurstSpriteShown(const engine::Transform& entry);
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+
+private:
+    void ShowMessageText(const char* key);
+    // One sprite's two legs: scatter around `from`, then into `target`.
+    void Fly(engine::Transform& entry, engine::Vec3 from, engine::GameObject* target);
+    static void SetBurstSpriteShown(engine::Transform& entry, bool shown);
+    static engine::TweenPosition& TweenOf(engine::Transform& entry);
+    float FixedStep() const;
+
+    std::shared_ptr<engine::Input> input_;
+    std::shared_ptr<engine::Random> random_;
+    std::shared_ptr<engine::Localization> localization_;
+    std::shared_ptr<engine::ApplicationSettings> appSettings_;
+};
+
+}  // namespace game
