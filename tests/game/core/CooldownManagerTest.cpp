@@ -214,6 +214,23 @@ TEST_F(Timers, SyncReplaysFixedStepsAtTheReplayedReadings) {
     EXPECT_EQ(mgr.GetCount(), 0);
 }
 
+// With no fixed step to replay at, a replay would never end: it replays nothing, and the next
+// pass on the wall clock credits the whole gap instead.
+TEST(CooldownManager, SyncWithoutAFixedStepReplaysNothing) {
+    for (float step : {0.0f, -0.02f}) {
+        engine::VirtualClock clock;
+        CooldownManager mgr{clock, [step] { return step; }};
+        int ended = 0;
+        mgr.AddCooldown(1, nullptr, [&] { ++ended; });
+        const auto stop = clock.LocalNow();
+        clock.Advance(10.0);
+        mgr.Sync(stop);
+        EXPECT_EQ(ended, 0) << step;
+        mgr.Update();
+        EXPECT_EQ(ended, 1) << step;
+    }
+}
+
 TEST(CooldownManager, ATickIntervalChangedAfterRegistrationTakesEffect) {
     engine::VirtualClock clock;
     std::shared_ptr<CooldownItem> item;
