@@ -217,23 +217,6 @@ std::string BankBuilding::GetTitle() { return FormatKey(Localization.get(), "Ð‘Ð
 
 void BankBuilding::Play() { PlayFrame = Frame() + 10; }
 
-const ConfigLevel& BankBuilding::TableRow(int lvl) const { return Configs::instance->GetBank(lvl); }
-double BankBuilding::TableCostUpgrade(int lvl, int count) const {
-    return Configs::instance->GetCostUpgradeBank(lvl, count);
-}
-int BankBuilding::TableMaxCountUpgrade(int lvl, double res, float price) const {
-    return Configs::instance->GetMaxCountUpgradeBank(lvl, res, price);
-}
-int BankBuilding::TableCountLevelUp(int lvl, double res, float price) const {
-    return Configs::instance->GetCountLevelUpBank(lvl, res, price);
-}
-int BankBuilding::TableBonus(int lvl, int delta) const { return Configs::instance->GetBankBonus(lvl, delta); }
-int BankBuilding::TableBonusStr(int lvl, int delta) const { return Configs::instance->GetBankBonusStr(lvl, delta); }
-float BankBuilding::TableForcePct(int lvl, int currentLvl) const {
-    return Configs::instance->GetBankForcePct(lvl, currentLvl);
-}
-int BankBuilding::TableNextBoost(int lvl) const { return Configs::instance->GetNextBoostBank(lvl); }
-
 void BankBuilding::BuffWalkers(const ConfigBuff& configBuff) {
     for (auto* car : cars) car->SetBuff(configBuff.buffLoadSpeed, configBuff.buffSpeed, configBuff.durationBuff);
 }

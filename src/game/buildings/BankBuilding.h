@@ -73,14 +73,7 @@ public:
 
 protected:
     void FixedUpdate() override;
-    const ConfigLevel& TableRow(int lvl) const override;
-    double TableCostUpgrade(int lvl, int count) const override;
-    int TableMaxCountUpgrade(int lvl, double res, float price) const override;
-    int TableCountLevelUp(int lvl, double res, float price) const override;
-    int TableBonus(int lvl, int delta) const override;
-    int TableBonusStr(int lvl, int delta) const override;
-    float TableForcePct(int lvl, int currentLvl) const override;
-    int TableNextBoost(int lvl) const override;
+    Configs::Kind TableKind() const override { return Configs::Kind::Bank; }
     void BuffWalkers(const ConfigBuff& configBuff) override;
     void StopWalkers() override;
 

@@ -29,6 +29,8 @@ public:
     double IdleTime = 1.0;  // seconds to stop; the hooks set it, else the template's value
     float Speed = 0.5f;     // world units per second
     float BuffSpeed = 1.0f;
+    double LoadingSpeed = 2.0;      // coins per second at a loading stop (workers and vehicles)
+    double BuffLoadingSpeed = 1.0;  // a playing manager's factor on it
     int id = 0;  // index among its siblings
     bool is3d = false;
     std::vector<PointInformer*> TrackPoints;  // a private copy
@@ -44,6 +46,15 @@ public:
 
     void SetTrackPoints(const std::vector<PointInformer*>& points);
     void SetBuilding(IBuilding* newBuilding) { building = newBuilding; }
+    // A playing manager's loading and walking factors; the duration is the building's affair.
+    void SetBuff(double buffLoadingSpeed, float buffSpeed, float /*time*/) {
+        BuffLoadingSpeed = buffLoadingSpeed;
+        BuffSpeed = buffSpeed;
+    }
+    void StopBuff() {
+        BuffLoadingSpeed = 1.0;
+        BuffSpeed = 1.0f;
+    }
     // Appends a point and sorts the track by horizontal position (x in 2D, z in 3D).
     virtual void AddNewPoint(PointInformer* point);
     // Turns back unless already walking in the -1 direction.

@@ -51,7 +51,8 @@ engine::Routine Building::LevelUpRoutine() {
 
 void Building::UpdateLevelUp() {
     if (!Configs::instance || !PlayerComtext::instance) return;
-    const int k = TableCountLevelUp(level, PlayerComtext::instance->CoinsCount, buffPrice);
+    const int k = Configs::instance->GetCountLevelUp(TableKind(), TableId(), level,
+                                                     PlayerComtext::instance->CoinsCount, buffPrice);
     for (std::size_t i = 0; i < LevelUp.size(); ++i) LevelUp[i]->SetActive(static_cast<int>(i) < k);
 }
 
@@ -74,21 +75,26 @@ void Building::SetManager(const ConfigBuff& entry) {
 
 ConfigLevel Building::GetDeltaConfig(int deltaLvl) {
     if (!Configs::instance) return ConfigLevel{};
+    const Configs& c = *Configs::instance;
+    const Configs::Kind kind = TableKind();
+    const int id = TableId();
     const int from = config.Level;
-    ConfigLevel d = LevelGrowth(config, TableRow(from + deltaLvl));
-    d.Price = TableCostUpgrade(from, deltaLvl) * buffPrice;
-    d.Bonus = TableBonusStr(from, deltaLvl);
-    d.BonusPct = TableForcePct(from, from);
-    d.BonusNextPct = TableForcePct(from + deltaLvl, from);
-    d.NextBoost = TableNextBoost(from);
+    ConfigLevel d = LevelGrowth(config, c.GetRow(kind, id, from + deltaLvl));
+    d.Price = c.GetCostUpgrade(kind, id, from, deltaLvl) * buffPrice;
+    d.Bonus = c.GetBonusStr(kind, id, from, deltaLvl);
+    d.BonusPct = c.GetForcePct(kind, id, from, from);
+    d.BonusNextPct = c.GetForcePct(kind, id, from + deltaLvl, from);
+    d.NextBoost = c.GetNextBoost(kind, id, from);
     return d;
 }
 
 int Building::GetMaxCountUpgrade(double res) {
-    return Configs::instance ? TableMaxCountUpgrade(level, res, buffPrice) : 0;
+    return Configs::instance ? Configs::instance->GetMaxCountUpgrade(TableKind(), TableId(), level, res, buffPrice) : 0;
 }
 
-int Building::GetBonus(int delta) { return Configs::instance ? TableBonus(config.Level, delta) : 0; }
+int Building::GetBonus(int delta) {
+    return Configs::instance ? Configs::instance->GetBonus(TableKind(), TableId(), config.Level, delta) : 0;
+}
 
 bool Building::IsManagerPresence() {
     return Frame() < PlayFrame || (manager && manager->config.type != ManagerType::Empty);

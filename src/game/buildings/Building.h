@@ -2,8 +2,8 @@
 // What the floor, the warehouse and the bank have in common: their services, level and level
 // text, the level-up markers over them, the manager figure in their slot, the price buff of a
 // playing manager and the difference record the upgrade window shows. Each building keeps its
-// own rules (walkers or vehicles, piles, boosts) in its own file and answers the balance
-// questions of its kind through the Table* hooks.
+// own rules (walkers or vehicles, piles, boosts) in its own file and names its balance table
+// through TableKind and TableId.
 #include <memory>
 #include <optional>
 #include <string>
@@ -19,6 +19,7 @@
 #include "game/buildings/BaseUpgradeObj.h"
 #include "game/buildings/IBuilding.h"
 #include "game/config/ConfigLevel.h"
+#include "game/config/Configs.h"
 #include "game/core/ICooldownManager.h"
 #include "game/managers/ConfigBuff.h"
 
@@ -71,15 +72,9 @@ public:
     void StopBuff() override;
 
 protected:
-    // The balance rules of this building's kind (Configs' floor, warehouse or bank variant).
-    virtual const ConfigLevel& TableRow(int lvl) const = 0;
-    virtual double TableCostUpgrade(int lvl, int count) const = 0;
-    virtual int TableMaxCountUpgrade(int lvl, double res, float price) const = 0;
-    virtual int TableCountLevelUp(int lvl, double res, float price) const = 0;
-    virtual int TableBonus(int lvl, int delta) const = 0;
-    virtual int TableBonusStr(int lvl, int delta) const = 0;
-    virtual float TableForcePct(int lvl, int currentLvl) const = 0;
-    virtual int TableNextBoost(int lvl) const = 0;
+    // Which balance table this building reads: its kind, and for a floor its id.
+    virtual Configs::Kind TableKind() const = 0;
+    virtual int TableId() const { return 0; }
     // A playing manager's walking and loading factors reach the walkers or vehicles, and leave.
     virtual void BuffWalkers(const ConfigBuff& configBuff) = 0;
     virtual void StopWalkers() = 0;

@@ -24,11 +24,7 @@ void SetShown(engine::GameObject* o, bool shown) {
 
 }  // namespace
 
-CarController::CarController() {
-    maxCapacity = 10.0;
-    LoadingSpeed = 2.0;
-    BuffLoadingSpeed = 1.0;
-}
+CarController::CarController() { maxCapacity = 10.0; }
 
 void CarController::Init() {
     target = PointAt(currentId);
@@ -52,16 +48,6 @@ void CarController::SetConfig(const ConfigLevel& config) {
     maxCapacity = config.MaxCapacity;
     LoadingSpeed = config.LoadingSpeed;
     Speed = config.WorkerSpeed - 0.5f * static_cast<float>(id);
-}
-
-void CarController::SetBuff(double buffLoadingSpeed, float buffSpeed, float /*time*/) {
-    BuffLoadingSpeed = buffLoadingSpeed;
-    BuffSpeed = buffSpeed;
-}
-
-void CarController::StopBuff() {
-    BuffLoadingSpeed = 1.0;
-    BuffSpeed = 1.0f;
 }
 
 void CarController::AddNewPoint(PointInformer* point) {

@@ -20,8 +20,6 @@ public:
 
     double capacity = 0.0;  // coins on board
     double maxCapacity = 10.0;
-    double LoadingSpeed = 2.0;
-    double BuffLoadingSpeed = 1.0;
     bool isBank = false;
 
     // 2D view: one sprite per driving diagonal, one coin group per diagonal.
@@ -41,8 +39,6 @@ public:
     // Heads for the point at currentId, collects the coin displays, shows the load.
     void Init();
     void SetConfig(const ConfigLevel& config);
-    void SetBuff(double buffLoadingSpeed, float buffSpeed, float time);
-    void StopBuff();
     void UpdateProgress();
     // Vehicles sort their track by x in both modes.
     void AddNewPoint(PointInformer* point) override;

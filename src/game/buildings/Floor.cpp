@@ -135,11 +135,7 @@ void Floor::AddCoins(double count) {
 }
 
 double Floor::GetCoins(double max) {
-    const double taken = std::min(capacity, max);
-    if (max >= capacity)
-        capacity = 0.0;
-    else
-        capacity -= taken;
+    const double taken = PileView::Take(capacity, max);
     RefreshPile();
     return taken;
 }
@@ -182,23 +178,6 @@ void Floor::Play() {
     const int room = std::numeric_limits<int>::max() - frame;
     PlayFrame = frame + (frames < static_cast<float>(room) ? static_cast<int>(frames) : room);
 }
-
-const ConfigLevel& Floor::TableRow(int lvl) const { return Configs::instance->GetFloor(id, lvl); }
-double Floor::TableCostUpgrade(int lvl, int count) const {
-    return Configs::instance->GetCostUpgradeFloor(id, lvl, count);
-}
-int Floor::TableMaxCountUpgrade(int lvl, double res, float price) const {
-    return Configs::instance->GetMaxCountUpgradeFloor(id, lvl, res, price);
-}
-int Floor::TableCountLevelUp(int lvl, double res, float price) const {
-    return Configs::instance->GetCountLevelUpFloor(id, lvl, res, price);
-}
-int Floor::TableBonus(int lvl, int delta) const { return Configs::instance->GetFloorBonus(id, lvl, delta); }
-int Floor::TableBonusStr(int lvl, int delta) const { return Configs::instance->GetFloorBonusStr(id, lvl, delta); }
-float Floor::TableForcePct(int lvl, int currentLvl) const {
-    return Configs::instance->GetFloorForcePct(id, lvl, currentLvl);
-}
-int Floor::TableNextBoost(int lvl) const { return Configs::instance->GetNextBoostFloor(id, lvl); }
 
 void Floor::BuffWalkers(const ConfigBuff& configBuff) {
     for (auto* worker : workers) worker->SetBuff(configBuff.buffLoadSpeed, configBuff.buffSpeed, configBuff.durationBuff);

@@ -18,6 +18,15 @@ public:
     // pile grows in a new order.
     static void Refresh(std::vector<engine::GameObject*>& coins, double capacity, double maxCapacity,
                         bool is3d, double bigFactor, engine::Random* random);
+    // Takes up to max coins from a pile: all of it when max covers it, else max.
+    static double Take(double& capacity, double max) {
+        const double taken = capacity < max ? capacity : max;
+        if (max >= capacity)
+            capacity = 0.0;
+        else
+            capacity -= taken;
+        return taken;
+    }
     // Stable: coins at equal height keep their order.
     static void SortByHeight(std::vector<engine::GameObject*>& coins);
 };

@@ -64,11 +64,7 @@ void Storage::AddCoins(double count) {
 }
 
 double Storage::GetCoins(double max) {
-    const double taken = std::min(capacity, max);
-    if (max >= capacity)
-        capacity = 0.0;
-    else
-        capacity -= taken;
+    const double taken = PileView::Take(capacity, max);
     RefreshPile();
     return taken;
 }
@@ -94,23 +90,6 @@ void Storage::Upgrade(int count) {
 std::string Storage::GetTitle() { return FormatKey(Localization.get(), "Склад", level); }
 
 void Storage::Play() { PlayFrame = Frame() + 10; }
-
-const ConfigLevel& Storage::TableRow(int lvl) const { return Configs::instance->GetStorage(lvl); }
-double Storage::TableCostUpgrade(int lvl, int count) const {
-    return Configs::instance->GetCostUpgradeStorage(lvl, count);
-}
-int Storage::TableMaxCountUpgrade(int lvl, double res, float price) const {
-    return Configs::instance->GetMaxCountUpgradeStorage(lvl, res, price);
-}
-int Storage::TableCountLevelUp(int lvl, double res, float price) const {
-    return Configs::instance->GetCountLevelUpStorage(lvl, res, price);
-}
-int Storage::TableBonus(int lvl, int delta) const { return Configs::instance->GetStorageBonus(lvl, delta); }
-int Storage::TableBonusStr(int lvl, int delta) const { return Configs::instance->GetStorageBonusStr(lvl, delta); }
-float Storage::TableForcePct(int lvl, int currentLvl) const {
-    return Configs::instance->GetStorageForcePct(lvl, currentLvl);
-}
-int Storage::TableNextBoost(int lvl) const { return Configs::instance->GetNextBoostStorage(lvl); }
 
 void Storage::BuffWalkers(const ConfigBuff& configBuff) {
     if (car) car->SetBuff(configBuff.buffLoadSpeed, configBuff.buffSpeed, configBuff.durationBuff);

@@ -56,16 +56,6 @@ void UnitController::SetConfig(const ConfigLevel& config) {
     Speed = config.WorkerSpeed - 0.5f * static_cast<float>(id);
 }
 
-void UnitController::SetBuff(double buffLoadingSpeed, float buffSpeed, float /*time*/) {
-    BuffLoadingSpeed = buffLoadingSpeed;
-    BuffSpeed = buffSpeed;
-}
-
-void UnitController::StopBuff() {
-    BuffLoadingSpeed = 1.0;
-    BuffSpeed = 1.0f;
-}
-
 void UnitController::ShowDream() {
     if (Dream) Dream->SetActive(true);
     if (DreamSR && !DreamItem.empty() && random)

@@ -34,8 +34,6 @@ public:
     std::vector<std::string> DreamItem;
 
     double capacity = 0.0;  // coins delivered per trip
-    double LoadingSpeed = 2.0;
-    double BuffLoadingSpeed = 1.0;
     bool IgnoreUpdateView = false;  // facing frozen while a client waits
 
     // A pedestrian: customised look, heading for the point at currentId.
@@ -45,8 +43,6 @@ public:
     void CreateClient();
     // Per-trip amount, loading speed and walking speed (slower by 0.5 per sibling before it).
     void SetConfig(const ConfigLevel& config);
-    void SetBuff(double buffLoadingSpeed, float buffSpeed, float time);
-    void StopBuff();
     void ShowDream();
     void HideDream();
 

@@ -773,4 +773,37 @@ int Configs::GetNextBoostFloor(int id, int lvl) const { return NextBoost(FloorTa
 int Configs::GetNextBoostStorage(int lvl) const { return NextBoost(StorageLevels, kBuildingLimits, lvl); }
 int Configs::GetNextBoostBank(int lvl) const { return NextBoost(BankLevels, kBuildingLimits, lvl); }
 
+namespace {
+
+const TableLimits& LimitsOf(Configs::Kind kind) { return kind == Configs::Kind::Floor ? kFloorLimits : kBuildingLimits; }
+
+}  // namespace
+
+std::span<const ConfigLevel> Configs::TableOf(Kind kind, int id) const {
+    if (kind == Kind::Floor) return FloorTable(id);
+    return kind == Kind::Storage ? std::span<const ConfigLevel>(StorageLevels) : std::span<const ConfigLevel>(BankLevels);
+}
+
+const ConfigLevel& Configs::GetRow(Kind kind, int id, int lvl) const { return Row(TableOf(kind, id), ValidLevel(lvl)); }
+double Configs::GetCostUpgrade(Kind kind, int id, int lvl, int count) const {
+    return CostUpgrade(TableOf(kind, id), LimitsOf(kind), lvl, count);
+}
+int Configs::GetMaxCountUpgrade(Kind kind, int id, int lvl, double res, float buffPrice) const {
+    return MaxCountUpgrade(TableOf(kind, id), LimitsOf(kind), lvl, res, buffPrice);
+}
+int Configs::GetCountLevelUp(Kind kind, int id, int lvl, double res, float buffPrice) const {
+    return CountLevelUp(TableOf(kind, id), LimitsOf(kind), lvl, res, buffPrice);
+}
+int Configs::GetBonus(Kind kind, int id, int lvl, int delta) const {
+    return UpgradeBonus(TableOf(kind, id), LimitsOf(kind), lvl, delta);
+}
+int Configs::GetBonusStr(Kind kind, int id, int lvl, int delta) const {
+    return BonusStr(TableOf(kind, id), LimitsOf(kind), lvl, delta);
+}
+float Configs::GetForcePct(Kind kind, int id, int lvl, int currentLvl) const {
+    return ForcePct(TableOf(kind, id), LimitsOf(kind), lvl, currentLvl);
+}
+int Configs::GetNextBoost(Kind kind, int id, int lvl) const { return NextBoost(TableOf(kind, id), LimitsOf(kind), lvl); }
+
+
 }  // namespace game

@@ -137,6 +137,18 @@ public:
     int GetNextBoostStorage(int lvl) const;
     int GetNextBoostBank(int lvl) const;
 
+    // The same rules for a building of either kind, for code that serves all three; `id` is the
+    // floor id and is not read for the warehouse and the bank.
+    enum class Kind { Floor, Storage, Bank };
+    const ConfigLevel& GetRow(Kind kind, int id, int lvl) const;
+    double GetCostUpgrade(Kind kind, int id, int lvl, int count) const;
+    int GetMaxCountUpgrade(Kind kind, int id, int lvl, double res, float buffPrice) const;
+    int GetCountLevelUp(Kind kind, int id, int lvl, double res, float buffPrice) const;
+    int GetBonus(Kind kind, int id, int lvl, int delta) const;
+    int GetBonusStr(Kind kind, int id, int lvl, int delta) const;
+    float GetForcePct(Kind kind, int id, int lvl, int currentLvl) const;
+    int GetNextBoost(Kind kind, int id, int lvl) const;
+
 private:
     void InitMultipliers();
     void GenerateFloors();
@@ -145,6 +157,7 @@ private:
     void CompleteUnlockPrice();
 
     std::span<const ConfigLevel> FloorTable(int id) const;
+    std::span<const ConfigLevel> TableOf(Kind kind, int id) const;
 
     std::vector<ConfigLevel> floorRows_;  // all floor tables, floor index major
 };
