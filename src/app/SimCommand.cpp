@@ -1,5 +1,6 @@
 #include "app/SimCommand.h"
 
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 
@@ -38,12 +39,26 @@ int RunSim(const std::vector<std::string>& args, std::istream& in, std::ostream&
     }
     SimRunner runner(out, err, strict);
     if (file.empty() || file == "-") return runner.Run(in);
+    // A directory opens like a file on Linux and then reads as empty: the run would end at
+    // once with nothing done and exit 0.
+    std::error_code ec;
+    if (std::filesystem::is_directory(file, ec)) {
+        err << "burgercity sim: cannot read '" << file << "': it is a directory\n";
+        return 2;
+    }
     std::ifstream script(file);
     if (!script) {
         err << "burgercity sim: cannot read '" << file << "'\n";
         return 2;
     }
-    return runner.Run(script);
+    const int code = runner.Run(script);
+    // A read error looks like the end of the script to getline; the lines after it were never
+    // run, so the run did not do what the script says.
+    if (script.bad()) {
+        err << "burgercity sim: reading '" << file << "' failed\n";
+        return 2;
+    }
+    return code;
 }
 
 int RunSim(const std::vector<std::string>& args) { return RunSim(args, std::cin, std::cout, std::cerr); }
