@@ -95,10 +95,14 @@ bool DataDirectory::WriteTextAtomic(std::string_view name, std::string_view text
     }
     fs::path tmp = *target;
     tmp += ".tmp";
+    std::error_code existsEc;
+    const bool hadFile = fs::is_regular_file(*target, existsEc);
     auto fail = [&](const std::string& step) {
         int err = errno;
         Log::Error("DataDirectory: writing \"" + target->string() + "\" failed at " + step + ": " +
-                   std::strerror(err) + "; the previous file is kept");
+                   std::strerror(err) +
+                   (hadFile ? "; the previous file is kept"
+                            : "; there was no file before, so nothing is saved"));
         std::error_code ec;
         if (fs::is_regular_file(tmp, ec)) fs::remove(tmp, ec);
         return false;

@@ -19,7 +19,8 @@ class DataDirectory {
     // The whole file, or nothing when missing or unreadable (unreadable is logged).
     std::optional<std::string> ReadText(std::string_view name) const;
     // Writes name + ".tmp", flushes and syncs it, then renames it over name. On failure the
-    // old file is untouched, the temporary removed, the error logged, and false returned.
+    // old file (if any) is untouched, the temporary removed, the error logged (saying whether
+    // an earlier file is still there), and false returned.
     bool WriteTextAtomic(std::string_view name, std::string_view text) const;
     bool Remove(std::string_view name) const;
     // Copies the file to "<name>.<tag>-<n>" with the first n (from 1) not yet taken; returns

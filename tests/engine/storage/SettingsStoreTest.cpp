@@ -106,11 +106,23 @@ TEST_F(SettingsStoreTest, FailedWriteLeavesTheOldFile) {
     engine::DataDirectory data(dir);
     ASSERT_TRUE(data.WriteTextAtomic("/main.txt", "old"));
     EXPECT_EQ(data.ReadText("main.txt"), "old");
-    fs::create_directories(dir / "main.txt.tmp");  // the temporary cannot be opened
+    // The temporaries cannot be opened, as in a directory the player may not write to.
+    fs::create_directories(dir / "main.txt.tmp");
+    fs::create_directories(dir / "saved1.txt.tmp");
     engine::ScopedLogCapture log;
     EXPECT_FALSE(data.WriteTextAtomic("main.txt", "new"));
     EXPECT_EQ(ReadRaw("main.txt"), "old");
-    EXPECT_TRUE(log.sink().Contains(engine::LogLevel::Error, "main.txt"));
+    EXPECT_TRUE(log.sink().Contains(engine::LogLevel::Error,
+                                    "main.txt\" failed at open of the temporary file"));
+    EXPECT_TRUE(log.sink().Contains(engine::LogLevel::Error, "; the previous file is kept"));
+    // With no file before, the message says that nothing is saved, not that something is kept.
+    EXPECT_FALSE(data.WriteTextAtomic("saved1.txt", "new"));
+    EXPECT_FALSE(fs::exists(dir / "saved1.txt"));
+    EXPECT_TRUE(log.sink().Contains(engine::LogLevel::Error,
+                                    "saved1.txt\" failed at open of the temporary file"));
+    EXPECT_TRUE(log.sink().Contains(engine::LogLevel::Error,
+                                    "; there was no file before, so nothing is saved"));
+    EXPECT_EQ(log.sink().Count(engine::LogLevel::Error, "the previous file is kept"), 1u);
     EXPECT_FALSE(data.WriteTextAtomic("../escape.txt", "x"));
     EXPECT_FALSE(fs::exists(dir.parent_path() / "escape.txt"));
 }
