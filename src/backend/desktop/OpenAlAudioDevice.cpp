@@ -2,8 +2,11 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
+#include <dlfcn.h>
 
+#include <cstdlib>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -15,6 +18,36 @@ namespace backend {
 
 using engine::Log;
 using engine::VoiceId;
+
+namespace {
+
+void IgnoreAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
+
+// OpenAL Soft, and the ALSA library it loads, print their own diagnostics on standard error:
+// on a machine without a sound card ten lines of them come before our one warning that says
+// the same. Both stay quiet unless the player asks for them (BURGERCITY_AUDIO_LOG); a log level
+// set for OpenAL Soft by hand is left as it is. Done once, before the first device opens, since
+// OpenAL Soft reads its level then.
+void QuietSoundLibraries() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    if (const char* asked = std::getenv("BURGERCITY_AUDIO_LOG");
+        asked != nullptr && *asked != '\0' && std::string_view(asked) != "0")
+        return;
+    setenv("ALSOFT_LOGLEVEL", "0", /*overwrite=*/0);
+    // ALSA's messages go through one handler per process. The library is loaded here only to
+    // set it (when it is installed at all) and stays loaded, so OpenAL's own load of it later
+    // finds the same library with the handler in place.
+    void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+    if (alsa == nullptr) return;
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    using SetHandler = int (*)(Handler);
+    if (auto set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler")))
+        set(&IgnoreAlsaMessage);
+}
+
+}  // namespace
 
 struct OpenAlAudioDevice::Impl {
     struct Voice {
@@ -69,6 +102,7 @@ struct OpenAlAudioDevice::Impl {
 };
 
 OpenAlAudioDevice::OpenAlAudioDevice(const char* deviceName) : impl_(std::make_unique<Impl>()) {
+    QuietSoundLibraries();
     impl_->device = alcOpenDevice(deviceName);
     if (impl_->device != nullptr) {
         impl_->context = alcCreateContext(impl_->device, nullptr);

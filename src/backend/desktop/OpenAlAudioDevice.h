@@ -5,6 +5,8 @@
 //
 // Without a usable output (no device, no context) it logs one warning and behaves exactly
 // as engine::NullAudioDevice, so the game runs the same with or without a sound card.
+// The sound libraries' own messages on standard error (OpenAL Soft's, ALSA's) are silenced
+// unless the environment variable BURGERCITY_AUDIO_LOG is set to anything but "0".
 #include <memory>
 
 #include "engine/audio/AudioDevice.h"

@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <initializer_list>
 #include <memory>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -87,6 +92,51 @@ TEST(OpenAlAudioDevice, MissingOutputWarnsOnceAndActsAsTheNullDevice) {
     dev.Pump(0.6);  // time runs out the stand-in's sound
     EXPECT_FALSE(src.isPlaying());
     EXPECT_EQ(log.sink().Count(LogLevel::Warning, "no audio output"), 1u);
+}
+
+// Opens the system's default output through ALSA with standard error going to a file, and
+// ends with what the sound libraries wrote there: 0 nothing of theirs, 1 their messages, 2 the
+// output opened (no failure to speak of). Runs in a fresh process: the libraries read their
+// settings once, on the first open.
+[[noreturn]] void OpenAlsaOutputAndExitWithItsNoise(bool asked) {
+    unsetenv("ALSOFT_LOGLEVEL");
+    if (asked)
+        setenv("BURGERCITY_AUDIO_LOG", "1", 1);
+    else
+        unsetenv("BURGERCITY_AUDIO_LOG");
+    setenv("ALSOFT_DRIVERS", "alsa", 1);
+    std::FILE* capture = std::tmpfile();
+    if (capture == nullptr || dup2(fileno(capture), STDERR_FILENO) < 0) _exit(3);
+    bool opened = false;
+    {
+        OpenAlAudioDevice dev;
+        opened = dev.isOpen();
+    }
+    if (opened) _exit(2);
+    std::rewind(capture);
+    std::string text;
+    for (int c; (c = std::fgetc(capture)) != EOF;) text += static_cast<char>(c);
+    const bool noise =
+        text.find("ALSA lib") != std::string::npos || text.find("AL lib:") != std::string::npos;
+    _exit(noise ? 1 : 0);
+}
+
+bool ExitedWith(int status, std::initializer_list<int> codes) {
+    if (!WIFEXITED(status)) return false;
+    for (int c : codes)
+        if (WEXITSTATUS(status) == c) return true;
+    return false;
+}
+
+// Without a sound card the libraries' own lines would come before the game's one warning;
+// they stay away unless asked for. (With a card the output opens and there is nothing to hear.)
+TEST(OpenAlAudioDeviceNoise, LibraryMessagesOnlyWhenAsked) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto quiet = [](int status) { return ExitedWith(status, {0, 2}); };
+    const auto heard = [](int status) { return ExitedWith(status, {1, 2}); };
+    EXPECT_EXIT(OpenAlsaOutputAndExitWithItsNoise(false), quiet, "");
+    // The same open with the messages asked for shows them: the check above can see them.
+    EXPECT_EXIT(OpenAlsaOutputAndExitWithItsNoise(true), heard, "");
 }
 
 #else
