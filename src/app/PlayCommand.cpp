@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cstdlib>
 #include <iostream>
+#include <string_view>
 
 #include "app/Cli.h"
 #include "engine/ui/Localization.h"
@@ -22,6 +23,12 @@ constexpr const char* kUsage =
     "  --3d              the 3D presentation\n"
     "  --frames N        runs N frames on a virtual clock at 30 fps from a fixed seed, then ends\n"
     "  --screenshot FILE writes the last of those frames as a PNG (60 frames without --frames)\n";
+
+bool EqualIgnoringAsciiCase(std::string_view a, std::string_view b) {
+    auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
+                                              [&](char x, char y) { return lower(x) == lower(y); });
+}
 
 std::vector<std::string> Languages() {
     engine::Localization table;
@@ -53,8 +60,15 @@ std::optional<PlayOptions> ParsePlayArgs(const std::vector<std::string>& args, s
             o.is3d = true;
         } else if (a == "--lang") {
             if (!value(o.language)) return std::nullopt;
+            // Any letter case: "english" and "ENGLISH" are English, stored as the table names
+            // it, so the choice reads back the same whatever was typed.
             const auto names = Languages();
-            if (std::find(names.begin(), names.end(), o.language) == names.end()) {
+            const auto it = std::find_if(names.begin(), names.end(), [&](const std::string& n) {
+                return EqualIgnoringAsciiCase(n, o.language);
+            });
+            if (it != names.end()) {
+                o.language = *it;
+            } else {
                 std::string list;
                 for (const auto& n : names) list += (list.empty() ? "" : ", ") + n;
                 error = "unknown language '" + o.language + "' (one of " + list + ")";
@@ -91,12 +105,12 @@ std::optional<PlayOptions> ParsePlayArgs(const std::vector<std::string>& args, s
     return o;
 }
 
-std::string DefaultDataDir() {
+std::optional<std::string> DefaultDataDir() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg == '/')
         return std::string(xdg) + "/burgercity";
     if (const char* home = std::getenv("HOME"); home && *home)
         return std::string(home) + "/.local/share/burgercity";
-    return ".burgercity";
+    return std::nullopt;
 }
 
 int RunPlay(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -110,6 +124,17 @@ int RunPlay(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     if (!options) {
         err << "burgercity play: " << error << '\n' << kUsage;
         return 2;
+    }
+    if (options->dataDir.empty()) {
+        // Without a home there is no sound place for the saves; a directory relative to where
+        // the game happens to be started would scatter them and lose them on the next start.
+        auto dir = DefaultDataDir();
+        if (!dir) {
+            err << "burgercity play: neither HOME nor an absolute XDG_DATA_HOME is set, so there "
+                   "is no place for the saves and settings; give one with --data-dir DIR\n";
+            return 2;
+        }
+        options->dataDir = *dir;
     }
     if (!PlayWindowBuilt()) {
         err << "burgercity play: this burgercity was built without the window (GLFW, OpenGL, "

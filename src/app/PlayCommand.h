@@ -29,7 +29,7 @@ std::optional<PlayOptions> ParsePlayArgs(const std::vector<std::string>& args, s
                                          bool& help);
 
 // Returns the exit code: 0; 1 without a window (no display, or built without one); 2 for a bad
-// argument.
+// argument, or without --data-dir when there is no default data directory.
 int RunPlay(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 // The windowed game itself (PlayWindow.cpp, only in builds with the desktop backend).
@@ -37,7 +37,9 @@ int RunPlayWindow(const PlayOptions& options, std::ostream& err);
 // Whether this build has the window at all.
 bool PlayWindowBuilt();
 
-// The directory the saves and settings go to without --data-dir.
-std::string DefaultDataDir();
+// The directory the saves and settings go to without --data-dir: $XDG_DATA_HOME/burgercity
+// (when absolute), else $HOME/.local/share/burgercity; nothing when neither is set, and then
+// `play` refuses to start rather than guess.
+std::optional<std::string> DefaultDataDir();
 
 }  // namespace app

@@ -43,7 +43,15 @@ PlaySession::StartResult PlaySession::Start(std::string& error) {
     renderer_ = std::make_shared<backend::SceneRenderer>();
     if (!renderer_->Initialise(&error)) return StartResult::Failed;
 
-    const std::string dataDir = options_.dataDir.empty() ? DefaultDataDir() : options_.dataDir;
+    std::string dataDir = options_.dataDir;
+    if (dataDir.empty()) {
+        auto dir = DefaultDataDir();
+        if (!dir) {
+            error = "there is no data directory (neither HOME nor XDG_DATA_HOME is set)";
+            return StartResult::Failed;
+        }
+        dataDir = *dir;
+    }
     std::error_code ec;
     std::filesystem::create_directories(dataDir, ec);
     if (ec) {

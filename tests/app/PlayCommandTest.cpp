@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/PlayCommand.h"
@@ -16,7 +19,7 @@ TEST(PlayCommandTest, BadArgumentsGetOneLineAndTheUsage) {
     };
     const Case cases[] = {
         {{"--lang", "Klingon"}, "unknown language 'Klingon' (one of Russian, English,"},
-        {{"--lang", "english"}, "unknown language 'english'"},
+        {{"--lang", "englis"}, "unknown language 'englis'"},
         {{"--lang"}, "--lang needs a value"},
         {{"--frames", "0"}, "--frames needs a whole number from 1 to 1000000, got '0'"},
         {{"--frames", "12x"}, "got '12x'"},
@@ -61,6 +64,77 @@ TEST(PlayCommandTest, ReadsEveryOption) {
     std::ostringstream out, err;
     EXPECT_EQ(RunPlay({"--help"}, out, err), 0);
     EXPECT_NE(out.str().find("--screenshot FILE"), std::string::npos);
+}
+
+// Whatever case is typed, the choice is the table's own name, as the settings store it.
+TEST(PlayCommandTest, LanguageInAnyLetterCaseIsTheTablesName) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"English", "English"},
+        {"english", "English"},
+        {"ENGLISH", "English"},
+        {"jApAnEsE", "Japanese"},
+        {"chinesesimplified", "ChineseSimplified"},
+    };
+    for (const auto& [typed, stored] : cases) {
+        std::string error;
+        bool help = false;
+        auto o = ParsePlayArgs({"--lang", typed}, error, help);
+        ASSERT_TRUE(o) << typed << ": " << error;
+        EXPECT_EQ(o->language, stored) << typed;
+    }
+}
+
+// Sets or removes environment variables for one scope and puts them back after.
+class ScopedEnv {
+  public:
+    void Set(const char* name, const char* value) {
+        Remember(name);
+        if (value)
+            setenv(name, value, 1);
+        else
+            unsetenv(name);
+    }
+    ~ScopedEnv() {
+        for (const auto& [name, value] : saved_)
+            if (value)
+                setenv(name.c_str(), value->c_str(), 1);
+            else
+                unsetenv(name.c_str());
+    }
+
+  private:
+    void Remember(const char* name) {
+        const char* v = std::getenv(name);
+        saved_.emplace_back(name, v ? std::optional<std::string>(v) : std::nullopt);
+    }
+    std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
+};
+
+// Without a home the game has no sound place for saves: rather than write them wherever it was
+// started, it refuses with a line that names the way out.
+TEST(PlayCommandTest, WithoutHomeOrDataHomeRefusesUnlessGivenADataDirectory) {
+    ScopedEnv env;
+    env.Set("HOME", nullptr);
+    env.Set("DISPLAY", nullptr);
+    env.Set("WAYLAND_DISPLAY", nullptr);
+    for (const char* xdg : {static_cast<const char*>(nullptr), "", "relative/share"}) {
+        env.Set("XDG_DATA_HOME", xdg);
+        EXPECT_EQ(DefaultDataDir(), std::nullopt) << (xdg ? xdg : "unset");
+        std::ostringstream out, err;
+        EXPECT_EQ(RunPlay({"--frames", "1"}, out, err), 2);
+        EXPECT_EQ(err.str(),
+                  "burgercity play: neither HOME nor an absolute XDG_DATA_HOME is set, so there is "
+                  "no place for the saves and settings; give one with --data-dir DIR\n");
+    }
+    // Given a directory it goes on (to the missing display here).
+    std::ostringstream out, err;
+    EXPECT_EQ(RunPlay({"--frames", "1", "--data-dir", "/tmp/bc-nowhere"}, out, err), 1);
+    EXPECT_EQ(err.str().find("HOME"), std::string::npos) << err.str();
+
+    env.Set("HOME", "/home/player");
+    EXPECT_EQ(DefaultDataDir(), "/home/player/.local/share/burgercity");
+    env.Set("XDG_DATA_HOME", "/data");
+    EXPECT_EQ(DefaultDataDir(), "/data/burgercity");
 }
 
 }  // namespace

@@ -131,10 +131,13 @@ TEST(PlaySessionTest, MinimisingPausesRestoringResumesClosingPausesAndEnds) {
     std::string why;
     if (!server.Start(&why)) GTEST_SKIP() << why;
     const fs::path dir = fs::temp_directory_path() / ("bc-session-" + server.display().substr(1));
-    app::PlayOptions options;
-    options.dataDir = dir.string();
-    options.language = "German";
-    app::PlaySession session(options);
+    std::string error;
+    bool help = false;
+    // Typed in any case, stored as the table's name.
+    auto options =
+        app::ParsePlayArgs({"--data-dir", dir.string(), "--lang", "gERMAN"}, error, help);
+    ASSERT_TRUE(options) << error;
+    app::PlaySession session(*options);
     ASSERT_EQ(session.Start(why), app::PlaySession::StartResult::Started) << why;
     auto* probe = session.engine().scene().CreateGameObject("probe")->AddComponent<PauseProbe>();
     session.Frame();
@@ -154,7 +157,7 @@ TEST(PlaySessionTest, MinimisingPausesRestoringResumesClosingPausesAndEnds) {
     // --lang is the player's choice from now on.
     std::stringstream settings;
     settings << std::ifstream(dir / "settings.txt").rdbuf();
-    EXPECT_NE(settings.str().find("German"), std::string::npos) << settings.str();
+    EXPECT_NE(settings.str().find("\tGerman\n"), std::string::npos) << settings.str();
     fs::remove_all(dir);
 }
 
