@@ -3,6 +3,13 @@
 #include <GLFW/glfw3.h>
 
 #include <string>
+#include <string_view>
+#include <vector>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <dlfcn.h>
+#include <link.h>
+#endif
 
 #include "engine/log/Log.h"
 
@@ -19,6 +26,27 @@ void OnGlfwError(int code, const char* description) {
 DesktopWindow* Owner(GLFWwindow* w) { return static_cast<DesktopWindow*>(glfwGetWindowUserPointer(w)); }
 
 bool anyWindowOpen = false;
+
+// Under AddressSanitizer the GL driver (Mesa's "*_dri.so", loaded with the first context) stays
+// loaded to the end of the process. It keeps a few hundred bytes it never frees and is
+// unloaded when GLFW closes its display; LeakSanitizer, which checks at exit, would then find
+// them in no module at all, and the suppression for the driver (tests/lsan.supp) could not
+// name them.
+void KeepGlDriverLoaded() {
+#if defined(__SANITIZE_ADDRESS__)
+    std::vector<std::string> drivers;
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, std::size_t, void* out) {
+            const std::string_view name = info->dlpi_name != nullptr ? info->dlpi_name : "";
+            if (name.ends_with("_dri.so"))
+                static_cast<std::vector<std::string>*>(out)->emplace_back(name);
+            return 0;
+        },
+        &drivers);
+    // Already loaded: this only marks it as never to be unloaded.
+    for (const std::string& d : drivers) dlopen(d.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+#endif
+}
 
 }  // namespace
 
@@ -54,6 +82,7 @@ bool DesktopWindow::Open(const WindowOptions& options, std::string* error) {
         glfwTerminate();
         return fail(why);
     }
+    KeepGlDriverLoaded();
     anyWindowOpen = true;
     quitRequested_ = false;
     minimised_ = false;

@@ -64,11 +64,6 @@ ProgramRun RunBurgercity(const std::vector<std::string>& args,
         const int e = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         dup2(o, STDOUT_FILENO);
         dup2(e, STDERR_FILENO);
-        // The GL driver keeps a few bytes it never frees and is unloaded at exit, which the leak
-        // checker of sanitizer builds reports against an unknown module; leaks of our own code
-        // are caught in-process by the session test.
-        std::string asan = std::getenv("ASAN_OPTIONS") ? std::getenv("ASAN_OPTIONS") : "";
-        setenv("ASAN_OPTIONS", (asan + (asan.empty() ? "" : ":") + "detect_leaks=0").c_str(), 1);
         for (const auto& name : unset) unsetenv(name.c_str());
         for (const auto& [name, value] : set) setenv(name.c_str(), value.c_str(), 1);
         std::vector<std::string> all{BC_BURGERCITY_EXE};
