@@ -11,6 +11,33 @@ PACKAGES=(
   libfreetype-dev libharfbuzz-dev libfribidi-dev libfontconfig-dev fontconfig
   fonts-dejavu-core fonts-lohit-deva fonts-wqy-microhei
 )
+# apt-get with its arguments, waiting up to $1 seconds in all while another apt holds a lock.
+# DPkg::Lock::Timeout makes apt-get wait for dpkg's lock (it says so itself); the lock of the
+# package lists, which `update` takes, it does not wait for, so that one is retried here.
+apt_get_waiting() {
+  local wait_s="$1" errors status said=""
+  shift
+  local deadline=$((SECONDS + wait_s))
+  errors="$(mktemp)"
+  while :; do
+    status=0
+    $SUDO env DEBIAN_FRONTEND=noninteractive \
+      apt-get -o "DPkg::Lock::Timeout=$((deadline > SECONDS ? deadline - SECONDS : 0))" "$@" \
+      2>"$errors" || status=$?
+    if [ "$status" -ne 0 ] && grep -q "Could not get lock" "$errors" && [ "$SECONDS" -lt "$deadline" ]; then
+      if [ -z "$said" ]; then
+        echo "Another apt is running (apt-get $1 cannot get its lock); waiting for it, up to ${wait_s} s."
+        said=1
+      fi
+      sleep 2
+      continue
+    fi
+    cat "$errors" >&2
+    rm -f "$errors"
+    return "$status"
+  done
+}
+
 missing=()
 for p in "${PACKAGES[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
@@ -19,6 +46,13 @@ if [ ${#missing[@]} -gt 0 ]; then
   echo "Installing: ${missing[*]}"
   SUDO=""
   [ "$(id -u)" -eq 0 ] || SUDO="sudo"
-  $SUDO apt-get update -q
-  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -q --no-install-recommends "${missing[@]}"
+  # Another apt (a software update, a second terminal) may hold one of apt's locks: wait for
+  # it rather than fail at once. APT_LOCK_TIMEOUT sets how long, in seconds.
+  lock_wait="${APT_LOCK_TIMEOUT:-600}"
+  if [[ ! "$lock_wait" =~ ^[0-9]+$ ]]; then
+    echo "scripts/deps.sh: APT_LOCK_TIMEOUT must be a whole number of seconds, got '$lock_wait'" >&2
+    exit 2
+  fi
+  apt_get_waiting "$lock_wait" update -q
+  apt_get_waiting "$lock_wait" install -y -q --no-install-recommends "${missing[@]}"
 fi
