@@ -13,6 +13,11 @@
 #define BC_EXACT_HAVE_FMA_KERNEL 1
 #endif
 
+// Every operation below must round to double on its own; x87's wider registers would not.
+#if defined(__FLT_EVAL_METHOD__) && __FLT_EVAL_METHOD__ != 0
+#error "ExactMath needs double arithmetic evaluated in double precision (SSE2, not x87)"
+#endif
+
 // How the powers are computed
 //
 // Fast route: the base's significand f (scaled into [sqrt(1/2), sqrt(2)) so that no power
@@ -246,13 +251,12 @@ double PowSlowPositive(double x, int n) {
 }
 
 // ---------------------------------------------------------------------------------------
-// Fast route: double-double powers, four bases at a time.
+// Fast route: double-double powers, 32 bases side by side.
 // ---------------------------------------------------------------------------------------
 
 // Keeps every intermediate power of a significand in [sqrt(1/2), sqrt(2)) within
 // 2^-800..2^800, where each error-free product is exact (no overflow, no subnormals).
 constexpr int kFastMaxExponent = 1600;
-constexpr double kSqrtHalf = 0.70710678118654752440;
 constexpr double kSqrt2 = 1.41421356237309504880;
 
 using V = double __attribute__((vector_size(32)));
@@ -368,7 +372,7 @@ inline void PowerLanes(const double* x, const int* n, double* out, double* lo, l
             for (int v = 0; v < kVectors; ++v) {
                 Square<P>(h[v], l[v]);
                 const Mask set = ((exponent[v] >> bit) & 1) != 0;
-                if ((set[0] | set[1] | set[2] | set[3]) != 0) MulBy<P>(h[v], l[v], set ? base[v] : one);
+                MulBy<P>(h[v], l[v], set ? base[v] : one);
             }
         }
     }
