@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/config/Configs.h"
+#include "game/config/ExactMath.h"
 
 namespace {
 
@@ -17,6 +18,8 @@ using game::Configs;
 struct PowWork {
     std::vector<double> base;
     std::vector<double> exponent;
+    std::vector<int> level;  // the same exponents as integers, grouped by level below
+    std::vector<double> levelBase;
 };
 
 const PowWork& GenerationPowers() {
@@ -36,6 +39,14 @@ const PowWork& GenerationPowers() {
             w.base.push_back(c.GetMultiplierBankCapacity(lvl));
             w.base.push_back(c.GetMultiplierBankPrice(lvl));
             w.exponent.insert(w.exponent.end(), 4, lvl - 1);
+        }
+        // Grouped by exponent, as the generation asks for them.
+        for (int n = 0; n < Configs::StorageTableSize; ++n) {
+            for (std::size_t i = 0; i < w.base.size(); ++i) {
+                if (w.exponent[i] != n) continue;
+                w.levelBase.push_back(w.base[i]);
+                w.level.push_back(n);
+            }
         }
         return w;
     }();
@@ -71,6 +82,32 @@ void BM_BarePowers(benchmark::State& state) {
 }
 BENCHMARK(BM_BarePowers)->Unit(benchmark::kMicrosecond);
 
+// The correctly rounded powers that replace them, alone.
+void BM_ExactPowers(benchmark::State& state) {
+    const PowWork& w = GenerationPowers();
+    std::vector<double> out(w.levelBase.size());
+    for (auto _ : state) {
+        game::exact::PowEach(w.levelBase, w.level, out);
+        benchmark::DoNotOptimize(out.data());
+        benchmark::ClobberMemory();
+    }
+    state.counters["pow_calls"] = static_cast<double>(out.size());
+}
+BENCHMARK(BM_ExactPowers)->Unit(benchmark::kMicrosecond);
+
+// The same on CPUs without fused multiply-add (and in the browser): Dekker's products.
+void BM_ExactPowersPortable(benchmark::State& state) {
+    const PowWork& w = GenerationPowers();
+    std::vector<double> out(w.levelBase.size());
+    for (auto _ : state) {
+        game::exact::detail::PowEachWith(game::exact::detail::Kernel::Portable, w.levelBase, w.level, out);
+        benchmark::DoNotOptimize(out.data());
+        benchmark::ClobberMemory();
+    }
+    state.counters["pow_calls"] = static_cast<double>(out.size());
+}
+BENCHMARK(BM_ExactPowersPortable)->Unit(benchmark::kMicrosecond);
+
 // Both in the same loop so the ratio compares like with like (same CPU state, same run).
 void BM_GenerateVsPowRatio(benchmark::State& state) {
     using Clock = std::chrono::steady_clock;
@@ -96,7 +133,7 @@ void BM_GenerateVsPowRatio(benchmark::State& state) {
     const double powUs = std::chrono::duration<double, std::micro>(powers).count() / n;
     state.counters["generate_us"] = genUs;
     state.counters["pow_us"] = powUs;
-    state.counters["ratio"] = genUs / powUs;  // target: at most 2.0
+    state.counters["ratio"] = genUs / powUs;  // target: at most 1.5
 }
 BENCHMARK(BM_GenerateVsPowRatio)->Unit(benchmark::kMicrosecond);
 

@@ -4,6 +4,8 @@ set -euo pipefail
 PACKAGES=(
   build-essential cmake git pkg-config
   googletest libgtest-dev libgmock-dev libbenchmark-dev
+  # Tests only: the reference for the balance tables' correctly rounded powers.
+  libmpfr-dev
   libopenal-dev
   libglfw3-dev libgl-dev libgl1-mesa-dev libgl1-mesa-dri libpng-dev xvfb xauth
   # Desktop text: fonts, shaping, bidi; the fonts cover Latin, Cyrillic, Arabic,

@@ -1,6 +1,7 @@
 #include "game/config/Configs.h"
 
 #include "engine/log/Log.h"
+#include "game/config/ExactMath.h"
 
 #include <algorithm>
 #include <array>
@@ -241,6 +242,24 @@ private:
     const std::vector<Row>& rows_;
     std::size_t pos_ = 0;
 };
+
+// m^(lvl-1) and p^(lvl-1) of a one-column growth table for levels 1..size, correctly
+// rounded: [(lvl - 1) * 2] and [(lvl - 1) * 2 + 1]. Leaves the cursor at the last level.
+std::vector<double> GrowthPowers(IntervalCursor<Multiplier>& growth, int size) {
+    const auto count = static_cast<std::size_t>(size) * 2;
+    std::vector<double> bases(count);
+    std::vector<int> exponents(count);
+    for (int lvl = 1; lvl <= size; ++lvl) {
+        const Segment g = growth.Seek(lvl);
+        const auto at = static_cast<std::size_t>(lvl - 1) * 2;
+        bases[at] = growth.Value(g, [](const Multiplier& r) { return r.Capacity[0]; });
+        bases[at + 1] = growth.Value(g, [](const Multiplier& r) { return r.Price[0]; });
+        exponents[at] = exponents[at + 1] = lvl - 1;
+    }
+    std::vector<double> powers(count);
+    exact::PowEach(bases, exponents, powers);
+    return powers;
+}
 
 // ---------------------------------------------------------------------------------------
 // Growth steps and milestones: the carrying capacity doubles at every bonus level.
@@ -517,26 +536,49 @@ void Configs::GenerateFloors() {
         steps.push_back({growth.Seek(lvl), divisor});
     }
 
+    // The powers m^(lvl-1) and p^(lvl-1), one level of all floors at a time (one exponent
+    // per call is how the exact powers are fastest): powers[(index * size + lvl - 1) * 2].
+    const auto floors = static_cast<std::size_t>(countFloor);
+    const auto size = static_cast<std::size_t>(FloorTableSize);
+    std::vector<double> powers(floors * size * 2);
+    {
+        std::vector<double> bases(floors * 2);
+        std::vector<int> exponents(floors * 2);
+        std::vector<double> level(floors * 2);
+        for (int lvl = 1; lvl <= FloorTableSize; ++lvl) {
+            const Segment& g = steps[static_cast<std::size_t>(lvl - 1)].growth;
+            for (std::size_t index = 0; index < floors; ++index) {
+                const int i = static_cast<int>(index);
+                bases[2 * index] = growth.Value(g, [i](const Multiplier& r) { return Column(r.Capacity, i); });
+                bases[2 * index + 1] = growth.Value(g, [i](const Multiplier& r) { return Column(r.Price, i); });
+            }
+            std::fill(exponents.begin(), exponents.end(), lvl - 1);
+            exact::PowEach(bases, exponents, level);
+            for (std::size_t index = 0; index < floors; ++index) {
+                const std::size_t at = (index * size + static_cast<std::size_t>(lvl - 1)) * 2;
+                powers[at] = level[2 * index];
+                powers[at + 1] = level[2 * index + 1];
+            }
+        }
+    }
+
     // One block for all floors: a single allocation, filled in order.
     floorRows_.clear();
     floorRows_.reserve(static_cast<std::size_t>(countFloor) * FloorTableSize);
     for (int index = 0; index < countFloor; ++index) {
         const double baseCapacity = BaseCostCapacity[static_cast<std::size_t>(index)];
         const double basePrice = BaseCostPrice[static_cast<std::size_t>(index)];
-        const auto capacityOf = [index](const Multiplier& r) { return Column(r.Capacity, index); };
-        const auto priceOf = [index](const Multiplier& r) { return Column(r.Price, index); };
         for (int lvl = 1; lvl <= FloorTableSize; ++lvl) {
             const LevelStep& s = steps[static_cast<std::size_t>(lvl - 1)];
-            const double m = growth.Value(s.growth, capacityOf);
-            const double p = growth.Value(s.growth, priceOf);
+            const std::size_t at = (static_cast<std::size_t>(index) * size + static_cast<std::size_t>(lvl - 1)) * 2;
             const int step = FloorStep(lvl);
             ConfigLevel row;
             row.Level = lvl;
             row.WorkerCount = std::min(step, 6);
             const float t = static_cast<float>(lvl) / 800.0f;
             row.WorkerSpeed = is3d ? 37.0f + (20.0f - 37.0f) * t : 450.0f + (250.0f - 450.0f) * t;
-            row.MaxCapacity = StepFactor(step) * baseCapacity * std::pow(m, lvl - 1);
-            row.Price = basePrice * std::pow(p, lvl - 1);
+            row.MaxCapacity = StepFactor(step) * baseCapacity * powers[at];
+            row.Price = basePrice * powers[at + 1];
             // The first restaurant loads fast at level 1 so the opening minutes feel lively.
             row.LoadingSpeed = row.MaxCapacity * (index == 0 && lvl == 1 ? 2.0 : 0.25);
             row.Bonus = IsFloorBonusLevel(lvl) ? 2 : 0;
@@ -557,18 +599,17 @@ void Configs::GenerateStorage() {
     StorageLevels.reserve(StorageTableSize);
     IntervalCursor<Multiplier> growth(MultipliersStorage);
     IntervalCursor<MultiplierMini> passive(MultipliersPassiveStorage);
+    const std::vector<double> powers = GrowthPowers(growth, StorageTableSize);
     for (int lvl = 1; lvl <= StorageTableSize; ++lvl) {
-        const Segment g = growth.Seek(lvl);
-        const double m = growth.Value(g, [](const Multiplier& r) { return r.Capacity[0]; });
-        const double p = growth.Value(g, [](const Multiplier& r) { return r.Price[0]; });
+        const std::size_t at = static_cast<std::size_t>(lvl - 1) * 2;
         const double divisor = passive.Value(passive.Seek(lvl), [](const MultiplierMini& r) { return r.val; });
         ConfigLevel row;
         row.Level = lvl;
         row.WorkerCount = 1;
         const float t = static_cast<float>(lvl) / 1500.0f;
         row.WorkerSpeed = is3d ? 16.5f + (211.0f - 16.5f) * t : 370.0f + (4720.0f - 370.0f) * t;
-        row.MaxCapacity = 600.0 * StepFactor(StorageStep(lvl)) * std::pow(m, lvl - 1);
-        row.Price = 480.0 * std::pow(p, lvl - 1);
+        row.MaxCapacity = 600.0 * StepFactor(StorageStep(lvl)) * powers[at];
+        row.Price = 480.0 * powers[at + 1];
         row.LoadingSpeed = row.MaxCapacity * 0.25;
         row.Bonus = IsStorageBonusLevel(lvl) ? 15 : 0;
         row.PassiveIncome = row.MaxCapacity / divisor;
@@ -581,18 +622,17 @@ void Configs::GenerateBank() {
     BankLevels.reserve(BankTableSize);
     IntervalCursor<Multiplier> growth(MultipliersBank);
     IntervalCursor<MultiplierMini> passive(MultipliersPassiveBank);
+    const std::vector<double> powers = GrowthPowers(growth, BankTableSize);
     for (int lvl = 1; lvl <= BankTableSize; ++lvl) {
-        const Segment g = growth.Seek(lvl);
-        const double m = growth.Value(g, [](const Multiplier& r) { return r.Capacity[0]; });
-        const double p = growth.Value(g, [](const Multiplier& r) { return r.Price[0]; });
+        const std::size_t at = static_cast<std::size_t>(lvl - 1) * 2;
         const double divisor = passive.Value(passive.Seek(lvl), [](const MultiplierMini& r) { return r.val; });
         ConfigLevel row;
         row.Level = lvl;
         row.WorkerCount = BankWorkerCount(lvl);
         const float t = static_cast<float>(lvl) / 1500.0f;
         row.WorkerSpeed = is3d ? 14.0f + (22.0f - 14.0f) * t : 395.0f + (600.0f - 395.0f) * t;
-        row.MaxCapacity = 1000.0 * StepFactor(BankStep(lvl)) * std::pow(m, lvl - 1);
-        row.Price = 480.0 * std::pow(p, lvl - 1);
+        row.MaxCapacity = 1000.0 * StepFactor(BankStep(lvl)) * powers[at];
+        row.Price = 480.0 * powers[at + 1];
         row.LoadingSpeed = row.MaxCapacity * 0.25;
         row.Bonus = IsBankBonusLevel(lvl) ? 15 : 0;
         row.PassiveIncome = row.MaxCapacity / divisor;
@@ -606,7 +646,8 @@ void Configs::CompleteUnlockPrice() {
     for (int c = first; c <= countFloor - 1; ++c) {
         const float cf = static_cast<float>(c);
         const float exponent = cf * 0.5f * cf + 1.0f;
-        UnlockPrice.push_back(std::exp(static_cast<double>(exponent)));
+        // c * c / 2 + 1 is a whole number of halves, exact in single precision.
+        UnlockPrice.push_back(exact::ExpHalves(static_cast<int>(exponent * 2.0f)));
     }
 }
 

@@ -19,7 +19,7 @@ TEST_F(ConfigsPrices, UnlockPricesAndTimers) {
     EXPECT_EQ(c.GetUnlockPrice(0), 10);
     EXPECT_EQ(c.GetUnlockPrice(1), 1000);
     EXPECT_EQ(c.GetUnlockPrice(29), 1.474559999999999e66);
-    EXPECT_EQ(c.GetUnlockPrice(30), std::exp(421.5));
+    EXPECT_EQ(c.GetUnlockPrice(30), 0x1.119b508454638p+608);  // e^421.5, correctly rounded
     EXPECT_EQ(c.GetUnlockPrice(30), 1.135335250364873e183);
 
     EXPECT_EQ(Configs::UnlockTimer.size(), 36u);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/config/Configs.h"
+#include "game/config/ExactMath.h"
 
 namespace game {
 namespace {
@@ -161,14 +162,14 @@ TEST(ConfigsTables, GeneratedRowsUseTheLookupMultipliers) {
     for (int index = 0; index < c.countFloor; ++index) {
         for (int lvl = 1; lvl <= Configs::FloorTableSize; ++lvl) {
             const ConfigLevel& r = c.GetFloor(index + 1, lvl);
-            ASSERT_EQ(r.Price, c.BaseCostPrice[index] * std::pow(c.GetMultiplierPrice(lvl, index), lvl - 1))
+            ASSERT_EQ(r.Price, c.BaseCostPrice[index] * exact::Pow(c.GetMultiplierPrice(lvl, index), lvl - 1))
                 << "index " << index << " level " << lvl;
             ASSERT_EQ(r.PassiveIncome, r.MaxCapacity / Configs::GetMultiplierPassive(c.MultipliersPassiveFloor, lvl));
         }
     }
     for (int lvl = 1; lvl <= Configs::StorageTableSize; ++lvl) {
-        ASSERT_EQ(c.GetStorage(lvl).Price, 480.0 * std::pow(c.GetMultiplierStoragePrice(lvl), lvl - 1)) << lvl;
-        ASSERT_EQ(c.GetBank(lvl).Price, 480.0 * std::pow(c.GetMultiplierBankPrice(lvl), lvl - 1)) << lvl;
+        ASSERT_EQ(c.GetStorage(lvl).Price, 480.0 * exact::Pow(c.GetMultiplierStoragePrice(lvl), lvl - 1)) << lvl;
+        ASSERT_EQ(c.GetBank(lvl).Price, 480.0 * exact::Pow(c.GetMultiplierBankPrice(lvl), lvl - 1)) << lvl;
         ASSERT_EQ(c.GetBank(lvl).PassiveIncome,
                   c.GetBank(lvl).MaxCapacity / Configs::GetMultiplierPassive(c.MultipliersPassiveBank, lvl));
     }
