@@ -1,6 +1,7 @@
 #include "game/config/Configs.h"
 
 #include "engine/log/Log.h"
+#include "game/config/BalanceData.h"
 #include "game/config/ExactMath.h"
 
 #include <algorithm>
@@ -14,144 +15,7 @@
 namespace game {
 namespace {
 
-// ---------------------------------------------------------------------------------------
-// Balance data
-// ---------------------------------------------------------------------------------------
-
-constexpr double kBaseCostPrice[] = {
-    10, 1160, 34800, 696000, 13920000, 2.784e9, 5.568e10, 1.1136e12, 2.2272e13, 4.4544e14,
-    8.9088e17, 3.56352e19, 1.78176e21, 3.56352e22, 7.12704e27, 1.425408e28, 2.850816e29,
-    5.701632e30, 1.1403263999999999e32, 2.2806528e33, 2.2806528e37, 2.2806528e40,
-    2.2806528e43, 2.2806527999999992e46, 2.2806527999999996e49, 2.2806527999999993e53,
-    2.2806528e56, 3.420979200000001e59, 6.841958399999999e62, 1.7104896e66};
-
-constexpr double kBaseCostCapacity[] = {
-    20, 1000, 10000, 100000, 1000000, 3e8, 3e9, 3e10, 3e11, 3e12, 6e15, 3e17, 3e18, 3e19,
-    3e20, 6e24, 6e25, 6e26, 6e27, 6e28, 5.9999999999999985e32, 4.5e35, 3.375e38, 2.53125e41,
-    1.8984374999999997e44, 1.8984375000000007e48, 1.4238281250000003e51,
-    4.0579101562499985e54, 3.0434326171875e57, 2.2825744628906254e60};
-
-// The last entry (floor index 30) is appended by CompleteUnlockPrice.
-constexpr double kUnlockPrice[] = {
-    10, 1000, 30000, 600000, 12000000, 2.4e9, 4.8e10, 9.6e11, 1.92e13, 3.84e14, 1.536e16,
-    3.072e19, 1.536e21, 3.072e22, 6.144e23, 1.2288e28, 2.4576e29, 4.9152e30, 9.8304e31,
-    1.96608e33, 1.96608e37, 1.9660799999999997e40, 1.9660799999999998e43,
-    1.9660799999999994e46, 1.9660799999999997e49, 1.966079999999999e53, 1.96608e56,
-    2.949120000000001e59, 5.898239999999999e62, 1.474559999999999e66};
-
-constexpr int kSentinelLvl = std::numeric_limits<int>::max();
-
-// The floors' breakpoints with the hand-tuned columns of the first two restaurants.
-struct FloorBreakpoint {
-    int lvl;
-    double capacity0, capacity1, price0, price1;
-};
-constexpr FloorBreakpoint kFloorBreakpoints[] = {
-    {1, 1.1, 1.1, 1.3, 1.3},
-    {10, 1.09958741971641, 1.09958741971642, 1.17894824918326, 1.15995806524691},
-    {25, 1.09574568488891, 1.0956183391519, 1.16416302360937, 1.15648117281819},
-    {50, 1.08769631057329, 1.08769631057329, 1.15588329462941, 1.15098680301556},
-    {100, 1.08379030579071, 1.08376653323683, 1.15138129592225, 1.14803458037975},
-    {150, 1.07915381032074, 1.07915381032074, 1.13387713696379, 1.13098248113047},
-    {200, 1.0768449571084, 1.07683819725217, 1.12525132526249, 1.12256966147119},
-    {250, 1.07546786415785, 1.07546786415785, 1.12014734124779, 1.11762206751712},
-    {300, 1.07455060329093, 1.07452465537073, 1.11674676734935, 1.11429293155101},
-    {350, 1.07384094684225, 1.07388653246811, 1.11433305713106, 1.1119573778985},
-    {400, 1.07340577502058, 1.07339458903349, 1.11277074352574, 1.1103574530162},
-    {450, 1.08053211224598, 1.08166559018945, 1.11859590511348, 1.11997135294025},
-    {500, 1.0883352062967, 1.08833520629671, 1.1295401777396, 1.09686234966927},
-    {550, 1.09381381254316, 1.09381381254316, 1.13569393129059, 1.13397321241018},
-    {600, 1.09381381254316, 1.09839589452318, 1.1408449747114, 1.13926516171293},
-    {650, 1.10228638063724, 1.10228873794505, 1.13310008290262, 1.14375980183642},
-    {700, 1.10563216507209, 1.10563216507209, 1.13769237380483, 1.14762444357093},
-    {750, 1.1085394604106, 1.1085394604106, 1.15225665828194, 1.15098452118705},
-    {799, 1.11104382860782, 1.11104382860782, 1.15508258127523, 1.11109231899167},
-    {kSentinelLvl, 1.11104382860782, 1.11104382860782, 1.15508258127523, 1.15508258127523},
-};
-
-// Every floor starts at these rates and ends on the common top rates.
-constexpr double kFloorFirstCapacity = 1.1;
-constexpr double kFloorFirstPrice = 1.3;
-constexpr double kFloorTopCapacity = 1.11104382860782;
-constexpr double kFloorTopPrice = 1.15508258127523;
-// The band the floors' rates were tuned in between the first and the top row.
-constexpr double kFloorCapacityMin = 1.0655;
-constexpr double kFloorCapacityMax = 1.1167;
-constexpr double kFloorPriceMin = 1.0596;
-constexpr double kFloorPriceMax = 1.1790;
-
-// Warehouse, bank and passive-income tables share 104 breakpoints: 1, 10, 25, 50, then
-// every 50 levels from 100 to 5050. The lists below are shorter; the rows past a list's
-// end repeat its last value.
-constexpr std::size_t kBuildingRows = 104;
-int BuildingBreakpointLevel(std::size_t row) {
-    constexpr int kFirst[] = {1, 10, 25, 50};
-    return row < 4 ? kFirst[row] : 100 + 50 * static_cast<int>(row - 4);
-}
-
-constexpr double kBankCapacity[] = {
-    1.3, 1.2999387022434, 1.21969593885171, 1.15711829147475, 1.12002675186861,
-    1.11327670858781, 1.1093178176681, 1.10946851528678, 1.10699029775469, 1.10742133231629,
-    1.10607650562404, 1.10718397044174, 1.10651238172393, 1.10738198034429, 1.1071582973685,
-    1.10972723624294, 1.111581215389, 1.11312852533951, 1.11448373517949, 1.11199705656145,
-    1.10979358554912, 1.10782165446176, 1.10605266913179, 1.10445602407555, 1.10300458865593,
-    1.10168090273981, 1.10046528086463, 1.0993567635226, 1.09954123971319, 1.09906070689359,
-    1.09811872268446, 1.09724226654344, 1.09642398568082, 1.09565976074164};
-
-constexpr double kBankPrice[] = {
-    1.2, 1.19963916287224, 1.18190760334509, 1.15476942390032, 1.14322185765633,
-    1.13755605324787, 1.13551524307704, 1.13426701225817, 1.13343184170451, 1.1328354161537,
-    1.13238773805713, 1.13204987294698, 1.13176965036807, 1.13154050171483, 1.13137852399873,
-    1.13198678603829, 1.13250333646653, 1.1329594506943, 1.13330325409285, 1.13119187023148,
-    1.12932176766266, 1.12764575818592, 1.12614177261344, 1.11740176617259, 1.12355237265778,
-    1.12242916659385, 1.12140053725552, 1.12045474760019, 1.11958193772809, 1.11877376582903,
-    1.11802586914958, 1.11732887808942, 1.11667764225578, 1.11606970346856};
-
-constexpr double kStorageCapacity[] = {
-    1.33, 1.43621434735456, 1.31775413341445, 1.20616926405956, 1.15175454716842,
-    1.13352876736937, 1.12500447030234, 1.11976476493229, 1.11761464123291, 1.1160908221797,
-    1.11494046439216, 1.10776646519609, 1.11361007802681, 1.11382424270819, 1.11400920288942,
-    1.1152877751728, 1.1174911832888, 1.11761729975306, 1.11869555723003, 1.11594761984899,
-    1.11351830160144, 1.11134738817549, 1.10939432128957, 1.10763324198679, 1.09910220849651,
-    1.10457363274428, 1.10323917218506, 1.10201333619405, 1.10205817110158, 1.10109642785067,
-    1.10070062761915, 1.09962477467591, 1.09872845970258, 1.08651661829747};
-
-// Same as the bank's price list except at level 1400.
-constexpr double kStoragePrice[] = {
-    1.2, 1.19963916287224, 1.18190760334509, 1.15476942390032, 1.14322185765633,
-    1.13755605324787, 1.13551524307704, 1.13426701225817, 1.13343184170451, 1.1328354161537,
-    1.13238773805713, 1.13204987294698, 1.13176965036807, 1.13154050171483, 1.13137852399873,
-    1.13198678603829, 1.13250333646653, 1.1329594506943, 1.13330325409285, 1.13119187023148,
-    1.12932176766266, 1.12764575818592, 1.12614177261344, 1.11740176617259, 1.12355237265778,
-    1.12242916659385, 1.12140053725552, 1.12045474760019, 1.11958193772809, 1.11877376582903,
-    1.11817522418386, 1.11732887808942, 1.11667764225578, 1.11606970346856};
-
-constexpr double kPassiveBank[] = {
-    17.985611510791365, 17.99660441426146, 9.003831417624522, 9.010600706713781,
-    6.010050251256281, 6.0085470085470085, 5.991902834008097, 5.99562363238512,
-    4.517857142857143, 4.51207729468599, 4.489311163895487, 4.490196078431373,
-    3.5947712418300655, 2.930845225027442, 2.9283018867924526, 2.937823834196891,
-    2.938053097345133, 2.937007874015748, 2.9507042253521125, 2.9338842975206614,
-    2.930091185410334, 2.936936936936937, 2.9310344827586206, 2.9411764705882355,
-    2.9364161849710984, 2.9351535836177476, 2.9292929292929295, 2.925925925925926,
-    2.9321663019693656, 2.9382716049382718, 2.951219512195122, 2.939068100358423,
-    2.9365079365079363, 2.611111111111111};
-
-constexpr double kPassiveStorage[] = {
-    16, 17.528089887640448, 15.288135593220339, 13.541666666666666, 14.84375,
-    17.005494505494507, 14.75609756097561, 14.774774774774775, 13.968253968253968,
-    16.73870333988212, 17.746113989637305, 17.7, 17.822222222222223, 18.254716981132077,
-    18.30078125, 18.28092243186583, 18.306997742663658, 18.24, 18.285714285714285,
-    18.115183246073297, 18.432601880877744, 18.30275229357798, 18.620689655172413,
-    18.54251012145749, 18.78787878787879, 19.09090909090909, 18.986666666666668, 19.32,
-    19.49404761904762, 19.33085501858736, 19.303482587064675, 19.159663865546218,
-    19.135802469135804};
-
-constexpr double kPassiveFloor[] = {
-    6, 3.0474137931034484, 3.133720930232558, 2.164222873900293, 1.4978354978354977,
-    1.5813953488372092, 1.3318534961154274, 1.3992094861660078, 1.3, 1.3524229074889869,
-    1.1639871382636655, 1.2061538461538461, 1.25, 1.2917251051893408, 1.1987951807228916,
-    1.2342857142857142, 1.2675675675675675, 1.29923273657289, 1.3333333333333333};
+using namespace balance;
 
 template <std::size_t N>
 double ListValue(const double (&list)[N], std::size_t row) {
@@ -458,10 +322,10 @@ std::vector<Multiplier> FirstFloorColumns() {
 
 Configs::Configs(bool is3dMode)
     : is3d(is3dMode),
-      BaseCostPrice(std::begin(kBaseCostPrice), std::end(kBaseCostPrice)),
-      BaseCostCapacity(std::begin(kBaseCostCapacity), std::end(kBaseCostCapacity)),
-      Multipliers(FirstFloorColumns()),
-      UnlockPrice(std::begin(kUnlockPrice), std::end(kUnlockPrice)) {
+      baseCostPrice_(std::begin(kBaseCostPrice), std::end(kBaseCostPrice)),
+      baseCostCapacity_(std::begin(kBaseCostCapacity), std::end(kBaseCostCapacity)),
+      multipliers_(FirstFloorColumns()),
+      unlockPrice_(std::begin(kUnlockPrice), std::end(kUnlockPrice)) {
     instance = this;
     g_reported = {};
     InitMultipliers();
@@ -484,7 +348,7 @@ void Configs::InitMultipliers() {
     for (int index = 2; index < countFloor; ++index) {
         const double blend = static_cast<double>((index * 7) % 10) / 9.0;
         const double growth = 1.0 + 0.01 * static_cast<double>((index * 3) % 5 - 2);
-        for (Multiplier& row : Multipliers) {
+        for (Multiplier& row : multipliers_) {
             double capacity = kFloorTopCapacity;
             double price = kFloorTopPrice;
             if (row.lvl == 1) {
@@ -501,22 +365,22 @@ void Configs::InitMultipliers() {
         }
     }
 
-    MultipliersBank.resize(kBuildingRows);
-    MultipliersStorage.resize(kBuildingRows);
-    MultipliersPassiveFloor.resize(kBuildingRows);
-    MultipliersPassiveStorage.resize(kBuildingRows);
-    MultipliersPassiveBank.resize(kBuildingRows);
+    multipliersBank_.resize(kBuildingRows);
+    multipliersStorage_.resize(kBuildingRows);
+    multipliersPassiveFloor_.resize(kBuildingRows);
+    multipliersPassiveStorage_.resize(kBuildingRows);
+    multipliersPassiveBank_.resize(kBuildingRows);
     for (std::size_t r = 0; r < kBuildingRows; ++r) {
         const int lvl = BuildingBreakpointLevel(r);
-        MultipliersBank[r].lvl = lvl;
-        MultipliersBank[r].Capacity = {ListValue(kBankCapacity, r)};
-        MultipliersBank[r].Price = {ListValue(kBankPrice, r)};
-        MultipliersStorage[r].lvl = lvl;
-        MultipliersStorage[r].Capacity = {ListValue(kStorageCapacity, r)};
-        MultipliersStorage[r].Price = {ListValue(kStoragePrice, r)};
-        MultipliersPassiveFloor[r] = {lvl, ListValue(kPassiveFloor, r)};
-        MultipliersPassiveStorage[r] = {lvl, ListValue(kPassiveStorage, r)};
-        MultipliersPassiveBank[r] = {lvl, ListValue(kPassiveBank, r)};
+        multipliersBank_[r].lvl = lvl;
+        multipliersBank_[r].Capacity = {ListValue(kBankCapacity, r)};
+        multipliersBank_[r].Price = {ListValue(kBankPrice, r)};
+        multipliersStorage_[r].lvl = lvl;
+        multipliersStorage_[r].Capacity = {ListValue(kStorageCapacity, r)};
+        multipliersStorage_[r].Price = {ListValue(kStoragePrice, r)};
+        multipliersPassiveFloor_[r] = {lvl, ListValue(kPassiveFloor, r)};
+        multipliersPassiveStorage_[r] = {lvl, ListValue(kPassiveStorage, r)};
+        multipliersPassiveBank_[r] = {lvl, ListValue(kPassiveBank, r)};
     }
 }
 
@@ -529,8 +393,8 @@ void Configs::GenerateFloors() {
     };
     std::vector<LevelStep> steps;
     steps.reserve(FloorTableSize);
-    IntervalCursor<Multiplier> growth(Multipliers);
-    IntervalCursor<MultiplierMini> passive(MultipliersPassiveFloor);
+    IntervalCursor<Multiplier> growth(multipliers_);
+    IntervalCursor<MultiplierMini> passive(multipliersPassiveFloor_);
     for (int lvl = 1; lvl <= FloorTableSize; ++lvl) {
         const double divisor = passive.Value(passive.Seek(lvl), [](const MultiplierMini& r) { return r.val; });
         steps.push_back({growth.Seek(lvl), divisor});
@@ -566,8 +430,8 @@ void Configs::GenerateFloors() {
     floorRows_.clear();
     floorRows_.reserve(static_cast<std::size_t>(countFloor) * FloorTableSize);
     for (int index = 0; index < countFloor; ++index) {
-        const double baseCapacity = BaseCostCapacity[static_cast<std::size_t>(index)];
-        const double basePrice = BaseCostPrice[static_cast<std::size_t>(index)];
+        const double baseCapacity = baseCostCapacity_[static_cast<std::size_t>(index)];
+        const double basePrice = baseCostPrice_[static_cast<std::size_t>(index)];
         for (int lvl = 1; lvl <= FloorTableSize; ++lvl) {
             const LevelStep& s = steps[static_cast<std::size_t>(lvl - 1)];
             const std::size_t at = (static_cast<std::size_t>(index) * size + static_cast<std::size_t>(lvl - 1)) * 2;
@@ -586,19 +450,19 @@ void Configs::GenerateFloors() {
             floorRows_.push_back(row);
         }
     }
-    FloorLevels.clear();
-    FloorLevels.reserve(static_cast<std::size_t>(countFloor));
+    floorLevels_.clear();
+    floorLevels_.reserve(static_cast<std::size_t>(countFloor));
     for (int index = 0; index < countFloor; ++index) {
-        FloorLevels.emplace_back(floorRows_.data() + static_cast<std::size_t>(index) * FloorTableSize,
+        floorLevels_.emplace_back(floorRows_.data() + static_cast<std::size_t>(index) * FloorTableSize,
                                  static_cast<std::size_t>(FloorTableSize));
     }
 }
 
 void Configs::GenerateStorage() {
-    StorageLevels.clear();
-    StorageLevels.reserve(StorageTableSize);
-    IntervalCursor<Multiplier> growth(MultipliersStorage);
-    IntervalCursor<MultiplierMini> passive(MultipliersPassiveStorage);
+    storageLevels_.clear();
+    storageLevels_.reserve(StorageTableSize);
+    IntervalCursor<Multiplier> growth(multipliersStorage_);
+    IntervalCursor<MultiplierMini> passive(multipliersPassiveStorage_);
     const std::vector<double> powers = GrowthPowers(growth, StorageTableSize);
     for (int lvl = 1; lvl <= StorageTableSize; ++lvl) {
         const std::size_t at = static_cast<std::size_t>(lvl - 1) * 2;
@@ -613,15 +477,15 @@ void Configs::GenerateStorage() {
         row.LoadingSpeed = row.MaxCapacity * 0.25;
         row.Bonus = IsStorageBonusLevel(lvl) ? 15 : 0;
         row.PassiveIncome = row.MaxCapacity / divisor;
-        StorageLevels.push_back(row);
+        storageLevels_.push_back(row);
     }
 }
 
 void Configs::GenerateBank() {
-    BankLevels.clear();
-    BankLevels.reserve(BankTableSize);
-    IntervalCursor<Multiplier> growth(MultipliersBank);
-    IntervalCursor<MultiplierMini> passive(MultipliersPassiveBank);
+    bankLevels_.clear();
+    bankLevels_.reserve(BankTableSize);
+    IntervalCursor<Multiplier> growth(multipliersBank_);
+    IntervalCursor<MultiplierMini> passive(multipliersPassiveBank_);
     const std::vector<double> powers = GrowthPowers(growth, BankTableSize);
     for (int lvl = 1; lvl <= BankTableSize; ++lvl) {
         const std::size_t at = static_cast<std::size_t>(lvl - 1) * 2;
@@ -636,18 +500,18 @@ void Configs::GenerateBank() {
         row.LoadingSpeed = row.MaxCapacity * 0.25;
         row.Bonus = IsBankBonusLevel(lvl) ? 15 : 0;
         row.PassiveIncome = row.MaxCapacity / divisor;
-        BankLevels.push_back(row);
+        bankLevels_.push_back(row);
     }
 }
 
 void Configs::CompleteUnlockPrice() {
     // Floors past the priced list cost e^(c*c/2 + 1): out of reach on purpose.
-    const int first = static_cast<int>(UnlockPrice.size()) - 1;
+    const int first = static_cast<int>(unlockPrice_.size()) - 1;
     for (int c = first; c <= countFloor - 1; ++c) {
         const float cf = static_cast<float>(c);
         const float exponent = cf * 0.5f * cf + 1.0f;
         // c * c / 2 + 1 is a whole number of halves, exact in single precision.
-        UnlockPrice.push_back(exact::ExpHalves(static_cast<int>(exponent * 2.0f)));
+        unlockPrice_.push_back(exact::ExpHalves(static_cast<int>(exponent * 2.0f)));
     }
 }
 
@@ -663,35 +527,35 @@ const ConfigChips* Configs::FindChip(int id) {
 }
 
 std::span<const ConfigLevel> Configs::FloorTable(int id) const {
-    const int count = static_cast<int>(FloorLevels.size());
+    const int count = static_cast<int>(floorLevels_.size());
     const int clamped = std::clamp(id, 1, count);
     if (clamped != id)
         ReportOnce(Misuse::FloorId, "floor id " + std::to_string(id) + " has no table (ids are 1 to " +
                                         std::to_string(count) + "); floor " + std::to_string(clamped) + "'s is used");
-    return FloorLevels[static_cast<std::size_t>(clamped - 1)];
+    return floorLevels_[static_cast<std::size_t>(clamped - 1)];
 }
 
 const ConfigLevel& Configs::GetFloor(int id, int lvl) const { return Row(FloorTable(id), ValidLevel(lvl)); }
-const ConfigLevel& Configs::GetStorage(int lvl) const { return Row(StorageLevels, ValidLevel(lvl)); }
-const ConfigLevel& Configs::GetBank(int lvl) const { return Row(BankLevels, ValidLevel(lvl)); }
+const ConfigLevel& Configs::GetStorage(int lvl) const { return Row(storageLevels_, ValidLevel(lvl)); }
+const ConfigLevel& Configs::GetBank(int lvl) const { return Row(bankLevels_, ValidLevel(lvl)); }
 
 double Configs::GetMultiplierCapacity(int lvl, int index) const {
-    return Lookup(Multipliers, lvl, [index](const Multiplier& r) { return Column(r.Capacity, index); });
+    return Lookup(multipliers_, lvl, [index](const Multiplier& r) { return Column(r.Capacity, index); });
 }
 double Configs::GetMultiplierPrice(int lvl, int index) const {
-    return Lookup(Multipliers, lvl, [index](const Multiplier& r) { return Column(r.Price, index); });
+    return Lookup(multipliers_, lvl, [index](const Multiplier& r) { return Column(r.Price, index); });
 }
 double Configs::GetMultiplierStorageCapacity(int lvl) const {
-    return Lookup(MultipliersStorage, lvl, [](const Multiplier& r) { return Column(r.Capacity, 0); });
+    return Lookup(multipliersStorage_, lvl, [](const Multiplier& r) { return Column(r.Capacity, 0); });
 }
 double Configs::GetMultiplierStoragePrice(int lvl) const {
-    return Lookup(MultipliersStorage, lvl, [](const Multiplier& r) { return Column(r.Price, 0); });
+    return Lookup(multipliersStorage_, lvl, [](const Multiplier& r) { return Column(r.Price, 0); });
 }
 double Configs::GetMultiplierBankCapacity(int lvl) const {
-    return Lookup(MultipliersBank, lvl, [](const Multiplier& r) { return Column(r.Capacity, 0); });
+    return Lookup(multipliersBank_, lvl, [](const Multiplier& r) { return Column(r.Capacity, 0); });
 }
 double Configs::GetMultiplierBankPrice(int lvl) const {
-    return Lookup(MultipliersBank, lvl, [](const Multiplier& r) { return Column(r.Price, 0); });
+    return Lookup(multipliersBank_, lvl, [](const Multiplier& r) { return Column(r.Price, 0); });
 }
 double Configs::GetMultiplierPassive(const std::vector<MultiplierMini>& table, int lvl) {
     return Lookup(table, lvl, [](const MultiplierMini& r) { return r.val; });
@@ -702,14 +566,14 @@ double Configs::GetMultiplierPassive(const std::vector<MultiplierMini>& table, i
 // ---------------------------------------------------------------------------------------
 
 double Configs::GetUnlockPrice(int index) const {
-    if (UnlockPrice.empty()) return 0.0;
-    const int last = static_cast<int>(UnlockPrice.size()) - 1;
+    if (unlockPrice_.empty()) return 0.0;
+    const int last = static_cast<int>(unlockPrice_.size()) - 1;
     const int clamped = std::clamp(index, 0, last);
     if (clamped != index)
         ReportOnce(Misuse::UnlockIndex, "no unlock price for floor index " + std::to_string(index) +
                                             " (0 to " + std::to_string(last) + "); index " +
                                             std::to_string(clamped) + "'s is used");
-    return UnlockPrice[static_cast<std::size_t>(clamped)];
+    return unlockPrice_[static_cast<std::size_t>(clamped)];
 }
 
 int Configs::GetPriceTime(float sec) {
@@ -754,65 +618,65 @@ double Configs::GetCostUpgradeFloor(int id, int lvl, int count) const {
     return CostUpgrade(FloorTable(id), kFloorLimits, lvl, count);
 }
 double Configs::GetCostUpgradeStorage(int lvl, int count) const {
-    return CostUpgrade(StorageLevels, kBuildingLimits, lvl, count);
+    return CostUpgrade(storageLevels_, kBuildingLimits, lvl, count);
 }
 double Configs::GetCostUpgradeBank(int lvl, int count) const {
-    return CostUpgrade(BankLevels, kBuildingLimits, lvl, count);
+    return CostUpgrade(bankLevels_, kBuildingLimits, lvl, count);
 }
 
 int Configs::GetMaxCountUpgradeFloor(int id, int lvl, double res, float buffPrice) const {
     return MaxCountUpgrade(FloorTable(id), kFloorLimits, lvl, res, buffPrice);
 }
 int Configs::GetMaxCountUpgradeStorage(int lvl, double res, float buffPrice) const {
-    return MaxCountUpgrade(StorageLevels, kBuildingLimits, lvl, res, buffPrice);
+    return MaxCountUpgrade(storageLevels_, kBuildingLimits, lvl, res, buffPrice);
 }
 int Configs::GetMaxCountUpgradeBank(int lvl, double res, float buffPrice) const {
-    return MaxCountUpgrade(BankLevels, kBuildingLimits, lvl, res, buffPrice);
+    return MaxCountUpgrade(bankLevels_, kBuildingLimits, lvl, res, buffPrice);
 }
 
 int Configs::GetCountLevelUpFloor(int id, int lvl, double res, float buffPrice) const {
     return CountLevelUp(FloorTable(id), kFloorLimits, lvl, res, buffPrice);
 }
 int Configs::GetCountLevelUpStorage(int lvl, double res, float buffPrice) const {
-    return CountLevelUp(StorageLevels, kBuildingLimits, lvl, res, buffPrice);
+    return CountLevelUp(storageLevels_, kBuildingLimits, lvl, res, buffPrice);
 }
 int Configs::GetCountLevelUpBank(int lvl, double res, float buffPrice) const {
-    return CountLevelUp(BankLevels, kBuildingLimits, lvl, res, buffPrice);
+    return CountLevelUp(bankLevels_, kBuildingLimits, lvl, res, buffPrice);
 }
 
 int Configs::GetFloorBonus(int id, int lvl, int delta) const {
     return UpgradeBonus(FloorTable(id), kFloorLimits, lvl, delta);
 }
 int Configs::GetStorageBonus(int lvl, int delta) const {
-    return UpgradeBonus(StorageLevels, kBuildingLimits, lvl, delta);
+    return UpgradeBonus(storageLevels_, kBuildingLimits, lvl, delta);
 }
 int Configs::GetBankBonus(int lvl, int delta) const {
-    return UpgradeBonus(BankLevels, kBuildingLimits, lvl, delta);
+    return UpgradeBonus(bankLevels_, kBuildingLimits, lvl, delta);
 }
 
 int Configs::GetFloorBonusStr(int id, int lvl, int delta) const {
     return BonusStr(FloorTable(id), kFloorLimits, lvl, delta);
 }
 int Configs::GetStorageBonusStr(int lvl, int delta) const {
-    return BonusStr(StorageLevels, kBuildingLimits, lvl, delta);
+    return BonusStr(storageLevels_, kBuildingLimits, lvl, delta);
 }
 int Configs::GetBankBonusStr(int lvl, int delta) const {
-    return BonusStr(BankLevels, kBuildingLimits, lvl, delta);
+    return BonusStr(bankLevels_, kBuildingLimits, lvl, delta);
 }
 
 float Configs::GetFloorForcePct(int id, int lvl, int currentLvl) const {
     return ForcePct(FloorTable(id), kFloorLimits, lvl, currentLvl);
 }
 float Configs::GetStorageForcePct(int lvl, int currentLvl) const {
-    return ForcePct(StorageLevels, kBuildingLimits, lvl, currentLvl);
+    return ForcePct(storageLevels_, kBuildingLimits, lvl, currentLvl);
 }
 float Configs::GetBankForcePct(int lvl, int currentLvl) const {
-    return ForcePct(BankLevels, kBuildingLimits, lvl, currentLvl);
+    return ForcePct(bankLevels_, kBuildingLimits, lvl, currentLvl);
 }
 
 int Configs::GetNextBoostFloor(int id, int lvl) const { return NextBoost(FloorTable(id), kFloorLimits, lvl); }
-int Configs::GetNextBoostStorage(int lvl) const { return NextBoost(StorageLevels, kBuildingLimits, lvl); }
-int Configs::GetNextBoostBank(int lvl) const { return NextBoost(BankLevels, kBuildingLimits, lvl); }
+int Configs::GetNextBoostStorage(int lvl) const { return NextBoost(storageLevels_, kBuildingLimits, lvl); }
+int Configs::GetNextBoostBank(int lvl) const { return NextBoost(bankLevels_, kBuildingLimits, lvl); }
 
 namespace {
 
@@ -822,7 +686,7 @@ const TableLimits& LimitsOf(Configs::Kind kind) { return kind == Configs::Kind::
 
 std::span<const ConfigLevel> Configs::TableOf(Kind kind, int id) const {
     if (kind == Kind::Floor) return FloorTable(id);
-    return kind == Kind::Storage ? std::span<const ConfigLevel>(StorageLevels) : std::span<const ConfigLevel>(BankLevels);
+    return kind == Kind::Storage ? std::span<const ConfigLevel>(storageLevels_) : std::span<const ConfigLevel>(bankLevels_);
 }
 
 const ConfigLevel& Configs::GetRow(Kind kind, int id, int lvl) const { return Row(TableOf(kind, id), ValidLevel(lvl)); }

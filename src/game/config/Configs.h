@@ -33,29 +33,47 @@ public:
     static constexpr int StorageTableSize = 1500;
     static constexpr int BankTableSize = 1500;
 
-    int countFloor = 30;
-    bool is3d = false;
+    const int countFloor = 30;
+    const bool is3d = false;
+
+private:
+    // The tables, written by the generator in the constructor only.
+    std::vector<std::span<const ConfigLevel>> floorLevels_;
+    std::vector<ConfigLevel> storageLevels_;
+    std::vector<ConfigLevel> bankLevels_;
+    std::vector<double> baseCostPrice_;
+    std::vector<double> baseCostCapacity_;
+    std::vector<Multiplier> multipliers_;
+    std::vector<Multiplier> multipliersBank_;
+    std::vector<Multiplier> multipliersStorage_;
+    std::vector<MultiplierMini> multipliersPassiveFloor_;
+    std::vector<MultiplierMini> multipliersPassiveStorage_;
+    std::vector<MultiplierMini> multipliersPassiveBank_;
+    std::vector<double> unlockPrice_;
+
+public:
+    // Everyone else reads them through these views; no row ever changes after generation.
 
     // One table per floor index; row of level L at position L - 1 (use GetFloor). The
     // tables are views into one block of rows owned by this object.
-    std::vector<std::span<const ConfigLevel>> FloorLevels;
-    std::vector<ConfigLevel> StorageLevels;  // levels 1..1500 in order
-    std::vector<ConfigLevel> BankLevels;     // levels 1..1500 in order
+    const std::vector<std::span<const ConfigLevel>>& FloorLevels = floorLevels_;
+    const std::vector<ConfigLevel>& StorageLevels = storageLevels_;  // levels 1..1500 in order
+    const std::vector<ConfigLevel>& BankLevels = bankLevels_;        // levels 1..1500 in order
 
     // Level-1 price and carrying capacity of each floor index.
-    std::vector<double> BaseCostPrice;
-    std::vector<double> BaseCostCapacity;
+    const std::vector<double>& BaseCostPrice = baseCostPrice_;
+    const std::vector<double>& BaseCostCapacity = baseCostCapacity_;
 
-    std::vector<Multiplier> Multipliers;         // floors: 20 breakpoints, 30 columns
-    std::vector<Multiplier> MultipliersBank;     // 104 breakpoints, one value each
-    std::vector<Multiplier> MultipliersStorage;  // 104 breakpoints, one value each
+    const std::vector<Multiplier>& Multipliers = multipliers_;                // floors: 20 breakpoints, 30 columns
+    const std::vector<Multiplier>& MultipliersBank = multipliersBank_;        // 104 breakpoints, one value each
+    const std::vector<Multiplier>& MultipliersStorage = multipliersStorage_;  // 104 breakpoints, one value each
     // Divisors that turn MaxCapacity into PassiveIncome.
-    std::vector<MultiplierMini> MultipliersPassiveFloor;
-    std::vector<MultiplierMini> MultipliersPassiveStorage;
-    std::vector<MultiplierMini> MultipliersPassiveBank;
+    const std::vector<MultiplierMini>& MultipliersPassiveFloor = multipliersPassiveFloor_;
+    const std::vector<MultiplierMini>& MultipliersPassiveStorage = multipliersPassiveStorage_;
+    const std::vector<MultiplierMini>& MultipliersPassiveBank = multipliersPassiveBank_;
 
     // Coin price of a new floor by floor index; the last entry is added by the constructor.
-    std::vector<double> UnlockPrice;
+    const std::vector<double>& UnlockPrice = unlockPrice_;
 
     // Construction time in seconds of a new floor, by the new floor's id.
     static constexpr std::array<int, 36> UnlockTimer = {
