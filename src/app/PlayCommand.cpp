@@ -15,14 +15,16 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: burgercity [play] [--lang NAME] [--data-dir DIR] [--3d] [--frames N [--screenshot "
-    "FILE.png]]\n"
+    "FILE.png]] [--open NAME]...\n"
     "  opens the game in a window\n"
     "  --lang NAME       plays in this language (saved as the player's choice): one of\n"
     "                    the thirteen column names of the localisation table\n"
     "  --data-dir DIR    keeps saves and settings in DIR (default: $XDG_DATA_HOME/burgercity)\n"
     "  --3d              the 3D presentation\n"
     "  --frames N        runs N frames on a virtual clock at 30 fps from a fixed seed, then ends\n"
-    "  --screenshot FILE writes the last of those frames as a PNG (60 frames without --frames)\n";
+    "  --screenshot FILE writes the last of those frames as a PNG (60 frames without --frames)\n"
+    "  --open NAME       presses the button NAME (as `burgercity sim`'s press names it) after the\n"
+    "                    first frame; repeat it to press several, one per frame\n";
 
 bool EqualIgnoringAsciiCase(std::string_view a, std::string_view b) {
     auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
@@ -96,12 +98,25 @@ std::optional<PlayOptions> ParsePlayArgs(const std::vector<std::string>& args, s
                 error = "--screenshot needs a file name";
                 return std::nullopt;
             }
+        } else if (a == "--open") {
+            std::string name;
+            if (!value(name)) return std::nullopt;
+            if (name.empty()) {
+                error = "--open needs a button name";
+                return std::nullopt;
+            }
+            o.open.push_back(name);
         } else {
             error = "unknown option '" + a + "'";
             return std::nullopt;
         }
     }
     if (!o.screenshot.empty() && !framesGiven) o.frames = 60;
+    if (o.frames > 0 && o.frames <= static_cast<std::int64_t>(o.open.size())) {
+        error = "--frames must be more than the number of --open buttons (" +
+                std::to_string(o.open.size()) + ")";
+        return std::nullopt;
+    }
     return o;
 }
 

@@ -16,6 +16,9 @@ struct PlayOptions {
     // seed, then the last one is written to `screenshot` (when given) and the game ends.
     std::int64_t frames = 0;
     std::string screenshot;
+    // Buttons pressed first, one after each of the first frames, as `burgercity sim`'s `press`
+    // names them (short names or object paths), so a screenshot can show a window.
+    std::vector<std::string> open;
 };
 
 inline constexpr double kPlayFramesPerSecond = 30.0;

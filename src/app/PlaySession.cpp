@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "app/GameStart.h"
+#include "app/UiButtons.h"
 #include "backend/desktop/FrameLimiter.h"
 #include "backend/desktop/GlfwInputSource.h"
 #include "backend/desktop/OpenAlAudioDevice.h"
@@ -152,13 +153,33 @@ int RunPlayWindow(const PlayOptions& options, std::ostream& err) {
         case PlaySession::StartResult::Started:
             break;
     }
+    // The buttons to press come one per frame, after the frame that shows them.
+    auto pressAfter = [&](std::size_t frame) {
+        if (frame >= options.open.size()) return true;
+        const std::string why = UiButtons::Press(session.engine(), options.open[frame]);
+        if (why.empty()) return true;
+        err << "burgercity play: --open " << options.open[frame] << ": " << why << '\n';
+        return false;
+    };
     if (options.frames <= 0) {
+        for (std::size_t i = 0; i < options.open.size(); ++i) {
+            session.Frame();
+            session.Present();
+            if (!pressAfter(i)) {
+                session.End();
+                return 2;
+            }
+        }
         session.RunLive();
         return 0;
     }
     for (std::int64_t i = 0; i < options.frames; ++i) {
         session.Frame();
         if (i + 1 < options.frames) session.Present();
+        if (!pressAfter(static_cast<std::size_t>(i))) {
+            session.End();
+            return 2;
+        }
     }
     int code = 0;
     if (!options.screenshot.empty() &&

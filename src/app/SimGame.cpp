@@ -1,5 +1,7 @@
 #include "app/SimGame.h"
 
+#include "app/UiButtons.h"
+
 #include <memory>
 #include <optional>
 #include <utility>
@@ -319,6 +321,8 @@ void WriteState(JsonWriter& json, engine::Engine& engine, game::GameContext& gam
 
     json.Key("hud");
     WriteHud(json, engine);
+    json.Key("menu");
+    UiButtons::WriteStack(json);
     json.EndObject();
 }
 
@@ -361,13 +365,7 @@ std::string RaiseTo(B& building, int level) {
 }  // namespace
 
 std::string Press(engine::Engine& engine, const std::string& button) {
-    if (button != "sound") return "unknown button '" + button + "' (sound)";
-    auto* hud = engine.scene().Find(game::hud::kHud);
-    auto* btnObject = hud ? hud->FindChild(game::hud::kSoundBtn) : nullptr;
-    auto* btn = btnObject ? btnObject->GetComponent<game::SoundBtn>() : nullptr;
-    if (!btn) return "the game has no sound button";
-    btn->OnClick();
-    return {};
+    return UiButtons::Press(engine, button);
 }
 
 std::string Tap(const SimTarget& target) {

@@ -17,7 +17,8 @@ namespace app::SimGame {
 
 // The whole game state as one JSON object (schema in docs/sim.md).
 void WriteState(JsonWriter& json, engine::Engine& engine, game::GameContext& game);
-// The player's press on a button of the head-up display ("sound").
+// The player's press on a button by its short name ("sound", "back") or its object path, as a
+// tap at its centre would press it.
 std::string Press(engine::Engine& engine, const std::string& button);
 // The player's tap on the building's play button.
 std::string Tap(const SimTarget& target);

@@ -8,6 +8,8 @@
 #include "app/JsonWriter.h"
 #include "app/SimGame.h"
 #include "app/SimTarget.h"
+#include "app/UiButtons.h"
+#include "engine/app/ApplicationSettings.h"
 #include "game/core/GameContext.h"
 #include "game/economy/PlayerComtext.h"
 
@@ -76,6 +78,11 @@ bool SimRunner::Execute(const std::string& line, int lineNumber) {
     const auto words = Words(line);
     if (words.empty() || words.front().front() == '#') return true;
     const std::string error = Dispatch(words);
+    // The game itself may quit (the back key at the root): the run ends as with `quit`.
+    if (context_ && !quit_) {
+        auto settings = context_->container().Get<engine::ApplicationSettings>();
+        if (settings && settings->quitRequested()) quit_ = true;
+    }
     if (!error.empty()) {
         Report(lineNumber, error);
         if (strict_) {
@@ -126,9 +133,27 @@ std::string SimRunner::Dispatch(const std::vector<std::string>& w) {
         return SimGame::TapAt(engine_, x, y);
     }
     if (cmd == "press") {
-        if (argc != 1) return usage("press sound");
+        if (argc != 1) return usage("press NAME|PATH (a button's short name or object path)");
         EnsureStarted();
         return SimGame::Press(engine_, w[1]);
+    }
+    if (cmd == "key") {
+        if (argc != 1 || w[1] != "back") return usage("key back");
+        EnsureStarted();
+        // Down for one frame, as a quick press of the device's back key.
+        engine_.input().PressKey(engine::KeyCode::Back);
+        RunFrames(1);
+        engine_.input().ReleaseKey(engine::KeyCode::Back);
+        return {};
+    }
+    if (cmd == "ui") {
+        if (argc != 0) return usage("ui");
+        EnsureStarted();
+        JsonWriter json;
+        UiButtons::WriteUi(json, engine_);
+        out_ << json.str() << '\n';
+        out_.flush();
+        return {};
     }
     if (cmd == "state") {
         if (argc != 0) return usage("state");

@@ -16,6 +16,7 @@
 #include "JsonValue.h"
 #include "app/SimRunner.h"
 #include "game/config/Configs.h"
+#include "game/ui/MainMenuController.h"
 
 namespace {
 
@@ -257,8 +258,11 @@ TEST(SimEndToEnd, BadLinesAreReportedAndTheRunGoesOn) {
         {"3d", "3d must come before the first frame"},
         {"tapat 10", "usage: tapat X Y (screen pixels from the bottom left)"},
         {"tapat 2000 10", "the point lies outside the screen (1280 x 720)"},
-        {"press", "usage: press sound"},
-        {"press roof", "unknown button 'roof' (sound)"},
+        {"press", "usage: press NAME|PATH (a button's short name or object path)"},
+        {"press roof", "no button 'roof' (reachable now: sound)"},
+        {"press back", "'Windows/NotEnoughDollars/Panel/Close' is hidden"},
+        {"key home", "usage: key back"},
+        {"ui now", "usage: ui"},
     };
     Sim sim;
     sim.Do("frames 1");
@@ -331,6 +335,70 @@ TEST(SimEndToEnd, StrictExecutableStopsAtTheFirstBadLine) {
     o2 << std::ifstream(out).rdbuf();
     EXPECT_EQ(Lines(o2.str()).size(), 2u);
     std::filesystem::remove_all(dir);
+}
+
+}  // namespace
+
+namespace {
+
+std::vector<std::string> Names(const e2e::Json& array, const char* key = nullptr) {
+    std::vector<std::string> out;
+    for (const auto& v : array.a) out.push_back(key ? (v[key].IsNull() ? "-" : v[key].s) : v.s);
+    return out;
+}
+
+TEST(SimEndToEnd, AWindowIsInspectedPressedShutAndTheBackKeyQuitsAtTheRoot) {
+    Sim sim;
+    sim.Do("frames 1");
+    auto ui = [&] {
+        sim.out.str("");
+        sim.Do("ui");
+        return Json::Parse(Lines(sim.out.str()).back());
+    };
+    Json u = ui();
+    EXPECT_EQ(Names(u["stack"]), std::vector<std::string>{"Start"});
+    EXPECT_TRUE(u["message"].IsNull());
+    EXPECT_TRUE(u["windows"].a.empty());
+    EXPECT_EQ(Names(sim.State()["menu"]), std::vector<std::string>{"Start"});
+
+    // Nothing in the city opens this window yet; the game's menu does what its button will.
+    game::MainMenuController::Instance->ChangeState(game::MainMenuState::NotEnoughDollars, true,
+                                                    false);
+    u = ui();
+    EXPECT_EQ(Names(u["stack"]), (std::vector<std::string>{"Start", "NotEnoughDollars"}));
+    ASSERT_EQ(u["windows"].a.size(), 1u);
+    EXPECT_EQ(u["windows"][0]["state"].s, "NotEnoughDollars");
+    EXPECT_EQ(u["windows"][0]["Title"].s, "Not enough dollars");
+    EXPECT_FALSE(u["windows"][0]["Text"].s.empty());
+    // The veil takes the city's taps: only the window's close button is left to press (the
+    // shop's button waits for the shop).
+    EXPECT_EQ(Names(u["buttons"], "name"), std::vector<std::string>{"back"});
+    EXPECT_EQ(Names(u["buttons"], "path"),
+              std::vector<std::string>{"Windows/NotEnoughDollars/Panel/Close"});
+    EXPECT_TRUE(sim.runner.Execute("press sound", 7));
+    EXPECT_EQ(sim.err.str(), "sim: line 7: 'Hud/SoundBtn' is covered by 'Windows/NotEnoughDollars'\n");
+    sim.err.str("");
+    EXPECT_TRUE(sim.runner.Execute("press shop", 8));
+    EXPECT_EQ(sim.err.str(), "sim: line 8: 'Windows/NotEnoughDollars/Panel/ShopBtn' is hidden\n");
+    sim.err.str("");
+
+    sim.Do("press back");
+    EXPECT_EQ(Names(ui()["stack"]), std::vector<std::string>{"Start"});
+    // By path, as `ui` prints it, and by the back key.
+    game::MainMenuController::Instance->ChangeState(game::MainMenuState::NotEnoughDollars, true,
+                                                    true);
+    sim.Do("press Windows/NotEnoughDollars/Panel/Close");
+    EXPECT_EQ(Names(sim.State()["menu"]), std::vector<std::string>{"Start"});
+    game::MainMenuController::Instance->ChangeState(game::MainMenuState::NotEnoughDollars, true,
+                                                    true);
+    sim.Do("key back");
+    EXPECT_EQ(Names(sim.State()["menu"]), std::vector<std::string>{"Start"});
+    sim.Do("press sound");  // reachable again
+
+    // At the root the back key leaves the game: the run ends there.
+    EXPECT_FALSE(sim.runner.Execute("key back", 20));
+    EXPECT_EQ(sim.err.str(), "");
+    EXPECT_EQ(sim.runner.exitCode(), 0);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "game/scenes/HudTemplate.h"
 #include "game/scenes/LabelPoolTemplates.h"
 #include "game/scenes/MenuTemplate.h"
+#include "game/scenes/NotEnoughDollarsTemplate.h"
 #include "game/ui/SoundManager.h"
 
 namespace game {
@@ -46,6 +47,7 @@ GameContext& BuildGameScene(engine::Engine& engine, const GameSceneOptions& opti
     scene.CreateGameObject("TapDispatcher")->AddComponent<engine::TapDispatcher>(engine.input());
     // The menu opens its root at its first frame; its windows sit over the display.
     menu::CreateMainMenu(scene, camera);
+    menu::CreateNotEnoughDollarsWindow(scene);
     // The city comes last: it sets up the buildings, which need the wallet and the services.
     if (options.withCity) scene.Instantiate(CityScene::kCity);
     return *context;

@@ -4,6 +4,7 @@
 
 #include "engine/ui/BindText.h"
 #include "engine/ui/Widget.h"
+#include "game/ui/ButtonName.h"
 #include "game/ui/SoundBtn.h"
 
 namespace game::hud {
@@ -83,6 +84,7 @@ engine::ContextView* CreateHud(engine::Scene& scene) {
     sprite->size = {kButton, kButton};
     sprite->raycastTarget = true;
     btnObject->AddComponent<SoundBtn>()->sprite = sprite;
+    btnObject->AddComponent<ButtonName>(ButtonName::kSound);
     return view;
 }
 

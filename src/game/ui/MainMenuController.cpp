@@ -44,9 +44,7 @@ void MainMenuController::Awake() {
     Coins.clear();
     if (BoomDollars) CollectTransforms(BoomDollars->transform(), Dollars);
     if (BoomCoins) CollectTransforms(BoomCoins->transform(), Coins);
-}
-
-void MainMenuController::Start() {
+    // The root is the stack's first entry from the moment the menu is up.
     RequestInjection();
     ChangeState(MainMenuState::Start, true, false);
 }

@@ -129,7 +129,8 @@ TEST(Art, TheHeadUpDisplayAndWindowSpritesHaveEntries) {
     std::string missing;
     for (const char* name :
          {"CoinIcon", "DollarIcon", "Panel", "Button", "ArrowLeft", "ArrowRight", "SoundBtn",
-          "SoundOffBtnClick", "IconSpeed", "IconLoadSpeed", "IconDownPrice"})
+          "SoundOffBtnClick", "IconSpeed", "IconLoadSpeed", "IconDownPrice", "ButtonPressed",
+          "ButtonDisabled", "CloseBtn", "CloseBtnPressed", "WindowDim"})
         if (!Find(name)) missing += std::string(" \"") + name + "\"";
     EXPECT_TRUE(missing.empty()) << "sprites without an entry:" << missing;
 }

@@ -160,6 +160,35 @@ void DrawButton(const Pen& pen) {
     pen.RoundRect(-80, 6, 80, 24, 9, Shade(kGreen, 1.18f));
 }
 
+// Held down: the face sinks onto its shadow and darkens a little.
+void DrawButtonPressed(const Pen& pen) {
+    pen.RoundRect(-90, -30, 90, 26, 18, Shade(kGreen, 0.6f));
+    pen.RoundRect(-90, -28, 90, 24, 18, Shade(kGreen, 0.88f));
+    pen.RoundRect(-80, 2, 80, 18, 9, Shade(kGreen, 1.02f));
+}
+
+// Not available: the same shape, grey and flat.
+void DrawButtonDisabled(const Pen& pen) {
+    pen.RoundRect(-90, -30, 90, 26, 18, Shade(kSteel, 0.7f));
+    pen.RoundRect(-90, -24, 90, 30, 18, Shade(kSteel, 1.05f));
+}
+
+// A window's close button: a red round button with a white cross.
+void CloseFace(const Pen& pen, float dy, float shade) {
+    pen.Circle(0, -3, 29, Shade(kRed, 0.62f), 32);
+    pen.Circle(0, 1 + dy, 29, Shade(kRed, shade), 32);
+    pen.Line(-11, -10 + dy, 11, 12 + dy, 7, kWhite);
+    pen.Line(-11, 12 + dy, 11, -10 + dy, 7, kWhite);
+}
+void DrawCloseBtn(const Pen& pen) {
+    CloseFace(pen, 0, 1.0f);
+    pen.Ellipse(-8, 15, 12, 5, Shade(kRed, 1.22f), 16);
+}
+void DrawCloseBtnPressed(const Pen& pen) { CloseFace(pen, -3, 0.85f); }
+
+// The veil over the city behind a window; tinted by the widget.
+void DrawWindowDim(const Pen& pen) { pen.Rect(-16, -16, 16, 16, kWhite); }
+
 void RoundButton(const Pen& pen, Rgba8 c) {
     pen.Circle(0, -3, 29, Shade(c, 0.65f), 32);
     pen.Circle(0, 1, 29, c, 32);
@@ -241,6 +270,11 @@ void AddUiArt(std::vector<Entry>& out) {
         Boxed("DollarIcon", DrawDollarIcon, -32, -32, 32, 32),
         Boxed("Panel", DrawPanel, -162, -114, 162, 112),
         Boxed("Button", DrawButton, -92, -32, 92, 32),
+        Boxed("ButtonPressed", DrawButtonPressed, -92, -32, 92, 32),
+        Boxed("ButtonDisabled", DrawButtonDisabled, -92, -32, 92, 32),
+        Boxed("CloseBtn", DrawCloseBtn, -32, -34, 32, 32),
+        Boxed("CloseBtnPressed", DrawCloseBtnPressed, -32, -34, 32, 32),
+        Boxed("WindowDim", DrawWindowDim, -16, -16, 16, 16),
         Boxed("ArrowLeft", DrawArrowLeft, -32, -34, 32, 32),
         Boxed("ArrowRight", DrawArrowRight, -32, -34, 32, 32),
         Boxed("SoundBtn", DrawSoundBtn, -32, -34, 32, 32),

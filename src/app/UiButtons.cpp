@@ -1,0 +1,234 @@
+#include "app/UiButtons.h"
+
+#include <cmath>
+
+#include "engine/Engine.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Collider.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/ITapHandler.h"
+#include "engine/ui/TapDispatcher.h"
+#include "engine/ui/TweenAlpha.h"
+#include "engine/ui/Widget.h"
+#include "engine/ui/WidgetRaycaster.h"
+#include "game/ui/BaseControlInformer.h"
+#include "game/ui/ButtonName.h"
+#include "game/ui/MainMenuController.h"
+#include "game/ui/UiButton.h"
+
+namespace app::UiButtons {
+
+namespace {
+
+std::vector<engine::ITapHandler*> Handlers(const engine::GameObject& object) {
+    std::vector<engine::ITapHandler*> out;
+    for (const auto& c : object.components())
+        if (auto* h = dynamic_cast<engine::ITapHandler*>(c.get())) out.push_back(h);
+    return out;
+}
+
+engine::Widget* TapWidget(const engine::GameObject& object) {
+    for (engine::Widget* w : object.GetComponents<engine::Widget>())
+        if (w->raycastTarget) return w;
+    return nullptr;
+}
+
+bool IsButton(const engine::GameObject& object) {
+    if (object.IsDestroying() || Handlers(object).empty()) return false;
+    return TapWidget(object) || object.GetComponent<engine::Collider>();
+}
+
+std::string ShortName(const engine::GameObject& object) {
+    const auto* n = object.GetComponent<game::ButtonName>();
+    return n ? n->name : std::string();
+}
+
+engine::ScreenInfo Screen(engine::Engine& engine) {
+    const engine::Camera* cam = engine::Camera::FindMain(engine.scene());
+    return cam ? cam->screen() : engine::ScreenInfo{};
+}
+
+engine::TapDispatcher* Dispatcher(engine::Engine& engine) {
+    for (const auto& obj : engine.scene().objects())
+        if (auto* t = obj->GetComponent<engine::TapDispatcher>()) return t;
+    return nullptr;
+}
+
+// Where a tap on the button lands on the screen (pixels from the bottom left).
+engine::Vec3 ScreenCentre(engine::Engine& engine, const engine::GameObject& object) {
+    const engine::ScreenInfo screen = Screen(engine);
+    if (const engine::Widget* w = TapWidget(object)) {
+        const engine::CanvasRect r = engine::WidgetRaycaster::RectOf(*w, screen);
+        const float pixels = static_cast<float>(screen.height) / engine::Canvas::kReferenceHeight;
+        return {(r.x + r.width * 0.5f) * pixels, (r.y + r.height * 0.5f) * pixels, 0.0f};
+    }
+    const engine::Camera* cam = engine::Camera::FindMain(engine.scene());
+    return cam ? cam->WorldToScreenPoint(object.transform().position()) : engine::Vec3{};
+}
+
+// Why a tap cannot press the button now; empty when it can.
+std::string WhyNot(engine::Engine& engine, const engine::GameObject& object) {
+    const std::string name = "'" + PathOf(object) + "'";
+    if (!object.activeInHierarchy()) return name + " is hidden";
+    const engine::Widget* widget = TapWidget(object);
+    if (widget && !widget->enabled()) return name + " is hidden";
+    if (const auto* b = object.GetComponent<game::UiButton>(); b && !b->interactable())
+        return name + " is disabled";
+    bool anyEnabled = false;
+    for (engine::ITapHandler* h : Handlers(object))
+        if (auto* c = dynamic_cast<engine::Component*>(h); c && c->enabled()) anyEnabled = true;
+    if (!anyEnabled) return name + " is disabled";
+    const engine::ScreenInfo screen = Screen(engine);
+    const engine::Vec3 p = ScreenCentre(engine, object);
+    if (p.x < 0 || p.y < 0 || p.x > static_cast<float>(screen.width) ||
+        p.y > static_cast<float>(screen.height) || (!widget && p.z < 0))
+        return name + " is off the screen";
+    const engine::Widget* top = engine::WidgetRaycaster::Raycast(engine.scene(), p, screen);
+    if (widget ? top != widget : top != nullptr)
+        return name + " is covered by '" + PathOf(top->gameObject()) + "'";
+    return {};
+}
+
+}  // namespace
+
+namespace {
+
+// The object's name, with "#k" for the k-th (k > 1) of its siblings (or of the roots) that
+// share it, so that every path names one object.
+std::string Step(const engine::GameObject& object) {
+    int same = 0;
+    if (const engine::GameObject* parent = object.parent()) {
+        for (const engine::Transform* t : parent->transform().children()) {
+            if (&t->gameObject() == &object) break;
+            same += t->gameObject().name == object.name;
+        }
+    } else {
+        for (const auto& o : object.scene().objects()) {
+            if (o.get() == &object) break;
+            same += !o->parent() && o->name == object.name;
+        }
+    }
+    return same == 0 ? object.name : object.name + "#" + std::to_string(same + 1);
+}
+
+}  // namespace
+
+std::string PathOf(const engine::GameObject& object) {
+    std::string path = Step(object);
+    for (const engine::GameObject* o = object.parent(); o; o = o->parent())
+        path = Step(*o) + "/" + path;
+    return path;
+}
+
+std::vector<Button> Reachable(engine::Engine& engine) {
+    std::vector<Button> out;
+    for (const auto& obj : engine.scene().objects())
+        if (IsButton(*obj) && WhyNot(engine, *obj).empty())
+            out.push_back({obj.get(), PathOf(*obj), ShortName(*obj)});
+    return out;
+}
+
+std::string Press(engine::Engine& engine, const std::string& nameOrPath) {
+    // Several windows may each have a button of one name: the one a tap can reach wins.
+    std::vector<engine::GameObject*> candidates;
+    for (const auto& obj : engine.scene().objects())
+        if (IsButton(*obj) && ShortName(*obj) == nameOrPath) candidates.push_back(obj.get());
+    if (candidates.empty())
+        for (const auto& obj : engine.scene().objects())
+            if (IsButton(*obj) && PathOf(*obj) == nameOrPath) candidates.push_back(obj.get());
+    if (candidates.empty()) {
+        std::string names;
+        for (const Button& b : Reachable(engine))
+            if (!b.name.empty()) names += (names.empty() ? "" : ", ") + b.name;
+        return "no button '" + nameOrPath + "' (reachable now: " +
+               (names.empty() ? std::string("none") : names) + ")";
+    }
+    std::string why;
+    for (engine::GameObject* object : candidates) {
+        why = WhyNot(engine, *object);
+        if (!why.empty()) continue;
+        if (TapWidget(*object)) {
+            engine::TapDispatcher* taps = Dispatcher(engine);
+            if (!taps) return "the scene has no tap dispatcher";
+            taps->TapAt(ScreenCentre(engine, *object));
+        } else {
+            // A click area in the world takes the tap as the dispatcher would hand it over.
+            for (engine::ITapHandler* h : Handlers(*object)) h->OnTap();
+        }
+        return {};
+    }
+    return why;
+}
+
+void WriteStack(JsonWriter& json) {
+    const game::MainMenuController* menu = game::MainMenuController::Instance;
+    if (!menu) {
+        json.Null();
+        return;
+    }
+    json.BeginArray();
+    for (game::MainMenuState s : menu->StackCall) json.String(game::MainMenuStateName(s));
+    json.EndArray();
+}
+
+void WriteUi(JsonWriter& json, engine::Engine& engine) {
+    const game::MainMenuController* menu = game::MainMenuController::Instance;
+    json.BeginObject();
+    json.Key("stack");
+    WriteStack(json);
+    json.Key("message");
+    const engine::LabelWidget* message =
+        menu && menu->Message ? menu->Message->gameObject().GetComponent<engine::LabelWidget>()
+                              : nullptr;
+    if (message && menu->IsMessageShown())
+        json.String(message->text);
+    else
+        json.Null();
+    json.Key("windows");
+    json.BeginArray();
+    if (menu) {
+        for (game::MainMenuState s : menu->StackCall) {
+            for (const game::MenuState& row : menu->states) {
+                if (row.state != s || !row.go || !row.go->activeInHierarchy()) continue;
+                json.BeginObject();
+                json.Key("state");
+                json.String(game::MainMenuStateName(s));
+                if (row.control) {
+                    for (const auto& [field, label] : row.control->NamedLabels()) {
+                        json.Key(field);
+                        if (label)
+                            json.String(label->text);
+                        else
+                            json.Null();
+                    }
+                    if (auto colour = row.control->PriceColor()) {
+                        json.Key("PriceColor");
+                        json.String(*colour);
+                    }
+                }
+                json.EndObject();
+                break;
+            }
+        }
+    }
+    json.EndArray();
+    json.Key("buttons");
+    json.BeginArray();
+    for (const Button& b : Reachable(engine)) {
+        json.BeginObject();
+        json.Key("path");
+        json.String(b.path);
+        json.Key("name");
+        if (b.name.empty())
+            json.Null();
+        else
+            json.String(b.name);
+        json.EndObject();
+    }
+    json.EndArray();
+    json.EndObject();
+}
+
+}  // namespace app::UiButtons

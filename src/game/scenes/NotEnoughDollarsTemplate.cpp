@@ -1,0 +1,41 @@
+#include "game/scenes/NotEnoughDollarsTemplate.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "game/scenes/HudTemplate.h"
+#include "game/scenes/WindowTemplate.h"
+#include "game/ui/ButtonName.h"
+#include "game/ui/MainMenuController.h"
+#include "game/ui/NotEnoughDollarsControl.h"
+#include "game/ui/UiButton.h"
+
+namespace game::menu {
+
+namespace {
+constexpr float kWidth = 520.0f;
+constexpr float kHeight = 360.0f;
+}  // namespace
+
+void CreateNotEnoughDollarsWindow(engine::Scene& scene) {
+    MainMenuController* menu = MainMenuController::Instance;
+    if (!menu) return;
+    window::Frame f = window::CreateFrame(scene, kNotEnoughDollars, kWidth, kHeight,
+                                          "Не достаточно долларов", hud::kDollarIcon);
+    auto* control = f.root->AddComponent<NotEnoughDollarsControl>();
+    control->Title = f.title;
+    control->Text = window::AddLabel(scene, f.panel, "Text", {0.0f, -20.0f}, {kWidth - 80.0f, 96.0f},
+                                     window::kTextFont,
+                                     "Доллары можно получить за особые уровни зданий и награды");
+    UiButton* shop = window::AddButton(scene, f.panel, "ShopBtn", {0.0f, -kHeight * 0.5f + 56.0f},
+                                       {240.0f, 56.0f}, "В магазин");
+    shop->onClick = [] {
+        if (MainMenuController::Instance)
+            MainMenuController::Instance->ChangeState(MainMenuState::Shop, true, true);
+    };
+    shop->gameObject().AddComponent<ButtonName>("shop");
+    control->ShopBtn = &shop->gameObject();
+    control->ShopBtn->SetActive(false);  // until the game has a shop
+    menu->states.push_back({f.root, MainMenuState::NotEnoughDollars, control});
+}
+
+}  // namespace game::menu
