@@ -10,7 +10,9 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Widget.h"
+#include "engine/ui/WidgetRaycaster.h"
 
 namespace backend {
 
@@ -31,6 +33,15 @@ constexpr std::size_t kMaxCachedLayouts = 4096;
 // Text smaller than this many pixels is not drawn at all.
 constexpr int kMinPixelSize = 4;
 constexpr int kMaxPixelSize = 200;
+// A too wide label shrinks down to this share of its size before it wraps.
+constexpr float kMostShrink = 0.75f;
+
+// The widest line (a wrapped layout reports the box's width as its own).
+float Widest(const LabelLayout& layout) {
+    float w = 0.0f;
+    for (const LaidLine& l : layout.lines) w = std::max(w, l.width);
+    return layout.lines.empty() ? layout.width : w;
+}
 
 TextAlign ToLayoutAlign(engine::TextAlign a) {
     switch (a) {
@@ -269,6 +280,91 @@ const LabelLayout& SceneDrawer::LayoutOf(const std::string& text, int pixelSize,
     return out;
 }
 
+const LabelLayout& SceneDrawer::FitLayout(const std::string& text, int& pixelSize,
+                                          TextAlign align, float boxWidth, float boxHeight) {
+    std::string key = text;
+    key += '\x1e';
+    key += std::to_string(pixelSize);
+    key += static_cast<char>('0' + static_cast<int>(align));
+    key += std::to_string(static_cast<int>(boxWidth));
+    key += 'x';
+    key += std::to_string(static_cast<int>(boxHeight));
+    if (auto it = fits_.find(key); it != fits_.end()) {
+        pixelSize = it->second.first;
+        return it->second.second;
+    }
+    if (fits_.size() >= kMaxCachedLayouts) fits_.clear();
+    auto fits = [&](const LabelLayout& l) {
+        return Widest(l) <= boxWidth + 0.5f && l.height <= boxHeight + 0.5f;
+    };
+    auto keep = [&](int size, const LabelLayout& l) -> const LabelLayout& {
+        pixelSize = size;
+        auto& slot = fits_[key];
+        slot = {size, l};
+        return slot.second;
+    };
+    // One line, as large as the box allows down to the most it may shrink.
+    const int least = std::max(kMinPixelSize, static_cast<int>(std::ceil(pixelSize * kMostShrink)));
+    const LabelLayout& whole = LayoutOf(text, pixelSize, align, 0.0f);
+    if (fits(whole)) return keep(pixelSize, whole);
+    const float widest = Widest(whole);
+    int size = widest > boxWidth && widest > 0.0f
+                   ? static_cast<int>(std::floor(static_cast<float>(pixelSize) * boxWidth / widest))
+                   : pixelSize - 1;
+    for (size = std::min(size, pixelSize - 1); size >= least; --size) {
+        const LabelLayout& l = LayoutOf(text, size, align, 0.0f);
+        if (fits(l)) return keep(size, l);
+        // Too tall even on one line: wrapping cannot help at this size.
+        if (Widest(l) <= boxWidth) break;
+    }
+    // Lines at the box's width, shrinking in small steps until they fit its height.
+    int last = pixelSize;
+    for (size = pixelSize; size >= kMinPixelSize;
+         size = std::min(size - 1, static_cast<int>(static_cast<float>(size) * 0.94f))) {
+        last = size;
+        const LabelLayout& l = LayoutOf(text, size, align, boxWidth);
+        if (fits(l)) return keep(size, l);
+    }
+    // Nothing fits (a box smaller than the smallest text): the smallest, as it is.
+    return keep(last, LayoutOf(text, last, align, boxWidth));
+}
+
+SceneDrawer::LabelFit SceneDrawer::FitOf(const engine::LabelWidget& label,
+                                         const engine::ScreenInfo& screen) {
+    LabelFit fit;
+    const engine::CanvasRect r = engine::WidgetRaycaster::RectOf(label, screen);
+    fit.boxWidth = r.width;
+    fit.boxHeight = r.height;
+    if (label.text.empty() || screen.height <= 0) return fit;
+    const float pixelsPerUnit = static_cast<float>(screen.height) / engine::Canvas::kReferenceHeight;
+    int size = std::min(static_cast<int>(std::lround(label.fontSize * pixelsPerUnit)), kMaxPixelSize);
+    const LabelLayout& lay = FitLayout(label.text, size, ToLayoutAlign(label.align),
+                                       r.width * pixelsPerUnit, r.height * pixelsPerUnit);
+    fit.width = Widest(lay) / pixelsPerUnit;
+    fit.height = lay.height / pixelsPerUnit;
+    fit.pixelSize = size;
+    return fit;
+}
+
+void SceneDrawer::AddClipped(DrawList& list, float x0, float y0, float x1, float y1, Rgba8 colour,
+                             const DrawKey& key, UvRect uv) const {
+    if (clipping_) {
+        const float w = x1 - x0, h = y1 - y0;
+        if (w <= 0.0f || h <= 0.0f) return;
+        const float cx0 = std::max(x0, clipX0_), cy0 = std::max(y0, clipY0_);
+        const float cx1 = std::min(x1, clipX1_), cy1 = std::min(y1, clipY1_);
+        if (cx0 >= cx1 || cy0 >= cy1) return;
+        const float du = uv.u1 - uv.u0, dv = uv.v1 - uv.v0;
+        uv = {uv.u0 + du * (cx0 - x0) / w, uv.v0 + dv * (cy0 - y0) / h,
+              uv.u0 + du * (cx1 - x0) / w, uv.v0 + dv * (cy1 - y0) / h};
+        x0 = cx0;
+        y0 = cy0;
+        x1 = cx1;
+        y1 = cy1;
+    }
+    list.AddRect(x0, y0, x1, y1, 0, colour, key, uv);
+}
+
 void SceneDrawer::SyncGlyphs() {
     for (const AtlasDirtyRegion& d : glyphs_.TakeDirtyRegions()) {
         const int size = glyphs_.PageSize();
@@ -291,9 +387,17 @@ TextureId SceneDrawer::PageTexture(int page) const {
 }
 
 void SceneDrawer::EmitText(const LabelLayout& layout, const TextFrame& frame, float outlinePixels,
-                           Rgba8 colour, Rgba8 outline, int layer, DrawList& list) {
+                           Rgba8 colour, Rgba8 outline, int layer, DrawList& list, bool clipped) {
     auto at = [&frame](float x, float y) { return frame.At(x, y); };
     auto quad = [&](const TextQuad& q, float dx, float dy, Rgba8 c) {
+        if (clipped) {
+            // Widget text is upright: its quads are rectangles the scroll view can cut.
+            const engine::Vec3 lo = at(q.x0 + dx, q.y1 + dy), hi = at(q.x1 + dx, q.y0 + dy);
+            AddClipped(list, lo.x, lo.y, hi.x, hi.y, c,
+                       DrawKey{layer, 0, PageTexture(q.page), DrawMode::AlphaMask},
+                       {q.u0, q.v1, q.u1, q.v0});
+            return;
+        }
         // Layout y runs down and v with it: the quad's top takes v0.
         list.AddQuad({at(q.x0 + dx, q.y1 + dy), at(q.x1 + dx, q.y1 + dy), at(q.x1 + dx, q.y0 + dy),
                       at(q.x0 + dx, q.y0 + dy)},
@@ -375,7 +479,23 @@ void SceneDrawer::VisitWidget(const engine::GameObject& object, const engine::Ca
     }
     std::sort(children.begin(), children.end(),
               [](const auto& a, const auto& b) { return a.first < b.first; });
+    // What lies under a scroll view shows only inside it (and inside any view around it).
+    const bool wasClipping = clipping_;
+    const float old[4] = {clipX0_, clipY0_, clipX1_, clipY1_};
+    if (widget && dynamic_cast<const engine::ScrollView*>(widget)) {
+        const float x0 = rect.x, y0 = rect.y, x1 = rect.x + rect.width, y1 = rect.y + rect.height;
+        clipX0_ = clipping_ ? std::max(clipX0_, x0) : x0;
+        clipY0_ = clipping_ ? std::max(clipY0_, y0) : y0;
+        clipX1_ = clipping_ ? std::min(clipX1_, x1) : x1;
+        clipY1_ = clipping_ ? std::min(clipY1_, y1) : y1;
+        clipping_ = true;
+    }
     for (const auto& [key, child] : children) VisitWidget(*child, rect, pixelsPerUnit, list);
+    clipping_ = wasClipping;
+    clipX0_ = old[0];
+    clipY0_ = old[1];
+    clipX1_ = old[2];
+    clipY1_ = old[3];
 }
 
 void SceneDrawer::DrawWidget(const engine::Widget& widget, const engine::CanvasRect& r,
@@ -383,25 +503,26 @@ void SceneDrawer::DrawWidget(const engine::Widget& widget, const engine::CanvasR
     const DrawKey artKey{0, 0, art_.texture()};
     if (const auto* sprite = dynamic_cast<const engine::SpriteWidget*>(&widget)) {
         if (sprite->sprite.empty() || sprite->color.a <= 0.0f) return;
-        list.AddRect(r.x, r.y, r.x + r.width, r.y + r.height, 0, ToRgba8(sprite->color), artKey,
-                     art_.Region(sprite->sprite).uv);
+        AddClipped(list, r.x, r.y, r.x + r.width, r.y + r.height, ToRgba8(sprite->color), artKey,
+                   art_.Region(sprite->sprite).uv);
         ++counts_.widgets;
     } else if (const auto* bar = dynamic_cast<const engine::ProgressBar*>(&widget)) {
         const UvRect white = art_.White().uv;
-        list.AddRect(r.x, r.y, r.x + r.width, r.y + r.height, 0, ToRgba8(bar->background), artKey,
-                     white);
+        AddClipped(list, r.x, r.y, r.x + r.width, r.y + r.height, ToRgba8(bar->background), artKey,
+                   white);
         const float v = std::clamp(bar->value, 0.0f, 1.0f);
         if (v > 0.0f)
-            list.AddRect(r.x, r.y, r.x + r.width * v, r.y + r.height, 0, ToRgba8(bar->fill), artKey,
-                         white);
+            AddClipped(list, r.x, r.y, r.x + r.width * v, r.y + r.height, ToRgba8(bar->fill),
+                       artKey, white);
         ++counts_.widgets;
     } else if (const auto* label = dynamic_cast<const engine::LabelWidget*>(&widget)) {
         if (label->text.empty() || label->color.a <= 0.0f) return;
-        const int pixelSize = static_cast<int>(std::lround(label->fontSize * pixelsPerUnit));
+        int pixelSize = static_cast<int>(std::lround(label->fontSize * pixelsPerUnit));
         if (pixelSize < kMinPixelSize) return;
-        const float maxWidth = r.width * pixelsPerUnit;
-        const LabelLayout& lay = LayoutOf(label->text, std::min(pixelSize, kMaxPixelSize),
-                                          ToLayoutAlign(label->align), maxWidth);
+        pixelSize = std::min(pixelSize, kMaxPixelSize);
+        const LabelLayout& lay =
+            FitLayout(label->text, pixelSize, ToLayoutAlign(label->align), r.width * pixelsPerUnit,
+                      r.height * pixelsPerUnit);
         const float unit = 1.0f / pixelsPerUnit;
         float left = r.x;
         // Wrapped layouts are as wide as the box and aligned inside it; others align here.
@@ -413,7 +534,7 @@ void SceneDrawer::DrawWidget(const engine::Widget& widget, const engine::CanvasR
         const float top = r.y + (r.height + lay.height * unit) / 2.0f;
         EmitText(lay, {{left, top, 0}, {unit, 0, 0}, {0, -unit, 0}},
                  std::max(1.0f, static_cast<float>(pixelSize) / 14.0f), ToRgba8(label->color),
-                 ToRgba8(label->outlineColor), 0, list);
+                 ToRgba8(label->outlineColor), 0, list, clipping_);
         ++counts_.widgets;
     }
 }

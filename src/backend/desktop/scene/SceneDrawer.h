@@ -22,8 +22,11 @@
 // Widgets (engine/ui/Widget.h), after all cameras: canvases by sortingOrder then creation;
 // inside one, parents before children, siblings by `order` then sibling index; a widget's
 // rectangle is laid out in its parent widget's (the canvas for the first level). Sprite widgets
-// and progress bars come from the art atlas (bars from its white block), label widgets are
-// laid out in their rectangle (wrapped at its width, aligned, centred vertically).
+// and progress bars come from the art atlas (bars from its white block). Label widgets never
+// leave their rectangle: a text too wide first shrinks (to three quarters of its size at
+// most), then wraps at the rectangle's width and shrinks further until its lines fit the
+// height; it is aligned and centred vertically. A ScrollView clips what lies under it to its
+// rectangle.
 //
 // Everything of the world shares one texture and one key, so the sprites of a whole city are
 // one draw call and the labels one more (per glyph page).
@@ -46,6 +49,7 @@ namespace engine {
 class GameObject;
 class Scene;
 class Widget;
+class LabelWidget;
 struct CanvasRect;
 }  // namespace engine
 
@@ -83,6 +87,16 @@ class SceneDrawer {
     const Counts& counts() const { return counts_; }
     // The language tag used for shaping (language-specific glyph forms).
     void SetLanguageTag(std::string tag);
+
+    // How a label widget's text is laid out on this screen, in canvas units: the laid-out
+    // text's extent next to its rectangle's, and the pixel size chosen.
+    struct LabelFit {
+        float width = 0, height = 0;
+        float boxWidth = 0, boxHeight = 0;
+        int pixelSize = 0;
+        bool Fits() const { return width <= boxWidth + 0.01f && height <= boxHeight + 0.01f; }
+    };
+    LabelFit FitOf(const engine::LabelWidget& label, const engine::ScreenInfo& screen);
 
   private:
     struct Affine {
@@ -131,10 +145,17 @@ class SceneDrawer {
     Kind KindOf(const engine::Component& c);
     const LabelLayout& LayoutOf(const std::string& text, int pixelSize, TextAlign align,
                                 float maxWidth);
+    // The label's text fitted into a box of layout pixels (see the header comment); the
+    // chosen size in pixelSize.
+    const LabelLayout& FitLayout(const std::string& text, int& pixelSize, TextAlign align,
+                                 float boxWidth, float boxHeight);
+    // A widget rectangle, cut to the scroll view it lies in (its texture coordinates with it).
+    void AddClipped(DrawList& list, float x0, float y0, float x1, float y1, Rgba8 colour,
+                    const DrawKey& key, UvRect uv) const;
     void SyncGlyphs();
     TextureId PageTexture(int page) const;
     void EmitText(const LabelLayout& layout, const TextFrame& frame, float outlinePixels,
-                  Rgba8 colour, Rgba8 outline, int layer, DrawList& list);
+                  Rgba8 colour, Rgba8 outline, int layer, DrawList& list, bool clipped = false);
     void VisitWidget(const engine::GameObject& object, const engine::CanvasRect& parent,
                      float pixelsPerUnit, DrawList& list);
     void DrawWidget(const engine::Widget& widget, const engine::CanvasRect& rect,
@@ -147,6 +168,11 @@ class SceneDrawer {
     std::vector<TextureId> pages_;
     std::string language_;
     std::unordered_map<std::string, LabelLayout> layouts_;
+    // Fitted label layouts with their pixel size, by text, size, alignment and box.
+    std::unordered_map<std::string, std::pair<int, LabelLayout>> fits_;
+    // The rectangle of the scroll view being walked (canvas units), when there is one.
+    bool clipping_ = false;
+    float clipX0_ = 0, clipY0_ = 0, clipX1_ = 0, clipY1_ = 0;
     std::string keyScratch_;
 
     // Per camera.

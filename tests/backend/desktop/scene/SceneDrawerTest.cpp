@@ -19,6 +19,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Clock.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Widget.h"
 
 namespace backend {
@@ -211,6 +212,98 @@ TEST_F(SceneDrawerTest, WidgetsAreLaidOutInCanvasUnitsParentsFirst) {
     DrawList none;
     drawer->DrawOverlay(scene, {1920, 1080, 1}, none, vp);
     EXPECT_EQ(none.itemCount(), 0u);
+}
+
+TEST_F(SceneDrawerTest, LabelTextsShrinkThenWrapToStayInsideTheirBox) {
+    auto* canvasObj = scene.CreateGameObject("Window");
+    canvasObj->AddComponent<engine::Canvas>();
+    auto* label = scene.CreateGameObject("Text", canvasObj)->AddComponent<engine::LabelWidget>();
+    label->fontSize = 30;
+    const engine::ScreenInfo screen{1280, 720, 1};
+    struct Case {
+        const char* text;
+        engine::Vec2 box;
+        const char* what;
+        bool shrinks, wraps;
+    };
+    const Case cases[] = {
+        {"Upgrade", {300, 40}, "fits as it is", false, false},
+        {"Nicht genug Dollar", {250, 40}, "a little too wide: shrinks on one line", true, false},
+        {"Dollar gibt es fur besondere Gebaudestufen und fur Belohnungen", {260, 110},
+         "far too wide: wraps", true, true},
+        {"建築達到特定等級或領取獎勵即可獲得美元", {200, 80}, "no spaces: wraps anywhere", true, true},
+        {"Unbreakableverylongwordwithoutanyspaceatall", {120, 40}, "one long word", true, false},
+    };
+    for (const Case& c : cases) {
+        label->text = c.text;
+        label->size = c.box;
+        const SceneDrawer::LabelFit fit = drawer->FitOf(*label, screen);
+        EXPECT_TRUE(fit.Fits()) << c.what << ": " << fit.width << " x " << fit.height << " in "
+                                << fit.boxWidth << " x " << fit.boxHeight;
+        EXPECT_EQ(fit.pixelSize < 30, c.shrinks) << c.what;
+        EXPECT_EQ(fit.height > 30 * 1.6f, c.wraps) << c.what << ": " << fit.height;
+        // It shrinks to three quarters at most before it wraps.
+        if (c.shrinks && !c.wraps && std::string(c.what) != "one long word") {
+            EXPECT_GE(fit.pixelSize, 23) << c.what;
+        }
+    }
+}
+
+TEST_F(SceneDrawerTest, AScrollViewCutsWhatLiesUnderItToItsRectangle) {
+    auto* canvasObj = scene.CreateGameObject("Window");
+    canvasObj->AddComponent<engine::Canvas>();
+    auto* viewObj = scene.CreateGameObject("List", canvasObj);
+    auto* view = viewObj->AddComponent<engine::ScrollView>();
+    view->anchor = {0, 0};
+    view->pivot = {0, 0};
+    view->offset = {100, 100};
+    view->size = {200, 100};
+    auto* rowObj = scene.CreateGameObject("Row", viewObj);
+    auto* row = rowObj->AddComponent<engine::SpriteWidget>();
+    row->sprite = "Coin";
+    row->anchor = {0, 0};
+    row->pivot = {0, 0};
+    row->offset = {-50, 50};  // sticks out left and above
+    row->size = {100, 100};
+    auto* outsideObj = scene.CreateGameObject("Gone", viewObj);
+    auto* outside = outsideObj->AddComponent<engine::SpriteWidget>();
+    outside->sprite = "Coin";
+    outside->anchor = {0, 0};
+    outside->pivot = {0, 0};
+    outside->offset = {400, 0};  // wholly outside
+    outside->size = {50, 50};
+    // A sibling of the view is not cut.
+    auto* freeObj = scene.CreateGameObject("Free", canvasObj);
+    auto* free = freeObj->AddComponent<engine::SpriteWidget>();
+    free->sprite = "Coin";
+    free->anchor = {0, 0};
+    free->pivot = {0, 0};
+    free->size = {50, 50};
+
+    DrawList list;
+    engine::Mat4 vp;
+    drawer->DrawOverlay(scene, {1280, 720, 1}, list, vp);
+    ASSERT_EQ(list.itemCount(), 2u);
+    const DrawVertex* v = list.vertices().data();
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    for (int i = 0; i < 4; ++i) {
+        x0 = std::min(x0, v[i].x);
+        y0 = std::min(y0, v[i].y);
+        x1 = std::max(x1, v[i].x);
+        y1 = std::max(y1, v[i].y);
+    }
+    EXPECT_FLOAT_EQ(x0, 100);  // cut at the view's left edge
+    EXPECT_FLOAT_EQ(x1, 150);
+    EXPECT_FLOAT_EQ(y0, 150);
+    EXPECT_FLOAT_EQ(y1, 200);  // and at its top
+    // The texture is cut with it: half of the sprite's width and height remain.
+    const UvRect whole = art.Region("Coin").uv;
+    float u0 = 1e9f, u1 = -1e9f;
+    for (int i = 0; i < 4; ++i) {
+        u0 = std::min(u0, v[i].u);
+        u1 = std::max(u1, v[i].u);
+    }
+    EXPECT_NEAR(u1 - u0, (whole.u1 - whole.u0) * 0.5f, 1e-5f);
 }
 
 // In a running game the camera's walk hands its canvases to the overlay of the same frame; a
