@@ -45,14 +45,16 @@ const std::vector<TrackPoint> kTrack3d = {
 constexpr Vec3 kStorageStop2d{160, -60}, kStorageStop3d{4, 0, -6};
 
 constexpr Vec3 kLabelSpawn2d{0, 160}, kLabelSpawn3d{0, 8, 0};
-constexpr Vec3 kLevelLabel2d{0, 280}, kLevelLabel3d{0, 9, 0};
-constexpr Vec3 kLevelUp2d{60, 240}, kLevelUp3d{0, 8, 4};
+// In 2D the bank stands right under the road, so its level label, arrows and boost panel sit
+// on its front rather than above it, where they would cover the road.
+constexpr Vec3 kLevelLabel2d{-90, 118}, kLevelLabel3d{0, 9, 0};
+constexpr Vec3 kLevelUp2d{-126, 70}, kLevelUp3d{0, 8, 4};
 constexpr Vec3 kManagerSpawn2d{-260, 40}, kManagerSpawn3d{-9, 0, 4};
 constexpr Vec3 kPlayBtn2d{0, 200}, kPlayBtn3d{0, 6, 0};
 constexpr Vec3 kBody2d{0, 140}, kBody3d{0, 5, 0};  // the click area
 constexpr Vec3 kBodySize2d{360, 280}, kBodySize3d{16, 10, 20};
 // The boost panel: four icon slots in a row, the multiplier and the time left under them.
-constexpr Vec3 kBoostPanel2d{-160, 240}, kBoostPanel3d{-6, 10, 0};
+constexpr Vec3 kBoostPanel2d{-166, 16}, kBoostPanel3d{-6, 10, 0};
 constexpr int kBoostSlots = 4;
 
 }  // namespace

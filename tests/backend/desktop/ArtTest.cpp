@@ -135,6 +135,46 @@ TEST(Art, TheHeadUpDisplayAndWindowSpritesHaveEntries) {
     EXPECT_TRUE(missing.empty()) << "sprites without an entry:" << missing;
 }
 
+// The bank stands right under the road in 2D: its level text, level-up arrows and boost
+// panel must not cover the road (which they did when they hung above the building).
+TEST(Art, TheBanksLabelArrowsAndBoostPanelStayOffTheRoad) {
+    engine::VirtualClock clock;
+    engine::Engine engine(clock);
+    game::BuildGameScene(engine, {});
+    engine.AdvanceVirtual(0.1);
+    auto* bank = game::CityController::instance->Bank;
+    ASSERT_NE(bank, nullptr);
+    // The road's lower edge: the pavement piece nearest to the bank, its art box placed there.
+    const Entry* road = Find("roadSegment");
+    ASSERT_NE(road, nullptr);
+    const engine::Vec3 at = bank->transform().position();
+    float roadBottom = 1e9f;
+    for (const auto& object : engine.scene().objects()) {
+        if (object->name != "Pavement") continue;
+        const engine::Vec3 p = object->transform().position();
+        if (std::abs(p.x - at.x) > 600.0f) continue;
+        roadBottom = std::min(roadBottom, p.y - road->height * road->pivotY);
+    }
+    ASSERT_LT(roadBottom, 1e9f);
+    auto topOf = [](const engine::GameObject& o, float halfHeight) {
+        return o.transform().position().y + halfHeight;
+    };
+    const float labelHalf = 15.0f;  // half the line of a world label
+    EXPECT_LT(topOf(bank->LevelStr->gameObject(), labelHalf), roadBottom);
+    for (engine::GameObject* arrow : bank->LevelUp) {
+        const Entry* e = Find(arrow->GetComponent<engine::SpriteRenderer>()->sprite);
+        ASSERT_NE(e, nullptr);
+        EXPECT_LT(topOf(*arrow, e->height * (1.0f - e->pivotY)), roadBottom) << arrow->name;
+    }
+    for (engine::SpriteRenderer* icon : bank->BoostIcons) {
+        const Entry* e = Find(icon->sprite);
+        ASSERT_NE(e, nullptr);
+        EXPECT_LT(topOf(icon->gameObject(), e->height * (1.0f - e->pivotY)), roadBottom);
+    }
+    EXPECT_LT(topOf(bank->boostSpeed->gameObject(), labelHalf), roadBottom);
+    engine.scene().Clear();
+}
+
 TEST(Art, NamesAreUniqueAndFoundAsThemselves) {
     std::set<std::string_view> seen;
     for (const Entry& e : Entries()) {
