@@ -370,11 +370,12 @@ TEST(SimEndToEnd, AWindowIsInspectedPressedShutAndTheBackKeyQuitsAtTheRoot) {
     EXPECT_EQ(u["windows"][0]["state"].s, "NotEnoughDollars");
     EXPECT_EQ(u["windows"][0]["Title"].s, "Not enough dollars");
     EXPECT_FALSE(u["windows"][0]["Text"].s.empty());
-    // The veil takes the city's taps: only the window's close button is left to press (the
-    // shop's button waits for the shop).
-    EXPECT_EQ(Names(u["buttons"], "name"), std::vector<std::string>{"back"});
+    // The veil takes the city's taps: only the window's close and OK buttons are left to press
+    // (the shop's button waits for the shop).
+    EXPECT_EQ(Names(u["buttons"], "name"), (std::vector<std::string>{"back", "-"}));
     EXPECT_EQ(Names(u["buttons"], "path"),
-              std::vector<std::string>{"Windows/NotEnoughDollars/Panel/Close"});
+              (std::vector<std::string>{"Windows/NotEnoughDollars/Panel/Close",
+                                        "Windows/NotEnoughDollars/Panel/OkBtn"}));
     EXPECT_TRUE(sim.runner.Execute("press sound", 7));
     EXPECT_EQ(sim.err.str(), "sim: line 7: 'Hud/SoundBtn' is covered by 'Windows/NotEnoughDollars'\n");
     sim.err.str("");
@@ -387,7 +388,7 @@ TEST(SimEndToEnd, AWindowIsInspectedPressedShutAndTheBackKeyQuitsAtTheRoot) {
     // By path, as `ui` prints it, and by the back key.
     game::MainMenuController::Instance->ChangeState(game::MainMenuState::NotEnoughDollars, true,
                                                     true);
-    sim.Do("press Windows/NotEnoughDollars/Panel/Close");
+    sim.Do("press Windows/NotEnoughDollars/Panel/OkBtn");
     EXPECT_EQ(Names(sim.State()["menu"]), std::vector<std::string>{"Start"});
     game::MainMenuController::Instance->ChangeState(game::MainMenuState::NotEnoughDollars, true,
                                                     true);

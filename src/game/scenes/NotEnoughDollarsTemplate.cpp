@@ -12,8 +12,9 @@
 namespace game::menu {
 
 namespace {
-constexpr float kWidth = 520.0f;
-constexpr float kHeight = 360.0f;
+constexpr float kWidth = 540.0f;
+constexpr float kHeight = 380.0f;
+constexpr float kButtonsY = -kHeight * 0.5f + 58.0f;
 }  // namespace
 
 void CreateNotEnoughDollarsWindow(engine::Scene& scene) {
@@ -23,11 +24,17 @@ void CreateNotEnoughDollarsWindow(engine::Scene& scene) {
                                           "Не достаточно долларов", hud::kDollarIcon);
     auto* control = f.root->AddComponent<NotEnoughDollarsControl>();
     control->Title = f.title;
-    control->Text = window::AddLabel(scene, f.panel, "Text", {0.0f, -20.0f}, {kWidth - 80.0f, 96.0f},
+    control->Text = window::AddLabel(scene, f.panel, "Text", {0.0f, -22.0f}, {kWidth - 80.0f, 100.0f},
                                      window::kTextFont,
                                      "Доллары можно получить за особые уровни зданий и награды");
-    UiButton* shop = window::AddButton(scene, f.panel, "ShopBtn", {0.0f, -kHeight * 0.5f + 56.0f},
-                                       {240.0f, 56.0f}, "В магазин");
+    UiButton* ok = window::AddButton(scene, f.panel, "OkBtn", {0.0f, kButtonsY}, {200.0f, 56.0f},
+                                     "Хорошо");
+    ok->onClick = [] {
+        if (MainMenuController::Instance) MainMenuController::Instance->Back();
+    };
+    control->OkBtn = ok->gameObject().GetComponent<engine::SpriteWidget>();
+    UiButton* shop = window::AddButton(scene, f.panel, "ShopBtn", {-115.0f, kButtonsY},
+                                       {200.0f, 56.0f}, "В магазин");
     shop->onClick = [] {
         if (MainMenuController::Instance)
             MainMenuController::Instance->ChangeState(MainMenuState::Shop, true, true);

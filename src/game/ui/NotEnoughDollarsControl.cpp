@@ -1,13 +1,16 @@
 #include "game/ui/NotEnoughDollarsControl.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Widget.h"
 #include "game/ui/MainMenuController.h"
 
 namespace game {
 
 void NotEnoughDollarsControl::Show() {
     const MainMenuController* menu = MainMenuController::Instance;
-    if (ShopBtn) ShopBtn->SetActive(menu && menu->GetInformer(MainMenuState::Shop) != nullptr);
+    const bool shop = menu && menu->GetInformer(MainMenuState::Shop) != nullptr;
+    if (ShopBtn) ShopBtn->SetActive(shop);
+    if (OkBtn) OkBtn->offset.x = shop ? kOkAside : 0.0f;
 }
 
 std::vector<std::pair<std::string, const engine::LabelWidget*>>

@@ -5,12 +5,14 @@
 
 namespace engine {
 class GameObject;
+class SpriteWidget;
 }
 
 namespace game {
 
 class NotEnoughDollarsControl : public BaseControlInformer {
 public:
+    static constexpr float kOkAside = 115.0f;
     void Show() override;
     std::vector<std::pair<std::string, const engine::LabelWidget*>> NamedLabels() const override;
 
@@ -18,6 +20,8 @@ public:
     const engine::LabelWidget* Title = nullptr;
     const engine::LabelWidget* Text = nullptr;
     engine::GameObject* ShopBtn = nullptr;
+    // Closes the window; it moves aside when the shop's button shows.
+    engine::SpriteWidget* OkBtn = nullptr;
 };
 
 }  // namespace game
