@@ -6,6 +6,9 @@
 //   BM_PlayResidentMemory  resident memory of the window game after 300 frames, the start city
 //                          and the full one, each in its own process (budget 200 MB).
 //   BM_PlayFullCityFrame   a whole frame in the window (game, draw lists, GL submission).
+//   BM_PlayWindowOpenFrame the same frame with a window open over the city (the not-enough-
+//                          dollars window) against frames with it closed, alternating in the
+//                          same run: open_over_closed within 1.1.
 //   BM_StartToFirstFrame   from nothing to the first frame on screen: window, GL, fonts, art
 //                          baked, game started, one frame drawn and finished (budget 500 ms).
 // The window ones run on the display in DISPLAY, or a private Xvfb when there is none.
@@ -38,6 +41,7 @@
 #include "engine/render/Camera.h"
 #include "game/buildings/Floor.h"
 #include "game/city/CityController.h"
+#include "game/ui/MainMenuController.h"
 
 namespace {
 
@@ -242,6 +246,58 @@ void BM_PlayFullCityFrame(benchmark::State& state) {
     fs::remove_all(dir);
 }
 BENCHMARK(BM_PlayFullCityFrame)->Unit(benchmark::kMillisecond);
+
+void BM_PlayWindowOpenFrame(benchmark::State& state) {
+    if (!EnsureDisplay(state)) return;
+    const fs::path dir = ScratchDir("window");
+    app::PlayOptions options;
+    options.frames = 1;
+    options.dataDir = dir.string();
+    app::PlaySession session(options);
+    std::string error;
+    if (session.Start(error) != app::PlaySession::StartResult::Started) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    bench::GrowFullCity([&](int frames) {
+        for (int i = 0; i < frames; ++i) {
+            session.Frame();
+            session.Present();
+        }
+    });
+    auto* menu = game::MainMenuController::Instance;
+    if (!menu) {
+        state.SkipWithError("the game has no menu");
+        return;
+    }
+    auto frames = [&](int n) {
+        const auto start = Clock::now();
+        for (int i = 0; i < n; ++i) {
+            session.Frame();
+            session.Present();
+        }
+        return std::chrono::duration<double>(Clock::now() - start).count() / n;
+    };
+    constexpr int kFrames = 4;
+    double open = 0, closed = 0;
+    for (auto _ : state) {
+        closed += frames(kFrames);
+        menu->ChangeState(game::MainMenuState::NotEnoughDollars, true, false);
+        frames(1);  // the window's first frame lays its texts out once
+        const double t = frames(kFrames);
+        open += t;
+        menu->Back();
+        frames(1);
+        state.SetIterationTime(t);
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["closed_ms"] = closed / n * 1e3;
+    state.counters["open_ms"] = open / n * 1e3;
+    state.counters["open_over_closed"] = open / closed;
+    session.End();
+    fs::remove_all(dir);
+}
+BENCHMARK(BM_PlayWindowOpenFrame)->UseManualTime()->Iterations(40)->Unit(benchmark::kMillisecond);
 
 void BM_StartToFirstFrame(benchmark::State& state) {
     if (!EnsureDisplay(state)) return;

@@ -410,7 +410,8 @@ void GlRenderer::Render(const engine::Scene& scene) {
             engine::Rect r = cam->pixelRect();
             glScissor(static_cast<GLint>(r.x), static_cast<GLint>(r.y),
                       static_cast<GLsizei>(r.width), static_cast<GLsizei>(r.height));
-            Clear(cam->backgroundColor,
+            const auto& bg = cam->backgroundColor;
+            Clear({bg[0] * cam->tint.r, bg[1] * cam->tint.g, bg[2] * cam->tint.b, bg[3]},
                   cam->clearFlags == engine::Camera::ClearFlags::SolidColor);
             glDisable(GL_SCISSOR_TEST);
         }

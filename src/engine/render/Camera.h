@@ -10,6 +10,7 @@
 
 #include "engine/math/Mat4.h"
 #include "engine/math/Vec3.h"
+#include "engine/render/Color.h"
 #include "engine/render/Ray.h"
 #include "engine/render/ScreenInfo.h"
 #include "engine/scene/Component.h"
@@ -41,6 +42,9 @@ class Camera : public Component {
     ClearFlags clearFlags = ClearFlags::SolidColor;
     // RGBA, 0..1.
     std::array<float, 4> backgroundColor{0.19f, 0.30f, 0.47f, 1.0f};
+    // Multiplies the colour of everything this camera draws, its background included (the
+    // menu dims the city under a window this way, with no veil drawn over the whole screen).
+    Color tint{};
     // The viewport as fractions of the screen.
     Rect rect{};
     // Cameras draw in increasing depth: a UI camera draws over the world's.

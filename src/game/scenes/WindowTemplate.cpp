@@ -14,9 +14,10 @@ namespace game::window {
 
 namespace {
 
-const engine::Color kDim{0.05f, 0.04f, 0.08f, 0.55f};
-const engine::Color kTitleText{1.0f, 0.97f, 0.88f, 1.0f};
-const engine::Color kTitleOutline{0.36f, 0.2f, 0.1f, 1.0f};
+// The veil only takes taps: the menu dims the city through the camera, which costs no
+// full-screen blend (a window open must not make the frame dearer).
+const engine::Color kVeilColour{1.0f, 1.0f, 1.0f, 0.0f};
+const engine::Color kTitleText{0.42f, 0.22f, 0.1f, 1.0f};
 const engine::Color kBodyText{0.27f, 0.2f, 0.25f, 1.0f};
 const engine::Color kButtonText{1.0f, 1.0f, 1.0f, 1.0f};
 const engine::Color kButtonOutline{0.13f, 0.35f, 0.15f, 1.0f};
@@ -44,7 +45,7 @@ Frame CreateFrame(engine::Scene& scene, const char* name, float width, float hei
     f.root->SetActive(false);
     auto* veil = f.root->AddComponent<engine::SpriteWidget>();
     veil->sprite = "WindowDim";
-    veil->color = kDim;
+    veil->color = kVeilColour;
     veil->size = {kVeil, kVeil};
     veil->raycastTarget = true;  // the city under a window takes no taps
 
@@ -57,8 +58,8 @@ Frame CreateFrame(engine::Scene& scene, const char* name, float width, float hei
     // The title sits in the panel's top band, clear of the icon and the close button.
     f.title = AddLabel(scene, f.panel, kTitle, {0.0f, height * 0.5f - kTitleBar * 0.5f - kPad},
                        {width - 2.0f * (kCloseButton + kPad), kTitleBar}, kTitleFont, titleKey);
+    // A plain dark title: an outline draws every glyph nine times.
     f.title->color = kTitleText;
-    f.title->outlineColor = kTitleOutline;
 
     if (iconSprite) {
         auto* iconObject = scene.CreateGameObject("Icon", f.panel);

@@ -1,6 +1,8 @@
 #pragma once
-// The common look of every window, so that each window declares only its content: a veil over
-// the dimmed city (it takes the taps that would reach the city), a panel in the middle with a
+// The common look of every window, so that each window declares only its content: an unseen
+// veil over the city, which the menu dims meanwhile (the veil takes the taps that would reach
+// the city; the dimming is the camera's tint, so an open window costs no full-screen blend),
+// a panel in the middle with a
 // title bar, an icon, the close button in its top-right corner, and helpers for labels, figures
 // and buttons laid out in the panel. Sizes in canvas units (720 tall); every button is at
 // least kMinButton tall so a finger hits it.

@@ -1,6 +1,7 @@
 #include "game/ui/MainMenuController.h"
 
 #include "engine/log/Log.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/Scene.h"
@@ -90,8 +91,15 @@ void MainMenuController::ChangeState(MainMenuState state, bool visible, bool isH
         if (row.go) row.go->SetActive(visible);
         break;
     }
+    DimCity();
     // The advertising banner shows only at the root; it is switched here once the game has
     // an advertising manager.
+}
+
+void MainMenuController::DimCity() {
+    engine::Camera* cam = mainCamera ? mainCamera->GetComponent<engine::Camera>() : nullptr;
+    if (!cam) return;
+    cam->tint = CurrentState() == MainMenuState::Start ? engine::Color{} : CityDim;
 }
 
 BaseControlInformer* MainMenuController::GetInformer(MainMenuState state) const {

@@ -15,6 +15,7 @@
 #include "engine/input/Input.h"
 #include "engine/math/Vec3.h"
 #include "engine/random/Random.h"
+#include "engine/render/Color.h"
 #include "engine/ui/AnimationCurve.h"
 #include "engine/ui/Localization.h"
 #include "game/core/ICooldownManager.h"
@@ -80,6 +81,8 @@ public:
     engine::GameObject* Center = nullptr;
     engine::GameObject* PlayAdsBtn = nullptr;
     engine::GameObject* mainCamera = nullptr;
+    // The main camera's tint while a window is open: the city dims under it.
+    engine::Color CityDim{0.45f, 0.45f, 0.5f, 1.0f};
 
     // ---- run time ----
     std::vector<engine::Transform*> Dollars;
@@ -95,6 +98,8 @@ protected:
 
 private:
     void ShowMessageText(const char* key);
+    // Dims the city while a window is open, in full colour at the root.
+    void DimCity();
     // One sprite's two legs: scatter around `from`, then into `target`.
     void Fly(engine::Transform& entry, engine::Vec3 from, engine::GameObject* target);
     static void SetBurstSpriteShown(engine::Transform& entry, bool shown);

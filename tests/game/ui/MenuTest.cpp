@@ -7,6 +7,7 @@
 
 #include "engine/Engine.h"
 #include "engine/audio/NullAudioDevice.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/TweenAlpha.h"
@@ -117,6 +118,12 @@ TEST(Menu, StackAndWindowsFollowOpenBackAndBackToRoot) {
     EXPECT_EQ(w.menu->StackCall, (Stack{S::Start, S::UpgradeFloor}));
     EXPECT_TRUE(w.Window(S::UpgradeFloor)->activeSelf());
     EXPECT_EQ(w.Control(S::UpgradeFloor)->shows, shows + 1);
+
+    // The city is dimmed while any window is open, in full colour at the root.
+    auto* cam = w.menu->mainCamera->GetComponent<engine::Camera>();
+    EXPECT_EQ(cam->tint, w.menu->CityDim);
+    w.menu->BackToRoot();
+    EXPECT_EQ(cam->tint, engine::Color{});
 
     // Back at the root alone leaves the stack as it is.
     w.menu->BackToRoot();

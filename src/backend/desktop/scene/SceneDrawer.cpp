@@ -24,6 +24,10 @@ std::uint8_t Channel(float v) {
 Rgba8 ToRgba8(const engine::Color& c) {
     return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)};
 }
+// A colour under the camera's tint (alpha is the colour's own).
+Rgba8 Tinted(const engine::Color& c, const engine::Color& t) {
+    return {Channel(c.r * t.r), Channel(c.g * t.g), Channel(c.b * t.b), Channel(c.a)};
+}
 
 // Layers of the world list: sprites, then labels over them.
 constexpr int kSpriteLayer = 0;
@@ -177,7 +181,7 @@ void SceneDrawer::Visit(const engine::GameObject& object, const Affine& parent) 
                 viewProjection_.Apply(item.corners[0]), viewProjection_.Apply(item.corners[1]),
                 viewProjection_.Apply(item.corners[2]), viewProjection_.Apply(item.corners[3])};
             if (Culled(clip)) continue;
-            item.colour = ToRgba8(sr.color);
+            item.colour = Tinted(sr.color, tint_);
             item.key = KeyOf(anchorClip_, anchorDepth_, sr.sortingOrder, sr.creationOrder());
             sprites_.push_back(item);
         } else if (kind == Kind::Canvas) {
@@ -192,11 +196,11 @@ void SceneDrawer::Visit(const engine::GameObject& object, const Affine& parent) 
                 continue;
             const float depth = engine::Vec3::Dot(world.t - cameraPosition_, cameraForward_);
             const float size = (orthographic_ ? kLabelSize2d : kLabelSize3d) * world.y.Length();
-            Rgba8 outline = ToRgba8(label.effectColor);
+            Rgba8 outline = Tinted(label.effectColor, tint_);
             // The outline fades with the text (alpha tweens act on the text colour).
             outline.a = Channel(label.effectColor.a * label.color.a);
             labels_.push_back({KeyOf(anchorClip_, anchorDepth_, 0, label.creationOrder()),
-                               &label.text, world.t, depth, size, ToRgba8(label.color), outline});
+                               &label.text, world.t, depth, size, Tinted(label.color, tint_), outline});
         }
     }
     for (const engine::Transform* child : tr.children())
@@ -212,6 +216,7 @@ void SceneDrawer::DrawCamera(const engine::Scene& scene, const engine::Camera& c
     cameraForward_ = rot * engine::Vec3{0, 0, 1};
     cameraPosition_ = camera.transform().position();
     orthographic_ = camera.orthographic;
+    tint_ = camera.tint;
     const engine::Rect px = camera.pixelRect();
     screenHeight_ = px.height;
     sprites_.clear();

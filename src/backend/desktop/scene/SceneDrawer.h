@@ -5,8 +5,8 @@
 // World, per camera:
 //   - every enabled SpriteRenderer of an active object is one quad of the baked art atlas,
 //     placed by its world transform (position, rotation, scale) around the entry's pivot and
-//     tinted by its colour. An orthographic camera (the 2D city) draws sprites in their
-//     transform's plane, one local unit a world unit; a perspective camera (3D) stands them up
+//     tinted by its colour and the camera's tint (labels too). An orthographic camera (the 2D
+//     city) draws sprites in their transform's plane, one local unit a world unit; a perspective camera (3D) stands them up
 //     facing the camera, `art::pixelsPerUnit` local units a metre.
 //   - Drawing order: sortingOrder first (higher on top); then by where the sprite's root object
 //     stands (the walker, vehicle or building it is part of): higher on the screen is drawn
@@ -182,6 +182,7 @@ class SceneDrawer {
     std::array<float, 4> anchorClip_{0, 0, 0, 1};
     float anchorDepth_ = 0.0f;
     bool orthographic_ = true;
+    engine::Color tint_{};
     float screenHeight_ = 720.0f;
     std::vector<SpriteItem> sprites_;
     std::vector<LabelItem> labels_;
