@@ -6,8 +6,9 @@
 //   - every enabled SpriteRenderer of an active object is one quad of the baked art atlas,
 //     placed by its world transform (position, rotation, scale) around the entry's pivot and
 //     tinted by its colour and the camera's tint (labels too). An orthographic camera (the 2D
-//     city) draws sprites in their transform's plane, one local unit a world unit; a perspective camera (3D) stands them up
-//     facing the camera, `art::pixelsPerUnit` local units a metre.
+//     city) draws sprites in their transform's plane, one local unit a world unit; a
+//     perspective camera (3D) stands them up facing the camera, `art::pixelsPerUnit` local
+//     units a metre.
 //   - Drawing order: sortingOrder first (higher on top); then by where the sprite's root object
 //     stands (the walker, vehicle or building it is part of): higher on the screen is drawn
 //     first, so whatever stands lower (nearer the viewer in the isometric city) covers it; then
