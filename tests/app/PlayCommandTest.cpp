@@ -27,6 +27,10 @@ TEST(PlayCommandTest, BadArgumentsGetOneLineAndTheUsage) {
         {{"--screenshot"}, "--screenshot needs a value"},
         {{"--data-dir", ""}, "--data-dir needs a directory"},
         {{"--fullscreen"}, "unknown option '--fullscreen'"},
+        {{"--open"}, "--open needs a value"},
+        {{"--open", ""}, "--open needs a button name"},
+        {{"--frames", "2", "--open", "a", "--open", "b"},
+         "--frames must be more than the number of --open buttons (2)"},
     };
     for (const Case& c : cases) {
         std::ostringstream out, err;
@@ -44,7 +48,7 @@ TEST(PlayCommandTest, ReadsEveryOption) {
     std::string error;
     bool help = false;
     auto o = ParsePlayArgs({"--3d", "--lang", "Japanese", "--data-dir", "/tmp/x", "--frames", "5",
-                            "--screenshot", "a.png"},
+                            "--screenshot", "a.png", "--open", "sound", "--open", "Hud/SoundBtn"},
                            error, help);
     ASSERT_TRUE(o) << error;
     EXPECT_TRUE(o->is3d);
@@ -52,6 +56,7 @@ TEST(PlayCommandTest, ReadsEveryOption) {
     EXPECT_EQ(o->dataDir, "/tmp/x");
     EXPECT_EQ(o->frames, 5);
     EXPECT_EQ(o->screenshot, "a.png");
+    EXPECT_EQ(o->open, (std::vector<std::string>{"sound", "Hud/SoundBtn"}));
 
     // A screenshot alone renders a fixed number of frames; nothing at all is the live game.
     o = ParsePlayArgs({"--screenshot", "a.png"}, error, help);

@@ -20,6 +20,7 @@
 #include "game/ui/DragableCamera3d.h"
 #include "game/ui/MainMenuBtnInformer.h"
 #include "game/ui/MainMenuController.h"
+#include "game/ui/UiButton.h"
 
 namespace {
 
@@ -270,6 +271,44 @@ TEST(Menu, CoinBurstFromZeroStartsAtTheDefaultPointAndBooms) {
     w.menu->BoomCoin({0.2f, 0.3f, 0.0f});
     w.engine.RunFrame(1.0 / 30);
     EXPECT_LE(std::abs(w.menu->Coins.back()->position().x - 0.2f), MainMenuController::kScatter + 1e-4f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Menu, WindowButtonsShowPressedWhileHeldAndDisabledTakesNoTap) {
+    MenuWorld w;
+    w.menu->ChangeState(S::UpgradeFloor, true, true);  // the test's own window, nothing over it
+    auto* canvas = w.engine.scene().CreateGameObject("Buttons");
+    canvas->AddComponent<engine::Canvas>()->sortingOrder = 200;
+    auto* go = w.engine.scene().CreateGameObject("Btn", canvas);
+    auto* sprite = go->AddComponent<engine::SpriteWidget>();
+    sprite->size = {200, 60};  // centred on the 1280 x 720 screen
+    sprite->raycastTarget = true;
+    auto* button = go->AddComponent<game::UiButton>();
+    int clicks = 0;
+    button->onClick = [&] { ++clicks; };
+    EXPECT_EQ(sprite->sprite, "Button");
+
+    w.engine.input().SetMousePosition({640, 360, 0});
+    w.engine.input().PressMouse(0);
+    w.engine.RunFrame(1.0 / 30);
+    EXPECT_EQ(sprite->sprite, "ButtonPressed");
+    w.engine.input().ReleaseMouse(0);
+    w.engine.RunFrame(1.0 / 30);
+    EXPECT_EQ(sprite->sprite, "Button");
+    EXPECT_EQ(clicks, 1);  // the press and release there were a tap
+
+    button->SetInteractable(false);
+    EXPECT_EQ(sprite->sprite, "ButtonDisabled");
+    EXPECT_FALSE(button->Press());
+    w.engine.input().PressMouse(0);
+    w.engine.RunFrame(1.0 / 30);
+    EXPECT_EQ(sprite->sprite, "ButtonDisabled");  // no pressed look either
+    w.engine.input().ReleaseMouse(0);
+    w.engine.RunFrame(1.0 / 30);
+    EXPECT_EQ(clicks, 1);
 }
 
 }  // namespace

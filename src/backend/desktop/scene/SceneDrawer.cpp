@@ -313,8 +313,11 @@ const LabelLayout& SceneDrawer::FitLayout(const std::string& text, int& pixelSiz
     const LabelLayout& whole = LayoutOf(text, pixelSize, align, 0.0f);
     if (fits(whole)) return keep(pixelSize, whole);
     const float widest = Widest(whole);
+    // The size at which the one line would just fit (never above the size asked for).
     int size = widest > boxWidth && widest > 0.0f
-                   ? static_cast<int>(std::floor(static_cast<float>(pixelSize) * boxWidth / widest))
+                   ? static_cast<int>(std::floor(std::clamp(
+                         static_cast<float>(pixelSize) * boxWidth / widest, 0.0f,
+                         static_cast<float>(pixelSize))))
                    : pixelSize - 1;
     for (size = std::min(size, pixelSize - 1); size >= least; --size) {
         const LabelLayout& l = LayoutOf(text, size, align, 0.0f);

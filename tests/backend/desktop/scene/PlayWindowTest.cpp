@@ -156,6 +156,28 @@ TEST(PlaySessionTest, MinimisingPausesRestoringResumesClosingPausesAndEnds) {
     fs::remove_all(dir);
 }
 
+TEST(PlaySessionTest, OpenPressesTheNamedButtonsAndNamesOneThatCannotBePressed) {
+    testsupport::XvfbServer server;
+    std::string why;
+    if (!server.Start(&why)) GTEST_SKIP() << why;
+    const fs::path dir = fs::temp_directory_path() / ("bc-open-" + server.display().substr(1));
+    fs::remove_all(dir);
+    const std::vector<std::pair<std::string, std::string>> display = {{"DISPLAY", server.display()}};
+    ProgramRun r = RunBurgercity(
+        {"play", "--frames", "3", "--open", "sound", "--data-dir", dir.string()}, {}, display);
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    std::stringstream settings;
+    settings << std::ifstream(dir / "settings.txt").rdbuf();
+    EXPECT_NE(settings.str().find("Sound\toff"), std::string::npos) << settings.str();
+
+    r = RunBurgercity({"play", "--frames", "3", "--open", "back", "--data-dir", dir.string()}, {},
+                      display);
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_EQ(r.err,
+              "burgercity play: --open back: 'Windows/NotEnoughDollars/Panel/Close' is hidden\n");
+    fs::remove_all(dir);
+}
+
 // A screen-space rectangle in pixels from the bottom left.
 struct Box {
     float x0, y0, x1, y1;
