@@ -396,6 +396,12 @@ TEST(SimEndToEnd, AWindowIsInspectedPressedShutAndTheBackKeyQuitsAtTheRoot) {
     EXPECT_EQ(Names(sim.State()["menu"]), std::vector<std::string>{"Start"});
     sim.Do("press sound");  // reachable again
 
+    // The message line shows its text while it fades, then reads null.
+    game::MainMenuController::Instance->ShowMessage();
+    EXPECT_EQ(ui()["message"].s, "Not enough coins");
+    sim.Do("advance 2.1");
+    EXPECT_TRUE(ui()["message"].IsNull());
+
     // At the root the back key leaves the game: the run ends there.
     EXPECT_FALSE(sim.runner.Execute("key back", 20));
     EXPECT_EQ(sim.err.str(), "");
