@@ -126,6 +126,12 @@ TEST(Menu, StackAndWindowsFollowOpenBackAndBackToRoot) {
     w.menu->BackToRoot();
     EXPECT_EQ(cam->tint, engine::Color{});
 
+    // The shop covers the screen: the city's camera object rests while it is open.
+    w.menu->ChangeState(S::Shop, true, true);
+    EXPECT_FALSE(w.menu->mainCamera->activeSelf());
+    w.menu->Back();
+    EXPECT_TRUE(w.menu->mainCamera->activeSelf());
+
     // Back at the root alone leaves the stack as it is.
     w.menu->BackToRoot();
     w.menu->Back();
