@@ -8,6 +8,7 @@ game::GameContext& StartGame(engine::Engine& engine, const GameStartOptions& opt
     game::GameSceneOptions scene;
     scene.is3d = options.is3d;
     scene.appSettings = options.appSettings;
+    scene.analytics = options.analytics;
     return game::BuildGameScene(engine, scene);
 }
 

@@ -8,6 +8,7 @@
 
 namespace game {
 class GameContext;
+class IAnalytics;
 }
 
 namespace app {
@@ -15,6 +16,7 @@ namespace app {
 struct GameStartOptions {
     bool is3d = false;
     std::shared_ptr<engine::ApplicationSettings> appSettings;
+    std::shared_ptr<game::IAnalytics> analytics;  // none: events go nowhere
 };
 
 game::GameContext& StartGame(engine::Engine& engine, const GameStartOptions& options);

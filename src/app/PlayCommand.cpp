@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
 #include <iostream>
 #include <string_view>
@@ -15,7 +16,7 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: burgercity [play] [--lang NAME] [--data-dir DIR] [--3d] [--frames N [--screenshot "
-    "FILE.png]] [--open NAME]...\n"
+    "FILE.png]] [--camera X] [--coins X] [--open NAME]...\n"
     "  opens the game in a window\n"
     "  --lang NAME       plays in this language (saved as the player's choice): one of\n"
     "                    the thirteen column names of the localisation table\n"
@@ -23,6 +24,8 @@ constexpr const char* kUsage =
     "  --3d              the 3D presentation\n"
     "  --frames N        runs N frames on a virtual clock at 30 fps from a fixed seed, then ends\n"
     "  --screenshot FILE writes the last of those frames as a PNG (60 frames without --frames)\n"
+    "  --camera X        (scripted runs) puts the camera at world x X after the first frame\n"
+    "  --coins X         (scripted runs) sets the coins to X after the first frame\n"
     "  --open NAME       presses the button NAME (as `burgercity sim`'s press names it) after the\n"
     "                    first frame; repeat it to press several, one per frame\n";
 
@@ -98,6 +101,17 @@ std::optional<PlayOptions> ParsePlayArgs(const std::vector<std::string>& args, s
                 error = "--screenshot needs a file name";
                 return std::nullopt;
             }
+        } else if (a == "--camera" || a == "--coins") {
+            std::string n;
+            if (!value(n)) return std::nullopt;
+            double v = 0;
+            const char* end = n.data() + n.size();
+            auto [ptr, ec] = std::from_chars(n.data(), end, v);
+            if (ec != std::errc() || ptr != end || !std::isfinite(v) || (a == "--coins" && v < 0)) {
+                error = a + " needs a " + (a == "--coins" ? "number >= 0" : "number") + ", got '" + n + "'";
+                return std::nullopt;
+            }
+            (a == "--camera" ? o.cameraX : o.coins) = v;
         } else if (a == "--open") {
             std::string name;
             if (!value(name)) return std::nullopt;
@@ -112,6 +126,10 @@ std::optional<PlayOptions> ParsePlayArgs(const std::vector<std::string>& args, s
         }
     }
     if (!o.screenshot.empty() && !framesGiven) o.frames = 60;
+    if ((o.cameraX || o.coins) && o.frames <= 0) {
+        error = "--camera and --coins are for scripted runs: give --frames or --screenshot";
+        return std::nullopt;
+    }
     if (o.frames > 0 && o.frames <= static_cast<std::int64_t>(o.open.size())) {
         error = "--frames must be more than the number of --open buttons (" +
                 std::to_string(o.open.size()) + ")";

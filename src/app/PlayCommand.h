@@ -19,6 +19,10 @@ struct PlayOptions {
     // Buttons pressed first, one after each of the first frames, as `burgercity sim`'s `press`
     // names them (short names or object paths), so a screenshot can show a window.
     std::vector<std::string> open;
+    // Scripted runs only (pictures, tests): after the first frame, before the first press, the
+    // main camera moves to this world x (within its bounds) and the wallet gets these coins.
+    std::optional<double> cameraX;
+    std::optional<double> coins;
 };
 
 inline constexpr double kPlayFramesPerSecond = 30.0;

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "app/GameStart.h"
+#include "app/SimGame.h"
 #include "app/UiButtons.h"
 #include "backend/desktop/FrameLimiter.h"
 #include "backend/desktop/GlfwInputSource.h"
@@ -13,6 +14,8 @@
 #include "engine/storage/DataDirectory.h"
 #include "engine/storage/SettingsStore.h"
 #include "game/core/GameContext.h"
+#include "game/economy/PlayerComtext.h"
+#include "sdk/FileAnalytics.h"
 
 namespace app {
 
@@ -81,6 +84,8 @@ PlaySession::StartResult PlaySession::Start(std::string& error) {
     GameStartOptions start;
     start.is3d = options_.is3d;
     start.appSettings = settings_;
+    start.analytics = std::make_shared<sdk::FileAnalytics>(std::filesystem::path(dataDir) /
+                                                           sdk::FileAnalytics::kFileName);
     game::GameContext& game = StartGame(engine, start);
     localization_ = game.container().Get<engine::Localization>();
     if (localization_ && !options_.language.empty()) localization_->SetLanguage(options_.language);
@@ -175,6 +180,10 @@ int RunPlayWindow(const PlayOptions& options, std::ostream& err) {
     }
     for (std::int64_t i = 0; i < options.frames; ++i) {
         session.Frame();
+        if (i == 0) {
+            if (options.coins && game::PlayerComtext::instance) game::PlayerComtext::instance->SetCoins(*options.coins);
+            if (options.cameraX) SimGame::MoveCamera(*options.cameraX);
+        }
         if (i + 1 < options.frames) session.Present();
         if (!pressAfter(static_cast<std::size_t>(i))) {
             session.End();

@@ -2,18 +2,21 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <iostream>
 
 #include "app/Cli.h"
 #include "app/SimRunner.h"
+#include "sdk/FileAnalytics.h"
 
 namespace app {
 namespace {
 
 constexpr const char* kUsage =
-    "usage: burgercity sim [--strict] [FILE]\n"
+    "usage: burgercity sim [--strict] [--analytics FILE.jsonl] [FILE]\n"
     "  runs the headless game on a script (FILE, or standard input), one command a line;\n"
-    "  the commands and the state line's schema are in docs/sim.md\n";
+    "  the commands and the state line's schema are in docs/sim.md\n"
+    "  --analytics FILE  appends the game's analytics events to FILE, one JSON line each\n";
 
 }  // namespace
 
@@ -21,9 +24,17 @@ int RunSim(const std::vector<std::string>& args, std::istream& in, std::ostream&
            std::ostream& err) {
     bool strict = false;
     std::string file;
-    for (const auto& a : args) {
+    std::string analytics;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
         if (a == "--strict") {
             strict = true;
+        } else if (a == "--analytics") {
+            if (i + 1 >= args.size() || args[i + 1].empty()) {
+                err << "burgercity sim: --analytics needs a file name\n" << kUsage;
+                return 2;
+            }
+            analytics = args[++i];
         } else if (a == "--help" || a == "-h") {
             out << kUsage;
             return 0;
@@ -38,6 +49,7 @@ int RunSim(const std::vector<std::string>& args, std::istream& in, std::ostream&
         }
     }
     SimRunner runner(out, err, strict);
+    if (!analytics.empty()) runner.SetAnalytics(std::make_shared<sdk::FileAnalytics>(analytics));
     if (file.empty() || file == "-") return runner.Run(in);
     // A directory opens like a file on Linux and then reads as empty: the run would end at
     // once with nothing done and exit 0.

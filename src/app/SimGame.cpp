@@ -2,6 +2,7 @@
 
 #include "app/UiButtons.h"
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -28,6 +29,8 @@
 #include "game/managers/PlayBtn.h"
 #include "game/scenes/HudTemplate.h"
 #include "game/ui/SoundBtn.h"
+#include "game/ui/DragableCamera.h"
+#include "game/ui/DragableCamera3d.h"
 #include "game/ui/SoundManager.h"
 
 namespace app::SimGame {
@@ -314,6 +317,10 @@ void WriteState(JsonWriter& json, engine::Engine& engine, game::GameContext& gam
         json.Number(site->id + 1);
         json.Key("duration");
         json.Number(site->duration);
+        json.Key("timeLeft");
+        json.Number(site->SecondsLeft());
+        json.Key("price");
+        json.Number(site->FinishNowPrice());
         json.EndObject();
     } else {
         json.Null();
@@ -405,6 +412,18 @@ std::string SetLevel(const SimTarget& target, int level) {
         case SimTarget::Kind::Floor:
             return RaiseTo(*city->Floors[static_cast<std::size_t>(target.floorId - 1)], level);
     }
+    return {};
+}
+
+std::string MoveCamera(double x) {
+    game::BaseDragableCamera* cam = game::DragableCamera::instance
+                                        ? static_cast<game::BaseDragableCamera*>(game::DragableCamera::instance)
+                                        : game::DragableCamera3d::instance;
+    if (!cam) return "the game has no camera";
+    cam->Stop();
+    engine::Vec3 p = cam->transform().position();
+    p.x = std::max(cam->MinX, std::min(static_cast<float>(x), cam->MaxX));
+    cam->transform().SetPosition(p);
     return {};
 }
 

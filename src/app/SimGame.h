@@ -27,6 +27,8 @@ std::string Tap(const SimTarget& target);
 std::string TapAt(engine::Engine& engine, double x, double y);
 // Raises the building to level L (levels never go down).
 std::string SetLevel(const SimTarget& target, int level);
+// Puts the main camera at world x, kept within its bounds (as far as a drag could take it).
+std::string MoveCamera(double x);
 // Starts the catalogue chip on the bank with its own duration.
 std::string AddBoost(int chipId);
 

@@ -48,6 +48,7 @@ void SimRunner::EnsureStarted() {
     if (context_) return;
     GameStartOptions options;
     options.is3d = is3d_;
+    options.analytics = analytics_;
     context_ = &StartGame(engine_, options);
 }
 
@@ -145,6 +146,12 @@ std::string SimRunner::Dispatch(const std::vector<std::string>& w) {
         RunFrames(1);
         engine_.input().ReleaseKey(engine::KeyCode::Back);
         return {};
+    }
+    if (cmd == "camera") {
+        double x = 0;
+        if (argc != 1 || !ParseFinite(w[1], x)) return usage("camera X (world x, kept within the camera's bounds)");
+        EnsureStarted();
+        return SimGame::MoveCamera(x);
     }
     if (cmd == "ui") {
         if (argc != 0) return usage("ui");

@@ -4,6 +4,7 @@
 // Commands and the state schema: docs/sim.md.
 #include <cstdint>
 #include <istream>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 
 namespace game {
 class GameContext;
+class IAnalytics;
 }
 
 namespace app {
@@ -39,6 +41,8 @@ public:
     // Builds the scene on first use, so that `seed`, `2d` and `3d` can come first.
     void EnsureStarted();
     void RunFrames(std::int64_t frames);
+    // Where the game's analytics events go (`--analytics FILE`); only before the game starts.
+    void SetAnalytics(std::shared_ptr<game::IAnalytics> analytics) { analytics_ = std::move(analytics); }
 
     bool started() const { return context_ != nullptr; }
     bool is3d() const { return is3d_; }
@@ -60,6 +64,7 @@ private:
     engine::VirtualClock clock_;
     engine::Engine engine_{clock_};
     game::GameContext* context_ = nullptr;
+    std::shared_ptr<game::IAnalytics> analytics_;
 };
 
 }  // namespace app

@@ -31,6 +31,9 @@ TEST(PlayCommandTest, BadArgumentsGetOneLineAndTheUsage) {
         {{"--open", ""}, "--open needs a button name"},
         {{"--frames", "2", "--open", "a", "--open", "b"},
          "--frames must be more than the number of --open buttons (2)"},
+        {{"--camera", "1600"}, "--camera and --coins are for scripted runs"},  // not the live game
+        {{"--frames", "5", "--coins", "-1"}, "--coins needs a number >= 0, got '-1'"},
+        {{"--frames", "5", "--camera", "nan"}, "--camera needs a number, got 'nan'"},
     };
     for (const Case& c : cases) {
         std::ostringstream out, err;
@@ -57,6 +60,12 @@ TEST(PlayCommandTest, ReadsEveryOption) {
     EXPECT_EQ(o->frames, 5);
     EXPECT_EQ(o->screenshot, "a.png");
     EXPECT_EQ(o->open, (std::vector<std::string>{"sound", "Hud/SoundBtn"}));
+    EXPECT_FALSE(o->cameraX);
+    EXPECT_FALSE(o->coins);
+    o = ParsePlayArgs({"--screenshot", "a.png", "--camera", "2100", "--coins", "1e3"}, error, help);
+    ASSERT_TRUE(o) << error;
+    EXPECT_EQ(o->cameraX, 2100.0);
+    EXPECT_EQ(o->coins, 1000.0);
 
     // A screenshot alone renders a fixed number of frames; nothing at all is the live game.
     o = ParsePlayArgs({"--screenshot", "a.png"}, error, help);

@@ -15,6 +15,7 @@
 
 #include "JsonValue.h"
 #include "app/SimRunner.h"
+#include "sdk/FileAnalytics.h"
 #include "game/config/Configs.h"
 #include "game/ui/MainMenuController.h"
 
@@ -259,10 +260,12 @@ TEST(SimEndToEnd, BadLinesAreReportedAndTheRunGoesOn) {
         {"tapat 10", "usage: tapat X Y (screen pixels from the bottom left)"},
         {"tapat 2000 10", "the point lies outside the screen (1280 x 720)"},
         {"press", "usage: press NAME|PATH (a button's short name or object path)"},
-        {"press roof", "no button 'roof' (reachable now: sound)"},
-        {"press back", "'Windows/NotEnoughDollars/Panel/Close' is hidden"},
+        {"press roof", "no button 'roof' (reachable now: sound, upgrade:bank, upgrade:storage, upgrade:floor:1)"},
+        {"press back", "'Windows/UpgradeWindow/Panel/Close' is hidden"},  // the last window's of that name
         {"key home", "usage: key back"},
         {"ui now", "usage: ui"},
+        {"camera left", "usage: camera X (world x, kept within the camera's bounds)"},
+        {"press unlock", "'city/UnlockFloorBtn' is off the screen"},
     };
     Sim sim;
     sim.Do("frames 1");
@@ -408,4 +411,63 @@ TEST(SimEndToEnd, AWindowIsInspectedPressedShutAndTheBackKeyQuitsAtTheRoot) {
     EXPECT_EQ(sim.runner.exitCode(), 0);
 }
 
+TEST(SimEndToEnd, ANewCityUpgradesItsFloorBuysTheNextAndEveryCoinIsAccountedFor) {
+    const auto dir = std::filesystem::temp_directory_path() / ("bc_spend_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const auto events = dir / "analytics.jsonl";
+    Sim sim;
+    sim.runner.SetAnalytics(std::make_shared<sdk::FileAnalytics>(events));
+    ASSERT_EQ(sim.RunFile("spend.sim"), 0);
+    ASSERT_EQ(sim.err.str(), "");
+    std::vector<Json> states, uis;
+    for (const auto& l : Lines(sim.out.str())) {
+        Json j = Json::Parse(l);
+        const bool isState = !j.o.empty() && j.o.front().first == "frame";
+        (isState ? states : uis).push_back(std::move(j));
+    }
+    ASSERT_EQ(states.size(), 6u);
+    ASSERT_EQ(uis.size(), 2u);
+    const game::Configs& cfg = *game::Configs::instance;
+
+    // The window of floor 1 on the max step: five levels for the first hundred coins.
+    const Json& win = uis[0]["windows"][0];
+    EXPECT_EQ(win["state"].s, "UpgradeFloor");
+    EXPECT_EQ(win["UpgradeLbl"].s, "Upgrade x5");
+    EXPECT_EQ(win["lvlLbl"].s, "Level 1");
+    EXPECT_EQ(win["PriceColor"].s, "white");
+    const double upgrade = cfg.GetCostUpgradeFloor(1, 1, 5);
+    EXPECT_EQ(Building(states[1], "floor", 1)["level"].n, 6);
+    EXPECT_DOUBLE_EQ(states[1]["wallet"]["coins"].n, 100 - upgrade);
+
+    // Bought with the coins the chain earned: the site counts its thirty seconds down.
+    ASSERT_GE(states[2]["wallet"]["coins"].n, 1000);
+    const Json& site = states[3]["constructionSite"];
+    EXPECT_EQ(site["floor"].n, 2);
+    EXPECT_EQ(site["timeLeft"].n, 30);
+    EXPECT_EQ(site["price"].n, 3);
+    EXPECT_TRUE(states[3]["unlockButton"].IsNull());
+    EXPECT_EQ(Names(uis[1]["buttons"], "name"), (std::vector<std::string>{"sound", "buildNow"}));
+
+    // Built, with the lot of floor 3 next to it, and working once tapped.
+    EXPECT_EQ(states[4]["floors"].n, 2);
+    EXPECT_TRUE(states[4]["constructionSite"].IsNull());
+    EXPECT_EQ(states[4]["unlockButton"]["floor"].n, 3);
+    EXPECT_GT(Building(states[5], "floor", 2)["delivered"].n, 0);
+
+    // Every coin the workers made is on a pile, on its way, in the wallet, or was paid.
+    const double paid[] = {0, upgrade, upgrade, upgrade + 1000, upgrade + 1000, upgrade + 1000};
+    for (std::size_t k = 0; k < states.size(); ++k) {
+        const Ledger l = Account(states[k]);
+        EXPECT_NEAR(l.piles + l.loads + (states[k]["wallet"]["coins"].n - 100) + paid[k], l.delivered,
+                    1e-9 * std::max(1.0, l.delivered))
+            << "state " << k;
+    }
+    std::ifstream in(events);
+    std::string line;
+    std::getline(in, line);
+    EXPECT_EQ(line, "{\"event\":\"UpFloor#1\",\"level\":6}");
+    std::filesystem::remove_all(dir);
+}
+
 }  // namespace
+

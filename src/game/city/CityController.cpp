@@ -1,5 +1,6 @@
 #include "game/city/CityController.h"
 
+#include <algorithm>
 #include <functional>
 
 #include "engine/di/Container.h"
@@ -11,7 +12,10 @@
 #include "game/city/QuarterInformer.h"
 #include "game/city/TimerBuilding.h"
 #include "game/city/UnlockFloorBtn.h"
+#include "game/config/Configs.h"
 #include "game/economy/PlayerComtext.h"
+#include "game/ui/DragableCamera.h"
+#include "game/ui/DragableCamera3d.h"
 
 namespace game {
 
@@ -141,25 +145,42 @@ void CityController::CreateFloor() {
     CreateUnlockBtn();
 }
 
+int CityController::MaxPurchasableFloors() const {
+    return Configs::instance ? std::min(kMaxFloors, Configs::instance->countFloor) : kMaxFloors;
+}
+
 void CityController::CreateUnlockBtn() {
     DestroyTracked(UnlockBtn);
     const int c = static_cast<int>(Floors.size());
-    if (c >= kMaxFloors) return;
-    auto* obj = PlaceOnSite(UnlockBtnPrefub, c + 1);
-    if (!obj) return;
-    UnlockBtn = engine::HandleOf(obj);
-    if (auto* btn = obj->GetComponentInChildren<UnlockFloorBtn>(true)) btn->Init(this, c + 1);
+    if (c < MaxPurchasableFloors())
+        if (auto* obj = PlaceOnSite(UnlockBtnPrefub, c + 1)) {
+            UnlockBtn = engine::HandleOf(obj);
+            if (auto* btn = obj->GetComponentInChildren<UnlockFloorBtn>(true)) btn->Init(this, c + 1);
+        }
+    UpdateCameraEnd();
 }
 
 void CityController::CreateTimerBuilding(float duration) {
     DestroyTracked(TimerBuilding);
     DestroyTracked(UnlockBtn);
     const int c = static_cast<int>(Floors.size());
-    if (c >= kMaxFloors) return;
-    auto* obj = PlaceOnSite(TimerBuildingPrefub, c + 1);
-    if (!obj) return;
-    TimerBuilding = engine::HandleOf(obj);
-    if (auto* site = obj->GetComponentInChildren<game::TimerBuilding>(true)) site->Init(this, c + 1, duration);
+    if (c < MaxPurchasableFloors())
+        if (auto* obj = PlaceOnSite(TimerBuildingPrefub, c + 1)) {
+            TimerBuilding = engine::HandleOf(obj);
+            if (auto* site = obj->GetComponentInChildren<game::TimerBuilding>(true))
+                site->Init(this, c + 1, duration);
+        }
+    UpdateCameraEnd();
+}
+
+void CityController::UpdateCameraEnd() {
+    BaseDragableCamera* camera = is3d ? static_cast<BaseDragableCamera*>(DragableCamera3d::instance)
+                                      : static_cast<BaseDragableCamera*>(DragableCamera::instance);
+    if (!camera) return;
+    int plot = static_cast<int>(Floors.size());
+    if (UnlockBtnObject() || TimerBuildingObject()) ++plot;
+    if (plot < 0 || plot >= static_cast<int>(CenterQuarters.size())) return;
+    camera->SetCityEnd(CenterQuarters[static_cast<std::size_t>(plot)]->transform().position().x);
 }
 
 engine::GameObject* CityController::GetMaxFloor() {

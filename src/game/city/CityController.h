@@ -27,6 +27,9 @@ class UnitController;
 class CityController : public engine::Component, public engine::Injectable {
 public:
     static constexpr int kMaxFloors = 34;
+    // Floors the player can buy: as many as the balance has level tables for (30), within
+    // kMaxFloors. No lot is offered after the last.
+    int MaxPurchasableFloors() const;
     static constexpr int kPedestrians = 10;
 
     inline static CityController* instance = nullptr;
@@ -81,6 +84,8 @@ private:
     // The placed object, or null (logged) when the site or the template is missing.
     engine::GameObject* PlaceOnSite(const std::string& templateName, int site);
     void DestroyTracked(engine::Handle<engine::GameObject>& handle);
+    // Tells the camera how far the city in use reaches now.
+    void UpdateCameraEnd();
     engine::Routine FirstPassiveIncome();
 
     std::shared_ptr<engine::Random> random_;

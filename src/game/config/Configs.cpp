@@ -257,7 +257,9 @@ int BonusStr(const Table& rows, const TableLimits& lim, int level, int delta) {
     if (bonus != 0) return bonus;
     const std::int64_t lvl = ValidLevel(level);
     if (Row(rows, lvl).Bonus != 0) return 0;
-    for (std::int64_t k = lvl + 1; k <= lim.previewEnd; ++k) {
+    // The preview stops at the last level whose dollars an upgrade can grant: the bank's 1500
+    // carries a bonus no upgrade pays out, and the window must not promise it.
+    for (std::int64_t k = lvl + 1; k <= lim.bonusEnd; ++k) {
         if (Row(rows, k).Bonus != 0) return Row(rows, k).Bonus;
     }
     return 0;

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -201,6 +202,64 @@ std::string NumberFormatter::ToPlainText(double num) {
         out = std::copy(d.digits, d.digits + d.count, out);
     }
     return std::string(buf, out);
+}
+
+std::string NumberFormatter::Pattern(float value, std::string_view pattern, int significantDigits) {
+    if (std::isnan(value)) return "NaN";
+    if (std::isinf(value)) return value < 0 ? "-\u221e" : "\u221e";
+    const bool zeroBeforePoint = !pattern.empty() && pattern.front() == '0';
+    const int digits = std::clamp(significantDigits, 1, 17);
+
+    // The figure's text with `digits` significant digits: d.ddddde[+-]xx.
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.*e", digits - 1, static_cast<double>(value));
+    std::string text(buf);
+    const bool negative = text.front() == '-';
+    if (negative) text.erase(0, 1);
+    const auto e = text.find('e');
+    const int exponent = std::atoi(text.c_str() + e + 1);
+    std::string mantissa;
+    for (std::size_t i = 0; i < e; ++i)
+        if (text[i] != '.') mantissa += text[i];
+
+    // Place the point: `whole` digits before it (leading zeros added for small figures).
+    std::string all = mantissa;
+    int whole = exponent + 1;
+    if (whole <= 0) {
+        all.insert(0, static_cast<std::size_t>(1 - whole), '0');
+        whole = 1;
+    }
+    if (static_cast<int>(all.size()) < whole + 3) all.append(static_cast<std::size_t>(whole + 3 - static_cast<int>(all.size())), '0');
+
+    // Two decimals, half away from zero, decided on the digit after them.
+    std::string kept = all.substr(0, static_cast<std::size_t>(whole + 2));
+    if (all[static_cast<std::size_t>(whole + 2)] >= '5') {
+        int i = static_cast<int>(kept.size()) - 1;
+        for (; i >= 0; --i) {
+            if (kept[static_cast<std::size_t>(i)] == '9') {
+                kept[static_cast<std::size_t>(i)] = '0';
+            } else {
+                ++kept[static_cast<std::size_t>(i)];
+                break;
+            }
+        }
+        if (i < 0) {
+            kept.insert(0, 1, '1');
+            ++whole;
+        }
+    }
+    std::string intPart = kept.substr(0, static_cast<std::size_t>(whole));
+    std::string frac = kept.substr(static_cast<std::size_t>(whole));
+    const auto nonZero = intPart.find_first_not_of('0');
+    intPart = nonZero == std::string::npos ? std::string() : intPart.substr(nonZero);
+    while (!frac.empty() && frac.back() == '0') frac.pop_back();
+
+    if (intPart.empty() && zeroBeforePoint) intPart = "0";
+    std::string out = intPart;
+    if (!frac.empty()) out += "." + frac;
+    const bool isZero = intPart.find_first_not_of('0') == std::string::npos && frac.empty();
+    if (negative && !isZero) out.insert(0, 1, '-');
+    return out;
 }
 
 }  // namespace game

@@ -50,6 +50,7 @@ constexpr Vec3 kLabelSpawn2d{0, 160}, kLabelSpawn3d{0, 8, 0};
 constexpr Vec3 kLevelLabel2d{-90, 118}, kLevelLabel3d{0, 9, 0};
 constexpr Vec3 kLevelUp2d{-126, 70}, kLevelUp3d{0, 8, 4};
 constexpr Vec3 kManagerSpawn2d{-260, 40}, kManagerSpawn3d{-9, 0, 4};
+constexpr Vec3 kOpenUpgrade2d{60, 118, -1}, kOpenUpgrade3d{0, 10.5f, 6};  // right of the level label; in 3D above the block
 constexpr Vec3 kPlayBtn2d{0, 200}, kPlayBtn3d{0, 6, 0};
 constexpr Vec3 kBody2d{0, 140}, kBody3d{0, 5, 0};  // the click area
 constexpr Vec3 kBodySize2d{360, 280}, kBodySize3d{16, 10, 20};
@@ -97,6 +98,7 @@ void RegisterBankTemplate(engine::Scene& scene, bool is3d) {
         panel->SetActive(false);
 
         bank->ManagerSpawnPoint = Child(root, "ManagerSpawnPoint", at(kManagerSpawn2d, kManagerSpawn3d));
+        OpenUpgradeButton(root, *bank, is3d, at(kOpenUpgrade2d, kOpenUpgrade3d));
 
         engine::GameObject* play = Child(root, "PlayBtn", at(kPlayBtn2d, kPlayBtn3d));
         auto* btn = play->AddComponent<PlayBtn>();

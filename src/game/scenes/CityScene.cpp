@@ -5,6 +5,7 @@
 #include "engine/random/Random.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "game/city/BuildNowBtn.h"
 #include "game/city/CityController.h"
 #include "game/city/CityLinks.h"
 #include "game/city/CreateCity.h"
@@ -14,6 +15,8 @@
 #include "game/scenes/BuildingTemplates.h"
 #include "game/scenes/CityLayout.h"
 #include "game/scenes/TemplateParts.h"
+#include "game/ui/ButtonName.h"
+#include "game/ui/WorldProgressBar.h"
 
 namespace game::CityScene {
 namespace {
@@ -85,13 +88,41 @@ void RegisterTemplates(engine::Scene& scene, bool is3d) {
     scene.RegisterTemplate(kQuarter, [grid, is3d](engine::GameObject& root) { BuildQuarter(root, grid, is3d); });
     // The next floor's lot and a floor under construction stand on a road quarter, as the
     // floor does, drawn from its origin (the road's middle).
+    // The whole lot takes the tap that buys it: the price sits on the lot's dark strip, the
+    // caption above the lot.
     scene.RegisterTemplate(kUnlockFloorBtn, [is3d](engine::GameObject& root) {
-        Child(root, "Button")->AddComponent<UnlockFloorBtn>();
+        using templates::Text;
+        auto at = [is3d](engine::Vec3 px, engine::Vec3 m) { return is3d ? m : px; };
+        auto* btn = root.AddComponent<UnlockFloorBtn>();
         if (!is3d) templates::Look(root, "unlockFloorBtn", templates::kBuildingOrder);
+        btn->unlockPriceLbl = Text(root, "unlockPriceLbl", at({0, 80}, {0, 3, 0}));
+        btn->txt = Text(root, "txt", at({0, 262}, {0, 7, 0}));
+        templates::ClickArea(root, is3d, at({0, 140}, {0, 3, 0}), at({520, 190}, {16, 6, 20}));
+        root.AddComponent<ButtonName>("unlock");
     });
+    // The site: the countdown and its slider over the scaffolding, the finish-now button with
+    // its caption and dollar price in front, nearer the camera than anything else on the plot.
     scene.RegisterTemplate(kTimerBuilding, [is3d](engine::GameObject& root) {
-        Child(root, "Site")->AddComponent<TimerBuilding>();
+        using templates::Text;
+        auto at = [is3d](engine::Vec3 px, engine::Vec3 m) { return is3d ? m : px; };
+        auto* site = root.AddComponent<TimerBuilding>();
         if (!is3d) templates::Look(root, "buildSite", templates::kBuildingOrder);
+        site->timer = Text(root, "timer", at({0, 300}, {0, 9, 0}));
+        auto* bar = Child(root, "slider", at({0, 262}, {0, 8, 0}));
+        site->slider = bar->AddComponent<WorldProgressBar>();
+        site->slider->width = is3d ? 8.0f : 200.0f;
+        templates::Sprite(*bar, "back", {}, "siteBarBack", templates::kUiOrder);
+        site->slider->fill = &templates::Sprite(*bar, "fill", {}, "siteBarFill", templates::kUiOrder + 1)->gameObject();
+        auto* now = Child(root, "BuildNowBtn", at({0, 110, -1}, {-4, 3, 0}));
+        now->AddComponent<BuildNowBtn>()->timerBuilding = site;
+        templates::Look(*now, "Button", templates::kUiOrder);
+        templates::ClickArea(*now, is3d, now->transform().localPosition, at({184, 64}, {4, 3, 8}));
+        now->AddComponent<ButtonName>("buildNow");
+        site->txt = Text(*now, "txt", at({0, 12}, {0, 0.5f, 0}));
+        site->price = Text(*now, "price", at({14, -14}, {0, -0.5f, 0.6f}));
+        // The price is in dollars.
+        templates::Sprite(*now, "priceIcon", at({-22, -14}, {0, -0.5f, -0.9f}), "DollarIcon", templates::kUiOrder + 1)
+            ->transform().localScale = {0.45f, 0.45f, 1.0f};
     });
     scene.RegisterTemplate(kCity, [grid, is3d](engine::GameObject& root) {
         auto* author = root.AddComponent<CreateCity>();

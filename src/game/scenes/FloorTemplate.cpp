@@ -74,6 +74,7 @@ constexpr Vec3 kLevelLabel2d{0, 300}, kLevelLabel3d{0, 9, 0};
 constexpr Vec3 kIdLabel2d{-130, 300}, kIdLabel3d{0, 9, -4};
 constexpr Vec3 kLevelUp2d{60, 260}, kLevelUp3d{0, 8, 5};  // three arrows, side by side
 constexpr Vec3 kManagerSpawn2d{330, 60}, kManagerSpawn3d{8, 0, 14};
+constexpr Vec3 kOpenUpgrade2d{190, 300, -1}, kOpenUpgrade3d{0, 10.5f, 6};  // right of the level label; in 3D above the block
 constexpr Vec3 kPlayBtn2d{0, 220}, kPlayBtn3d{0, 6, 0};
 constexpr Vec3 kBody2d{0, 150}, kBody3d{0, 5, 0};  // the click area
 constexpr Vec3 kBodySize2d{360, 300}, kBodySize3d{16, 10, 20};
@@ -136,6 +137,7 @@ void RegisterFloorTemplate(engine::Scene& scene, bool is3d) {
                                              "levelUpArrow", 20)->gameObject());
 
         floor->ManagerSpawnPoint = Child(root, "ManagerSpawnPoint", at(kManagerSpawn2d, kManagerSpawn3d));
+        OpenUpgradeButton(root, *floor, is3d, at(kOpenUpgrade2d, kOpenUpgrade3d));
 
         engine::GameObject* play = Child(root, "PlayBtn", at(kPlayBtn2d, kPlayBtn3d));
         auto* btn = play->AddComponent<PlayBtn>();

@@ -12,6 +12,8 @@
 #include "game/scenes/LabelPoolTemplates.h"
 #include "game/scenes/MenuTemplate.h"
 #include "game/scenes/NotEnoughDollarsTemplate.h"
+#include "game/scenes/UpgradeWindowTemplate.h"
+#include "game/services/IAnalytics.h"
 #include "game/ui/SoundManager.h"
 
 namespace game {
@@ -21,6 +23,7 @@ GameContext& BuildGameScene(engine::Engine& engine, const GameSceneOptions& opti
     RegisterBuildingTemplates(scene, options.is3d);
     CityScene::RegisterTemplates(scene, options.is3d);
     auto* context = scene.CreateGameObject("GameContext")->AddComponent<GameContext>(engine, options.appSettings);
+    if (options.analytics) context->container().BindInstance<IAnalytics>(options.analytics);
     scene.CreateGameObject("Configs")->AddComponent<Configs>(options.is3d);
     auto* sound = scene.CreateGameObject("SoundManager")->AddComponent<SoundManager>();
     // The head-up display's view receives the view-model root, so it exists first and the
@@ -48,6 +51,7 @@ GameContext& BuildGameScene(engine::Engine& engine, const GameSceneOptions& opti
     // The menu opens its root at its first frame; its windows sit over the display.
     menu::CreateMainMenu(scene, camera);
     menu::CreateNotEnoughDollarsWindow(scene);
+    menu::CreateUpgradeWindow(scene);
     // The city comes last: it sets up the buildings, which need the wallet and the services.
     if (options.withCity) scene.Instantiate(CityScene::kCity);
     return *context;

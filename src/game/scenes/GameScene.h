@@ -8,12 +8,15 @@
 namespace game {
 
 class GameContext;
+class IAnalytics;
 
 struct GameSceneOptions {
     bool is3d = false;
     // Off for tests that place their own buildings in an otherwise complete game.
     bool withCity = true;
     std::shared_ptr<engine::ApplicationSettings> appSettings;
+    // Where analytics events go; none: nowhere (the headless game and tests).
+    std::shared_ptr<IAnalytics> analytics;
 };
 
 // Creates, in this order: the game context (container and services), the balance tables, the

@@ -28,6 +28,7 @@ constexpr Vec3 kCoinLabel2d{-120, 0}, kCoinLabel3d{-6, 3, 4};
 constexpr Vec3 kLevelLabel2d{0, 280}, kLevelLabel3d{0, 9, 0};
 constexpr Vec3 kLevelUp2d{60, 240}, kLevelUp3d{0, 8, 4};
 constexpr Vec3 kManagerSpawn2d{260, -120}, kManagerSpawn3d{9, 0, -14};
+constexpr Vec3 kOpenUpgrade2d{190, 280, -1}, kOpenUpgrade3d{0, 10.5f, 6};  // right of the level label; in 3D above the block
 constexpr Vec3 kPlayBtn2d{0, 200}, kPlayBtn3d{0, 6, 0};
 constexpr Vec3 kBody2d{0, 140}, kBody3d{0, 5, 0};  // the click area
 constexpr Vec3 kBodySize2d{360, 280}, kBodySize3d{16, 10, 20};
@@ -70,6 +71,7 @@ void RegisterStorageTemplate(engine::Scene& scene, bool is3d) {
                                                "levelUpArrow", 20)->gameObject());
 
         storage->ManagerSpawnPoint = Child(root, "ManagerSpawnPoint", at(kManagerSpawn2d, kManagerSpawn3d));
+        OpenUpgradeButton(root, *storage, is3d, at(kOpenUpgrade2d, kOpenUpgrade3d));
 
         engine::GameObject* play = Child(root, "PlayBtn", at(kPlayBtn2d, kPlayBtn3d));
         auto* btn = play->AddComponent<PlayBtn>();

@@ -10,6 +10,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "game/buildings/PointInformer.h"
+#include "game/economy/OpenUpgrateBtn.h"
 
 namespace game::templates {
 
@@ -40,6 +41,8 @@ inline engine::SpriteRenderer* Sprite(engine::GameObject& parent, const std::str
 inline constexpr int kGroundOrder = -30;
 inline constexpr int kRoadOrder = -20;
 inline constexpr int kBuildingOrder = 1;
+// Buttons and bars standing in the world, over walkers and indicators.
+inline constexpr int kUiOrder = 24;
 inline engine::SpriteRenderer* Look(engine::GameObject& object, const std::string& sprite, int order) {
     auto* s = object.AddComponent<engine::SpriteRenderer>();
     s->sprite = sprite;
@@ -69,6 +72,15 @@ inline void ClickArea(engine::GameObject& on, bool is3d, engine::Vec3 centre, en
         rect->width = size.x;
         rect->height = size.y;
     }
+}
+
+// The building's button that opens its upgrade window, at `local` (2D: a little nearer the
+// camera than the building's own click area, so the tap reaches the button first).
+inline void OpenUpgradeButton(engine::GameObject& root, BaseUpgradeObj& building, bool is3d, engine::Vec3 local) {
+    engine::GameObject* open = Child(root, "OpenUpgrateBtn", local);
+    open->AddComponent<OpenUpgrateBtn>()->UpgradeObj = &building;
+    Look(*open, "upgradeBtn", kUiOrder);
+    ClickArea(*open, is3d, local, is3d ? engine::Vec3(3, 3, 3) : engine::Vec3(64, 64, 0));
 }
 
 }  // namespace game::templates

@@ -48,12 +48,18 @@ void BaseDragableCamera::ComputeBounds() {
     const float half = HalfView();
     if (Min) MinX = Min->transform().position().x + half;
     if (Max) MaxX = Max->transform().position().x - half;
+    if (cityEnd_) MaxX = std::min(MaxX, ScrollRTarget(*cityEnd_));
     if (const engine::Camera* cam = OwnCamera()) boundsScreen_ = cam->screen();
 }
 
 void BaseDragableCamera::CalculateMinXMaxX() {
     ComputeBounds();
     SetCameraX(MinX);
+}
+
+void BaseDragableCamera::SetCityEnd(float plotX) {
+    cityEnd_ = plotX;
+    ComputeBounds();
 }
 
 bool BaseDragableCamera::IsValidTouchLayer(engine::Vec3 position) const {

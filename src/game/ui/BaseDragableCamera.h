@@ -58,6 +58,10 @@ public:
     void ScrollR();
     // MinX and MaxX from the markers and the view's half width; puts the camera at MinX.
     void CalculateMinXMaxX();
+    // The city in use grew (a new floor, or the lot or site after it, at world x plotX): the
+    // camera goes no further than the right arrow would take it for that plot, and never past
+    // the Max marker. The camera is clamped on its next frame.
+    void SetCityEnd(float plotX);
 
     void Inject(engine::Container& container) override;
 
@@ -91,6 +95,7 @@ private:
     bool touchInput_ = false;      // the last press came from a finger (phone: strength 3)
     bool dragFromUi_ = false;      // the current press began on the user interface
     engine::ScreenInfo boundsScreen_{};  // the screen the bounds were computed for
+    std::optional<float> cityEnd_;       // the farthest plot in use, once the city reports it
 };
 
 }  // namespace game

@@ -23,6 +23,8 @@ public:
     virtual void OnFloorClick() {}
     virtual void OnStorageClick() {}
     virtual void OnBankClick() {}
+    // The player upgraded a floor in the upgrade window.
+    virtual void OnUpagrapeFloor() {}
 };
 
 }  // namespace game

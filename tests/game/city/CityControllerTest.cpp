@@ -156,16 +156,16 @@ TEST(CityController, SiteReplacesTheButtonAndTheFloorReplacesTheSite) {
     EXPECT_EQ(city.UnlockBtnObject(), btnObj);
 }
 
-TEST(CityController, ThirtyFourFloorsIsTheEnd) {
+TEST(CityController, NoFloorIsOfferedPastTheThirtiethTheTablesEndThere) {
     City w;
     auto& city = w.city();
-    while (city.Floors.size() < 33) city.CreateFloor();
+    while (city.Floors.size() < 29) city.CreateFloor();
     ASSERT_NE(city.UnlockBtnObject(), nullptr);
-    EXPECT_EQ(city.UnlockBtnObject()->GetComponentInChildren<UnlockFloorBtn>()->maxId, 34);
+    EXPECT_EQ(city.UnlockBtnObject()->GetComponentInChildren<UnlockFloorBtn>()->maxId, 30);
     city.CreateTimerBuilding(5);
     city.CreateFloor();
-    ASSERT_EQ(city.Floors.size(), 34u);
-    EXPECT_EQ(city.Floors.back()->transform().position(), w.Site(34).transform().position());
+    ASSERT_EQ(city.Floors.size(), 30u);
+    EXPECT_EQ(city.Floors.back()->transform().position(), w.Site(30).transform().position());
     EXPECT_EQ(city.UnlockBtnObject(), nullptr);
     EXPECT_EQ(city.TimerBuildingObject(), nullptr);
     city.CreateTimerBuilding(5);

@@ -80,4 +80,36 @@ TEST(NumberFormatter, PlainTextIsTheShortestRoundTrip) {
     for (const auto& c : cases) EXPECT_EQ(NumberFormatter::ToPlainText(c.num), c.text) << c.num;
 }
 
+TEST(NumberFormatter, WindowPatternsKeepTwoDecimalsOfTheSevenDigitText) {
+    struct Case {
+        float value;
+        const char* pattern;
+        const char* text;
+        int digits;
+    };
+    const Case cases[] = {
+        {0.0f, "#.##", "", 7},          // "#" drops a zero before the point
+        {0.0f, "0.##", "0", 7},
+        {0.5f, "#.##", ".5", 7},
+        {0.25f, "0.##", "0.25", 7},
+        {449.75f, "#.##", "449.75", 7},
+        {3.0f, "#.##", "3", 7},
+        {1.005f, "#.##", "1.01", 7},    // 1.00499999523 in binary, "1.005" in seven digits
+        {1.005f, "#.##", "1", 15},      // the full value rounds down
+        {2.675f, "0.##", "2.68", 7},
+        {2.675f, "0.##", "2.67", 15},
+        {0.994999f, "0.##", "0.99", 7},
+        {0.995f, "0.##", "1", 7},       // carries into the whole part
+        {99.999f, "#.##", "100", 7},
+        {1234567.0f, "#.##", "1234567", 7},
+        {123456789.0f, "#.##", "123456800", 7},  // beyond seven digits the rest are zeros
+        {-1.25f, "#.##", "-1.25", 7},
+        {-0.001f, "#.##", "", 7},       // rounds to nothing: no lone minus sign
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(NumberFormatter::Pattern(c.value, c.pattern, c.digits), c.text)
+            << c.value << " under " << c.pattern << " at " << c.digits << " digits";
+}
+
 }  // namespace
+

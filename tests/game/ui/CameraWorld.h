@@ -13,6 +13,7 @@
 #include "game/buildings/Floor.h"
 #include "game/buildings/Storage.h"
 #include "game/city/CityController.h"
+#include "game/city/QuarterInformer.h"
 #include "game/scenes/GameScene.h"
 #include "game/ui/DragableCamera.h"
 #include "game/ui/DragableCamera3d.h"
@@ -34,10 +35,13 @@ struct CameraWorld {
     engine::Engine engine{clock};
     bool is3d;
 
-    explicit CameraWorld(bool threeD = false) : is3d(threeD) {
+    // wholeCity: the camera may pan over every plot, built or not, as if all floors stood
+    // (the panning tests); otherwise its bounds end where the city in use ends.
+    explicit CameraWorld(bool threeD = false, bool wholeCity = true) : is3d(threeD) {
         game::GameSceneOptions options;
         options.is3d = is3d;
         game::BuildGameScene(engine, options);
+        if (wholeCity) controller().SetCityEnd(city().CenterQuarters.back()->transform().position().x);
         Frame();
     }
 

@@ -1,6 +1,6 @@
 // The production buildings and what stands on their plots: the restaurant floor, the
 // warehouse, the bank, a floor's construction site, the unlock button's empty lot, the coin
-// piles and the level-up arrows.
+// piles and the level-up arrows, the buildings' open-upgrade button and the site's slider.
 //
 // Each building is drawn from its template's origin, in the template's units, so the sprite
 // sits at the template's root:
@@ -248,6 +248,24 @@ void DrawLevelUpArrow(const Pen& pen) {
 
 void DrawCoin(const Pen& pen) { CoinFace(pen, 0, 0, 10); }
 
+// --- Buttons and bars standing on the plots ------------------------------------------------
+
+// The building's open-upgrade button: a round green button with a white arrow.
+void DrawUpgradeBtn(const Pen& pen) {
+    pen.Circle(0, -3, 30, Shade(kGreen, 0.6f), 32);
+    pen.Circle(0, 0, 30, kWhite, 32);
+    pen.Circle(0, 0, 26, kGreen, 32);
+    pen.Circle(-4, 6, 16, Shade(kGreen, 1.15f), 24);
+    UpArrow(pen, 0, -15, 16, 24, kWhite);
+}
+
+// The construction slider: a dark rounded groove, and the fill that squeezes from the right.
+void DrawSiteBarBack(const Pen& pen) { pen.RoundRect(-104, -12, 104, 12, 10, WithAlpha(kInk, 200)); }
+void DrawSiteBarFill(const Pen& pen) {
+    pen.RoundRect(-100, -8, 100, 8, 7, kYellow);
+    pen.RoundRect(-96, 1, 96, 6, 3, Shade(kYellow, 1.15f));
+}
+
 }  // namespace
 
 void AddBuildingArt(std::vector<Entry>& out) {
@@ -260,6 +278,9 @@ void AddBuildingArt(std::vector<Entry>& out) {
         Boxed("coinPile", DrawCoinPile, -9, -8, 9, 6),
         Boxed("levelUpArrow", DrawLevelUpArrow, -16, -18, 16, 18),
         Boxed("Coin", DrawCoin, -11, -11, 11, 11),
+        Boxed("upgradeBtn", DrawUpgradeBtn, -32, -34, 32, 32),
+        Boxed("siteBarBack", DrawSiteBarBack, -106, -14, 106, 14),
+        Boxed("siteBarFill", DrawSiteBarFill, -102, -10, 102, 10),
     };
     out.insert(out.end(), std::begin(entries), std::end(entries));
 }

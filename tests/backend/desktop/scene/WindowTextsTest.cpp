@@ -47,6 +47,14 @@ const std::vector<WindowCase> kWindows = {
                                                          false);
          return std::string();
      }},
+    // The upgrade window from the open button of each kind of building (its captions, figures
+    // and the caption of its upgrade button differ by kind).
+    {"upgrade a floor", MainMenuState::UpgradeFloor,
+     [](engine::Engine& e) { return app::UiButtons::Press(e, "upgrade:floor:1"); }},
+    {"upgrade the warehouse", MainMenuState::UpgradeFloor,
+     [](engine::Engine& e) { return app::UiButtons::Press(e, "upgrade:storage"); }},
+    {"upgrade the bank", MainMenuState::UpgradeFloor,
+     [](engine::Engine& e) { return app::UiButtons::Press(e, "upgrade:bank"); }},
 };
 
 engine::GameObject* WindowOf(MainMenuState state) {

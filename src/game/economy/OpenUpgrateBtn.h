@@ -1,0 +1,30 @@
+#pragma once
+// The button on a building that opens the upgrade window for it. It stands in the world over
+// the building with a click area of its own, nearer the camera than the building's, so a tap
+// on it opens the window rather than working the building.
+#include <string>
+
+#include "engine/scene/Component.h"
+#include "engine/ui/ITapHandler.h"
+
+namespace game {
+
+class BaseUpgradeObj;
+
+class OpenUpgrateBtn : public engine::Component, public engine::ITapHandler {
+public:
+    BaseUpgradeObj* UpgradeObj = nullptr;  // the building it belongs to
+
+    void OnClick();
+    void OnTap() override { OnClick(); }
+    // The short name scripts press it by: "upgrade:floor:N", "upgrade:storage", "upgrade:bank".
+    std::string ShortName() const;
+
+    bool HasFrameHooks() const override { return false; }
+
+protected:
+    // The building's id is known only once the city has set it up.
+    void Start() override;
+};
+
+}  // namespace game

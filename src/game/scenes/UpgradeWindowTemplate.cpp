@@ -1,0 +1,182 @@
+// The upgrade window. Panel coordinates from its centre, canvas units; the panel is 520 x 640.
+//
+//   title                                   (the frame's)
+//   [icon]  Level 12
+//   Workers            3        +1          one row per figure: caption, value, change
+//   Loading speed      1.2K /s  +300
+//   Capacity           ...
+//   Walking speed      ...
+//   Offline income     ...
+//   Bonus  +2   [=====-----]                the bar now, and after the pending upgrade under it
+//   Next bonus at level 25
+//   [x1] [x10] [x50] [MAX]                  step buttons
+//   [   Upgrade x5   /  coin 1.2K  ]        the upgrade button with its price
+#include "game/scenes/UpgradeWindowTemplate.h"
+
+#include <string>
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/TweenAlpha.h"
+#include "engine/ui/TweenScale.h"
+#include "engine/ui/Widget.h"
+#include "game/economy/SpeedChanger.h"
+#include "game/economy/UpgradeFloorControl.h"
+#include "game/economy/UpgrateBtn.h"
+#include "game/scenes/HudTemplate.h"
+#include "game/scenes/WindowTemplate.h"
+#include "game/ui/ButtonName.h"
+#include "game/ui/MainMenuController.h"
+#include "game/ui/UiButton.h"
+#include "game/ui/UiPoint.h"
+
+namespace game::menu {
+
+namespace {
+
+constexpr float kWidth = 520.0f;
+constexpr float kHeight = 640.0f;
+constexpr float kRowFont = 24.0f;
+constexpr float kRowHeight = 44.0f;
+constexpr float kFirstRow = 150.0f;
+constexpr float kCaptionX = -120.0f, kCaptionW = 210.0f;
+constexpr float kValueX = 70.0f, kValueW = 150.0f;
+constexpr float kDeltaX = 195.0f, kDeltaW = 100.0f;
+const engine::Color kGain{0.16f, 0.55f, 0.2f, 1.0f};
+
+engine::GameObject* Sprite(engine::Scene& scene, engine::GameObject* parent, const char* name,
+                           const char* sprite, engine::Vec2 centre, engine::Vec2 size) {
+    auto* go = scene.CreateGameObject(name, parent);
+    auto* w = go->AddComponent<engine::SpriteWidget>();
+    w->sprite = sprite;
+    w->offset = centre;
+    w->size = size;
+    return go;
+}
+
+engine::ProgressBar* Bar(engine::Scene& scene, engine::GameObject* parent, const char* name,
+                         engine::Vec2 centre, engine::Vec2 size, engine::Color fill) {
+    auto* bar = scene.CreateGameObject(name, parent)->AddComponent<engine::ProgressBar>();
+    bar->offset = centre;
+    bar->size = size;
+    bar->fill = fill;
+    return bar;
+}
+
+}  // namespace
+
+void CreateUpgradeWindow(engine::Scene& scene) {
+    MainMenuController* menu = MainMenuController::Instance;
+    if (!menu) return;
+    window::Frame f = window::CreateFrame(scene, kUpgradeWindow, kWidth, kHeight, nullptr, nullptr);
+    auto* w = f.root->AddComponent<UpgradeFloorControl>();
+    w->Title = f.title;
+    engine::GameObject* p = f.panel;
+
+    // The kind's icon left of the level; the window shows exactly one of the three.
+    const engine::Vec2 iconAt{-170.0f, 205.0f}, iconSize{72.0f, 72.0f};
+    w->iconBurger = Sprite(scene, p, "iconBurger", "iconBurger", iconAt, iconSize);
+    w->iconStorage = Sprite(scene, p, "iconStorage", "iconStorage", iconAt, iconSize);
+    w->iconBank = Sprite(scene, p, "iconBank", "iconBank", iconAt, iconSize);
+    w->lvlLbl = window::AddLabel(scene, p, "lvlLbl", {40.0f, 205.0f}, {300.0f, 40.0f}, 30.0f);
+
+    struct Row {
+        const char* caption;
+        engine::LabelWidget** value;
+        engine::LabelWidget** delta;
+        const char* valueName;
+        const char* deltaName;
+    };
+    const Row rows[] = {
+        {"Работники", &w->WorkerCount, &w->DeltaWorkerCount, "WorkerCount", "DeltaWorkerCount"},
+        {"Скорость загрузки", &w->LoadingSpeed, &w->DeltaLoadingSpeed, "LoadingSpeed", "DeltaLoadingSpeed"},
+        {"Грузоподъёмность", &w->MaxCapacity, &w->DeltaMaxCapacity, "MaxCapacity", "DeltaMaxCapacity"},
+        {"Скорость ходьбы", &w->WorkerSpeed, &w->DeltaWorkerSpeed, "WorkerSpeed", "DeltaWorkerSpeed"},
+        {"Доход офлайн", &w->PassiveIncome, &w->DeltaPassiveIncome, "PassiveIncome", "DeltaPassiveIncome"},
+    };
+    float y = kFirstRow;
+    for (const Row& r : rows) {
+        const std::string name = std::string(r.valueName) + "Caption";
+        auto* caption = window::AddLabel(scene, p, name.c_str(), {kCaptionX, y}, {kCaptionW, kRowHeight}, kRowFont,
+                                         r.caption);
+        caption->align = engine::TextAlign::Left;
+        *r.value = window::AddLabel(scene, p, r.valueName, {kValueX, y}, {kValueW, kRowHeight}, kRowFont);
+        *r.delta = window::AddLabel(scene, p, r.deltaName, {kDeltaX, y}, {kDeltaW, kRowHeight}, kRowFont);
+        (*r.delta)->color = kGain;
+        y -= kRowHeight;
+    }
+
+    // The bonus: its figure, the progress now over the progress after the pending upgrade.
+    y -= 8.0f;
+    auto* bonusCaption = window::AddLabel(scene, p, "BonusCaption", {-195.0f, y}, {100.0f, kRowHeight}, kRowFont, "Бонус");
+    bonusCaption->align = engine::TextAlign::Left;
+    Sprite(scene, p, "BonusIcon", hud::kDollarIcon, {-120.0f, y}, {30.0f, 30.0f});
+    w->Bonus = window::AddLabel(scene, p, "Bonus", {-65.0f, y}, {80.0f, kRowHeight}, kRowFont);
+    w->Bonus->color = kGain;
+    w->BonusNextPct = Bar(scene, p, "BonusNextPct", {120.0f, y}, {230.0f, 20.0f}, {0.6f, 0.9f, 0.55f, 1.0f});
+    w->BonusPct = Bar(scene, p, "BonusPct", {120.0f, y}, {230.0f, 20.0f}, {0.2f, 0.65f, 0.25f, 1.0f});
+    w->BonusPct->background = {0.0f, 0.0f, 0.0f, 0.0f};  // the next bar shows through
+    w->BonusPct->order = 1;
+    y -= 36.0f;
+    w->NextBoost = window::AddLabel(scene, p, "NextBoost", {0.0f, y}, {kWidth - 60.0f, 34.0f}, 22.0f);
+
+    // The step row: the one-level step is chosen at start.
+    engine::GameObject* steps = scene.CreateGameObject("Steps", p);
+    steps->AddComponent<engine::Widget>()->size = {kWidth, 56.0f};
+    steps->GetComponent<engine::Widget>()->offset = {0.0f, -200.0f};
+    float x = -180.0f;
+    for (const int speed : kUpgradeSteps) {
+        const std::string name = "Step" + std::to_string(speed);
+        UiButton* b = window::AddButton(scene, steps, name.c_str(), {x, 0.0f}, {104.0f, 50.0f},
+                                        speed == -1 ? "Макс." : nullptr);
+        if (speed != -1)
+            if (auto* caption = b->gameObject().FindChild("Caption"))
+                caption->GetComponent<engine::LabelWidget>()->text = "x" + std::to_string(speed);
+        auto* changer = b->gameObject().AddComponent<SpeedChanger>();
+        changer->speed = speed;
+        changer->window = w;
+        b->onClick = [handle = engine::HandleOf(changer), s = &scene] {
+            if (SpeedChanger* c = s->Resolve(handle)) c->OnClick();
+        };
+        b->gameObject().AddComponent<ButtonName>("step:" + std::to_string(speed));
+        x += 120.0f;
+    }
+
+    // The upgrade button: its caption over its price.
+    UiButton* up = window::AddButton(scene, p, "UpgrateBtn", {0.0f, -kHeight * 0.5f + 62.0f}, {320.0f, 72.0f}, nullptr);
+    auto* caption = up->gameObject().FindChild("Caption")->GetComponent<engine::LabelWidget>();
+    caption->offset = {0.0f, 14.0f};
+    caption->size = {296.0f, 34.0f};
+    w->UpgradeLbl = caption;
+    Sprite(scene, &up->gameObject(), "PriceIcon", hud::kCoinIcon, {-60.0f, -16.0f}, {26.0f, 26.0f});
+    w->Price = window::AddLabel(scene, &up->gameObject(), "Price", {20.0f, -16.0f}, {140.0f, 30.0f}, 24.0f);
+    w->Price->outlineColor = {0.1f, 0.1f, 0.1f, 1.0f};
+    auto* upgrate = up->gameObject().AddComponent<UpgrateBtn>();
+    upgrate->window = w;
+    up->onClick = [handle = engine::HandleOf(upgrate), s = &scene] {
+        if (UpgrateBtn* b = s->Resolve(handle)) b->OnClick();
+    };
+    up->gameObject().AddComponent<ButtonName>("upgradeBtn");
+
+    // A bonus's dollars burst from the upgrade button.
+    auto* boom = scene.CreateGameObject("fromBoom", &up->gameObject());
+    auto* follow = boom->AddComponent<UiWidgetPoint>();
+    follow->widget = up->gameObject().GetComponent<engine::Widget>();
+    w->fromBoom = boom;
+
+    // Opening: the panel grows from a little smaller and fades in.
+    w->tweenScale = p->AddComponent<engine::TweenScale>();
+    w->tweenScale->from = {0.85f, 0.85f, 1.0f};
+    w->tweenScale->to = {1.0f, 1.0f, 1.0f};
+    w->tweenScale->duration = 0.2f;
+    w->tweenScale->SetEnabled(false);
+    w->tweenAlpha = p->AddComponent<engine::TweenAlpha>();
+    w->tweenAlpha->from = 0.0f;
+    w->tweenAlpha->to = 1.0f;
+    w->tweenAlpha->duration = 0.2f;
+    w->tweenAlpha->SetEnabled(false);
+
+    menu->states.push_back({f.root, MainMenuState::UpgradeFloor, w});
+}
+
+}  // namespace game::menu
