@@ -1,6 +1,8 @@
 #include "engine/scene/Transform.h"
 
 #include <algorithm>
+#include <cstring>
+#include <type_traits>
 
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
@@ -23,35 +25,16 @@ inline Quat Compose(const Quat& a, const Quat& b) {
     return a * b;
 }
 
-// The world frame composed from the root down in one walk (asking each parent in turn would
-// walk the hierarchy again at every level). The float operations are those of composing
-// parent by parent, in the same order.
-Pose WorldPose(const Transform& t) {
-    // Game hierarchies are shallow; a deeper one composes what lies above the first 32 levels
-    // first.
-    constexpr int kInline = 32;
-    const Transform* chain[kInline];
-    int depth = 0;
-    const Transform* top = &t;
-    while (top && depth < kInline) {
-        chain[depth++] = top;
-        top = top->parent();
-    }
-    int i = depth - 1;
-    Pose pose;
-    if (top) {
-        pose = WorldPose(*top);
-    } else {
-        const Transform& root = *chain[i--];
-        pose = {root.localPosition, root.localRotation, root.localScale};
-    }
-    for (; i >= 0; --i) {
-        const Transform& c = *chain[i];
-        pose.position = pose.ToWorld(c.localPosition);
-        pose.rotation = Compose(pose.rotation, c.localRotation);
-        pose.scale = Vec3::Scale(pose.scale, c.localScale);
-    }
-    return pose;
+// Stamps are unique across all transforms, so a child composed under one parent never takes
+// another parent's pose for the one it saw.
+std::uint64_t nextStamp = 0;
+
+// Bitwise, so a sign of zero or a NaN written into a local value counts as a change, as it
+// would in the composed result.
+template <typename T>
+inline bool SameBits(const T& a, const T& b) {
+    static_assert(std::is_trivially_copyable_v<T>);
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
 
 }  // namespace
@@ -67,28 +50,66 @@ Vec3 Pose::ToLocal(Vec3 world) const {
             scale.z != 0.0f ? r.z / scale.z : 0.0f};
 }
 
+// Composes from the parent's pose with the same float operations, in the same order, as
+// walking down from the root each time would, so the cached values are exactly those. The
+// chain is checked from the root down without recursion (hierarchies are shallow; above the
+// first 32 levels it recurses once per 32).
+const Pose& Transform::WorldPose() const {
+    constexpr int kInline = 32;
+    const Transform* chain[kInline];
+    int depth = 0;
+    const Transform* top = this;
+    while (top && depth < kInline) {
+        chain[depth++] = top;
+        top = top->parent_;
+    }
+    const Pose* parentPose = top ? &top->WorldPose() : nullptr;
+    for (int i = depth - 1; i >= 0; --i) {
+        const Transform& t = *chain[i];
+        const std::uint64_t parentStamp = t.parent_ ? t.parent_->stamp_ : 0;
+        const Locals now{t.localPosition, t.localRotation, t.localScale};
+        if (t.stamp_ == 0 || t.parentStamp_ != parentStamp ||
+            !SameBits(now.position, t.composedFrom_.position) ||
+            !SameBits(now.rotation, t.composedFrom_.rotation) ||
+            !SameBits(now.scale, t.composedFrom_.scale)) {
+            if (parentPose) {
+                t.world_.position = parentPose->ToWorld(t.localPosition);
+                t.world_.rotation = Compose(parentPose->rotation, t.localRotation);
+                t.world_.scale = Vec3::Scale(parentPose->scale, t.localScale);
+            } else {
+                t.world_ = {t.localPosition, t.localRotation, t.localScale};
+            }
+            t.composedFrom_ = now;
+            t.parentStamp_ = parentStamp;
+            t.stamp_ = ++nextStamp;
+        }
+        parentPose = &t.world_;
+    }
+    return world_;
+}
+
 Transform::ParentFrame Transform::parentFrame() const {
-    return parent_ ? ParentFrame{false, WorldPose(*parent_)} : ParentFrame{};
+    return parent_ ? ParentFrame{false, parent_->WorldPose()} : ParentFrame{};
 }
 
 Vec3 Transform::position() const { return parentFrame().ToWorld(localPosition); }
 
 Quat Transform::rotation() const {
-    return parent_ ? Compose(WorldPose(*parent_).rotation, localRotation) : localRotation;
+    return parent_ ? Compose(parent_->WorldPose().rotation, localRotation) : localRotation;
 }
 
 Vec3 Transform::lossyScale() const {
-    return parent_ ? Vec3::Scale(WorldPose(*parent_).scale, localScale) : localScale;
+    return parent_ ? Vec3::Scale(parent_->WorldPose().scale, localScale) : localScale;
 }
 
-Vec3 Transform::TransformPoint(Vec3 local) const { return WorldPose(*this).ToWorld(local); }
+Vec3 Transform::TransformPoint(Vec3 local) const { return WorldPose().ToWorld(local); }
 
-Vec3 Transform::InverseTransformPoint(Vec3 world) const { return WorldPose(*this).ToLocal(world); }
+Vec3 Transform::InverseTransformPoint(Vec3 world) const { return WorldPose().ToLocal(world); }
 
 void Transform::SetPosition(Vec3 world) { localPosition = parentFrame().ToLocal(world); }
 
 void Transform::SetRotation(Quat world) {
-    localRotation = parent_ ? Compose(WorldPose(*parent_).rotation.Inverse(), world) : world;
+    localRotation = parent_ ? Compose(parent_->WorldPose().rotation.Inverse(), world) : world;
 }
 
 bool Transform::IsChildOf(const Transform& ancestor) const {

@@ -1,5 +1,6 @@
 #pragma once
 // Position, rotation and scale of a game object relative to its parent, and the hierarchy.
+#include <cstdint>
 #include <vector>
 
 #include "engine/math/Quat.h"
@@ -69,10 +70,26 @@ class Transform {
   private:
     friend class Scene;
     void DetachFromParent();
+    // This transform's world pose, recomputed only when its local values or a parent's pose
+    // changed since it was last composed (see docs/ENGINE.md, "World poses").
+    const Pose& WorldPose() const;
 
     GameObject* owner_;
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+
+    // The cache. The local values are plain fields anyone may write, so a change is found by
+    // comparing them with the copy the pose was composed from; a parent's recomputation gives
+    // it a new stamp, which its children see.
+    struct Locals {
+        Vec3 position;
+        Quat rotation;
+        Vec3 scale;
+    };
+    mutable Pose world_;
+    mutable Locals composedFrom_;
+    mutable std::uint64_t stamp_ = 0;        // 0: never composed
+    mutable std::uint64_t parentStamp_ = 0;  // the parent's stamp it was composed with
 };
 
 // Moves obj to target's world position and rotation without changing obj's parent.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/log/Log.h"
 #include "engine/scene/Scene.h"
 
@@ -124,6 +126,47 @@ TEST(Transforms, SetInParentAndReparentingKeepWorldPlaces) {
     holder->SetParent(target);  // a cycle
     EXPECT_EQ(holder->parent(), nullptr);
     EXPECT_TRUE(log.sink().Contains(engine::LogLevel::Error, "own descendant"));
+}
+
+// World poses are cached: every way of changing a local value, a parent's value or the parent
+// itself shows in the next read, and a deep chain gives what composing it level by level does.
+TEST(Transforms, WorldPosesFollowEveryChangeAfterARead) {
+    engine::Scene scene;
+    auto* a = scene.CreateGameObject("a");
+    auto* b = scene.CreateGameObject("b", a);
+    auto* c = scene.CreateGameObject("c", b);
+    c->transform().localPosition = {1, 0, 0};
+    EXPECT_EQ(c->transform().position(), (Vec3{1, 0, 0}));
+
+    a->transform().localPosition.x += 10;  // a grandparent's field, written in place
+    EXPECT_EQ(c->transform().position(), (Vec3{11, 0, 0}));
+    b->transform().localScale = {2, 2, 2};
+    EXPECT_EQ(c->transform().position(), (Vec3{12, 0, 0}));
+    EXPECT_EQ(c->transform().lossyScale(), (Vec3{2, 2, 2}));
+    b->transform().localRotation = Quat::Euler(0, 0, 90);
+    ExpectNear(c->transform().position(), {10, 2, 0});
+    ExpectNear(c->transform().TransformPoint({1, 0, 0}), {10, 4, 0});
+
+    auto* other = scene.CreateGameObject("other");
+    other->transform().localPosition = {0, 100, 0};
+    c->SetParent(other, false);  // keeps its local values under a parent never read before
+    EXPECT_EQ(c->transform().position(), (Vec3{1, 100, 0}));
+    other->transform().localPosition = {-0.0f, 0, 0};
+    c->transform().localPosition = {0, 0, 0};
+    EXPECT_FALSE(std::signbit(c->transform().position().x));  // -0 + 0
+    c->transform().localPosition.x = -0.0f;  // equal to 0, yet a change of the result
+    EXPECT_TRUE(std::signbit(c->transform().position().x));
+
+    // 40 levels, past the walk's inline chain: each adds one along x.
+    engine::GameObject* top = scene.CreateGameObject("level0");
+    engine::GameObject* leaf = top;
+    for (int i = 1; i < 40; ++i) {
+        leaf = scene.CreateGameObject("level", leaf);
+        leaf->transform().localPosition = {1, 0, 0};
+    }
+    EXPECT_EQ(leaf->transform().position(), (Vec3{39, 0, 0}));
+    top->transform().localPosition = {0, 1, 0};
+    EXPECT_EQ(leaf->transform().position(), (Vec3{39, 1, 0}));
 }
 
 TEST(Transforms, ReparentingUnderInactiveParentDeactivates) {
