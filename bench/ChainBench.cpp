@@ -79,6 +79,8 @@ void BM_FullCityFrame(benchmark::State& state) {
         ++frames;
     }
     state.counters["components"] = static_cast<double>(scene.tickedComponentCount());
+    state.counters["fixed_list"] = static_cast<double>(scene.fixedUpdateListSize());
+    state.counters["update_list"] = static_cast<double>(scene.updateListSize());
     state.counters["allocs_per_frame"] = static_cast<double>(allocs) / static_cast<double>(frames);
 }
 BENCHMARK(BM_FullCityFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);

@@ -51,9 +51,10 @@ class Component : public Object {
     // Readable type name for log lines.
     std::string TypeName() const;
 
-    // False for a component that overrides neither Update nor FixedUpdate (track points,
-    // sprites, labels): the frame passes then skip it, so thousands of them cost nothing per
-    // frame. Asked each time the component goes live; its other hooks run as usual.
+    // False keeps a component out of both frame passes. Not needed for speed: a pass lists
+    // only the components whose class overrides its hook (Update, FixedUpdate), so track
+    // points, sprites and labels cost nothing per frame anyway. Asked each time the component
+    // goes live; its other hooks run as usual.
     virtual bool HasFrameHooks() const { return true; }
     // Increases with every component made; the passes run in this order.
     std::uint64_t creationOrder() const { return order_; }
@@ -78,6 +79,8 @@ class Component : public Object {
     bool started_ = false;
     bool startQueued_ = false;
     bool destroying_ = false;
+    std::uint32_t tickedIndex_ = 0;  // its place in the scene's list of live components
+    std::uint8_t passes_ = 0;  // the scene's pass lists it is in (Scene::kTicked...)
 };
 
 }  // namespace engine

@@ -121,29 +121,64 @@ void Scene::DeactivateComponent(Component& c) {
 
 namespace {
 
-bool ByOrder(const Component* a, const Component* b) {
-    return a->creationOrder() < b->creationOrder();
-}
+constexpr std::uint8_t kOverridesFixedUpdate = 1, kOverridesUpdate = 2;
 
-void InsertInOrder(std::vector<Component*>& list, Component& c) {
-    list.insert(std::lower_bound(list.begin(), list.end(), &c, ByOrder), &c);
-}
-
-void RemoveInOrder(std::vector<Component*>& list, Component& c) {
-    auto it = std::lower_bound(list.begin(), list.end(), &c, ByOrder);
-    if (it != list.end() && *it == &c) list.erase(it);
+// Which frame hooks the component's class overrides: the function its vtable holds for the
+// hook against the one of a plain Component. GCC gives that address through its bound
+// member function extension; elsewhere every component counts as overriding both (the passes
+// then call the empty default, which is only slower).
+std::uint8_t OverriddenFrameHooks(Component& c, void (Component::*fixedUpdate)(),
+                                  void (Component::*update)()) {
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpmf-conversions"
+#pragma GCC diagnostic ignored "-Wpedantic"
+    using Fn = void (*)(Component*);
+    static Component plain;
+    static const Fn plainFixed = reinterpret_cast<Fn>(plain.*fixedUpdate);
+    static const Fn plainUpdate = reinterpret_cast<Fn>(plain.*update);
+    std::uint8_t hooks = 0;
+    if (reinterpret_cast<Fn>(c.*fixedUpdate) != plainFixed) hooks |= kOverridesFixedUpdate;
+    if (reinterpret_cast<Fn>(c.*update) != plainUpdate) hooks |= kOverridesUpdate;
+    return hooks;
+#pragma GCC diagnostic pop
+#else
+    (void)c;
+    (void)fixedUpdate;
+    (void)update;
+    return kOverridesFixedUpdate | kOverridesUpdate;
+#endif
 }
 
 }  // namespace
 
 void Scene::InsertTicked(Component& c) {
-    InsertInOrder(ticked_, c);
-    if (c.HasFrameHooks()) InsertInOrder(framed_, c);
+    if (c.passes_ & kTicked) return;
+    c.passes_ |= kTicked;
+    c.tickedIndex_ = static_cast<std::uint32_t>(ticked_.size());
+    ticked_.push_back(&c);
+    if (!c.HasFrameHooks()) return;
+    const std::uint8_t hooks = OverriddenFrameHooks(c, &Component::FixedUpdate, &Component::Update);
+    if (hooks & kOverridesFixedUpdate) {
+        c.passes_ |= kFixedPass;
+        fixedPass_.Add(c, c.order_);
+    }
+    if (hooks & kOverridesUpdate) {
+        c.passes_ |= kUpdatePass;
+        updatePass_.Add(c, c.order_);
+    }
 }
 
 void Scene::RemoveTicked(Component& c) {
-    RemoveInOrder(ticked_, c);
-    RemoveInOrder(framed_, c);
+    if (c.passes_ & kTicked) {
+        Component* last = ticked_.back();
+        ticked_[c.tickedIndex_] = last;
+        last->tickedIndex_ = c.tickedIndex_;
+        ticked_.pop_back();
+    }
+    if (c.passes_ & kFixedPass) fixedPass_.Remove(c, c.order_);
+    if (c.passes_ & kUpdatePass) updatePass_.Remove(c, c.order_);
+    c.passes_ = 0;
 }
 
 // ---- passes ----
@@ -162,35 +197,42 @@ void Scene::RunPendingStarts() {
     }
 }
 
+// The list is walked in place: what hooks add or remove is applied at the end of the pass, and
+// the walk skips what is no longer live, so it visits what a copy of the list would.
 template <typename Hook>
-void Scene::RunPass(Hook hook) {
+void Scene::RunPass(PassList& list, Hook hook) {
     if (inPass_) {
         Log::Error("Scene: a frame pass was started inside another pass; ignored");
         return;
     }
     inPass_ = true;
-    passBuffer_.assign(framed_.begin(), framed_.end());
-    for (Component* c : passBuffer_) {
+    const std::vector<PassList::Entry>& entries = list.BeginWalk();
+    for (std::size_t i = 0, n = entries.size(); i < n; ++i) {
+        Component* c = entries[i].component;
+        if (!c) continue;
         // Only a pending destruction marks anything, so with none there is no need to walk
         // each component's parents; a hook that destroys makes the rest of the pass check.
         const bool anyMarked =
             !pendingDestroyObjects_.empty() || !pendingDestroyComponents_.empty();
         if (c->live_ && c->started_ && !(anyMarked && c->IsDestroying())) hook(*c);
     }
-    passBuffer_.clear();
+    list.EndWalk();
     inPass_ = false;
 }
 
 void Scene::FixedUpdate() {
-    RunPass([](Component& c) { c.FixedUpdate(); });
+    RunPass(fixedPass_, [](Component& c) { c.FixedUpdate(); });
 }
 
 void Scene::Update() {
-    RunPass([](Component& c) { c.Update(); });
+    RunPass(updatePass_, [](Component& c) { c.Update(); });
 }
 
 void Scene::BroadcastApplicationPause(bool paused) {
     std::vector<Component*> snapshot = ticked_;
+    std::sort(snapshot.begin(), snapshot.end(), [](const Component* a, const Component* b) {
+        return a->creationOrder() < b->creationOrder();
+    });
     for (Component* c : snapshot)
         if (c->live_ && !c->IsDestroying()) c->OnApplicationPause(paused);
 }

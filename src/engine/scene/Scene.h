@@ -2,9 +2,10 @@
 // The scene owns every game object (in creation order) and their components, hands out safe
 // handles, keeps the templates, and runs the per-frame passes for the Engine.
 //
-// Passes walk a snapshot: objects and components created during a pass join the next pass;
-// Destroy only marks, and the marked go in FlushDestroyed at the end of the frame.
-// Only active and enabled components are in the tick list, so inactive ones cost nothing.
+// Objects and components created during a pass join the next pass; Destroy only marks, and
+// the marked go in FlushDestroyed at the end of the frame. Only active and enabled components
+// are in the pass lists, and a pass lists only those whose class overrides its hook, so
+// inactive ones and ones without frame work cost nothing.
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -20,6 +21,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Handle.h"
+#include "engine/scene/PassList.h"
 #include "engine/util/Event.h"
 
 namespace engine {
@@ -86,7 +88,10 @@ class Scene {
     void BroadcastApplicationPause(bool paused);
     void FlushDestroyed();
 
+    // Active and enabled components; and of them those the FixedUpdate and Update passes visit.
     std::size_t tickedComponentCount() const { return ticked_.size(); }
+    std::size_t fixedUpdateListSize() const { return fixedPass_.size(); }
+    std::size_t updateListSize() const { return updatePass_.size(); }
     // Fires after Clear (and at scene end): the place to reset static instances.
     Event<> OnUnloaded;
 
@@ -112,7 +117,7 @@ class Scene {
     void InsertTicked(Component& c);
     void RemoveTicked(Component& c);
     template <typename Hook>
-    void RunPass(Hook hook);
+    void RunPass(PassList& list, Hook hook);
     void DestroyComponentNow(Component& c);
     void DestroyObjectNow(GameObject& root);
     GameObject* BuildFromTemplate(const std::string& name, const TemplateFactory& factory,
@@ -124,9 +129,13 @@ class Scene {
     std::vector<Slot> slots_{Slot{}};  // slot 0 is "none"
     std::vector<std::uint32_t> freeSlots_;
     std::uint64_t nextOrder_ = 0;
-    std::vector<Component*> ticked_;  // live components, in creation order
-    std::vector<Component*> framed_;  // those of them with frame hooks, in creation order
-    std::vector<Component*> passBuffer_;
+    // Which lists a component is in (Component::passes_).
+    static constexpr std::uint8_t kTicked = 1, kFixedPass = 2, kUpdatePass = 4;
+    // Live components, in no order (a pause broadcast sorts them); Component::tickedIndex_
+    // finds one for a swap-remove.
+    std::vector<Component*> ticked_;
+    PassList fixedPass_;   // those of them whose class overrides FixedUpdate
+    PassList updatePass_;  // those of them whose class overrides Update
     std::vector<ObjectId> pendingStart_;
     std::vector<ObjectId> pendingDestroyObjects_;
     // Creation orders of objects destroyed since the last sweep of objects_.

@@ -278,3 +278,77 @@ TEST(SceneLifecycle, ComponentsWithoutFrameHooksAreLeftOutOfThePassesOnly) {
     EXPECT_EQ(w.scene.Find("quiet"), nullptr);
     EXPECT_NE(w.scene.Find("loud"), nullptr);
 }
+
+namespace {
+
+// Overrides only Update; writes its name when ticked and runs a hook first.
+class Ticker : public engine::Component {
+  public:
+    Ticker(Journal& j, std::string n) : journal(j), name(std::move(n)) {}
+    Journal& journal;
+    std::string name;
+    std::function<void()> before;
+
+  protected:
+    void Update() override {
+        if (before) before();
+        journal.push_back(name);
+    }
+};
+class FixedOnly : public engine::Component {
+  protected:
+    void FixedUpdate() override {}
+};
+class NoHooks : public engine::Component {};
+
+}  // namespace
+
+// A pass lists only the components overriding its hook, and what hooks change in the middle of
+// a pass (disable, enable, destroy, create) shows as the old copied list showed it: the
+// disabled and destroyed are skipped at once, the enabled and created join the next pass, and
+// the order stays creation order.
+TEST(SceneLifecycle, PassListsHoldTheOverridersAndChangeBetweenPasses) {
+    World w;
+    auto* a = w.scene.CreateGameObject("a")->AddComponent<Ticker>(w.journal, "a");
+    auto* b = w.scene.CreateGameObject("b")->AddComponent<Ticker>(w.journal, "b");
+    auto* c = w.scene.CreateGameObject("c")->AddComponent<Ticker>(w.journal, "c");
+    auto* d = w.scene.CreateGameObject("d")->AddComponent<Ticker>(w.journal, "d");
+    w.scene.CreateGameObject("f")->AddComponent<FixedOnly>();
+    w.scene.CreateGameObject("n")->AddComponent<NoHooks>();
+    EXPECT_EQ(w.scene.tickedComponentCount(), 6u);
+    EXPECT_EQ(w.scene.updateListSize(), 4u);
+    EXPECT_EQ(w.scene.fixedUpdateListSize(), 1u);
+
+    d->SetEnabled(false);
+    w.engine.RunFrame(0.0);
+    EXPECT_EQ(w.journal, (Journal{"a", "b", "c"}));
+
+    Ticker* e = nullptr;
+    a->before = [&] {
+        c->SetEnabled(false);       // later in this pass: skipped now
+        d->SetEnabled(true);        // joins the next pass, in its place before e
+        w.scene.Destroy(&b->gameObject());
+        e = w.scene.CreateGameObject("e")->AddComponent<Ticker>(w.journal, "e");
+        a->before = nullptr;
+    };
+    w.journal.clear();
+    w.engine.RunFrame(0.0);
+    EXPECT_EQ(w.journal, (Journal{"a"}));
+    w.journal.clear();
+    c->SetEnabled(true);  // back between passes, in its old place
+    w.engine.RunFrame(0.0);
+    EXPECT_EQ(w.journal, (Journal{"a", "c", "d", "e"}));
+    EXPECT_EQ(w.scene.updateListSize(), 4u);
+
+    // Disabled and enabled again within a pass: ticked once, listed once.
+    w.journal.clear();
+    a->before = [&] {
+        d->SetEnabled(false);
+        d->SetEnabled(true);
+        a->before = nullptr;
+    };
+    w.engine.RunFrame(0.0);
+    w.engine.RunFrame(0.0);
+    EXPECT_EQ(w.journal, (Journal{"a", "c", "d", "e", "a", "c", "d", "e"}));
+    ASSERT_NE(e, nullptr);
+}
