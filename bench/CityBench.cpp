@@ -96,4 +96,41 @@ void BM_SimGameHourOfFullCity(benchmark::State& state) {
 }
 BENCHMARK(BM_SimGameHourOfFullCity)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+// A fresh city (floor 1, nobody tapping) for a game hour: what an idle city costs.
+void BM_SimGameHourOfFreshCity(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::ostringstream out, err;
+        app::SimRunner sim(out, err);
+        sim.EnsureStarted();
+        state.ResumeTiming();
+        const auto t0 = Clock::now();
+        sim.RunFrames(30 * 3600);
+        const double wall = std::chrono::duration<double>(Clock::now() - t0).count();
+        state.counters["wall_s"] = wall;
+        state.counters["speedup"] = 3600.0 / wall;
+    }
+}
+BENCHMARK(BM_SimGameHourOfFreshCity)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+// From nothing to the started game of `burgercity sim` (the scene built, no frame run): the
+// start every scripted run pays. The first run in the process also pays what is made once
+// per process (the balance tables, the clips); both are reported.
+void BM_SimStart(benchmark::State& state) {
+    double first = -1;
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        {
+            std::ostringstream out, err;
+            app::SimRunner sim(out, err);
+            sim.EnsureStarted();
+            const double ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+            if (first < 0) first = ms;
+            state.SetIterationTime(ms / 1000.0);
+        }
+    }
+    state.counters["first_run_ms"] = first;
+}
+BENCHMARK(BM_SimStart)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
+
 }  // namespace

@@ -1,5 +1,5 @@
-// Rendering the game's audio at start: the music loop (should stay well under 100 ms) and
-// the seven cues.
+// Rendering the game's audio: the music loop (should stay well under 100 ms) and the seven
+// cues. The clips render on first use of their samples, which the loops force.
 #include <benchmark/benchmark.h>
 
 #include "engine/audio/Synth.h"
@@ -9,7 +9,7 @@ namespace {
 void BM_SynthMusic(benchmark::State& state) {
     for (auto _ : state) {
         auto music = engine::Synth::MakeMusic();
-        benchmark::DoNotOptimize(music);
+        benchmark::DoNotOptimize(music->floatSamples().data());
     }
     state.SetLabel("8 bars, 22.05 kHz mono");
 }
@@ -19,7 +19,7 @@ void BM_SynthAllCues(benchmark::State& state) {
     for (auto _ : state) {
         for (int i = 0; i < engine::kSynthCueCount; ++i) {
             auto clip = engine::Synth::MakeCue(static_cast<engine::SynthCue>(i));
-            benchmark::DoNotOptimize(clip);
+            benchmark::DoNotOptimize(clip->floatSamples().data());
         }
     }
 }

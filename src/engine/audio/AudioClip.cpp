@@ -26,7 +26,36 @@ AudioClip::AudioClip(std::string name, int sampleRate, std::vector<float> sample
       sampleRate_(CheckedRate(name_, sampleRate)),
       isFloat_(true),
       floats_(std::move(samples)),
+      count_(floats_.size()),
       id_(nextClipId.fetch_add(1)) {
+    Sanitize();
+}
+
+AudioClip::AudioClip(std::string name, int sampleRate, std::size_t sampleCount, Render render)
+    : name_(std::move(name)),
+      sampleRate_(CheckedRate(name_, sampleRate)),
+      isFloat_(true),
+      count_(sampleCount),
+      id_(nextClipId.fetch_add(1)),
+      render_(std::move(render)) {}
+
+bool AudioClip::rendered() const { return !render_ || done_; }
+
+void AudioClip::EnsureRendered() const {
+    if (!render_) return;
+    std::call_once(renderOnce_, [this] {
+        floats_ = render_();
+        if (floats_.size() != count_) {
+            Log::Error("AudioClip \"" + name_ + "\": rendered " + std::to_string(floats_.size()) +
+                       " samples for " + std::to_string(count_) + "; cut or padded with silence");
+            floats_.resize(count_, 0.0f);
+        }
+        Sanitize();
+        done_ = true;
+    });
+}
+
+void AudioClip::Sanitize() const {
     std::size_t bad = 0;
     for (float& s : floats_) {
         if (!std::isfinite(s)) {
@@ -45,15 +74,18 @@ AudioClip::AudioClip(std::string name, int sampleRate, std::vector<std::int16_t>
       sampleRate_(CheckedRate(name_, sampleRate)),
       isFloat_(false),
       pcm16_(std::move(samples)),
+      count_(pcm16_.size()),
       id_(nextClipId.fetch_add(1)) {}
 
 float AudioClip::SampleAt(std::size_t i) const {
+    EnsureRendered();
     if (isFloat_) return floats_[i];
     return static_cast<float>(pcm16_[i]) / 32768.0f;
 }
 
 std::vector<std::int16_t> AudioClip::ToPcm16() const {
     if (!isFloat_) return pcm16_;
+    EnsureRendered();
     std::vector<std::int16_t> out(floats_.size());
     for (std::size_t i = 0; i < floats_.size(); ++i) {
         const float s = std::clamp(floats_[i], -1.0f, 1.0f);

@@ -40,6 +40,24 @@ struct Track {
     }
 };
 
+// Each cue's length; its clip's sample count is known from it before anything is rendered.
+constexpr double CueSeconds(SynthCue cue) {
+    switch (cue) {
+        case SynthCue::PlayManager: return 1.05;
+        case SynthCue::Click: return 0.05;
+        case SynthCue::BoomEffect: return 0.75;
+        case SynthCue::Fail: return 0.78;
+        case SynthCue::Upgrade: return 0.9;
+        case SynthCue::buyManager: return 0.7;
+        case SynthCue::coin: return 0.45;
+    }
+    return 0.0;
+}
+
+std::size_t SampleCount(int rate, double seconds) {
+    return static_cast<std::size_t>(std::lround(seconds * rate));
+}
+
 struct Partial {
     double ratio;     // of the fundamental
     float amplitude;  // relative
@@ -146,14 +164,14 @@ constexpr Partial kBell[] = {{1.0, 1.0f, 1.0f}, {2.0, 0.25f, 0.6f}, {3.0, 0.08f,
 
 std::shared_ptr<const AudioClip> Coin() {
     // Two partials a twelfth apart give the metallic brightness; the upper one dies first.
-    Track t(Synth::kCueSampleRate, 0.45, false);
+    Track t(Synth::kCueSampleRate, CueSeconds(SynthCue::coin), false);
     AddStruck(t, 0.0, MidiToHz(88), 0.45f, 0.002f, 0.09f, {{1.0, 1.0f, 1.0f}, {3.0, 0.45f, 0.45f}}, 0.8f);
     return Finish("coin", t);
 }
 
 std::shared_ptr<const AudioClip> Click() {
     // A tiny falling blip over a breath of filtered noise: soft enough to hear a hundred times.
-    Track t(Synth::kCueSampleRate, 0.05, false);
+    Track t(Synth::kCueSampleRate, CueSeconds(SynthCue::Click), false);
     AddHeld(t, 0.0, 1900.0, 1100.0, 0.012f, {0.0015f, 0.01f, 0.0f, 0.02f}, Wave::Sine, 1, 0.0, 0.8f);
     AddNoiseHit(t, 0.0, 0.03f, 0.001f, 0.004f, 3000.0, false, 0.5f, 0x51u);
     return Finish("Click", t);
@@ -161,7 +179,7 @@ std::shared_ptr<const AudioClip> Click() {
 
 std::shared_ptr<const AudioClip> BoomEffect() {
     // A soft pop, then sparkles scattered over half a second, getting fainter.
-    Track t(Synth::kCueSampleRate, 0.75, false);
+    Track t(Synth::kCueSampleRate, CueSeconds(SynthCue::BoomEffect), false);
     AddNoiseHit(t, 0.0, 0.2f, 0.003f, 0.04f, 900.0, false, 0.9f, 0xB00Au);
     AddHeld(t, 0.0, 220.0, 90.0, 0.05f, {0.003f, 0.05f, 0.3f, 0.1f}, Wave::Sine, 1, 0.0, 0.5f);
     Noise rnd(0x5EA4u);
@@ -178,7 +196,7 @@ std::shared_ptr<const AudioClip> BoomEffect() {
 
 std::shared_ptr<const AudioClip> Fail() {
     // D4, A3, then F3 sagging a little: a gentle "oh no", never harsh.
-    Track t(Synth::kCueSampleRate, 0.78, false);
+    Track t(Synth::kCueSampleRate, CueSeconds(SynthCue::Fail), false);
     const Adsr env{0.01f, 0.08f, 0.65f, 0.08f};
     AddHeld(t, 0.00, MidiToHz(62), MidiToHz(62), 0.14f, env, Wave::Square, 7, 1400.0, 0.6f);
     AddHeld(t, 0.18, MidiToHz(57), MidiToHz(57), 0.14f, env, Wave::Square, 7, 1400.0, 0.6f);
@@ -189,7 +207,7 @@ std::shared_ptr<const AudioClip> Fail() {
 
 std::shared_ptr<const AudioClip> Upgrade() {
     // C5 E5 G5 C6 E6 in quick succession; the top note rings.
-    Track t(Synth::kCueSampleRate, 0.9, false);
+    Track t(Synth::kCueSampleRate, CueSeconds(SynthCue::Upgrade), false);
     const int notes[] = {72, 76, 79, 84, 88};
     for (int k = 0; k < 5; ++k) {
         const bool last = k == 4;
@@ -203,7 +221,7 @@ std::shared_ptr<const AudioClip> Upgrade() {
 
 std::shared_ptr<const AudioClip> BuyManager() {
     // G5 then C6 over E5: a marimba-like "ta-da".
-    Track t(Synth::kCueSampleRate, 0.7, false);
+    Track t(Synth::kCueSampleRate, CueSeconds(SynthCue::buyManager), false);
     const Partial mallet[] = {{1.0, 1.0f, 1.0f}, {4.0, 0.15f, 0.3f}};
     AddStruck(t, 0.0, MidiToHz(79), 0.2f, 0.003f, 0.1f, {mallet[0], mallet[1]}, 0.6f);
     AddStruck(t, 0.15, MidiToHz(84), 0.55f, 0.003f, 0.16f, {mallet[0], mallet[1]}, 0.6f);
@@ -213,7 +231,7 @@ std::shared_ptr<const AudioClip> BuyManager() {
 
 std::shared_ptr<const AudioClip> PlayManager() {
     // Noise swept up through a band-pass (the "whoosh"), landing on a short brass-like chord.
-    Track t(Synth::kCueSampleRate, 1.05, false);
+    Track t(Synth::kCueSampleRate, CueSeconds(SynthCue::PlayManager), false);
     {
         Noise noise(0x60u);
         StateVariable svf(t.rate, 0.7f);
@@ -266,28 +284,26 @@ const std::vector<Bar>& Tune() {
     return bars;
 }
 
-}  // namespace
-
-std::shared_ptr<const AudioClip> Synth::MakeMusic() {
-    const int rate = kMusicSampleRate;
-    const double beat = static_cast<double>(kMusicSamplesPerBeat) / rate;
-    const double bar = beat * kMusicBeatsPerBar;
-    Track t(rate, bar * kMusicBars, true);
-    t.s.resize(static_cast<std::size_t>(kMusicSamplesPerBeat) * kMusicBeatsPerBar * kMusicBars);
+std::shared_ptr<const AudioClip> RenderMusic() {
+    const int rate = Synth::kMusicSampleRate;
+    const double beat = static_cast<double>(Synth::kMusicSamplesPerBeat) / rate;
+    const double bar = beat * Synth::kMusicBeatsPerBar;
+    Track t(rate, bar * Synth::kMusicBars, true);
+    t.s.resize(static_cast<std::size_t>(Synth::kMusicSamplesPerBeat) * Synth::kMusicBeatsPerBar * Synth::kMusicBars);
 
     const Adsr pad{0.3f, 0.6f, 0.7f, 0.45f};
     const Adsr bass{0.006f, 0.12f, 0.55f, 0.08f};
     const int walk[4] = {0, 7, 12, 7};  // root, fifth, octave, fifth
     std::uint32_t seed = 1;
     const auto& bars = Tune();
-    for (int b = 0; b < kMusicBars; ++b) {
+    for (int b = 0; b < Synth::kMusicBars; ++b) {
         const Bar& cur = bars[static_cast<std::size_t>(b)];
         const double at = b * bar;
         for (int note : cur.chord) {
             AddHeld(t, at, MidiToHz(note + 12), MidiToHz(note + 12), static_cast<float>(bar - 0.15), pad,
                     Wave::Warm, 1, 0.0, 0.07f);
         }
-        for (int k = 0; k < kMusicBeatsPerBar; ++k) {
+        for (int k = 0; k < Synth::kMusicBeatsPerBar; ++k) {
             const int root = cur.chord[0] - 12 + walk[k];
             AddHeld(t, at + k * beat, MidiToHz(root), MidiToHz(root), static_cast<float>(beat * 0.5), bass,
                     Wave::Triangle, 1, 0.0, 0.3f);
@@ -299,11 +315,11 @@ std::shared_ptr<const AudioClip> Synth::MakeMusic() {
                       {kBell[0], kBell[1], kBell[2]}, 0.2f);
         }
     }
-    NormalizePeak(t.s, kPeak);
+    NormalizePeak(t.s, Synth::kPeak);
     return std::make_shared<const AudioClip>("music", rate, std::move(t.s));
 }
 
-std::shared_ptr<const AudioClip> Synth::MakeCue(SynthCue cue) {
+std::shared_ptr<const AudioClip> RenderCue(SynthCue cue) {
     switch (cue) {
         case SynthCue::PlayManager: return PlayManager();
         case SynthCue::Click: return Click();
@@ -313,8 +329,37 @@ std::shared_ptr<const AudioClip> Synth::MakeCue(SynthCue cue) {
         case SynthCue::buyManager: return BuyManager();
         case SynthCue::coin: return Coin();
     }
-    Log::Error("Synth.MakeCue: unknown cue " + std::to_string(static_cast<int>(cue)));
     return nullptr;
+}
+
+// A clip that renders itself the first time its samples are asked for.
+std::shared_ptr<const AudioClip> OnUse(const char* name, int rate, std::size_t count,
+                                       std::shared_ptr<const AudioClip> (*render)(SynthCue),
+                                       SynthCue cue) {
+    return std::make_shared<const AudioClip>(name, rate, count, [render, cue] {
+        const std::shared_ptr<const AudioClip> clip = render(cue);
+        const auto samples = clip->floatSamples();
+        return std::vector<float>(samples.begin(), samples.end());
+    });
+}
+
+}  // namespace
+
+std::shared_ptr<const AudioClip> Synth::MakeMusic() {
+    const std::size_t count =
+        static_cast<std::size_t>(kMusicSamplesPerBeat) * kMusicBeatsPerBar * kMusicBars;
+    return OnUse("music", kMusicSampleRate, count, [](SynthCue) { return RenderMusic(); },
+                 SynthCue::Click);
+}
+
+std::shared_ptr<const AudioClip> Synth::MakeCue(SynthCue cue) {
+    const char* name = CueName(cue);
+    if (*name == '\0') {
+        Log::Error("Synth.MakeCue: unknown cue " + std::to_string(static_cast<int>(cue)));
+        return nullptr;
+    }
+    return OnUse(name, kCueSampleRate, SampleCount(kCueSampleRate, CueSeconds(cue)), RenderCue,
+                 cue);
 }
 
 const char* Synth::CueName(SynthCue cue) {

@@ -64,6 +64,31 @@ TEST(Synth, EveryCueIsAShortNamedUnclippedClip) {
     EXPECT_TRUE(log.sink().Contains(engine::LogLevel::Error, "unknown cue 7"));
 }
 
+// Clips are rendered on first use of their samples; the length is right before, and the render
+// fills exactly that length (a mismatch would be logged and padded).
+TEST(Synth, ClipsRenderOnFirstUseAtTheLengthKnownBefore) {
+    std::vector<std::shared_ptr<const AudioClip>> clips;
+    for (SynthCue cue : AllCues()) clips.push_back(Synth::MakeCue(cue));
+    clips.push_back(Synth::MakeMusic());
+    engine::ScopedLogCapture log;
+    for (const auto& clip : clips) {
+        SCOPED_TRACE(clip->name());
+        EXPECT_FALSE(clip->rendered());
+        const std::size_t before = clip->sampleCount();
+        EXPECT_GT(before, 0u);
+        EXPECT_EQ(clip->floatSamples().size(), before);
+        EXPECT_TRUE(clip->rendered());
+        EXPECT_GT(Peak(*clip), 0.3f);
+    }
+    EXPECT_TRUE(log.sink().entries.empty());
+
+    const AudioClip shortRender("short", 1000, 4, [] { return std::vector<float>{0.5f, NAN}; });
+    EXPECT_EQ(shortRender.ToPcm16().size(), 4u);
+    EXPECT_EQ(shortRender.SampleAt(1), 0.0f);  // not finite: silenced
+    EXPECT_EQ(shortRender.SampleAt(3), 0.0f);  // padded
+    EXPECT_TRUE(log.sink().Contains(engine::LogLevel::Error, "rendered 2 samples for 4"));
+}
+
 TEST(Synth, EveryCueStartsAndEndsWithoutAClick) {
     for (SynthCue cue : AllCues()) {
         SCOPED_TRACE(Synth::CueName(cue));
