@@ -107,6 +107,8 @@ struct Texture {
     int width = 0, height = 0;
     TextureFormat format = TextureFormat::Rgba8;
     GLuint framebuffer = 0;  // render targets only
+    bool mipsMade = false;
+    bool mipmapped = false;  // sampled through the mips
 };
 
 }  // namespace
@@ -289,15 +291,30 @@ int GlRenderer::DrawToTarget(TextureId target, const DrawList& list, const engin
     int calls = Draw(list, viewProjection);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, impl_->screen.width, impl_->screen.height);
+    it->second.mipsMade = false;  // the old ones show what was there before
+    if (mipmaps || it->second.mipmapped) {
+        it->second.mipmapped = false;
+        SetMipmapped(target, true);
+    }
+    return calls;
+}
+
+void GlRenderer::SetMipmapped(TextureId target, bool mipmapped) {
+    auto it = impl_->textures.find(target);
+    if (it == impl_->textures.end() || !it->second.framebuffer) return;
+    Texture& t = it->second;
+    if (t.mipmapped == mipmapped) return;
     glBindTexture(GL_TEXTURE_2D, t.id);
-    if (mipmaps) {
+    if (mipmapped && !t.mipsMade) {
         // A few levels only: sprites are shown near their baked size, and deeper levels would
         // bleed neighbours into each other.
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kRenderTargetMipLevels);
         glGenerateMipmap(GL_TEXTURE_2D);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+        t.mipsMade = true;
     }
-    return calls;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                    mipmapped ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+    t.mipmapped = mipmapped;
 }
 
 Image GlRenderer::ReadTexture(TextureId texture) const {

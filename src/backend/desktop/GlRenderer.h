@@ -62,6 +62,9 @@ class GlRenderer final : public engine::Renderer {
     // Returns the draw calls it made (they count in this frame's figure).
     int DrawToTarget(TextureId target, const DrawList& list, const engine::Mat4& viewProjection,
                      bool mipmaps);
+    // Whether a render target is sampled through its mip levels (made the first time they are
+    // asked for, from what was drawn into it) or from its full-size pixels only.
+    void SetMipmapped(TextureId target, bool mipmapped);
     // A texture's pixels, top row first (Alpha8 reads as white with that alpha). For tests.
     Image ReadTexture(TextureId texture) const;
 

@@ -138,7 +138,7 @@ bool ArtAtlas::Bake(GlRenderer& gl, std::string* error) {
     engine::Mat4 vp = engine::Mat4::Orthographic(half, half, -1.0f, 1.0f);
     vp.at(0, 3) = -1.0f;  // atlas pixels (0..size) to clip space (-1..1)
     vp.at(1, 3) = -1.0f;
-    gl.DrawToTarget(texture_, list, vp, true);
+    gl.DrawToTarget(texture_, list, vp, false);  // mips only for views that need them
     return true;
 }
 

@@ -3,8 +3,8 @@
 // whole world goes out in one draw call.
 //
 // Plan (no GL) packs the entries' boxes, at `scale` atlas pixels per local unit, into shelves of
-// one square page; Bake draws each routine into its region of a render target and makes a few
-// mip levels. The scale is up to 2 (a sprite shown at its own size is sampled from twice as many
+// one square page; Bake draws each routine into its region of a render target (its mip levels
+// are made only when a view shrinks the art enough to need them, see SceneRenderer). The scale is up to 2 (a sprite shown at its own size is sampled from twice as many
 // pixels, so edges stay smooth and HiDPI screens stay crisp); it comes down by steps to keep the
 // page at 2048 pixels, and only below 1 does the atlas take the largest page instead.
 #include <string>

@@ -2,6 +2,17 @@
 
 namespace backend {
 
+// Mip levels help only where the art is shrunk past two atlas pixels to a screen pixel (there
+// bilinear sampling starts skipping pixels and shimmers); nearer, they only blur and cost
+// memory (22 MB in Mesa's llvmpipe for the atlas) and trilinear sampling. The game's 2D camera
+// shows about 1.5; a perspective view shrinks what is far away, so it always has them.
+bool SceneRenderer::NeedsMipmaps(const engine::Camera& camera, float atlasPixelsPerUnit) {
+    if (!camera.orthographic) return true;
+    const float screenRows = camera.pixelRect().height;
+    if (screenRows <= 0.0f) return false;
+    return atlasPixelsPerUnit * 2.0f * camera.orthographicSize / screenRows > 2.0f;
+}
+
 SceneRenderer::SceneRenderer() = default;
 SceneRenderer::~SceneRenderer() = default;
 
@@ -31,7 +42,10 @@ bool SceneRenderer::Initialise(std::string* error) {
     };
     drawer_ = std::make_unique<SceneDrawer>(art_, *layout_, *glyphs_, std::move(pages));
     gl_.SetSceneDrawer([this](const engine::Scene& scene, const engine::Camera& camera,
-                              DrawList& list) { drawer_->DrawCamera(scene, camera, list); });
+                              DrawList& list) {
+        gl_.SetMipmapped(art_.texture(), NeedsMipmaps(camera, art_.scale()));
+        drawer_->DrawCamera(scene, camera, list);
+    });
     gl_.SetOverlayDrawer(
         [this](const engine::Scene& scene, const engine::ScreenInfo& screen, DrawList& list,
                engine::Mat4& vp) { drawer_->DrawOverlay(scene, screen, list, vp); });

@@ -35,6 +35,8 @@ class SceneRenderer final : public engine::Renderer {
     SceneDrawer& drawer() { return *drawer_; }
     const ArtAtlas& art() const { return art_; }
     int lastFrameDrawCalls() const { return gl_.lastFrameDrawCalls(); }
+    // Whether a view through this camera samples the art through its mip levels.
+    static bool NeedsMipmaps(const engine::Camera& camera, float atlasPixelsPerUnit);
 
   private:
     GlRenderer gl_;

@@ -5,9 +5,12 @@
 #include FT_FREETYPE_H
 #include <hb.h>
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cassert>
-#include <fstream>
-#include <iterator>
 
 #include "engine/log/Log.h"
 
@@ -15,13 +18,19 @@ namespace backend {
 
 struct FontSet::Font {
     FontInfo info;
-    std::vector<unsigned char> data;  // shared by the FreeType face and the HarfBuzz blob
+    // The file mapped read-only, shared by the FreeType face and the HarfBuzz blob: only the
+    // pages of the glyphs in use become resident, and they are the page cache's, where a copy
+    // on the heap held the whole file (over 9 MB with a CJK font). Font files are replaced by
+    // package updates with a new file, never rewritten in place, so the mapping stays valid.
+    const unsigned char* data = nullptr;
+    std::size_t size = 0;
     FT_Face face = nullptr;
     hb_font_t* hb = nullptr;
 
     ~Font() {
         if (hb) hb_font_destroy(hb);
         if (face) FT_Done_Face(face);
+        if (data) munmap(const_cast<unsigned char*>(data), size);
     }
 };
 
@@ -130,17 +139,26 @@ int FontSet::AddFile(const std::string& path, int faceIndex, std::string& error)
         return -1;
     }
     auto font = std::make_unique<Font>();
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
         error = "cannot open font file \"" + path + "\"";
         return -1;
     }
-    font->data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (font->data.empty()) {
+    struct stat st {};
+    if (fstat(fd, &st) != 0 || st.st_size <= 0) {
+        close(fd);
         error = "font file \"" + path + "\" is empty";
         return -1;
     }
-    if (FT_New_Memory_Face(library_, font->data.data(), static_cast<FT_Long>(font->data.size()), faceIndex,
+    void* mapped = mmap(nullptr, static_cast<std::size_t>(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+    close(fd);
+    if (mapped == MAP_FAILED) {
+        error = "cannot read font file \"" + path + "\"";
+        return -1;
+    }
+    font->data = static_cast<const unsigned char*>(mapped);
+    font->size = static_cast<std::size_t>(st.st_size);
+    if (FT_New_Memory_Face(library_, font->data, static_cast<FT_Long>(font->size), faceIndex,
                            &font->face) != 0) {
         font->face = nullptr;
         error = "FreeType cannot read font \"" + path + "\" (face " + std::to_string(faceIndex) + ")";
@@ -150,8 +168,8 @@ int FontSet::AddFile(const std::string& path, int faceIndex, std::string& error)
         error = "font \"" + path + "\" has no outlines";
         return -1;
     }
-    hb_blob_t* blob = hb_blob_create(reinterpret_cast<const char*>(font->data.data()),
-                                     static_cast<unsigned>(font->data.size()), HB_MEMORY_MODE_READONLY, nullptr,
+    hb_blob_t* blob = hb_blob_create(reinterpret_cast<const char*>(font->data),
+                                     static_cast<unsigned>(font->size), HB_MEMORY_MODE_READONLY, nullptr,
                                      nullptr);
     hb_face_t* face = hb_face_create(blob, static_cast<unsigned>(faceIndex));
     hb_blob_destroy(blob);
