@@ -5,7 +5,9 @@
 //                          game's camera, /1 with the whole row of floors in view (nothing culled).
 //   BM_PlayResidentMemory  resident memory of the window game after 300 frames, the start city
 //                          and the full one, each in its own process (budget 200 MB).
-//   BM_PlayFullCityFrame   a whole frame in the window (game, draw lists, GL submission).
+//   BM_PlayFullCityFrame   a whole frame in the window (game, draw lists, GL submission), with
+//                          the fragments shaded per frame in screens; /1 without the static
+//                          layer. Pin it to two cores (taskset -c 0,1) for the 60 fps aim.
 //   BM_PlayWindowOpenFrame the same frame with a window open over the city (the not-enough-
 //                          dollars window) against frames with it closed, alternating in the
 //                          same run: open_over_closed within 1.1.
@@ -237,15 +239,37 @@ void BM_PlayFullCityFrame(benchmark::State& state) {
         session.Frame();
         session.Present();
     }
+    backend::GlRenderer& gl = session.renderer().gl();
+    gl.SetStaticLayer(state.range(0) == 0);
+    for (int i = 0; i < 3; ++i) {  // the layer is made from a frame that matches the last one
+        session.Frame();
+        session.Present();
+    }
+    const auto t0 = Clock::now();
     for (auto _ : state) {
         session.Frame();
         session.Present();
     }
+    const double seconds = std::chrono::duration<double>(Clock::now() - t0).count();
+    state.counters["fps"] = seconds > 0 ? static_cast<double>(state.iterations()) / seconds : 0;
     state.counters["draw_calls"] = session.renderer().lastFrameDrawCalls();
+    state.counters["layered_items"] = static_cast<double>(gl.lastFrameLayeredItems());
+    // The fragment count waits for each frame to finish, so it is taken after the timing.
+    gl.SetCountShadedPixels(true);
+    double shaded = 0;
+    constexpr int kCounted = 30;
+    for (int i = 0; i < kCounted; ++i) {
+        session.Frame();
+        session.Present();
+        shaded += gl.lastFrameShadedScreens();
+    }
+    gl.SetCountShadedPixels(false);
+    state.counters["shaded_screens"] = shaded / kCounted;
     session.End();
     fs::remove_all(dir);
 }
-BENCHMARK(BM_PlayFullCityFrame)->Unit(benchmark::kMillisecond);
+// 0: as the game draws (the static layer on); 1: every item drawn every frame.
+BENCHMARK(BM_PlayFullCityFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_PlayWindowOpenFrame(benchmark::State& state) {
     if (!EnsureDisplay(state)) return;

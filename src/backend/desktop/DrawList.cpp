@@ -35,7 +35,7 @@ void DrawList::Reserve(std::size_t quads) {
 }
 
 void DrawList::Push(const DrawKey& key, std::uint32_t firstVertex, std::uint32_t count) {
-    items_.push_back(Item{Pack(key), firstVertex, count});
+    items_.push_back(Item{Pack(key), firstVertex, count, 0});
 }
 
 void DrawList::AddRect(float x0, float y0, float x1, float y1, float z, Rgba8 colour,
@@ -103,7 +103,8 @@ void DrawList::Build() {
     std::uint32_t* out = indices_.data();
     // The state bits are the low 32 bits of the key; a new batch starts where they change.
     std::uint64_t runState = ~0ull;
-    for (const Item& it : items_) {
+    for (Item& it : items_) {
+        it.firstIndex = static_cast<std::uint32_t>(out - indices_.data());
         std::uint64_t state = it.sortKey & 0xFFFFFFFFull;
         if (batches_.empty() || state != runState) {
             runState = state;

@@ -76,16 +76,20 @@ class DrawList {
     void Build();
 
     std::size_t itemCount() const { return items_.size(); }
+    // After Build: the items in drawing order. The low 32 bits of sortKey are the draw state
+    // (texture, shader, depth test); the item's indices start at firstIndex.
+    struct Item {
+        std::uint64_t sortKey;     // layer, order, mode, depth, texture: see Pack
+        std::uint32_t firstVertex;
+        std::uint32_t vertexCount;  // 3 or 4
+        std::uint32_t firstIndex = 0;
+    };
+    const std::vector<Item>& items() const { return items_; }
     const std::vector<DrawVertex>& vertices() const { return vertices_; }
     const std::vector<std::uint32_t>& indices() const { return indices_; }
     const std::vector<DrawBatch>& batches() const { return batches_; }
 
   private:
-    struct Item {
-        std::uint64_t sortKey;     // layer, order, mode, depth, texture: see Pack
-        std::uint32_t firstVertex;
-        std::uint32_t vertexCount;  // 3 or 4
-    };
     static std::uint64_t Pack(const DrawKey& key);
     void SortItems();
     void Push(const DrawKey& key, std::uint32_t firstVertex, std::uint32_t count);

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstring>
 #include <unordered_map>
 #include <vector>
 
@@ -113,6 +114,27 @@ struct Texture {
 
 }  // namespace
 
+// A camera's layer and what its last frame drew, item by item (state and vertices).
+struct GlRenderer::Layer {
+    const engine::Camera* camera = nullptr;
+    // The last frame's items and view, to find the items that stayed the same on screen.
+    std::vector<std::uint32_t> lastStates;
+    std::vector<DrawVertex> lastVertices;
+    engine::Mat4 lastViewProjection;
+    engine::Rect lastRect{};
+    // The layer: its texture and what it holds.
+    TextureId texture = 0;
+    int width = 0, height = 0;
+    std::size_t items = 0;  // leading items in it
+    std::vector<std::uint32_t> states;
+    std::vector<DrawVertex> vertices;
+    engine::Mat4 viewProjection;
+    std::array<float, 4> background{};
+    std::uint64_t contentVersion = 0;
+    int age = 0;  // frames drawn through it
+    bool valid = false;
+};
+
 struct GlRenderer::Impl {
     bool ready = false;
     Program colour, alphaMask;
@@ -126,7 +148,16 @@ struct GlRenderer::Impl {
     SceneDrawer drawer;
     OverlayDrawer overlay;
     DrawList list;
+    DrawList copyQuad;
     std::vector<engine::Camera*> cameras;
+    std::vector<Layer> layers;
+    bool layersOn = true;
+    // Bumped whenever a texture's pixels change: layers drawn from the old ones are stale.
+    std::uint64_t contentVersion = 0;
+    std::size_t layeredItems = 0;
+    bool countShaded = false;
+    GLuint shadedQuery = 0;
+    double shadedScreens = 0;
 
     GLuint TextureName(TextureId id) const {
         if (id == 0) return white;
@@ -144,6 +175,7 @@ GlRenderer::~GlRenderer() {
         glDeleteTextures(1, &t.id);
     }
     glDeleteTextures(1, &impl_->white);
+    if (impl_->shadedQuery) glDeleteQueries(1, &impl_->shadedQuery);
     glDeleteBuffers(1, &impl_->vbo);
     glDeleteBuffers(1, &impl_->ibo);
     glDeleteVertexArrays(1, &impl_->vao);
@@ -240,6 +272,7 @@ void GlRenderer::UpdateTexture(TextureId texture, int x, int y, int width, int h
         engine::Log::Error("GlRenderer.UpdateTexture: rectangle outside the texture");
         return;
     }
+    ++impl_->contentVersion;
     glBindTexture(GL_TEXTURE_2D, t.id);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height,
@@ -250,6 +283,7 @@ void GlRenderer::UpdateTexture(TextureId texture, int x, int y, int width, int h
 void GlRenderer::DestroyTexture(TextureId texture) {
     auto it = impl_->textures.find(texture);
     if (it == impl_->textures.end()) return;
+    ++impl_->contentVersion;
     if (it->second.framebuffer) glDeleteFramebuffers(1, &it->second.framebuffer);
     glDeleteTextures(1, &it->second.id);
     impl_->textures.erase(it);
@@ -285,6 +319,7 @@ int GlRenderer::DrawToTarget(TextureId target, const DrawList& list, const engin
         return 0;
     }
     const Texture& t = it->second;
+    ++impl_->contentVersion;
     glBindFramebuffer(GL_FRAMEBUFFER, t.framebuffer);
     glViewport(0, 0, t.width, t.height);
     glDisable(GL_SCISSOR_TEST);
@@ -304,6 +339,7 @@ void GlRenderer::SetMipmapped(TextureId target, bool mipmapped) {
     if (it == impl_->textures.end() || !it->second.framebuffer) return;
     Texture& t = it->second;
     if (t.mipmapped == mipmapped) return;
+    ++impl_->contentVersion;  // sampled differently: other pixels
     glBindTexture(GL_TEXTURE_2D, t.id);
     if (mipmapped && !t.mipsMade) {
         // A few levels only: sprites are shown near their baked size, and deeper levels would
@@ -360,7 +396,12 @@ void GlRenderer::Clear(const std::array<float, 4>& c, bool colourToo) {
 }
 
 int GlRenderer::Draw(const DrawList& list, const engine::Mat4& viewProjection) {
-    if (!impl_->ready || list.batches().empty()) return 0;
+    return DrawFrom(list, viewProjection, 0, static_cast<std::uint32_t>(list.indices().size()));
+}
+
+int GlRenderer::DrawFrom(const DrawList& list, const engine::Mat4& viewProjection,
+                         std::uint32_t firstIndex, std::uint32_t endIndex) {
+    if (!impl_->ready || list.batches().empty() || firstIndex >= endIndex) return 0;
     glBindVertexArray(impl_->vao);
     glBindBuffer(GL_ARRAY_BUFFER, impl_->vbo);
     // Orphan and refill: the driver need not wait for last frame's draws to finish.
@@ -374,6 +415,9 @@ int GlRenderer::Draw(const DrawList& list, const engine::Mat4& viewProjection) {
     const Program* bound = nullptr;
     int calls = 0;
     for (const DrawBatch& b : list.batches()) {
+        const std::uint32_t from = std::max(b.firstIndex, firstIndex);
+        const std::uint32_t to = std::min(b.firstIndex + b.indexCount, endIndex);
+        if (from >= to) continue;
         const Program* p = b.mode == DrawMode::AlphaMask ? &impl_->alphaMask : &impl_->colour;
         if (p != bound) {
             glUseProgram(p->id);
@@ -388,9 +432,9 @@ int GlRenderer::Draw(const DrawList& list, const engine::Mat4& viewProjection) {
             glDepthMask(GL_FALSE);
         }
         glBindTexture(GL_TEXTURE_2D, impl_->TextureName(b.texture));
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(b.indexCount), GL_UNSIGNED_INT,
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(to - from), GL_UNSIGNED_INT,
                        reinterpret_cast<const void*>(
-                           static_cast<std::uintptr_t>(b.firstIndex) * sizeof(std::uint32_t)));
+                           static_cast<std::uintptr_t>(from) * sizeof(std::uint32_t)));
         ++calls;
     }
     impl_->drawCalls += calls;
@@ -407,6 +451,11 @@ void GlRenderer::SetScreen(const engine::ScreenInfo& screen) { impl_->screen = s
 void GlRenderer::Render(const engine::Scene& scene) {
     if (!impl_->ready) return;
     BeginFrame(impl_->screen);
+    impl_->layeredItems = 0;
+    if (impl_->countShaded) {
+        if (!impl_->shadedQuery) glGenQueries(1, &impl_->shadedQuery);
+        glBeginQuery(GL_SAMPLES_PASSED, impl_->shadedQuery);
+    }
     auto& cams = impl_->cameras;
     cams.clear();
     for (const auto& obj : scene.objects()) {
@@ -421,22 +470,14 @@ void GlRenderer::Render(const engine::Scene& scene) {
     for (engine::Camera* cam : cams) {
         cam->SetScreen(impl_->screen);
         SetViewport(cam->pixelRect());
-        if (cam->clearFlags != engine::Camera::ClearFlags::Nothing) {
-            // Clearing only a camera's own rectangle needs the scissor.
-            glEnable(GL_SCISSOR_TEST);
-            engine::Rect r = cam->pixelRect();
-            glScissor(static_cast<GLint>(r.x), static_cast<GLint>(r.y),
-                      static_cast<GLsizei>(r.width), static_cast<GLsizei>(r.height));
-            const auto& bg = cam->backgroundColor;
-            Clear({bg[0] * cam->tint.r, bg[1] * cam->tint.g, bg[2] * cam->tint.b, bg[3]},
-                  cam->clearFlags == engine::Camera::ClearFlags::SolidColor);
-            glDisable(GL_SCISSOR_TEST);
+        if (!impl_->drawer) {
+            ClearCamera(*cam, true);
+            continue;
         }
-        if (!impl_->drawer) continue;
         impl_->list.Clear();
         impl_->drawer(scene, *cam, impl_->list);
         impl_->list.Build();
-        Draw(impl_->list, cam->viewProjectionMatrix());
+        DrawCameraList(*cam, impl_->list);
     }
     if (impl_->overlay) {
         SetViewport({0, 0, static_cast<float>(impl_->screen.width),
@@ -448,6 +489,192 @@ void GlRenderer::Render(const engine::Scene& scene) {
         Draw(impl_->list, vp);
     }
     impl_->lastFrameDrawCalls = impl_->drawCalls;
+    if (impl_->countShaded) {
+        glEndQuery(GL_SAMPLES_PASSED);
+        GLuint64 samples = 0;
+        glGetQueryObjectui64v(impl_->shadedQuery, GL_QUERY_RESULT, &samples);
+        const double screen = static_cast<double>(impl_->screen.width) * impl_->screen.height;
+        impl_->shadedScreens = screen > 0 ? static_cast<double>(samples) / screen : 0.0;
+    }
 }
+
+namespace {
+
+// The background as the camera's tint shows it.
+std::array<float, 4> ClearColourOf(const engine::Camera& cam) {
+    const auto& bg = cam.backgroundColor;
+    return {bg[0] * cam.tint.r, bg[1] * cam.tint.g, bg[2] * cam.tint.b, bg[3]};
+}
+
+}  // namespace
+
+void GlRenderer::ClearCamera(const engine::Camera& cam, bool colourToo) {
+    if (cam.clearFlags == engine::Camera::ClearFlags::Nothing) return;
+    // Clearing only a camera's own rectangle needs the scissor.
+    glEnable(GL_SCISSOR_TEST);
+    engine::Rect r = cam.pixelRect();
+    glScissor(static_cast<GLint>(r.x), static_cast<GLint>(r.y), static_cast<GLsizei>(r.width),
+              static_cast<GLsizei>(r.height));
+    Clear(ClearColourOf(cam), colourToo && cam.clearFlags == engine::Camera::ClearFlags::SolidColor);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+namespace {
+
+// Fewer leading items than this that stay put are not worth a layer.
+constexpr std::size_t kMinLayerItems = 4;
+// A layer is redrawn to take in more items that have come to rest at most this often.
+constexpr int kLayerGrowthFrames = 30;
+
+std::uint32_t StateOf(const DrawList::Item& item) {
+    return static_cast<std::uint32_t>(item.sortKey & 0xFFFFFFFFull);
+}
+
+// How many leading items of the list match the recorded ones, state and vertices.
+std::size_t SamePrefix(const DrawList& list, const std::vector<std::uint32_t>& states,
+                       const std::vector<DrawVertex>& vertices, std::size_t limit) {
+    const auto& items = list.items();
+    const std::size_t n = std::min({items.size(), states.size(), limit});
+    std::size_t v = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        const DrawList::Item& it = items[i];
+        if (StateOf(it) != states[i] || v + it.vertexCount > vertices.size()) return i;
+        if (std::memcmp(&list.vertices()[it.firstVertex], &vertices[v],
+                        it.vertexCount * sizeof(DrawVertex)) != 0)
+            return i;
+        v += it.vertexCount;
+    }
+    return n;
+}
+
+void Record(const DrawList& list, std::size_t count, std::vector<std::uint32_t>& states,
+            std::vector<DrawVertex>& vertices) {
+    states.clear();
+    vertices.clear();
+    const auto& items = list.items();
+    for (std::size_t i = 0; i < count && i < items.size(); ++i) {
+        states.push_back(StateOf(items[i]));
+        const DrawVertex* v = &list.vertices()[items[i].firstVertex];
+        vertices.insert(vertices.end(), v, v + items[i].vertexCount);
+    }
+}
+
+std::uint32_t IndexOfItem(const DrawList& list, std::size_t item) {
+    return item < list.items().size() ? list.items()[item].firstIndex
+                                      : static_cast<std::uint32_t>(list.indices().size());
+}
+
+}  // namespace
+
+bool GlRenderer::BakeLayer(Layer& layer, const engine::Camera& cam, const DrawList& list,
+                           std::size_t items) {
+    const engine::Rect r = cam.pixelRect();
+    const int w = static_cast<int>(r.width), h = static_cast<int>(r.height);
+    if (w <= 0 || h <= 0) return false;
+    if (layer.texture && (layer.width != w || layer.height != h)) {
+        DestroyTexture(layer.texture);
+        layer.texture = 0;
+    }
+    if (!layer.texture) {
+        layer.texture = CreateRenderTarget(w, h);
+        if (!layer.texture) return false;
+        layer.width = w;
+        layer.height = h;
+        // Copied pixel for pixel.
+        glBindTexture(GL_TEXTURE_2D, impl_->textures.at(layer.texture).id);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    }
+    const Texture& t = impl_->textures.at(layer.texture);
+    glBindFramebuffer(GL_FRAMEBUFFER, t.framebuffer);
+    glViewport(0, 0, w, h);
+    glDisable(GL_SCISSOR_TEST);
+    const std::array<float, 4> bg = ClearColourOf(cam);
+    Clear(bg, true);
+    DrawFrom(list, cam.viewProjectionMatrix(), 0, IndexOfItem(list, items));
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    SetViewport(r);
+    Record(list, items, layer.states, layer.vertices);
+    layer.items = items;
+    layer.viewProjection = cam.viewProjectionMatrix();
+    layer.background = bg;
+    layer.contentVersion = impl_->contentVersion;  // its own drawing bumped it: read after
+    layer.age = 0;
+    layer.valid = true;
+    return true;
+}
+
+void GlRenderer::DrawCameraList(const engine::Camera& cam, const DrawList& list) {
+    const engine::Mat4 vp = cam.viewProjectionMatrix();
+    bool layerable = impl_->layersOn && cam.orthographic &&
+                     cam.clearFlags == engine::Camera::ClearFlags::SolidColor;
+    for (const DrawBatch& b : list.batches()) layerable = layerable && !b.depthTest;
+    if (!layerable) {
+        ClearCamera(cam, true);
+        Draw(list, vp);
+        return;
+    }
+    Layer* layer = nullptr;
+    for (Layer& l : impl_->layers)
+        if (l.camera == &cam) layer = &l;
+    if (!layer) {
+        // Cameras come and go rarely; a few layers at most, the oldest given up first.
+        constexpr std::size_t kMaxLayers = 4;
+        if (impl_->layers.size() >= kMaxLayers) {
+            if (impl_->layers.front().texture) DestroyTexture(impl_->layers.front().texture);
+            impl_->layers.erase(impl_->layers.begin());
+        }
+        impl_->layers.emplace_back();
+        layer = &impl_->layers.back();
+        layer->camera = &cam;
+    }
+    const engine::Rect r = cam.pixelRect();
+    // Items stay the same on screen only while the view does: a camera gliding or panning
+    // makes no layer (it would be made again every frame).
+    const bool sameView =
+        std::memcmp(layer->lastViewProjection.m.data(), vp.m.data(), sizeof(float) * 16) == 0 &&
+        layer->lastRect.x == r.x && layer->lastRect.y == r.y && layer->lastRect.width == r.width &&
+        layer->lastRect.height == r.height;
+    const std::size_t stable =
+        sameView ? SamePrefix(list, layer->lastStates, layer->lastVertices, list.items().size()) : 0;
+    bool usable = layer->valid && layer->contentVersion == impl_->contentVersion &&
+                  layer->width == static_cast<int>(r.width) &&
+                  layer->height == static_cast<int>(r.height) && layer->background == ClearColourOf(cam) &&
+                  std::memcmp(layer->viewProjection.m.data(), vp.m.data(), sizeof(float) * 16) == 0 &&
+                  SamePrefix(list, layer->states, layer->vertices, layer->items) == layer->items;
+    if (usable && ++layer->age >= kLayerGrowthFrames && stable > layer->items) usable = false;
+    if (!usable) {
+        layer->valid = false;
+        if (stable >= kMinLayerItems) usable = BakeLayer(*layer, cam, list, stable);
+    }
+    Record(list, list.items().size(), layer->lastStates, layer->lastVertices);
+    layer->lastViewProjection = vp;
+    layer->lastRect = r;
+    if (!usable) {
+        ClearCamera(cam, true);
+        Draw(list, vp);
+        return;
+    }
+    ClearCamera(cam, false);  // the copy covers the whole rectangle
+    impl_->copyQuad.Clear();
+    DrawKey key;
+    key.texture = layer->texture;
+    impl_->copyQuad.AddRect(-1, -1, 1, 1, 0, {255, 255, 255, 255}, key);
+    impl_->copyQuad.Build();
+    glDisable(GL_BLEND);
+    Draw(impl_->copyQuad, engine::Mat4{});
+    glEnable(GL_BLEND);
+    DrawFrom(list, vp, IndexOfItem(list, layer->items),
+             static_cast<std::uint32_t>(list.indices().size()));
+    impl_->layeredItems += layer->items;
+}
+
+void GlRenderer::SetStaticLayer(bool on) {
+    impl_->layersOn = on;
+    for (Layer& l : impl_->layers) l.valid = false;
+}
+std::size_t GlRenderer::lastFrameLayeredItems() const { return impl_->layeredItems; }
+void GlRenderer::SetCountShadedPixels(bool on) { impl_->countShaded = on; }
+double GlRenderer::lastFrameShadedScreens() const { return impl_->shadedScreens; }
 
 }  // namespace backend

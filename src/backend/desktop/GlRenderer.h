@@ -8,6 +8,13 @@
 // the camera's view-projection matrix. Then the overlay drawer (screen-space widgets) fills one
 // more list over the whole screen with a matrix of its choosing.
 //
+// The static layer: a 2D camera (orthographic, clearing to a colour, no depth-tested items)
+// whose leading items come out the same frame after frame (the ground, the roads, the
+// buildings) gets them drawn once into a texture of its viewport's size; later frames copy
+// that texture without blending and draw only the items after it. The copy holds exactly the
+// pixels drawing them would give, and it is redrawn as soon as any of those items, the
+// camera's view, its viewport, its background or a texture changes. See docs/ARCHITECTURE.md.
+//
 // Needs a current GL 3.3 context (DesktopWindow makes one) for its whole life.
 #include <array>
 #include <cstdint>
@@ -74,6 +81,9 @@ class GlRenderer final : public engine::Renderer {
     void Clear(const std::array<float, 4>& colour, bool colourToo = true);
     // Builds must have been done (list.Build()). Returns the draw calls it made.
     int Draw(const DrawList& list, const engine::Mat4& viewProjection);
+    // Only the indices from firstIndex to the end.
+    int DrawFrom(const DrawList& list, const engine::Mat4& viewProjection, std::uint32_t firstIndex,
+                 std::uint32_t endIndex);
     int drawCallsThisFrame() const;
 
     // engine::Renderer: BeginFrame on the current screen, then each camera (see above).
@@ -84,8 +94,24 @@ class GlRenderer final : public engine::Renderer {
     // Draw calls of the last Render.
     int lastFrameDrawCalls() const;
 
+    // The static layer (on by default).
+    void SetStaticLayer(bool on);
+    // Items the last Render took from static layers (0 when it drew everything).
+    std::size_t lastFrameLayeredItems() const;
+    // Counts the fragments each Render shades (a GL query; it waits for the frame to finish,
+    // so for measurements only). In screens: fragments over the screen's pixels.
+    void SetCountShadedPixels(bool on);
+    double lastFrameShadedScreens() const;
+
   private:
     struct Impl;
+    struct Layer;
+    // Clears the camera's own rectangle as its clear flags say (the colour only if asked).
+    void ClearCamera(const engine::Camera& camera, bool colourToo);
+    // Draws a camera's built list, through its static layer when it has one.
+    void DrawCameraList(const engine::Camera& camera, const DrawList& list);
+    bool BakeLayer(Layer& layer, const engine::Camera& camera, const DrawList& list,
+                   std::size_t items);
     std::unique_ptr<Impl> impl_;
 };
 

@@ -178,6 +178,72 @@ TEST(PlaySessionTest, OpenPressesTheNamedButtonsAndNamesOneThatCannotBePressed) 
     fs::remove_all(dir);
 }
 
+// The static layer gives the pixels of drawing every item: after the city has run (the layer
+// made and in use), after the bank moved (what the layer holds after the bank stays in it) and
+// after the camera moved (no layer while the view moves, a new one once it rests), the frame
+// through the layer and the frame drawn item by item agree up to the rasteriser's rounding.
+TEST(PlaySessionTest, TheStaticLayerKeepsThePixels) {
+    testsupport::XvfbServer server;
+    std::string why;
+    if (!server.Start(&why)) GTEST_SKIP() << why;
+    const fs::path dir = fs::temp_directory_path() / ("bc-layer-" + server.display().substr(1));
+    app::PlayOptions options;
+    options.dataDir = dir.string();
+    options.frames = 1;  // the virtual clock
+    app::PlaySession session(options);
+    ASSERT_EQ(session.Start(why), app::PlaySession::StartResult::Started) << why;
+    backend::GlRenderer& gl = session.renderer().gl();
+    const engine::Scene& scene = session.engine().scene();
+    auto compare = [&](const char* when) {
+        SCOPED_TRACE(when);
+        gl.SetStaticLayer(true);
+        gl.Render(scene);  // as the last frame: through the layer
+        EXPECT_GT(gl.lastFrameLayeredItems(), 0u);
+        const Image layered = session.Capture();
+        gl.SetStaticLayer(false);
+        gl.Render(scene);
+        EXPECT_EQ(gl.lastFrameLayeredItems(), 0u);
+        const Image direct = session.Capture();
+        ASSERT_EQ(layered.rgba.size(), direct.rgba.size());
+        // The rasteriser rounds a colour now and then one step apart in a texture and in the
+        // window; nothing else may differ.
+        std::size_t differing = 0;
+        int largest = 0;
+        for (std::size_t k = 0; k < layered.rgba.size(); ++k) {
+            const int d = std::abs(int(layered.rgba[k]) - int(direct.rgba[k]));
+            differing += d != 0;
+            largest = std::max(largest, d);
+        }
+        EXPECT_LE(largest, 1);
+        EXPECT_LT(differing, layered.rgba.size() / 1000);
+        gl.SetStaticLayer(true);
+    };
+    for (int i = 0; i < 60; ++i) {
+        session.Frame();
+        session.Present();
+    }
+    gl.Render(scene);  // two frames alike make the layer
+    compare("after a minute of play");
+
+    gl.Render(scene);
+    const std::size_t layered = gl.lastFrameLayeredItems();
+    auto& bank = game::CityController::instance->Bank->gameObject();
+    bank.transform().localPosition.x += 7.0f;
+    gl.Render(scene);
+    EXPECT_LT(gl.lastFrameLayeredItems(), layered) << "the bank's items left the layer";
+    compare("after the bank moved");
+
+    engine::Camera* camera = engine::Camera::FindMain(session.engine().scene());
+    ASSERT_NE(camera, nullptr);
+    camera->transform().localPosition.y += 3.0f;
+    gl.Render(scene);
+    EXPECT_EQ(gl.lastFrameLayeredItems(), 0u) << "a moved camera sees other pixels";
+    gl.Render(scene);
+    compare("after the camera moved");
+    session.End();
+    fs::remove_all(dir);
+}
+
 // A screen-space rectangle in pixels from the bottom left.
 struct Box {
     float x0, y0, x1, y1;

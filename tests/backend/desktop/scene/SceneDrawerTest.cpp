@@ -414,3 +414,37 @@ TEST(ArtAtlasTest, ScalesDownWhenTheArtDoesNotFitAtFullSize) {
 }  // namespace
 }  // namespace backend
 #endif
+
+#ifdef BC_HAVE_DESKTOP_SCENE
+#include "backend/desktop/scene/SceneRenderer.h"
+
+namespace {
+
+// Mip levels only where the art is shrunk past two atlas pixels a screen pixel.
+TEST(SceneRendererMipmaps, OnlyViewsThatShrinkTheArtEnoughUseThem) {
+    engine::Scene scene;
+    auto* cam = scene.CreateGameObject("camera")->AddComponent<engine::Camera>();
+    cam->SetScreen({1280, 720, 1.0f});
+    struct Case {
+        bool orthographic;
+        float halfHeight;
+        float atlasPixelsPerUnit;
+        bool mipmaps;
+    };
+    const Case cases[] = {
+        {true, 430, 1.25f, false},  // the game's 2D view: 1.5 atlas pixels a screen pixel
+        {true, 576, 1.25f, false},  // exactly 2
+        {true, 600, 1.25f, true},
+        {true, 430, 4.0f, true},
+        {false, 430, 1.25f, true},  // perspective: what is far is small
+    };
+    for (const Case& c : cases) {
+        cam->orthographic = c.orthographic;
+        cam->orthographicSize = c.halfHeight;
+        EXPECT_EQ(backend::SceneRenderer::NeedsMipmaps(*cam, c.atlasPixelsPerUnit), c.mipmaps)
+            << c.halfHeight << " " << c.atlasPixelsPerUnit;
+    }
+}
+
+}  // namespace
+#endif
