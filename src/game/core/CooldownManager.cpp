@@ -48,10 +48,10 @@ std::shared_ptr<ICooldownItem> CooldownManager::AddCooldown(float duration,
 }
 
 void CooldownManager::Register(std::shared_ptr<CooldownItem> item) {
+    lastTickTimes_.push_back(GetTime());
+    tickIntervals_.push_back(item->tickInterval_);
     Slot slot;
     slot.id = item->Id();
-    slot.lastTickTime = GetTime();
-    slot.tickInterval = item->tickInterval_;
     item->owner_.manager = this;
     slot.item = std::move(item);
     items.push_back(std::move(slot));
@@ -75,20 +75,21 @@ std::shared_ptr<ICooldownItem> CooldownManager::GetById(int id) const {
 const float* CooldownManager::LastTickTime(int id) const {
     auto i = Find(id);
     if (i < 0) return nullptr;
-    return &items[static_cast<std::size_t>(i)].lastTickTime;
+    return &lastTickTimes_[static_cast<std::size_t>(i)];
 }
 
 void CooldownManager::OnTickIntervalChanged(const CooldownItem& item) {
     auto i = Find(item.id_);
     if (i < 0) return;
-    auto& slot = items[static_cast<std::size_t>(i)];
-    if (slot.item.get() == &item) slot.tickInterval = item.tickInterval_;
+    const auto index = static_cast<std::size_t>(i);
+    if (items[index].item.get() == &item) tickIntervals_[index] = item.tickInterval_;
 }
 
-void CooldownManager::Kill(Slot& slot) {
+void CooldownManager::Kill(std::size_t index) {
+    Slot& slot = items[index];
     slot.item->owner_.manager = nullptr;
     slot.item.reset();
-    slot.tickInterval = std::numeric_limits<float>::quiet_NaN();
+    tickIntervals_[index] = std::numeric_limits<float>::quiet_NaN();
     slot.removedAt = ++removals_;
     ++tombstones_;
     --liveCount;
@@ -99,30 +100,50 @@ void CooldownManager::RemoveCooldown(const ICooldownItem* item) {
     auto i = Find(item->Id());
     if (i < 0) return;
     if (passDepth_ > 0) {
-        Kill(items[static_cast<std::size_t>(i)]);
+        Kill(static_cast<std::size_t>(i));
     } else {
         items[static_cast<std::size_t>(i)].item->owner_.manager = nullptr;
-        items.erase(items.begin() + i);
+        Erase(static_cast<std::size_t>(i));
         --liveCount;
     }
 }
 
 void CooldownManager::Clear() {
     if (passDepth_ > 0) {
-        for (auto& s : items)
-            if (s.item) Kill(s);
+        for (std::size_t i = 0; i < items.size(); ++i)
+            if (items[i].item) Kill(i);
     } else {
         for (auto& s : items)
             if (s.item) s.item->owner_.manager = nullptr;
         items.clear();
+        lastTickTimes_.clear();
+        tickIntervals_.clear();
         tombstones_ = 0;
         liveCount = 0;
     }
 }
 
+void CooldownManager::Erase(std::size_t index) {
+    items.erase(items.begin() + static_cast<std::ptrdiff_t>(index));
+    lastTickTimes_.erase(lastTickTimes_.begin() + static_cast<std::ptrdiff_t>(index));
+    tickIntervals_.erase(tickIntervals_.begin() + static_cast<std::ptrdiff_t>(index));
+}
+
 void CooldownManager::Sweep() {
     if (tombstones_ == 0) return;
-    std::erase_if(items, [](const Slot& s) { return !s.item; });
+    std::size_t write = 0;
+    for (std::size_t read = 0; read < items.size(); ++read) {
+        if (!items[read].item) continue;
+        if (write != read) {
+            items[write] = std::move(items[read]);
+            lastTickTimes_[write] = lastTickTimes_[read];
+            tickIntervals_[write] = tickIntervals_[read];
+        }
+        ++write;
+    }
+    items.resize(write);
+    lastTickTimes_.resize(write);
+    tickIntervals_.resize(write);
     tombstones_ = 0;
 }
 
@@ -145,8 +166,19 @@ void CooldownManager::UpdateOfTime(float currentTime) {
             // Scan down to the next timer that is due or gone, touching nothing but the
             // flat slots: most timers are not due at a given step. A NaN difference or a
             // tombstone's NaN interval does not compare less, so the scan stops there.
-            const Slot* data = items.data();
-            while (i > 0 && currentTime - data[i - 1].lastTickTime < data[i - 1].tickInterval) --i;
+            const float* last = lastTickTimes_.data();
+            const float* interval = tickIntervals_.data();
+            // Whole blocks first: the compiler checks a block in a few vector instructions.
+            constexpr std::size_t kBlock = 16;
+            while (i >= kBlock) {
+                const float* l = last + (i - kBlock);
+                const float* t = interval + (i - kBlock);
+                int stops = 0;
+                for (std::size_t k = 0; k < kBlock; ++k) stops += !(currentTime - l[k] < t[k]);
+                if (stops != 0) break;
+                i -= kBlock;
+            }
+            while (i > 0 && currentTime - last[i - 1] < interval[i - 1]) --i;
             if (i == 0) break;
             --i;
 
@@ -161,10 +193,10 @@ void CooldownManager::UpdateOfTime(float currentTime) {
             // Keep the timer alive while its own callbacks may unregister it.
             std::shared_ptr<CooldownItem> item = slot->item;
             const int id = slot->id;
-            item->Tick(currentTime - slot->lastTickTime);
-            // Callbacks may have grown the vector (moving the slots) or removed this timer.
+            item->Tick(currentTime - lastTickTimes_[i]);
+            // Callbacks may have grown the vectors (moving the slots) or removed this timer.
             slot = &items[i];
-            if (slot->item && slot->id == id) slot->lastTickTime = currentTime;
+            if (slot->item && slot->id == id) lastTickTimes_[i] = currentTime;
 
             if (item->ChackEnd()) RemoveCooldown(item.get());
         }

@@ -15,10 +15,11 @@ namespace game {
 // The timer service. Its clock is wall-clock seconds since construction, so a pass after
 // the app was suspended credits the whole gap at once.
 //
-// The registry is a flat vector in registration order. Ids only grow and every timer is
-// registered as soon as its id is drawn, so the vector is also sorted by id and lookups
-// are binary searches. Each slot mirrors its timer's tick interval (the timer reports
-// changes), so the hot scan never leaves the vector. While a pass runs, removals leave tombstones so that slot indices
+// The registry is parallel flat vectors in registration order. Ids only grow and every
+// timer is registered as soon as its id is drawn, so they are also sorted by id and lookups
+// are binary searches. Two of them hold each timer's last tick time and a mirror of its tick
+// interval (the timer reports changes), two dense float arrays, so the scan over timers that are
+// not due reads nothing else, a block of them at a time. While a pass runs, removals leave tombstones so that slot indices
 // stay valid; they are swept when the outermost pass ends.
 class CooldownManager final : public ICooldownManager, public engine::Injectable {
 public:
@@ -59,11 +60,8 @@ public:
 private:
     friend class CooldownItem;
 
-    // lastTickTime and the copy of the tick interval sit side by side, so that a pass
-    // over timers that are not due reads one flat array and nothing else.
+    // The rest of a slot, beside lastTickTimes_ and tickIntervals_ at the same index.
     struct Slot {
-        float lastTickTime = 0.0f;
-        float tickInterval = 0.0f;  // NaN once removed, so the scan stops at tombstones
         int id = 0;
         std::uint32_t removedAt = 0;  // removal stamp of a tombstone
         std::shared_ptr<CooldownItem> item;  // null once removed during a pass
@@ -74,14 +72,19 @@ private:
     void Register(std::shared_ptr<CooldownItem> item);
     // Index of the live slot with this id, or -1.
     std::ptrdiff_t Find(int id) const;
-    void Kill(Slot& slot);
+    void Kill(std::size_t index);
+    void Erase(std::size_t index);
     void Sweep();
 
     const engine::Clock& clock_;
     std::function<float()> fixedStepLength_;
 
     int count = 0;
-    std::vector<Slot> items;  // also holds lastTickTimes, beside each timer
+    // What the scan reads: each timer's last tick time, and a mirror of its tick interval
+    // (NaN once removed, so the scan stops at tombstones).
+    std::vector<float> lastTickTimes_;
+    std::vector<float> tickIntervals_;
+    std::vector<Slot> items;
     engine::DateTime startTime;
     bool isSync = false;
     float expectedSyncTime = 0.0f;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <memory>
 #include <stdexcept>
 #include <vector>
 
@@ -143,6 +145,34 @@ TEST_F(Timers, TimersAddedByACallbackWaitForTheNextPass) {
     EXPECT_EQ(lateTicks, 0);
     Step();
     EXPECT_EQ(lateTicks, 1);
+}
+
+// The pass skips whole blocks of timers that are not due; in a long registry every due timer
+// still ticks, newest first, wherever it sits in a block, and a timer removed by a callback
+// ends the pass before it as with a short registry.
+TEST_F(Timers, InALongRegistryEveryDueTimerTicksNewestFirst) {
+    std::vector<int> ticked;
+    std::vector<std::shared_ptr<game::ICooldownItem>> timers;
+    const std::vector<int> due = {0, 15, 16, 23, 47, 63};
+    for (int i = 0; i < 64; ++i) {
+        const bool isDue = std::find(due.begin(), due.end(), i) != due.end();
+        timers.push_back(mgr.AddCooldown(1e6f, [&ticked, i] { ticked.push_back(i); }, nullptr, 0.0f,
+                                         isDue ? 0.5f : 1000.0f));
+    }
+    Step(1.0);
+    EXPECT_EQ(ticked, (std::vector<int>{63, 47, 23, 16, 15, 0}));
+
+    // Timer 47, made again, removes timer 20 in its tick: the pass ends on reaching it.
+    ticked.clear();
+    auto victim = timers[20];
+    mgr.RemoveCooldown(timers[47].get());
+    timers[47] = mgr.AddCooldown(1e6f, [&] { ticked.push_back(47); mgr.RemoveCooldown(victim.get()); },
+                                 nullptr, 0.0f, 0.5f);
+    Step(1.0);
+    EXPECT_EQ(ticked, (std::vector<int>{47, 63, 23}));
+    ticked.clear();
+    Step(1.0);  // the next pass goes on past the gap
+    EXPECT_EQ(ticked, (std::vector<int>{47, 63, 23, 16, 15, 0}));
 }
 
 TEST_F(Timers, IdsStartAtTwoAndSurviveClear) {
