@@ -80,7 +80,37 @@ void FifteenDigits(double v, Decimal& d) {
     }
 }
 
+char* WriteTwoPlacesExactly(double v, char* out);
+
+// n hundredths as "units[.d[d]]" without trailing zeros.
+char* WriteHundredths(std::uint64_t n, char* out) {
+    out = std::to_chars(out, out + 24, n / 100).ptr;
+    const auto cents = static_cast<unsigned>(n % 100);
+    if (cents != 0) {
+        *out++ = '.';
+        *out++ = static_cast<char>('0' + cents / 10);
+        if (cents % 10 != 0) *out++ = static_cast<char>('0' + cents % 10);
+    }
+    return out;
+}
+
 char* WriteTwoPlaces(double v, char* out) {
+    // Below 1000, v * 100 is off the exact product by less than 2e-11, and rounding v to
+    // fifteen digits first moves it by less than 5e-11 hundredths: unless the hundredths'
+    // fraction lies within 1e-6 of a half, rounding it gives what the decimal text below
+    // gives, without making that text.
+    if (v < 1000.0) {
+        const double hundredths = v * 100.0;
+        const double whole = std::floor(hundredths);
+        const double fraction = hundredths - whole;
+        if (std::fabs(fraction - 0.5) > 1e-6)
+            return WriteHundredths(static_cast<std::uint64_t>(whole) + (fraction > 0.5 ? 1 : 0), out);
+    }
+    return WriteTwoPlacesExactly(v, out);
+}
+
+// The value's fifteen-digit decimal text rounded half up at the hundredths.
+char* WriteTwoPlacesExactly(double v, char* out) {
     Decimal d;
     FifteenDigits(v, d);
 

@@ -43,6 +43,9 @@ TEST(NumberFormatter, DecimalTiesRoundUpAcrossSuffixes) {
         {2674.9, "2.67K"},      {1.005e6, "1.01M"},     {1.00499e6, "1M"},   {8.345e9, "8.35B"},
         {1.005e15, "1.01aa"},   {1.0049e15, "1aa"},     {4.015e93, "4.02ba"}, {9.995e3, "10K"},
         {9.994e3, "9.99K"},     {999.995e3, "1000K"},   {0.125, "0.13"},     {0.135, "0.14"},
+        // Within a millionth of a hundredth of the tie, and just beyond it on either side.
+        {1004.999995, "1K"},    {1005.000005, "1.01K"}, {1004.9989, "1K"},   {1005.0011, "1.01K"},
+        {999994.999, "999.99K"}, {999995.000001, "1000K"}, {0.0049999, "0"}, {0.0050001, "0.01"},
     };
     for (const auto& c : cases) EXPECT_EQ(NumberFormatter::Minify(c.num), c.text) << c.num;
 }
