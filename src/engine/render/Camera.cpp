@@ -1,12 +1,29 @@
 #include "engine/render/Camera.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
 
 namespace engine {
+
+namespace {
+
+// Every camera there is: widgets ask for the main camera every frame, and a scene holds
+// thousands of objects but a few cameras.
+std::vector<Camera*>& AllCameras() {
+    static std::vector<Camera*> all;
+    return all;
+}
+
+}  // namespace
+
+Camera::Camera() { AllCameras().push_back(this); }
+
+Camera::~Camera() { std::erase(AllCameras(), this); }
 
 Rect Camera::pixelRect() const {
     auto w = static_cast<float>(screen_.width), h = static_cast<float>(screen_.height);
@@ -80,17 +97,29 @@ Ray Camera::ScreenPointToRay(Vec3 screen) const {
     return Ray(onNear, onNear - transform().position());
 }
 
+// What a walk over the scene's objects in order, and over each one's components in order,
+// would meet first.
 Camera* Camera::FindMain(const Scene& scene) {
+    Camera* main = nullptr;
     Camera* first = nullptr;
-    for (const auto& obj : scene.objects()) {
-        if (!obj->activeInHierarchy() || obj->IsDestroying()) continue;
-        for (Camera* cam : obj->GetComponents<Camera>()) {
-            if (!cam->enabled()) continue;
-            if (cam->mainCamera) return cam;
-            if (!first) first = cam;
+    auto before = [](const Camera* a, const Camera* b) {
+        const GameObject& oa = a->gameObject();
+        const GameObject& ob = b->gameObject();
+        if (&oa != &ob) return oa.creationOrder() < ob.creationOrder();
+        for (const auto& c : oa.components()) {
+            if (c.get() == a) return true;
+            if (c.get() == b) return false;
         }
+        return false;
+    };
+    for (Camera* cam : AllCameras()) {
+        if (!cam->attached() || &cam->scene() != &scene || !cam->enabled()) continue;
+        const GameObject& obj = cam->gameObject();
+        if (!obj.activeInHierarchy() || obj.IsDestroying()) continue;
+        if (!first || before(cam, first)) first = cam;
+        if (cam->mainCamera && (!main || before(cam, main))) main = cam;
     }
-    return first;
+    return main ? main : first;
 }
 
 }  // namespace engine

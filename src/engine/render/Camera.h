@@ -30,6 +30,8 @@ struct Rect {
 
 class Camera : public Component {
   public:
+    Camera();
+    ~Camera() override;
     enum class ClearFlags { SolidColor, DepthOnly, Nothing };
 
     bool orthographic = true;

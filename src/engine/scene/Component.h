@@ -26,6 +26,9 @@ class Component : public Object {
     ~Component() override = default;
 
     GameObject& gameObject() const { return *owner_; }
+    // False only before the component is added to an object (in its constructor, or a Clone
+    // not yet added).
+    bool attached() const { return owner_ != nullptr; }
     Transform& transform() const;
     Scene& scene() const;
 

@@ -27,6 +27,8 @@ class GameObject final : public Object {
     const std::string& templateName() const { return templateName_; }
 
     Scene& scene() const { return *scene_; }
+    // Increases with every object made; the scene's object list is in this order.
+    std::uint64_t creationOrder() const { return order_; }
     Transform& transform() { return transform_; }
     const Transform& transform() const { return transform_; }
     GameObject* parent() const;

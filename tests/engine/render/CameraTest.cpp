@@ -115,6 +115,23 @@ TEST(Camera, FindMainPrefersTheFlaggedActiveCamera) {
     auto* main = scene.CreateGameObject("main")->AddComponent<Camera>();
     main->mainCamera = true;
     EXPECT_EQ(Camera::FindMain(scene), main);
+
+    // Ties go by object creation, then by the order of an object's components, whatever the
+    // order the cameras were made in; disabled, destroyed and other scenes' cameras do not count.
+    engine::Scene other;
+    other.CreateGameObject("elsewhere")->AddComponent<Camera>()->mainCamera = true;
+    auto* late = ui->gameObject().AddComponent<Camera>();  // made last, on the first object
+    late->mainCamera = true;
+    EXPECT_EQ(Camera::FindMain(scene), late);
+    ui->mainCamera = true;
+    EXPECT_EQ(Camera::FindMain(scene), ui);
+    ui->SetEnabled(false);
+    EXPECT_EQ(Camera::FindMain(scene), late);
+    scene.Destroy(&ui->gameObject());
+    EXPECT_EQ(Camera::FindMain(scene), main);
+    main->mainCamera = false;
+    hidden->mainCamera = false;
+    EXPECT_EQ(Camera::FindMain(scene), main);  // none flagged: the first active one
 }
 
 }  // namespace
