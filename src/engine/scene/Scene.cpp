@@ -77,10 +77,9 @@ void Scene::RefreshActivation(GameObject& object) {
     bool want = object.activeSelf_ && !object.suspended_ && (!parent || parent->activeInHierarchy_);
     if (want == object.activeInHierarchy_) return;  // the subtree is already consistent
     object.activeInHierarchy_ = want;
-    std::vector<Component*> comps;
-    comps.reserve(object.components_.size());
-    for (auto& c : object.components_) comps.push_back(c.get());
-    for (Component* c : comps) {
+    Scratch<Component*> comps(componentScratch_);
+    for (auto& c : object.components_) comps.v.push_back(c.get());
+    for (Component* c : comps.v) {
         if (object.activeInHierarchy_ != want)
             break;  // a hook flipped it back and handled the rest
         if (want)
@@ -88,8 +87,9 @@ void Scene::RefreshActivation(GameObject& object) {
         else
             DeactivateComponent(*c);
     }
-    std::vector<Transform*> children = object.transform_.children_;
-    for (Transform* child : children) RefreshActivation(child->gameObject());
+    Scratch<Transform*> children(transformScratch_);
+    children.v.assign(object.transform_.children_.begin(), object.transform_.children_.end());
+    for (Transform* child : children.v) RefreshActivation(child->gameObject());
 }
 
 void Scene::ActivateComponent(Component& c) {
@@ -185,9 +185,9 @@ void Scene::RemoveTicked(Component& c) {
 
 void Scene::RunPendingStarts() {
     if (pendingStart_.empty()) return;
-    std::vector<ObjectId> batch;
-    batch.swap(pendingStart_);
-    for (ObjectId id : batch) {
+    Scratch<ObjectId> batch(idScratch_);
+    batch.v.swap(pendingStart_);
+    for (ObjectId id : batch.v) {
         auto* c = dynamic_cast<Component*>(ResolveId(id));
         if (!c) continue;
         c->startQueued_ = false;  // if not live now, it is queued again when it becomes live
@@ -255,16 +255,16 @@ void Scene::FlushDestroyed() {
     if (pendingDestroyComponents_.empty() && pendingDestroyObjects_.empty()) return;
     // OnDestroy may destroy more; those go in the same flush.
     while (!pendingDestroyComponents_.empty() || !pendingDestroyObjects_.empty()) {
-        std::vector<ObjectId> comps;
-        comps.swap(pendingDestroyComponents_);
-        for (ObjectId id : comps) {
+        Scratch<ObjectId> comps(idScratch_);
+        comps.v.swap(pendingDestroyComponents_);
+        for (ObjectId id : comps.v) {
             auto* c = dynamic_cast<Component*>(ResolveId(id));
             if (c && !c->owner_->IsDestroying())
                 DestroyComponentNow(*c);  // else it goes with its object
         }
-        std::vector<ObjectId> objs;
-        objs.swap(pendingDestroyObjects_);
-        for (ObjectId id : objs)
+        Scratch<ObjectId> objs(idScratch_);
+        objs.v.swap(pendingDestroyObjects_);
+        for (ObjectId id : objs.v)
             if (auto* o = dynamic_cast<GameObject*>(ResolveId(id))) DestroyObjectNow(*o);
     }
     SweepObjects();
@@ -277,8 +277,8 @@ void Scene::SweepObjects() {
     auto byOrder = [](const std::unique_ptr<GameObject>& o, std::uint64_t order) {
         return o->order_ < order;
     };
-    std::vector<std::size_t> dead;
-    dead.reserve(sweptOrders_.size());
+    std::vector<std::size_t>& dead = deadScratch_;
+    dead.clear();
     for (std::uint64_t order : sweptOrders_) {
         auto it = std::lower_bound(objects_.begin(), objects_.end(), order, byOrder);
         if (it != objects_.end() && (*it)->order_ == order)
@@ -312,23 +312,25 @@ void Scene::DestroyComponentNow(Component& c) {
 }
 
 void Scene::DestroyObjectNow(GameObject& root) {
-    std::vector<GameObject*> subtree{&root};
+    Scratch<GameObject*> tree(objectScratch_);
+    std::vector<GameObject*>& subtree = tree.v;
+    subtree.push_back(&root);
     for (std::size_t i = 0; i < subtree.size(); ++i)
         for (Transform* t : subtree[i]->transform_.children_) subtree.push_back(&t->gameObject());
 
     for (GameObject* o : subtree) {
         o->activeInHierarchy_ = false;
-        std::vector<Component*> comps;
-        for (auto& c : o->components_) comps.push_back(c.get());
-        for (Component* c : comps) {
+        Scratch<Component*> comps(componentScratch_);
+        for (auto& c : o->components_) comps.v.push_back(c.get());
+        for (Component* c : comps.v) {
             DeactivateComponent(*c);
             routines_.StopAll(*c);
         }
     }
     for (GameObject* o : subtree) {
-        std::vector<Component*> comps;
-        for (auto& c : o->components_) comps.push_back(c.get());
-        for (Component* c : comps)
+        Scratch<Component*> comps(componentScratch_);
+        for (auto& c : o->components_) comps.v.push_back(c.get());
+        for (Component* c : comps.v)
             if (c->awoken_) c->OnDestroy();
     }
     // Children added by OnDestroy hooks go too.

@@ -125,6 +125,34 @@ class Scene {
     GameObject* CopyObject(const GameObject& original, GameObject* parent);
     void Wake(GameObject& root);
 
+    // Vectors lent to the scene's own walks (which may nest through hooks) and given back
+    // with their capacity, so steady frames allocate nothing for them.
+    template <typename T>
+    class Scratch {
+      public:
+        explicit Scratch(std::vector<std::vector<T>>& pool) : pool_(pool) {
+            if (!pool_.empty()) {
+                v.swap(pool_.back());
+                pool_.pop_back();
+            }
+        }
+        ~Scratch() {
+            v.clear();
+            pool_.push_back(std::move(v));
+        }
+        Scratch(const Scratch&) = delete;
+        Scratch& operator=(const Scratch&) = delete;
+        std::vector<T> v;
+
+      private:
+        std::vector<std::vector<T>>& pool_;
+    };
+    std::vector<std::vector<Component*>> componentScratch_;
+    std::vector<std::vector<Transform*>> transformScratch_;
+    std::vector<std::vector<GameObject*>> objectScratch_;
+    std::vector<std::vector<ObjectId>> idScratch_;
+    std::vector<std::size_t> deadScratch_;
+
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Slot> slots_{Slot{}};  // slot 0 is "none"
     std::vector<std::uint32_t> freeSlots_;
