@@ -123,6 +123,7 @@ struct GlRenderer::Impl {
     engine::ScreenInfo screen{};
     SceneDrawer drawer;
     OverlayDrawer overlay;
+    MeshPass meshPass;
     DrawList list;
     std::vector<engine::Camera*> cameras;
 
@@ -385,6 +386,7 @@ int GlRenderer::lastFrameDrawCalls() const { return impl_->lastFrameDrawCalls; }
 
 void GlRenderer::SetSceneDrawer(SceneDrawer drawer) { impl_->drawer = std::move(drawer); }
 void GlRenderer::SetOverlayDrawer(OverlayDrawer drawer) { impl_->overlay = std::move(drawer); }
+void GlRenderer::SetMeshPass(MeshPass pass) { impl_->meshPass = std::move(pass); }
 void GlRenderer::SetScreen(const engine::ScreenInfo& screen) { impl_->screen = screen; }
 
 void GlRenderer::Render(const engine::Scene& scene) {
@@ -414,6 +416,10 @@ void GlRenderer::Render(const engine::Scene& scene) {
             Clear({bg[0] * cam->tint.r, bg[1] * cam->tint.g, bg[2] * cam->tint.b, bg[3]},
                   cam->clearFlags == engine::Camera::ClearFlags::SolidColor);
             glDisable(GL_SCISSOR_TEST);
+        }
+        if (impl_->meshPass) {
+            impl_->drawCalls += impl_->meshPass(scene, *cam);
+            SetViewport(cam->pixelRect());
         }
         if (!impl_->drawer) continue;
         impl_->list.Clear();

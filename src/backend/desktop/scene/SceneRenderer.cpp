@@ -21,6 +21,7 @@ bool SceneRenderer::Initialise(std::string* error) {
         return false;
     }
     if (!art_.Bake(gl_, error)) return false;
+    if (!meshGl_.Initialise(error)) return false;
 
     GlyphTextures pages;
     pages.create = [this](int size, const std::uint8_t* pixels) {
@@ -32,6 +33,13 @@ bool SceneRenderer::Initialise(std::string* error) {
     drawer_ = std::make_unique<SceneDrawer>(art_, *layout_, *glyphs_, std::move(pages));
     gl_.SetSceneDrawer([this](const engine::Scene& scene, const engine::Camera& camera,
                               DrawList& list) { drawer_->DrawCamera(scene, camera, list); });
+    gl_.SetMeshPass([this](const engine::Scene& scene, const engine::Camera& camera) {
+        // The 2D city is flat sprites only.
+        if (camera.orthographic) return 0;
+        meshDrawer_.Build(scene, camera, meshFrame_);
+        meshCalls_ = meshGl_.Draw(meshFrame_, models_, camera.pixelRect());
+        return meshCalls_;
+    });
     gl_.SetOverlayDrawer(
         [this](const engine::Scene& scene, const engine::ScreenInfo& screen, DrawList& list,
                engine::Mat4& vp) { drawer_->DrawOverlay(scene, screen, list, vp); });
