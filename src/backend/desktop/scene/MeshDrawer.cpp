@@ -159,7 +159,8 @@ void MeshDrawer::Visit(engine::GameObject& object, const Mat4& parent, MeshFrame
                     }
                     PoseNodes(model, samples_.data(), samples_.size(), pose_);
                     AddBatched(model, world, &pose_, tint, emissive, frame);
-                } else if (model.vertices.size() <= kTinyModel && tint.a == 255 && !model.transparent) {
+                } else if (model.vertices.size() <= kTinyModel && mesh->castShadows && tint.a == 255 &&
+                           !model.transparent) {
                     AddBatched(model, world, nullptr, tint, emissive, frame);
                 } else if (tint.a < 255 || model.transparent) {
                     const float depth = Vec3::Dot(TransformPoint(world, model.centre) - cameraPosition_, cameraForward_);

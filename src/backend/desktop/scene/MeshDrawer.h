@@ -8,8 +8,10 @@
 //     sprite's colour and drawn only while the sprite component is enabled and named;
 //   - repeated objects are instanced: one group per model (and shadow switch), one draw
 //     call each, whatever the number of copies. Models played by an Animation on the same
-//     object, and tiny parts (a few boxes) that would each cost a draw call for almost no
-//     geometry, are posed and transformed here into one world-space batch: one more call;
+//     object, and tiny shadow-casting parts (a few boxes: hair, hats, trays) that would each
+//     cost a draw call for almost no geometry, are posed and transformed here into one
+//     world-space batch, one more call (the shadow pass draws it whole, so what casts no
+//     shadow stays instanced);
 //   - see-through models (alpha below 1) come after the opaque ones, farthest first, in
 //     runs of one model;
 //   - the scene's first active Light gives the sun and the sky; its shadow map is fitted to
