@@ -1,5 +1,7 @@
 #include "backend/desktop/scene/SceneRenderer.h"
 
+#include "engine/log/Log.h"
+
 namespace backend {
 
 SceneRenderer::SceneRenderer() = default;
@@ -21,7 +23,6 @@ bool SceneRenderer::Initialise(std::string* error) {
         return false;
     }
     if (!art_.Bake(gl_, error)) return false;
-    if (!meshGl_.Initialise(error)) return false;
 
     GlyphTextures pages;
     pages.create = [this](int size, const std::uint8_t* pixels) {
@@ -34,8 +35,18 @@ bool SceneRenderer::Initialise(std::string* error) {
     gl_.SetSceneDrawer([this](const engine::Scene& scene, const engine::Camera& camera,
                               DrawList& list) { drawer_->DrawCamera(scene, camera, list); });
     gl_.SetMeshPass([this](const engine::Scene& scene, const engine::Camera& camera) {
-        // The 2D city is flat sprites only.
-        if (camera.orthographic) return 0;
+        // The 2D city is flat sprites only; the mesh renderer (its shaders and shadow map) is
+        // made when a 3D view first needs it, so the 2D game does not pay for it.
+        if (camera.orthographic || meshFailed_) return 0;
+        if (!meshReady_) {
+            std::string why;
+            meshReady_ = meshGl_.Initialise(&why);
+            if (!meshReady_) {
+                meshFailed_ = true;
+                engine::Log::Error("The 3D renderer cannot start (" + why + "): models are not drawn");
+                return 0;
+            }
+        }
         meshDrawer_.Build(scene, camera, meshFrame_);
         meshCalls_ = meshGl_.Draw(meshFrame_, models_, camera.pixelRect());
         return meshCalls_;

@@ -57,6 +57,7 @@ class SceneRenderer final : public engine::Renderer {
     GlMeshRenderer meshGl_;
     MeshFrame meshFrame_;
     int meshCalls_ = 0;
+    bool meshReady_ = false, meshFailed_ = false;
 };
 
 }  // namespace backend

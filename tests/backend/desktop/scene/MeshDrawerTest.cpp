@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 
 #include "backend/desktop/scene/MeshDrawer.h"
 #include "engine/Engine.h"
@@ -23,6 +24,10 @@ using engine::Vec3;
 
 class MeshDrawerTest : public ::testing::Test {
   protected:
+    void SetUp() override {
+        if (!std::filesystem::exists(ModelLibrary::DefaultRoot() + "/models.stamp"))
+            GTEST_SKIP() << "no generated models in " << ModelLibrary::DefaultRoot();
+    }
     MeshDrawerTest() {
         // The game's 3D camera: 22 m up, looking 40 degrees down along +x.
         auto* obj = engine.scene().CreateGameObject("Camera");

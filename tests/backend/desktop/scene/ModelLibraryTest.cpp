@@ -29,7 +29,11 @@ void CollectModels(const engine::GameObject& o, std::set<std::string>& out) {
     for (const auto* c : o.transform().children()) CollectModels(c->gameObject(), out);
 }
 
+// A build without tinygltf generates no models (and draws stand-ins).
+bool HaveModels() { return fs::exists(ModelLibrary::DefaultRoot() + "/models.stamp"); }
+
 TEST(ModelLibraryTest, EveryModelOfTheGameLoadsWithTheNodesAndClipsItIsAskedFor) {
+    if (!HaveModels()) GTEST_SKIP() << "no generated models in " << ModelLibrary::DefaultRoot();
     engine::VirtualClock clock;
     engine::Engine engine(clock);
     app::GameStartOptions start;
@@ -85,6 +89,7 @@ TEST(ModelLibraryTest, EveryModelOfTheGameLoadsWithTheNodesAndClipsItIsAskedFor)
 }
 
 TEST(ModelLibraryTest, AMissingOrBrokenFileGivesAStandInAndOneLogLine) {
+    if (!HaveModels()) GTEST_SKIP() << "no generated models in " << ModelLibrary::DefaultRoot();
     const fs::path dir = fs::temp_directory_path() / ("bc-models-" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir / "city");
