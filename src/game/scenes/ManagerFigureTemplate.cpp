@@ -40,11 +40,15 @@ void RegisterManagerFigureTemplate(engine::Scene& scene, bool is3d) {
     });
     if (!is3d) return;
     // The manager models, by their resource paths: the model file of the same path, its clip
-    // player starting with the files' default take.
+    // player starting with the files' default take. The figures face +z; turned to face the
+    // camera, which looks along +x, and a little taller than the walkers.
     for (const ConfigBuff& row : Manager::Configs) {
         scene.RegisterTemplate(row.prefub, [path = row.prefub](engine::GameObject& root) {
-            templates::Model(root, path);
-            root.AddComponent<engine::Animation>()->clip = Manager::IdleClips.front();
+            engine::GameObject* figure = templates::Child(root, "Figure");
+            figure->transform().localRotation = engine::Quat::AngleAxis(-90.0f, {0, 1, 0});
+            figure->transform().localScale = engine::Vec3::One() * 1.2f;
+            templates::Model(*figure, path);
+            figure->AddComponent<engine::Animation>()->clip = Manager::IdleClips.front();
         });
     }
 }

@@ -50,7 +50,7 @@ TEST(Presentation3d, AHiredManagersModelPlaysAnIdleClipWithoutTheGamesRandomNumb
             ASSERT_NE(figure.anim, nullptr);
             const auto& idle = game::Manager::IdleClips;
             EXPECT_NE(std::find(idle.begin(), idle.end(), figure.anim->current()), idle.end()) << figure.anim->current();
-            auto* mesh = figure.model->transform().GetChild(0)->gameObject().GetComponent<engine::MeshRenderer>();
+            auto* mesh = figure.model->transform().GetChild(0)->gameObject().GetComponentInChildren<engine::MeshRenderer>();
             ASSERT_NE(mesh, nullptr);
             EXPECT_EQ(mesh->model, "characters/prefub/Doctor");
         } else {
