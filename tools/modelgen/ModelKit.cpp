@@ -129,6 +129,19 @@ struct Writer {
 
 }  // namespace
 
+namespace {
+// The kit builds in the game's axes (left-handed, x right); glTF's are right-handed with the
+// asset's right towards -x. Mirroring x maps one onto the other (and turns the faces the
+// kit winds into glTF's counter-clockwise fronts).
+Vec3 Mirror(Vec3 v) { return {-v.x, v.y, v.z}; }
+Quat Mirror(Quat q) { return {q.x, -q.y, -q.z, q.w}; }
+std::vector<float> MirrorX(const std::vector<float>& xyz) {
+    std::vector<float> out = xyz;
+    for (std::size_t i = 0; i < out.size(); i += 3) out[i] = -out[i];
+    return out;
+}
+}  // namespace
+
 bool WriteGlb(const Model& model, const std::string& path, std::string* error) {
     Writer w;
     w.out.asset.version = "2.0";
@@ -141,19 +154,20 @@ bool WriteGlb(const Model& model, const std::string& path, std::string* error) {
         if (m.alpha < 1.0f) mat.alphaMode = "BLEND";
         w.out.materials.push_back(mat);
 
+        const std::vector<float> positions = MirrorX(m.positions), normals = MirrorX(m.normals);
         std::vector<double> lo{1e30, 1e30, 1e30}, hi{-1e30, -1e30, -1e30};
-        for (std::size_t i = 0; i < m.positions.size(); ++i) {
-            lo[i % 3] = std::min(lo[i % 3], static_cast<double>(m.positions[i]));
-            hi[i % 3] = std::max(hi[i % 3], static_cast<double>(m.positions[i]));
+        for (std::size_t i = 0; i < positions.size(); ++i) {
+            lo[i % 3] = std::min(lo[i % 3], static_cast<double>(positions[i]));
+            hi[i % 3] = std::max(hi[i % 3], static_cast<double>(positions[i]));
         }
         tinygltf::Primitive prim;
         prim.mode = TINYGLTF_MODE_TRIANGLES;
         prim.material = static_cast<int>(w.out.materials.size()) - 1;
         prim.attributes["POSITION"] =
-            w.Accessor(m.positions.data(), m.vertexCount(), TINYGLTF_TYPE_VEC3,
+            w.Accessor(positions.data(), m.vertexCount(), TINYGLTF_TYPE_VEC3,
                        TINYGLTF_COMPONENT_TYPE_FLOAT, 12, TINYGLTF_TARGET_ARRAY_BUFFER, lo, hi);
         prim.attributes["NORMAL"] =
-            w.Accessor(m.normals.data(), m.vertexCount(), TINYGLTF_TYPE_VEC3,
+            w.Accessor(normals.data(), m.vertexCount(), TINYGLTF_TYPE_VEC3,
                        TINYGLTF_COMPONENT_TYPE_FLOAT, 12, TINYGLTF_TARGET_ARRAY_BUFFER);
         prim.attributes["COLOR_0"] =
             w.Accessor(m.colours.data(), m.vertexCount(), TINYGLTF_TYPE_VEC4,
@@ -171,8 +185,10 @@ bool WriteGlb(const Model& model, const std::string& path, std::string* error) {
         tinygltf::Node node;
         node.name = n.name;
         node.mesh = n.mesh;
-        if (n.translation != Vec3{}) node.translation = {n.translation.x, n.translation.y, n.translation.z};
-        if (n.rotation != Quat{}) node.rotation = {n.rotation.x, n.rotation.y, n.rotation.z, n.rotation.w};
+        const Vec3 t = Mirror(n.translation);
+        const Quat r = Mirror(n.rotation);
+        if (n.translation != Vec3{}) node.translation = {t.x, t.y, t.z};
+        if (n.rotation != Quat{}) node.rotation = {r.x, r.y, r.z, r.w};
         if (n.scale != Vec3::One()) node.scale = {n.scale.x, n.scale.y, n.scale.z};
         for (std::size_t c = 0; c < model.nodes.size(); ++c)
             if (model.nodes[c].parent == static_cast<int>(i)) node.children.push_back(static_cast<int>(c));
@@ -194,12 +210,18 @@ bool WriteGlb(const Model& model, const std::string& path, std::string* error) {
             s.interpolation = "LINEAR";
             if (ch.path == Channel::Path::Rotation) {
                 std::vector<float> v;
-                for (const Quat& q : ch.quats) v.insert(v.end(), {q.x, q.y, q.z, q.w});
+                for (const Quat& q : ch.quats) {
+                    const Quat m = Mirror(q);
+                    v.insert(v.end(), {m.x, m.y, m.z, m.w});
+                }
                 s.output = w.Accessor(v.data(), ch.quats.size(), TINYGLTF_TYPE_VEC4,
                                       TINYGLTF_COMPONENT_TYPE_FLOAT, 16, 0);
             } else {
                 std::vector<float> v;
-                for (const Vec3& p : ch.vectors) v.insert(v.end(), {p.x, p.y, p.z});
+                for (const Vec3& p : ch.vectors) {
+                    const Vec3 m = ch.path == Channel::Path::Translation ? Mirror(p) : p;
+                    v.insert(v.end(), {m.x, m.y, m.z});
+                }
                 s.output = w.Accessor(v.data(), ch.vectors.size(), TINYGLTF_TYPE_VEC3,
                                       TINYGLTF_COMPONENT_TYPE_FLOAT, 12, 0);
             }

@@ -4,8 +4,8 @@
 // the model's space at rest (what a model without animation draws), and the animation clips
 // as node-transform channels.
 //
-// Files are in the game's axes: x right, y up, z forward, metres (the generator writes them
-// so). Colours: COLOR_0 times the material's base colour; the material's emissive colour
+// Files are glTF's right-handed axes (y up, the asset's front towards +z), metres; loading
+// mirrors x into the game's left-handed ones (x right, y up, z forward). Colours: COLOR_0 times the material's base colour; the material's emissive colour
 // rides on each vertex too.
 #include <cstdint>
 #include <string>

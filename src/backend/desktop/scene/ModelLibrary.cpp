@@ -34,6 +34,12 @@ std::uint8_t Channel(float v) {
 
 #if BC_HAVE_TINYGLTF
 
+// glTF is right-handed (+y up, the asset's front towards +z, so its right is -x); the game is
+// left-handed with x to the right. Mirroring x maps one onto the other: positions, normals and
+// translations change the sign of x, rotations become (x, -y, -z, w).
+engine::Vec3 Mirror(engine::Vec3 v) { return {-v.x, v.y, v.z}; }
+engine::Quat Mirror(engine::Quat q) { return {q.x, -q.y, -q.z, q.w}; }
+
 // Reads `width` floats per element of an accessor (normalised integers become 0..1).
 bool ReadFloats(const tinygltf::Model& g, int index, int width, std::vector<float>& out,
                 std::string* error) {
@@ -186,8 +192,8 @@ bool AppendPrimitive(const tinygltf::Model& g, const tinygltf::Primitive& prim, 
     const auto first = static_cast<std::uint32_t>(out.localVertices.size()) - node.firstVertex;
     for (std::size_t v = 0; v < count; ++v) {
         MeshVertex mv{};
-        mv.px = p[v * 3], mv.py = p[v * 3 + 1], mv.pz = p[v * 3 + 2];
-        if (!n.empty()) mv.nx = n[v * 3], mv.ny = n[v * 3 + 1], mv.nz = n[v * 3 + 2];
+        mv.px = -p[v * 3], mv.py = p[v * 3 + 1], mv.pz = p[v * 3 + 2];
+        if (!n.empty()) mv.nx = -n[v * 3], mv.ny = n[v * 3 + 1], mv.nz = n[v * 3 + 2];
         else mv.ny = 1.0f;
         const float* col = c.empty() ? nullptr : &c[v * 4];
         mv.colour = {Channel(base[0] * (col ? col[0] : 1)), Channel(base[1] * (col ? col[1] : 1)),
@@ -268,6 +274,8 @@ bool Convert(const tinygltf::Model& g, Model& out, std::string* error) {
                 node.rotation = {float(gn.rotation[0]), float(gn.rotation[1]), float(gn.rotation[2]), float(gn.rotation[3])};
             if (gn.scale.size() == 3) node.scale = {float(gn.scale[0]), float(gn.scale[1]), float(gn.scale[2])};
         }
+        node.translation = Mirror(node.translation);
+        node.rotation = Mirror(node.rotation);
         node.firstVertex = static_cast<std::uint32_t>(out.localVertices.size());
         node.firstIndex = static_cast<std::uint32_t>(out.localIndices.size());
         if (gn.mesh >= 0) {
@@ -314,6 +322,11 @@ bool Convert(const tinygltf::Model& g, Model& out, std::string* error) {
                 !std::is_sorted(ch.times.begin(), ch.times.end())) {
                 *error = "clip \"" + ga.name + "\" has keys that do not match its times";
                 return false;
+            }
+            // Into the game's axes, as the nodes.
+            for (std::size_t k = 0; k + static_cast<std::size_t>(width) <= ch.values.size(); k += static_cast<std::size_t>(width)) {
+                if (ch.path == ModelChannel::Path::Translation) ch.values[k] = -ch.values[k];
+                if (ch.path == ModelChannel::Path::Rotation) ch.values[k + 1] = -ch.values[k + 1], ch.values[k + 2] = -ch.values[k + 2];
             }
             if (!ch.times.empty()) clip.length = std::max(clip.length, ch.times.back());
             clip.channels.push_back(std::move(ch));
