@@ -66,7 +66,7 @@ float Shadow(vec3 n) {
     if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
     float slope = 1.0 - abs(dot(n, uLightDirection));
     float bias = 0.0008 + 0.0025 * slope;
-    vec2 texel = vec2(1.0 / 2048.0);
+    vec2 texel = 1.0 / vec2(textureSize(uShadowMap, 0));
     float s = 0.0;
     s += texture(uShadowMap, vec3(p.xy + vec2(-0.5, -0.5) * texel, p.z - bias));
     s += texture(uShadowMap, vec3(p.xy + vec2(0.5, -0.5) * texel, p.z - bias));

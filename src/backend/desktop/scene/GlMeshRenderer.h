@@ -17,7 +17,7 @@ namespace backend {
 
 class GlMeshRenderer {
   public:
-    static constexpr int kShadowMapSize = 2048;
+    static constexpr int kShadowMapSize = MeshDrawer::kShadowMapSize;
 
     GlMeshRenderer();
     ~GlMeshRenderer();

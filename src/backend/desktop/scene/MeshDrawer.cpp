@@ -257,8 +257,12 @@ Mat4 MeshDrawer::FitShadow(const engine::Camera& camera, Vec3 direction, float d
     // Casters between the sun and the view (tall houses, the crane) are behind lo.z.
     lo.z -= 80.0f;
     hi.z += 1.0f;
-    const float cx = (lo.x + hi.x) * 0.5f, cy = (lo.y + hi.y) * 0.5f;
-    const float hx = std::max(0.5f, (hi.x - lo.x) * 0.5f), hy = std::max(0.5f, (hi.y - lo.y) * 0.5f);
+    // A texel of room on each side for the snap, which moves the centre by up to half a texel.
+    const float size = static_cast<float>(kShadowMapSize);
+    const float hx = std::max(0.5f, (hi.x - lo.x) * 0.5f) * size / (size - 2.0f);
+    const float hy = std::max(0.5f, (hi.y - lo.y) * 0.5f) * size / (size - 2.0f);
+    const float tx = 2.0f * hx / size, ty = 2.0f * hy / size;
+    const float cx = std::round((lo.x + hi.x) * 0.5f / tx) * tx, cy = std::round((lo.y + hi.y) * 0.5f / ty) * ty;
     Mat4 proj;
     proj.m.fill(0.0f);
     proj.at(0, 0) = 1.0f / hx;

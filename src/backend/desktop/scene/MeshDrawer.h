@@ -85,6 +85,8 @@ class MeshDrawer {
     static constexpr std::size_t kTinyModel = 48;
     // Shadows from this far outside the view still fall into it.
     static constexpr float kShadowMargin = 12.0f;
+    // Texels a side of the shadow map the fit snaps to.
+    static constexpr int kShadowMapSize = 2048;
 
     explicit MeshDrawer(ModelLibrary& models) : models_(models) {}
 
@@ -92,7 +94,8 @@ class MeshDrawer {
 
     // An orthographic light view-projection that holds everything the camera sees from its
     // near plane up to `distance`, looking along `direction`, with room towards the light
-    // for casters above the view.
+    // for casters above the view. Its centre moves in whole texels, so that shadows stand
+    // still while the camera pans.
     static engine::Mat4 FitShadow(const engine::Camera& camera, engine::Vec3 direction, float distance);
 
   private:

@@ -167,6 +167,24 @@ TEST_F(MeshDrawerTest, TheShadowMapHoldsTheViewUpToTheShadowDistanceAndLittleMor
     // What lies far beyond the shadow distance does not: the map is spent on the view.
     EXPECT_FALSE(inMap(camera->ViewportToWorldPoint({0.5f, 0.5f, 400.0f})));
     EXPECT_FALSE(inMap(camera->transform().position() + Vec3{0, 0, 300}));
+
+    // Panning moves the map by whole texels: a point of the ground keeps its place in a texel.
+    const Vec3 ground{45, 0, 3};
+    auto texel = [&](const engine::Mat4& m) {
+        const auto c = m.Apply(ground);
+        return std::array<float, 2>{(c[0] * 0.5f + 0.5f) * MeshDrawer::kShadowMapSize,
+                                    (c[1] * 0.5f + 0.5f) * MeshDrawer::kShadowMapSize};
+    };
+    const auto before = texel(f.lightViewProjection);
+    for (float pan : {0.37f, 1.9f, 7.25f}) {
+        camera->transform().localPosition.x += pan;
+        const auto after = texel(MeshDrawer::FitShadow(*camera, f.lightDirection, light->shadowDistance));
+        for (int i = 0; i < 2; ++i) {
+            const float moved = after[static_cast<std::size_t>(i)] - before[static_cast<std::size_t>(i)];
+            EXPECT_NEAR(moved, std::round(moved), 0.02f) << pan;
+        }
+        camera->transform().localPosition.x -= pan;
+    }
 }
 
 }  // namespace
