@@ -86,7 +86,8 @@ void BM_SceneDraw3dFullCity(benchmark::State& state) {
         const double batch = frame.batchIndices.empty() ? 0 : 1;
         shadowCalls = batch;
         for (const auto& g : frame.opaque) shadowCalls += g.castShadows ? 1 : 0;
-        calls = static_cast<double>(frame.opaque.size() + frame.transparent.size()) + batch + shadowCalls +
+        calls = static_cast<double>(frame.opaque.size() + frame.transparent.size()) + batch +
+                shadowCalls +
                 static_cast<double>(world.batches().size() + overlay.batches().size());
     }
     state.counters["draw_calls"] = calls;

@@ -1,10 +1,10 @@
 #include "ModelKit.h"
 
+#include <tiny_gltf.h>
+
 #include <cmath>
 #include <cstring>
 #include <filesystem>
-
-#include <tiny_gltf.h>
 
 namespace modelgen {
 
@@ -34,8 +34,9 @@ void Mesh::Quad(Vec3 a, Vec3 b, Vec3 c, Vec3 d, Rgb colour) {
 void Mesh::Box(Vec3 lo, Vec3 hi, Rgb colour) { Box(lo, hi, colour, colour); }
 
 void Mesh::Box(Vec3 lo, Vec3 hi, Rgb c, Rgb top) {
-    const Vec3 p[8] = {{lo.x, lo.y, lo.z}, {hi.x, lo.y, lo.z}, {hi.x, hi.y, lo.z}, {lo.x, hi.y, lo.z},
-                       {lo.x, lo.y, hi.z}, {hi.x, lo.y, hi.z}, {hi.x, hi.y, hi.z}, {lo.x, hi.y, hi.z}};
+    const Vec3 p[8] = {{lo.x, lo.y, lo.z}, {hi.x, lo.y, lo.z}, {hi.x, hi.y, lo.z},
+                       {lo.x, hi.y, lo.z}, {lo.x, lo.y, hi.z}, {hi.x, lo.y, hi.z},
+                       {hi.x, hi.y, hi.z}, {lo.x, hi.y, hi.z}};
     // Sides a little darker than the top, as low-poly art does, before any light.
     Rgb side{c.r * 0.92f, c.g * 0.92f, c.b * 0.92f};
     Quad(p[0], p[1], p[2], p[3], side);  // -z
@@ -191,7 +192,8 @@ bool WriteGlb(const Model& model, const std::string& path, std::string* error) {
         if (n.rotation != Quat{}) node.rotation = {r.x, r.y, r.z, r.w};
         if (n.scale != Vec3::One()) node.scale = {n.scale.x, n.scale.y, n.scale.z};
         for (std::size_t c = 0; c < model.nodes.size(); ++c)
-            if (model.nodes[c].parent == static_cast<int>(i)) node.children.push_back(static_cast<int>(c));
+            if (model.nodes[c].parent == static_cast<int>(i))
+                node.children.push_back(static_cast<int>(c));
         w.out.nodes.push_back(node);
         if (n.parent < 0) scene.nodes.push_back(static_cast<int>(i));
     }

@@ -37,7 +37,8 @@ struct Mesh {
     // An upright prism (a cylinder of `sides` faces) standing on `base`; radius2 at its top
     // (0 gives a cone).
     void Prism(Vec3 base, float radius, float height, int sides, Rgb colour, float radius2 = -1.0f);
-    // A roof ridge along z: a triangular prism over [lo.x, hi.x] x [lo.z, hi.z] from lo.y up to hi.y.
+    // A roof ridge along z: a triangular prism over [lo.x, hi.x] x [lo.z, hi.z] from lo.y up to
+    // hi.y.
     void Gable(Vec3 lo, Vec3 hi, Rgb colour);
 };
 

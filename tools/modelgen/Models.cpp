@@ -12,12 +12,15 @@
 namespace modelgen {
 namespace {
 
-constexpr Rgb kGrass{0.40f, 0.62f, 0.30f}, kAsphalt{0.28f, 0.29f, 0.32f}, kPavement{0.72f, 0.70f, 0.66f};
+constexpr Rgb kGrass{0.40f, 0.62f, 0.30f}, kAsphalt{0.28f, 0.29f, 0.32f},
+    kPavement{0.72f, 0.70f, 0.66f};
 constexpr Rgb kWhite{0.95f, 0.94f, 0.90f}, kLine{0.96f, 0.96f, 0.92f}, kRed{0.86f, 0.22f, 0.18f};
 constexpr Rgb kYellow{0.98f, 0.78f, 0.20f}, kGold{0.98f, 0.76f, 0.18f}, kWood{0.55f, 0.36f, 0.20f};
 constexpr Rgb kGlass{0.30f, 0.45f, 0.62f}, kDark{0.18f, 0.18f, 0.20f}, kSkin{0.96f, 0.78f, 0.62f};
-constexpr Rgb kConcrete{0.66f, 0.66f, 0.64f}, kTrunk{0.45f, 0.30f, 0.18f}, kLeaf{0.25f, 0.55f, 0.22f};
-constexpr Rgb kDirt{0.62f, 0.48f, 0.32f}, kStone{0.86f, 0.84f, 0.78f}, kGreyTint{0.88f, 0.88f, 0.88f};
+constexpr Rgb kConcrete{0.66f, 0.66f, 0.64f}, kTrunk{0.45f, 0.30f, 0.18f},
+    kLeaf{0.25f, 0.55f, 0.22f};
+constexpr Rgb kDirt{0.62f, 0.48f, 0.32f}, kStone{0.86f, 0.84f, 0.78f},
+    kGreyTint{0.88f, 0.88f, 0.88f};
 
 Model Ground() {
     Model m;
@@ -86,11 +89,14 @@ Model House(int variant) {
 void Tree(Mesh& t, Vec3 at, float size, bool pine) {
     t.Prism(at, 0.35f * size, 2.0f * size, 6, kTrunk);
     if (pine) {
-        t.Prism(at + Vec3{0, 1.5f * size, 0}, 2.2f * size, 3.0f * size, 7, {0.16f, 0.42f, 0.22f}, 0);
-        t.Prism(at + Vec3{0, 3.3f * size, 0}, 1.6f * size, 2.6f * size, 7, {0.18f, 0.48f, 0.24f}, 0);
+        t.Prism(at + Vec3{0, 1.5f * size, 0}, 2.2f * size, 3.0f * size, 7, {0.16f, 0.42f, 0.22f},
+                0);
+        t.Prism(at + Vec3{0, 3.3f * size, 0}, 1.6f * size, 2.6f * size, 7, {0.18f, 0.48f, 0.24f},
+                0);
     } else {
         t.Prism(at + Vec3{0, 1.6f * size, 0}, 1.6f * size, 1.2f * size, 7, kLeaf, 2.4f * size);
-        t.Prism(at + Vec3{0, 2.8f * size, 0}, 2.4f * size, 1.6f * size, 7, {0.30f, 0.62f, 0.26f}, 0.8f * size);
+        t.Prism(at + Vec3{0, 2.8f * size, 0}, 2.4f * size, 1.6f * size, 7, {0.30f, 0.62f, 0.26f},
+                0.8f * size);
     }
 }
 
@@ -130,7 +136,8 @@ Model Floor() {
     kitchen.Box({6.9f, 3.2f, -14}, {7, 4.0f, -5}, kRed);
     kitchen.Box({4, 0, 12.6f}, {7, 1.0f, 14}, {0.6f, 0.6f, 0.64f});  // the pass
     kitchen.Box({4, 0, -14}, {7, 1.0f, -12.6f}, {0.6f, 0.6f, 0.64f});
-    for (float z : {-9.5f, -7.0f, 7.0f, 9.5f}) kitchen.Prism({-6, 0, z}, 0.6f, 0.8f, 6, kWood);  // tables
+    for (float z : {-9.5f, -7.0f, 7.0f, 9.5f})
+        kitchen.Prism({-6, 0, z}, 0.6f, 0.8f, 6, kWood);  // tables
     Mesh& sign = m.AddMeshNode("Sign");
     sign.Box({8, 4.5f, -5}, {9.5f, 5.6f, 5}, kRed);
     Mesh& glow = m.AddMeshNode("SignBurger", m.Find("Sign"));
@@ -161,10 +168,11 @@ Model Storage() {
 Model Bank() {
     Model m;
     Mesh& b = m.AddMeshNode("Bank");
-    b.Box({-4, 0, -11}, {9, 0.6f, 1}, kStone);  // plinth
+    b.Box({-4, 0, -11}, {9, 0.6f, 1}, kStone);      // plinth
     b.Box({-4.6f, 0, -8}, {-4, 0.3f, -2}, kStone);  // steps
     b.Box({-2, 0.6f, -10}, {8, 8, 0}, {0.92f, 0.90f, 0.84f});
-    for (int i = 0; i < 5; ++i) b.Prism({-3.2f, 0.6f, -9 + 2.0f * static_cast<float>(i)}, 0.45f, 7, 8, kStone);
+    for (int i = 0; i < 5; ++i)
+        b.Prism({-3.2f, 0.6f, -9 + 2.0f * static_cast<float>(i)}, 0.45f, 7, 8, kStone);
     b.Box({-4, 7.6f, -10.5f}, {8.5f, 8.6f, 0.5f}, {0.84f, 0.82f, 0.76f});
     b.Gable({-4, 8.6f, -10.5f}, {8.5f, 10.8f, 0.5f}, {0.80f, 0.78f, 0.72f});
     Mesh& sign = m.AddMeshNode("Emblem", 0);
@@ -203,8 +211,9 @@ Model Site() {
         const float z0 = s < 0 ? -11.0f : 4.8f, z1 = s < 0 ? -4.8f : 11.0f;
         d.Box({-9, 0, z0}, {9, 0.1f, z1}, kDirt);
         d.Box({6, 0.1f, z0 + 0.5f}, {10, 2.5f, z1 - 0.5f}, {0.72f, 0.72f, 0.70f});  // walls rising
-        for (int i = 0; i < 3; ++i) {  // scaffolding
-            const float x = 5.5f - 0.0f, z = z0 + 0.3f + static_cast<float>(i) * (z1 - z0 - 0.6f) / 2.0f;
+        for (int i = 0; i < 3; ++i) {                                               // scaffolding
+            const float x = 5.5f - 0.0f,
+                        z = z0 + 0.3f + static_cast<float>(i) * (z1 - z0 - 0.6f) / 2.0f;
             d.Box({x - 0.08f, 0, z - 0.08f}, {x + 0.08f, 5, z + 0.08f}, kYellow);
         }
         d.Box({5.4f, 2.5f, z0}, {5.6f, 2.7f, z1}, kYellow);
@@ -244,7 +253,8 @@ Model Vehicle(bool armoured) {
         b.Box({2.4f, 0.9f, -1.25f}, {2.6f, 1.5f, 1.25f}, body);
     }
     for (float x : {-1.8f, 1.6f})
-        for (float z : {-1.25f, 1.25f}) b.Box({x - 0.45f, 0, z - 0.2f}, {x + 0.45f, 0.9f, z + 0.2f}, kDark);
+        for (float z : {-1.25f, 1.25f})
+            b.Box({x - 0.45f, 0, z - 0.2f}, {x + 0.45f, 0.9f, z + 0.2f}, kDark);
     return m;
 }
 
@@ -309,8 +319,12 @@ Clip Idle(Model& m, const std::string& name, float sway) {
     Clip c{name, {}};
     Swing(m, c, "ArmL", 2.0f, 8, [sway](float p) { return Roll(-3.0f - sway * Wave(p)); });
     Swing(m, c, "ArmR", 2.0f, 8, [sway](float p) { return Roll(3.0f + sway * Wave(p)); });
-    Swing(m, c, "Head", 2.0f, 8, [sway](float p) { return Quat::AngleAxis(sway * 2.0f * Wave(p, 0.25f), {0, 1, 0}); });
-    Move(m, c, "Hips", 2.0f, 8, [](float p) { return Vec3{0, 0.85f + 0.012f * Wave(p * 2.0f), 0}; });
+    Swing(m, c, "Head", 2.0f, 8, [sway](float p) {
+        return Quat::AngleAxis(sway * 2.0f * Wave(p, 0.25f), {0, 1, 0});
+    });
+    Move(m, c, "Hips", 2.0f, 8, [](float p) {
+        return Vec3{0, 0.85f + 0.012f * Wave(p * 2.0f), 0};
+    });
     return c;
 }
 
@@ -327,7 +341,9 @@ Clip Walk(Model& m, const std::string& name, bool carrying) {
         Swing(m, c, "ArmL", t, 8, [](float p) { return Pitch(-28.0f * Wave(p)); });
         Swing(m, c, "ArmR", t, 8, [](float p) { return Pitch(28.0f * Wave(p)); });
     }
-    Move(m, c, "Hips", t, 8, [](float p) { return Vec3{0, 0.85f + 0.05f * std::fabs(Wave(p)), 0}; });
+    Move(m, c, "Hips", t, 8, [](float p) {
+        return Vec3{0, 0.85f + 0.05f * std::fabs(Wave(p)), 0};
+    });
     return c;
 }
 
@@ -337,7 +353,9 @@ Clip Work(Model& m, const std::string& name, float speed) {
     const float t = 1.0f / speed;
     Swing(m, c, "ArmL", t, 8, [](float p) { return Roll(-150.0f - 25.0f * Wave(p)); });
     Swing(m, c, "ArmR", t, 8, [](float p) { return Roll(150.0f + 25.0f * Wave(p, 0.5f)); });
-    Move(m, c, "Hips", t, 8, [](float p) { return Vec3{0, 0.85f + 0.08f * std::fabs(Wave(p)), 0}; });
+    Move(m, c, "Hips", t, 8, [](float p) {
+        return Vec3{0, 0.85f + 0.08f * std::fabs(Wave(p)), 0};
+    });
     return c;
 }
 
@@ -345,7 +363,8 @@ Clip Work(Model& m, const std::string& name, float speed) {
 Clip Rest(Model& m, const std::string& name, float droop) {
     Clip c{name, {}};
     Swing(m, c, "Head", 3.0f, 6, [droop](float p) { return Pitch(droop + 4.0f * Wave(p)); });
-    Swing(m, c, "Torso", 3.0f, 6, [droop](float p) { return Pitch(droop * 0.4f + 2.0f * Wave(p)); });
+    Swing(m, c, "Torso", 3.0f, 6,
+          [droop](float p) { return Pitch(droop * 0.4f + 2.0f * Wave(p)); });
     Swing(m, c, "ArmL", 3.0f, 6, [](float) { return Roll(-8.0f); });
     Swing(m, c, "ArmR", 3.0f, 6, [](float) { return Roll(8.0f); });
     Move(m, c, "Hips", 3.0f, 6, [](float p) { return Vec3{0, 0.80f + 0.01f * Wave(p), 0}; });
@@ -445,7 +464,10 @@ std::vector<std::pair<std::string, Model>> AllModels() {
     all.emplace_back("characters/cookHat", CookHat());
     const ManagerLook managers[] = {
         {"Aristocrat", {{0.45f, 0.15f, 0.35f}, {0.15f, 0.12f, 0.18f}}, {0.12f, 0.10f, 0.10f}, true},
-        {"Bodybuilder", {{0.95f, 0.80f, 0.20f}, {0.20f, 0.25f, 0.55f}, {0.2f, 0.16f, 0.14f}, kSkin, 1.12f}, {0.25f, 0.15f, 0.08f}, false},
+        {"Bodybuilder",
+         {{0.95f, 0.80f, 0.20f}, {0.20f, 0.25f, 0.55f}, {0.2f, 0.16f, 0.14f}, kSkin, 1.12f},
+         {0.25f, 0.15f, 0.08f},
+         false},
         {"Doctor", {{0.96f, 0.97f, 0.98f}, {0.40f, 0.60f, 0.70f}}, {0.50f, 0.35f, 0.20f}, false},
         {"Hooligan", {{0.20f, 0.55f, 0.25f}, {0.30f, 0.30f, 0.34f}}, {0.10f, 0.10f, 0.12f}, true},
         {"Mexican", {{0.85f, 0.35f, 0.15f}, {0.30f, 0.22f, 0.15f}}, {0.80f, 0.65f, 0.30f}, true},
@@ -458,7 +480,8 @@ std::vector<std::pair<std::string, Model>> AllModels() {
         {"Skater", {{0.30f, 0.75f, 0.70f}, {0.40f, 0.40f, 0.45f}}, {0.85f, 0.45f, 0.10f}, true},
         {"Worker", {{0.95f, 0.55f, 0.10f}, {0.25f, 0.30f, 0.50f}}, {0.98f, 0.85f, 0.15f}, true},
     };
-    for (const ManagerLook& ml : managers) all.emplace_back(std::string("characters/prefub/") + ml.name, ManagerModel(ml));
+    for (const ManagerLook& ml : managers)
+        all.emplace_back(std::string("characters/prefub/") + ml.name, ManagerModel(ml));
     return all;
 }
 

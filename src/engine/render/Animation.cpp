@@ -102,7 +102,8 @@ void Animation::Advance(float seconds) {
         }
     }
     // Faded out: gone.
-    std::erase_if(states_, [](const State& s) { return s.weight <= 0.0f && s.targetWeight <= 0.0f; });
+    std::erase_if(states_,
+                  [](const State& s) { return s.weight <= 0.0f && s.targetWeight <= 0.0f; });
 }
 
 void Animation::Start() {

@@ -56,7 +56,8 @@ void VehicleView3d::Update() {
     // against the body node's turn.
     const float worldYaw = d.x > 0.0f ? 180.0f : 0.0f;  // -x turned to +x, or kept
     const engine::Quat nodeTurn = node->rotation();
-    body->transform().localRotation = nodeTurn.Inverse() * engine::Quat::AngleAxis(worldYaw, {0, 1, 0});
+    body->transform().localRotation =
+        nodeTurn.Inverse() * engine::Quat::AngleAxis(worldYaw, {0, 1, 0});
 }
 
 }  // namespace game

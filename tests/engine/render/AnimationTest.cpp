@@ -60,7 +60,8 @@ TEST(AnimationTest, LoopsWrapAndClipsPlayedOnceHoldTheirLastPose) {
         a.Play("wave", c.wrap);
         a.Advance(c.advance);
         ASSERT_EQ(a.states().size(), 1u);
-        EXPECT_FLOAT_EQ(Animation::SampleTime(a.states()[0], a.ClipLength("wave")), c.sampled) << c.advance;
+        EXPECT_FLOAT_EQ(Animation::SampleTime(a.states()[0], a.ClipLength("wave")), c.sampled)
+            << c.advance;
         EXPECT_EQ(a.IsPlaying("wave"), c.playing) << c.advance;
     }
     // A clip played once starts over when faded to again after its end.

@@ -41,7 +41,8 @@ TEST(Presentation3d, AHiredManagersModelPlaysAnIdleClipWithoutTheGamesRandomNumb
     for (int withModels = 0; withModels < 2; ++withModels) {
         World3d w;
         if (!withModels)  // a model without a clip player, as a file without clips would give
-            w.engine.scene().RegisterTemplate("characters/prefub/Doctor", [](engine::GameObject&) {});
+            w.engine.scene().RegisterTemplate("characters/prefub/Doctor",
+                                              [](engine::GameObject&) {});
         game::Floor& floor = *w.city().Floors.front();
         floor.SetManager(game::Manager::GetConfigById(3));  // the Doctor
         game::Manager& figure = *floor.manager;
@@ -49,8 +50,12 @@ TEST(Presentation3d, AHiredManagersModelPlaysAnIdleClipWithoutTheGamesRandomNumb
         if (withModels) {
             ASSERT_NE(figure.anim, nullptr);
             const auto& idle = game::Manager::IdleClips;
-            EXPECT_NE(std::find(idle.begin(), idle.end(), figure.anim->current()), idle.end()) << figure.anim->current();
-            auto* mesh = figure.model->transform().GetChild(0)->gameObject().GetComponentInChildren<engine::MeshRenderer>();
+            EXPECT_NE(std::find(idle.begin(), idle.end(), figure.anim->current()), idle.end())
+                << figure.anim->current();
+            auto* mesh = figure.model->transform()
+                             .GetChild(0)
+                             ->gameObject()
+                             .GetComponentInChildren<engine::MeshRenderer>();
             ASSERT_NE(mesh, nullptr);
             EXPECT_EQ(mesh->model, "characters/prefub/Doctor");
         } else {
@@ -84,7 +89,8 @@ TEST(Presentation3d, WalkersPlayWhatTheyDoAndFaceTheWayTheyGo) {
             EXPECT_EQ(anim->current(), coin ? "carry" : "walk");
             carrying += coin;
             // The figure's forward (+z of its model) in the world, through the walker's mirroring.
-            const Vec3 forward = body->transform().TransformPoint({0, 0, 1}) - body->transform().position();
+            const Vec3 forward =
+                body->transform().TransformPoint({0, 0, 1}) - body->transform().position();
             facing += Vec3::Dot(forward.Normalized(), d.Normalized()) > 0.9f;
         } else {
             ++standing;
@@ -112,7 +118,8 @@ TEST(Presentation3d, TheTrucksModelFacesAlongTheRoadTheWayItDrives) {
         last = p;
         if (std::fabs(d.x) < 1e-3f || std::fabs(d.z) > 1e-5f) continue;  // along the road only
         // The model faces its -x.
-        const Vec3 forward = model->transform().TransformPoint({-1, 0, 0}) - model->transform().position();
+        const Vec3 forward =
+            model->transform().TransformPoint({-1, 0, 0}) - model->transform().position();
         EXPECT_GT(forward.x * d.x, 0.0f) << "frame " << i;
         ++checked;
     }

@@ -139,13 +139,17 @@ GLuint Link(const char* fragment, std::string* error) {
 void VertexAttributes() {
     const auto stride = static_cast<GLsizei>(sizeof(MeshVertex));
     glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(MeshVertex, px)));
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offsetof(MeshVertex, px)));
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(MeshVertex, nx)));
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offsetof(MeshVertex, nx)));
     glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, reinterpret_cast<const void*>(offsetof(MeshVertex, colour)));
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                          reinterpret_cast<const void*>(offsetof(MeshVertex, colour)));
     glEnableVertexAttribArray(3);
-    glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, reinterpret_cast<const void*>(offsetof(MeshVertex, emissive)));
+    glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                          reinterpret_cast<const void*>(offsetof(MeshVertex, emissive)));
 }
 
 // Points the instance attributes at instance `first` of the bound instance buffer.
@@ -153,10 +157,13 @@ void InstanceAttributes(std::uint32_t first) {
     const auto stride = static_cast<GLsizei>(sizeof(MeshInstance));
     const std::size_t base = static_cast<std::size_t>(first) * sizeof(MeshInstance);
     for (GLuint c = 0; c < 4; ++c)
-        glVertexAttribPointer(4 + c, 4, GL_FLOAT, GL_FALSE, stride,
-                              reinterpret_cast<const void*>(base + offsetof(MeshInstance, world) + c * 16));
-    glVertexAttribPointer(8, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, reinterpret_cast<const void*>(base + offsetof(MeshInstance, tint)));
-    glVertexAttribPointer(9, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, reinterpret_cast<const void*>(base + offsetof(MeshInstance, emissive)));
+        glVertexAttribPointer(
+            4 + c, 4, GL_FLOAT, GL_FALSE, stride,
+            reinterpret_cast<const void*>(base + offsetof(MeshInstance, world) + c * 16));
+    glVertexAttribPointer(8, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                          reinterpret_cast<const void*>(base + offsetof(MeshInstance, tint)));
+    glVertexAttribPointer(9, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                          reinterpret_cast<const void*>(base + offsetof(MeshInstance, emissive)));
 }
 
 }  // namespace
@@ -174,7 +181,8 @@ struct GlMeshRenderer::Impl {
     std::unordered_map<const Model*, Placed> placed;
     std::size_t uploadedModels = 0;
     struct Uniforms {
-        GLint vp, lightVp, lightDir, lightColour, sky, ground, camera, shadows, strength, shadowMap, fog, fogColour, fogRange;
+        GLint vp, lightVp, lightDir, lightColour, sky, ground, camera, shadows, strength, shadowMap,
+            fog, fogColour, fogRange;
     } u{};
     GLint depthVp = -1, depthLightVp = -1;
 
@@ -185,16 +193,20 @@ struct GlMeshRenderer::Impl {
         std::vector<std::uint32_t> indices;
         placed.clear();
         for (const Model* m : all) {
-            placed[m] = {static_cast<GLint>(vertices.size()), static_cast<std::uint32_t>(indices.size()),
+            placed[m] = {static_cast<GLint>(vertices.size()),
+                         static_cast<std::uint32_t>(indices.size()),
                          static_cast<std::uint32_t>(m->indices.size())};
             vertices.insert(vertices.end(), m->vertices.begin(), m->vertices.end());
             indices.insert(indices.end(), m->indices.begin(), m->indices.end());
         }
         glBindVertexArray(vao);
         glBindBuffer(GL_ARRAY_BUFFER, vbo);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(MeshVertex)), vertices.data(), GL_STATIC_DRAW);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(MeshVertex)),
+                     vertices.data(), GL_STATIC_DRAW);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)), indices.data(), GL_STATIC_DRAW);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                     static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)),
+                     indices.data(), GL_STATIC_DRAW);
         uploadedModels = all.size();
     }
 
@@ -209,7 +221,8 @@ struct GlMeshRenderer::Impl {
             InstanceAttributes(g.firstInstance);
             glDrawElementsInstancedBaseVertex(
                 GL_TRIANGLES, static_cast<GLsizei>(it->second.indexCount), GL_UNSIGNED_INT,
-                reinterpret_cast<const void*>(static_cast<std::uintptr_t>(it->second.firstIndex) * sizeof(std::uint32_t)),
+                reinterpret_cast<const void*>(static_cast<std::uintptr_t>(it->second.firstIndex) *
+                                              sizeof(std::uint32_t)),
                 static_cast<GLsizei>(g.instanceCount), it->second.baseVertex);
             ++calls;
         }
@@ -226,7 +239,8 @@ struct GlMeshRenderer::Impl {
         glVertexAttrib4f(7, 0, 0, 0, 1);
         glVertexAttrib4f(8, 1, 1, 1, 1);
         glVertexAttrib4f(9, 0, 0, 0, 0);
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(f.batchIndices.size()), GL_UNSIGNED_INT, nullptr);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(f.batchIndices.size()), GL_UNSIGNED_INT,
+                       nullptr);
         return 1;
     }
 };
@@ -253,9 +267,19 @@ bool GlMeshRenderer::Initialise(std::string* error) {
     d.depth = Link(kDepth, error);
     if (!d.depth) return false;
     auto loc = [&](const char* name) { return glGetUniformLocation(d.lit, name); };
-    d.u = {loc("uViewProjection"), loc("uLightViewProjection"), loc("uLightDirection"), loc("uLightColour"),
-           loc("uSky"), loc("uGround"), loc("uCamera"), loc("uShadows"), loc("uShadowStrength"),
-           loc("uShadowMap"), loc("uFog"), loc("uFogColour"), loc("uFogRange")};
+    d.u = {loc("uViewProjection"),
+           loc("uLightViewProjection"),
+           loc("uLightDirection"),
+           loc("uLightColour"),
+           loc("uSky"),
+           loc("uGround"),
+           loc("uCamera"),
+           loc("uShadows"),
+           loc("uShadowStrength"),
+           loc("uShadowMap"),
+           loc("uFog"),
+           loc("uFogColour"),
+           loc("uFogRange")};
     d.depthVp = glGetUniformLocation(d.depth, "uViewProjection");
     d.depthLightVp = glGetUniformLocation(d.depth, "uLightViewProjection");
 
@@ -285,8 +309,8 @@ bool GlMeshRenderer::Initialise(std::string* error) {
 
     glGenTextures(1, &d.shadowTexture);
     glBindTexture(GL_TEXTURE_2D, d.shadowTexture);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kShadowMapSize, kShadowMapSize, 0, GL_DEPTH_COMPONENT,
-                 GL_UNSIGNED_INT, nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kShadowMapSize, kShadowMapSize, 0,
+                 GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -313,20 +337,24 @@ bool GlMeshRenderer::Initialise(std::string* error) {
     return true;
 }
 
-int GlMeshRenderer::Draw(const MeshFrame& f, const ModelLibrary& models, const engine::Rect& viewport) {
+int GlMeshRenderer::Draw(const MeshFrame& f, const ModelLibrary& models,
+                         const engine::Rect& viewport) {
     Impl& d = *impl_;
     if (!d.ready || (f.opaque.empty() && f.transparent.empty() && f.batchIndices.empty())) return 0;
     d.Upload(models);
     glBindVertexArray(d.vao);
     glBindBuffer(GL_ARRAY_BUFFER, d.instances);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(f.instances.size() * sizeof(MeshInstance)),
+    glBufferData(GL_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(f.instances.size() * sizeof(MeshInstance)),
                  f.instances.data(), GL_STREAM_DRAW);
     glBindVertexArray(d.batchVao);
     glBindBuffer(GL_ARRAY_BUFFER, d.batchVbo);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(f.batchVertices.size() * sizeof(MeshVertex)),
+    glBufferData(GL_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(f.batchVertices.size() * sizeof(MeshVertex)),
                  f.batchVertices.data(), GL_STREAM_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, d.batchIbo);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(f.batchIndices.size() * sizeof(std::uint32_t)),
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(f.batchIndices.size() * sizeof(std::uint32_t)),
                  f.batchIndices.data(), GL_STREAM_DRAW);
 
     int calls = 0;
@@ -354,8 +382,8 @@ int GlMeshRenderer::Draw(const MeshFrame& f, const ModelLibrary& models, const e
         glDisable(GL_POLYGON_OFFSET_FILL);
         glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previousFbo));
     }
-    glViewport(static_cast<GLint>(viewport.x), static_cast<GLint>(viewport.y), static_cast<GLsizei>(viewport.width),
-               static_cast<GLsizei>(viewport.height));
+    glViewport(static_cast<GLint>(viewport.x), static_cast<GLint>(viewport.y),
+               static_cast<GLsizei>(viewport.width), static_cast<GLsizei>(viewport.height));
 
     glUseProgram(d.lit);
     const engine::Color light = f.lit ? f.lightColor : engine::Color{0, 0, 0, 1};

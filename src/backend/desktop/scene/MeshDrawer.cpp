@@ -22,7 +22,9 @@ namespace {
 std::uint8_t Channel(float v) {
     return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
 }
-Rgba8 ToRgba8(const engine::Color& c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
+Rgba8 ToRgba8(const engine::Color& c) {
+    return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)};
+}
 std::uint8_t Mul(std::uint8_t a, std::uint8_t b) {
     return static_cast<std::uint8_t>((static_cast<unsigned>(a) * b + 127u) / 255u);
 }
@@ -45,8 +47,10 @@ std::array<std::array<float, 4>, 6> Planes(const Mat4& vp) {
         for (int s = 0; s < 2; ++s) {
             auto& plane = p[static_cast<std::size_t>(i * 2 + s)];
             for (int c = 0; c < 4; ++c)
-                plane[static_cast<std::size_t>(c)] = vp.at(3, c) + (s == 0 ? 1.0f : -1.0f) * vp.at(i, c);
-            const float n = std::sqrt(plane[0] * plane[0] + plane[1] * plane[1] + plane[2] * plane[2]);
+                plane[static_cast<std::size_t>(c)] =
+                    vp.at(3, c) + (s == 0 ? 1.0f : -1.0f) * vp.at(i, c);
+            const float n =
+                std::sqrt(plane[0] * plane[0] + plane[1] * plane[1] + plane[2] * plane[2]);
             if (n > 0.0f)
                 for (float& v : plane) v /= n;
         }
@@ -85,21 +89,23 @@ void MeshDrawer::AddBatched(const Model& model, const Mat4& world, const std::ve
             const Vec3 n = TransformDirection(m, {v.nx, v.ny, v.nz});
             v.px = p.x, v.py = p.y, v.pz = p.z;
             v.nx = n.x, v.ny = n.y, v.nz = n.z;
-            v.colour = {Mul(v.colour.r, tint.r), Mul(v.colour.g, tint.g), Mul(v.colour.b, tint.b), Mul(v.colour.a, tint.a)};
-            v.emissive = {Add(v.emissive.r, emissive.r), Add(v.emissive.g, emissive.g), Add(v.emissive.b, emissive.b), 255};
+            v.colour = {Mul(v.colour.r, tint.r), Mul(v.colour.g, tint.g), Mul(v.colour.b, tint.b),
+                        Mul(v.colour.a, tint.a)};
+            v.emissive = {Add(v.emissive.r, emissive.r), Add(v.emissive.g, emissive.g),
+                          Add(v.emissive.b, emissive.b), 255};
             out.push_back(v);
         }
         for (std::uint32_t k = 0; k < indexCount; ++k) frame.batchIndices.push_back(base + idx[k]);
     };
     if (!pose) {
-        emit(model.vertices.data(), static_cast<std::uint32_t>(model.vertices.size()), model.indices.data(),
-             static_cast<std::uint32_t>(model.indices.size()), world);
+        emit(model.vertices.data(), static_cast<std::uint32_t>(model.vertices.size()),
+             model.indices.data(), static_cast<std::uint32_t>(model.indices.size()), world);
     } else {
         for (std::size_t i = 0; i < model.nodes.size(); ++i) {
             const ModelNode& n = model.nodes[i];
             if (n.vertexCount == 0) continue;
-            emit(model.localVertices.data() + n.firstVertex, n.vertexCount, model.localIndices.data() + n.firstIndex,
-                 n.indexCount, world * (*pose)[i]);
+            emit(model.localVertices.data() + n.firstVertex, n.vertexCount,
+                 model.localIndices.data() + n.firstIndex, n.indexCount, world * (*pose)[i]);
         }
     }
     ++frame.counts.batched;
@@ -150,21 +156,25 @@ void MeshDrawer::Visit(engine::GameObject& object, const Mat4& parent, MeshFrame
                 const Rgba8 emissive = ToRgba8(mesh->emissive);
                 if (anim && model.animated()) {
                     if (!anim->HasClipLengths())
-                        for (const ModelClip& clip : model.clips) anim->SetClipLength(clip.name, clip.length);
+                        for (const ModelClip& clip : model.clips)
+                            anim->SetClipLength(clip.name, clip.length);
                     samples_.clear();
                     for (const auto& s : anim->states()) {
                         const ModelClip* clip = model.Clip(s.name);
                         if (clip && s.weight > 0.0f)
-                            samples_.push_back({clip, engine::Animation::SampleTime(s, clip->length), s.weight});
+                            samples_.push_back(
+                                {clip, engine::Animation::SampleTime(s, clip->length), s.weight});
                     }
                     PoseNodes(model, samples_.data(), samples_.size(), pose_);
                     AddBatched(model, world, &pose_, tint, emissive, frame);
-                } else if (model.vertices.size() <= kTinyModel && mesh->castShadows && tint.a == 255 &&
-                           !model.transparent) {
+                } else if (model.vertices.size() <= kTinyModel && mesh->castShadows &&
+                           tint.a == 255 && !model.transparent) {
                     AddBatched(model, world, nullptr, tint, emissive, frame);
                 } else if (tint.a < 255 || model.transparent) {
-                    const float depth = Vec3::Dot(TransformPoint(world, model.centre) - cameraPosition_, cameraForward_);
-                    transparent_.push_back({&model, mesh->castShadows, depth, {world.m, tint, emissive}});
+                    const float depth = Vec3::Dot(
+                        TransformPoint(world, model.centre) - cameraPosition_, cameraForward_);
+                    transparent_.push_back(
+                        {&model, mesh->castShadows, depth, {world.m, tint, emissive}});
                 } else {
                     const int s = mesh->castShadows ? 1 : 0;
                     Pending& p = pending_[s][&model];
@@ -212,14 +222,17 @@ void MeshDrawer::Build(const engine::Scene& scene, const engine::Camera& camera,
             frame.counts.instanced += static_cast<int>(p.copies.size());
         }
     // Farthest first; neighbours in that order that share a model share a draw call.
-    std::stable_sort(transparent_.begin(), transparent_.end(),
-                     [](const TransparentItem& a, const TransparentItem& b) { return a.depth > b.depth; });
+    std::stable_sort(
+        transparent_.begin(), transparent_.end(),
+        [](const TransparentItem& a, const TransparentItem& b) { return a.depth > b.depth; });
     for (const TransparentItem& t : transparent_) {
         if (!frame.transparent.empty() && frame.transparent.back().model == t.model &&
             frame.transparent.back().castShadows == t.castShadows) {
             ++frame.transparent.back().instanceCount;
         } else {
-            frame.transparent.push_back({t.model, t.castShadows, static_cast<std::uint32_t>(frame.instances.size()), 1, t.depth});
+            frame.transparent.push_back({t.model, t.castShadows,
+                                         static_cast<std::uint32_t>(frame.instances.size()), 1,
+                                         t.depth});
         }
         frame.instances.push_back(t.instance);
         ++frame.counts.instanced;
@@ -231,7 +244,8 @@ void MeshDrawer::Build(const engine::Scene& scene, const engine::Camera& camera,
         frame.fogStart = fog->start;
         frame.fogEnd = std::max(fog->end, fog->start + 0.01f);
     }
-    if (frame.shadows) frame.lightViewProjection = FitShadow(camera, frame.lightDirection, shadowDistance_);
+    if (frame.shadows)
+        frame.lightViewProjection = FitShadow(camera, frame.lightDirection, shadowDistance_);
 }
 
 Mat4 MeshDrawer::FitShadow(const engine::Camera& camera, Vec3 direction, float distance) {
@@ -262,7 +276,8 @@ Mat4 MeshDrawer::FitShadow(const engine::Camera& camera, Vec3 direction, float d
     const float hx = std::max(0.5f, (hi.x - lo.x) * 0.5f) * size / (size - 2.0f);
     const float hy = std::max(0.5f, (hi.y - lo.y) * 0.5f) * size / (size - 2.0f);
     const float tx = 2.0f * hx / size, ty = 2.0f * hy / size;
-    const float cx = std::round((lo.x + hi.x) * 0.5f / tx) * tx, cy = std::round((lo.y + hi.y) * 0.5f / ty) * ty;
+    const float cx = std::round((lo.x + hi.x) * 0.5f / tx) * tx,
+                cy = std::round((lo.y + hi.y) * 0.5f / ty) * ty;
     Mat4 proj;
     proj.m.fill(0.0f);
     proj.at(0, 0) = 1.0f / hx;

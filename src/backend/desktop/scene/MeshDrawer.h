@@ -59,7 +59,7 @@ struct MeshFrame {
 
     engine::Mat4 viewProjection;
     engine::Vec3 cameraPosition{};
-    bool lit = false;  // a Light was found
+    bool lit = false;                       // a Light was found
     engine::Vec3 lightDirection{0, -1, 0};  // the way the light travels
     engine::Color lightColor, ambientSky{0.6f, 0.6f, 0.6f, 1}, ambientGround{0.4f, 0.4f, 0.4f, 1};
     bool shadows = false;
@@ -96,13 +96,15 @@ class MeshDrawer {
     // near plane up to `distance`, looking along `direction`, with room towards the light
     // for casters above the view. Its centre moves in whole texels, so that shadows stand
     // still while the camera pans.
-    static engine::Mat4 FitShadow(const engine::Camera& camera, engine::Vec3 direction, float distance);
+    static engine::Mat4 FitShadow(const engine::Camera& camera, engine::Vec3 direction,
+                                  float distance);
 
   private:
     void Visit(engine::GameObject& object, const engine::Mat4& parent, MeshFrame& frame);
     bool Visible(const Model& model, const engine::Mat4& world) const;
-    void AddBatched(const Model& model, const engine::Mat4& world, const std::vector<engine::Mat4>* pose,
-                    Rgba8 tint, Rgba8 emissive, MeshFrame& frame);
+    void AddBatched(const Model& model, const engine::Mat4& world,
+                    const std::vector<engine::Mat4>* pose, Rgba8 tint, Rgba8 emissive,
+                    MeshFrame& frame);
 
     ModelLibrary& models_;
     std::array<std::array<float, 4>, 6> planes_{};

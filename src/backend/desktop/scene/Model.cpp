@@ -55,7 +55,8 @@ Quat Nlerp(Quat a, Quat b, float t) {
     // The shorter way round.
     const float dot = a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w;
     if (dot < 0.0f) b = {-b.x, -b.y, -b.z, -b.w};
-    Quat q{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t, a.w + (b.w - a.w) * t};
+    Quat q{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t,
+           a.w + (b.w - a.w) * t};
     const float len = std::sqrt(q.x * q.x + q.y * q.y + q.z * q.z + q.w * q.w);
     return len > 0.0f ? Quat{q.x / len, q.y / len, q.z / len, q.w / len} : Quat{};
 }
@@ -162,7 +163,8 @@ void PoseNodes(const Model& model, const ClipSample* samples, std::size_t count,
                 case ModelChannel::Path::Rotation: {
                     Quat q{v[0], v[1], v[2], v[3]};
                     // Keep every quaternion on the same side as the first so they add up.
-                    if (l.wr > 0.0f && l.ar.x * q.x + l.ar.y * q.y + l.ar.z * q.z + l.ar.w * q.w < 0.0f)
+                    if (l.wr > 0.0f &&
+                        l.ar.x * q.x + l.ar.y * q.y + l.ar.z * q.z + l.ar.w * q.w < 0.0f)
                         q = {-q.x, -q.y, -q.z, -q.w};
                     l.ar = {l.ar.x + q.x * w, l.ar.y + q.y * w, l.ar.z + q.z * w, l.ar.w + q.w * w};
                     l.wr += w;
@@ -182,8 +184,10 @@ void PoseNodes(const Model& model, const ClipSample* samples, std::size_t count,
         if (l.wr > 0.0f) {
             const float rest = std::max(0.0f, total - l.wr);
             Quat r = l.r;
-            if (l.ar.x * r.x + l.ar.y * r.y + l.ar.z * r.z + l.ar.w * r.w < 0.0f) r = {-r.x, -r.y, -r.z, -r.w};
-            Quat q{l.ar.x + r.x * rest, l.ar.y + r.y * rest, l.ar.z + r.z * rest, l.ar.w + r.w * rest};
+            if (l.ar.x * r.x + l.ar.y * r.y + l.ar.z * r.z + l.ar.w * r.w < 0.0f)
+                r = {-r.x, -r.y, -r.z, -r.w};
+            Quat q{l.ar.x + r.x * rest, l.ar.y + r.y * rest, l.ar.z + r.z * rest,
+                   l.ar.w + r.w * rest};
             const float len = std::sqrt(q.x * q.x + q.y * q.y + q.z * q.z + q.w * q.w);
             l.r = len > 0.0f ? Quat{q.x / len, q.y / len, q.z / len, q.w / len} : l.r;
         }

@@ -5,8 +5,8 @@
 // as node-transform channels.
 //
 // Files are glTF's right-handed axes (y up, the asset's front towards +z), metres; loading
-// mirrors x into the game's left-handed ones (x right, y up, z forward). Colours: COLOR_0 times the material's base colour; the material's emissive colour
-// rides on each vertex too.
+// mirrors x into the game's left-handed ones (x right, y up, z forward). Colours: COLOR_0 times the
+// material's base colour; the material's emissive colour rides on each vertex too.
 #include <cstdint>
 #include <string>
 #include <vector>

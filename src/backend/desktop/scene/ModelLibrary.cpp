@@ -49,7 +49,8 @@ bool ReadFloats(const tinygltf::Model& g, int index, int width, std::vector<floa
     }
     const tinygltf::Accessor& a = g.accessors[static_cast<std::size_t>(index)];
     const int comps = tinygltf::GetNumComponentsInType(static_cast<std::uint32_t>(a.type));
-    if (a.bufferView < 0 || static_cast<std::size_t>(a.bufferView) >= g.bufferViews.size() || comps < width) {
+    if (a.bufferView < 0 || static_cast<std::size_t>(a.bufferView) >= g.bufferViews.size() ||
+        comps < width) {
         *error = "an accessor has no data or too few components";
         return false;
     }
@@ -66,9 +67,12 @@ bool ReadFloats(const tinygltf::Model& g, int index, int width, std::vector<floa
         return false;
     }
     const std::size_t start = v.byteOffset + a.byteOffset;
-    const std::size_t need = a.count == 0 ? 0 : start + (a.count - 1) * static_cast<std::size_t>(stride) +
-                                                    static_cast<std::size_t>(comps * size);
-    if (need > data.size() || need > v.byteOffset + v.byteLength + a.byteOffset + static_cast<std::size_t>(stride)) {
+    const std::size_t need = a.count == 0
+                                 ? 0
+                                 : start + (a.count - 1) * static_cast<std::size_t>(stride) +
+                                       static_cast<std::size_t>(comps * size);
+    if (need > data.size() ||
+        need > v.byteOffset + v.byteLength + a.byteOffset + static_cast<std::size_t>(stride)) {
         *error = "an accessor reaches past its buffer";
         return false;
     }
@@ -79,8 +83,12 @@ bool ReadFloats(const tinygltf::Model& g, int index, int width, std::vector<floa
             const unsigned char* q = p + c * size;
             float f = 0.0f;
             switch (a.componentType) {
-                case TINYGLTF_COMPONENT_TYPE_FLOAT: std::memcpy(&f, q, 4); break;
-                case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE: f = static_cast<float>(*q) / (a.normalized || true ? 255.0f : 1.0f); break;
+                case TINYGLTF_COMPONENT_TYPE_FLOAT:
+                    std::memcpy(&f, q, 4);
+                    break;
+                case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE:
+                    f = static_cast<float>(*q) / (a.normalized || true ? 255.0f : 1.0f);
+                    break;
                 case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT: {
                     std::uint16_t u;
                     std::memcpy(&u, q, 2);
@@ -127,7 +135,9 @@ bool ReadIndices(const tinygltf::Model& g, int index, std::size_t vertexCount,
     const int stride = a.ByteStride(v);
     const std::size_t start = v.byteOffset + a.byteOffset;
     if (size <= 0 || stride <= 0 ||
-        (a.count > 0 && start + (a.count - 1) * static_cast<std::size_t>(stride) + static_cast<std::size_t>(size) > data.size())) {
+        (a.count > 0 &&
+         start + (a.count - 1) * static_cast<std::size_t>(stride) + static_cast<std::size_t>(size) >
+             data.size())) {
         *error = "the indices reach past their buffer";
         return false;
     }
@@ -135,9 +145,14 @@ bool ReadIndices(const tinygltf::Model& g, int index, std::size_t vertexCount,
     for (std::size_t e = 0; e < a.count; ++e) {
         const unsigned char* p = data.data() + start + e * static_cast<std::size_t>(stride);
         std::uint32_t i = 0;
-        if (size == 1) i = *p;
-        else if (size == 2) { std::uint16_t u; std::memcpy(&u, p, 2); i = u; }
-        else std::memcpy(&i, p, 4);
+        if (size == 1)
+            i = *p;
+        else if (size == 2) {
+            std::uint16_t u;
+            std::memcpy(&u, p, 2);
+            i = u;
+        } else
+            std::memcpy(&i, p, 4);
         if (i >= vertexCount) {
             *error = "an index names a vertex that is not there";
             return false;
@@ -153,7 +168,8 @@ bool ReadIndices(const tinygltf::Model& g, int index, std::size_t vertexCount,
 
 bool AppendPrimitive(const tinygltf::Model& g, const tinygltf::Primitive& prim, Model& out,
                      ModelNode& node, std::string* error) {
-    if (prim.mode != -1 && prim.mode != TINYGLTF_MODE_TRIANGLES) return true;  // lines, points: not drawn
+    if (prim.mode != -1 && prim.mode != TINYGLTF_MODE_TRIANGLES)
+        return true;  // lines, points: not drawn
     auto pos = prim.attributes.find("POSITION");
     if (pos == prim.attributes.end()) {
         *error = "a mesh has no positions";
@@ -171,7 +187,8 @@ bool AppendPrimitive(const tinygltf::Model& g, const tinygltf::Primitive& prim, 
         if (!ReadFloats(g, it->second, comps >= 4 ? 4 : 3, c, error)) return false;
         if (comps < 4) {
             std::vector<float> rgba;
-            for (std::size_t i = 0; i + 2 < c.size(); i += 3) rgba.insert(rgba.end(), {c[i], c[i + 1], c[i + 2], 1.0f});
+            for (std::size_t i = 0; i + 2 < c.size(); i += 3)
+                rgba.insert(rgba.end(), {c[i], c[i + 1], c[i + 2], 1.0f});
             c = std::move(rgba);
         }
     }
@@ -187,14 +204,17 @@ bool AppendPrimitive(const tinygltf::Model& g, const tinygltf::Primitive& prim, 
         const tinygltf::Material& m = g.materials[static_cast<std::size_t>(prim.material)];
         const auto& f = m.pbrMetallicRoughness.baseColorFactor;
         for (std::size_t i = 0; i < 4 && i < f.size(); ++i) base[i] = static_cast<float>(f[i]);
-        for (std::size_t i = 0; i < 3 && i < m.emissiveFactor.size(); ++i) emissive[i] = static_cast<float>(m.emissiveFactor[i]);
+        for (std::size_t i = 0; i < 3 && i < m.emissiveFactor.size(); ++i)
+            emissive[i] = static_cast<float>(m.emissiveFactor[i]);
     }
     const auto first = static_cast<std::uint32_t>(out.localVertices.size()) - node.firstVertex;
     for (std::size_t v = 0; v < count; ++v) {
         MeshVertex mv{};
         mv.px = -p[v * 3], mv.py = p[v * 3 + 1], mv.pz = p[v * 3 + 2];
-        if (!n.empty()) mv.nx = -n[v * 3], mv.ny = n[v * 3 + 1], mv.nz = n[v * 3 + 2];
-        else mv.ny = 1.0f;
+        if (!n.empty())
+            mv.nx = -n[v * 3], mv.ny = n[v * 3 + 1], mv.nz = n[v * 3 + 2];
+        else
+            mv.ny = 1.0f;
         const float* col = c.empty() ? nullptr : &c[v * 4];
         mv.colour = {Channel(base[0] * (col ? col[0] : 1)), Channel(base[1] * (col ? col[1] : 1)),
                      Channel(base[2] * (col ? col[2] : 1)), Channel(base[3] * (col ? col[3] : 1))};
@@ -244,9 +264,10 @@ bool Convert(const tinygltf::Model& g, Model& out, std::string* error) {
         if (gn.matrix.size() == 16) {
             // Decompose a plain TRS matrix (no shear): columns are the scaled axes.
             const auto& m = gn.matrix;
-            node.translation = {static_cast<float>(m[12]), static_cast<float>(m[13]), static_cast<float>(m[14])};
-            engine::Vec3 x{float(m[0]), float(m[1]), float(m[2])}, y{float(m[4]), float(m[5]), float(m[6])},
-                z{float(m[8]), float(m[9]), float(m[10])};
+            node.translation = {static_cast<float>(m[12]), static_cast<float>(m[13]),
+                                static_cast<float>(m[14])};
+            engine::Vec3 x{float(m[0]), float(m[1]), float(m[2])},
+                y{float(m[4]), float(m[5]), float(m[6])}, z{float(m[8]), float(m[9]), float(m[10])};
             node.scale = {x.Length(), y.Length(), z.Length()};
             if (node.scale.x > 0) x = x / node.scale.x;
             if (node.scale.y > 0) y = y / node.scale.y;
@@ -269,10 +290,13 @@ bool Convert(const tinygltf::Model& g, Model& out, std::string* error) {
             node.rotation = q;
         } else {
             if (gn.translation.size() == 3)
-                node.translation = {float(gn.translation[0]), float(gn.translation[1]), float(gn.translation[2])};
+                node.translation = {float(gn.translation[0]), float(gn.translation[1]),
+                                    float(gn.translation[2])};
             if (gn.rotation.size() == 4)
-                node.rotation = {float(gn.rotation[0]), float(gn.rotation[1]), float(gn.rotation[2]), float(gn.rotation[3])};
-            if (gn.scale.size() == 3) node.scale = {float(gn.scale[0]), float(gn.scale[1]), float(gn.scale[2])};
+                node.rotation = {float(gn.rotation[0]), float(gn.rotation[1]),
+                                 float(gn.rotation[2]), float(gn.rotation[3])};
+            if (gn.scale.size() == 3)
+                node.scale = {float(gn.scale[0]), float(gn.scale[1]), float(gn.scale[2])};
         }
         node.translation = Mirror(node.translation);
         node.rotation = Mirror(node.rotation);
@@ -283,7 +307,8 @@ bool Convert(const tinygltf::Model& g, Model& out, std::string* error) {
                 *error = "a node names a mesh that is not there";
                 return false;
             }
-            for (const tinygltf::Primitive& prim : g.meshes[static_cast<std::size_t>(gn.mesh)].primitives)
+            for (const tinygltf::Primitive& prim :
+                 g.meshes[static_cast<std::size_t>(gn.mesh)].primitives)
                 if (!AppendPrimitive(g, prim, out, node, error)) return false;
         }
         out.nodes.push_back(std::move(node));
@@ -304,18 +329,26 @@ bool Convert(const tinygltf::Model& g, Model& out, std::string* error) {
             ModelChannel ch;
             ch.node = newIndex[static_cast<std::size_t>(gc.target_node)];
             int width = 3;
-            if (gc.target_path == "translation") ch.path = ModelChannel::Path::Translation;
-            else if (gc.target_path == "scale") ch.path = ModelChannel::Path::Scale;
-            else if (gc.target_path == "rotation") { ch.path = ModelChannel::Path::Rotation; width = 4; }
-            else continue;  // morph weights: not used
+            if (gc.target_path == "translation")
+                ch.path = ModelChannel::Path::Translation;
+            else if (gc.target_path == "scale")
+                ch.path = ModelChannel::Path::Scale;
+            else if (gc.target_path == "rotation") {
+                ch.path = ModelChannel::Path::Rotation;
+                width = 4;
+            } else
+                continue;  // morph weights: not used
             ch.step = s.interpolation == "STEP";
-            if (!ReadFloats(g, s.input, 1, ch.times, error) || !ReadFloats(g, s.output, width, ch.values, error))
+            if (!ReadFloats(g, s.input, 1, ch.times, error) ||
+                !ReadFloats(g, s.output, width, ch.values, error))
                 return false;
             if (s.interpolation == "CUBICSPLINE") {
                 // In-tangent, value, out-tangent per key: keep the values, as a linear curve.
                 std::vector<float> v;
                 for (std::size_t k = 0; k * 3 * width < ch.values.size(); ++k)
-                    for (int c = 0; c < width; ++c) v.push_back(ch.values[(k * 3 + 1) * static_cast<std::size_t>(width) + static_cast<std::size_t>(c)]);
+                    for (int c = 0; c < width; ++c)
+                        v.push_back(ch.values[(k * 3 + 1) * static_cast<std::size_t>(width) +
+                                              static_cast<std::size_t>(c)]);
                 ch.values = std::move(v);
             }
             if (ch.values.size() != ch.times.size() * static_cast<std::size_t>(width) ||
@@ -324,9 +357,11 @@ bool Convert(const tinygltf::Model& g, Model& out, std::string* error) {
                 return false;
             }
             // Into the game's axes, as the nodes.
-            for (std::size_t k = 0; k + static_cast<std::size_t>(width) <= ch.values.size(); k += static_cast<std::size_t>(width)) {
+            for (std::size_t k = 0; k + static_cast<std::size_t>(width) <= ch.values.size();
+                 k += static_cast<std::size_t>(width)) {
                 if (ch.path == ModelChannel::Path::Translation) ch.values[k] = -ch.values[k];
-                if (ch.path == ModelChannel::Path::Rotation) ch.values[k + 1] = -ch.values[k + 1], ch.values[k + 2] = -ch.values[k + 2];
+                if (ch.path == ModelChannel::Path::Rotation)
+                    ch.values[k + 1] = -ch.values[k + 1], ch.values[k + 2] = -ch.values[k + 2];
             }
             if (!ch.times.empty()) clip.length = std::max(clip.length, ch.times.back());
             clip.channels.push_back(std::move(ch));
@@ -378,16 +413,25 @@ Model ModelLibrary::StandIn(const std::string& path) {
     node.name = "StandIn";
     const float h = 0.75f;
     const engine::Vec3 lo{-h, 0, -h}, hi{h, 2 * h, h};
-    const engine::Vec3 p[8] = {{lo.x, lo.y, lo.z}, {hi.x, lo.y, lo.z}, {hi.x, hi.y, lo.z}, {lo.x, hi.y, lo.z},
-                               {lo.x, lo.y, hi.z}, {hi.x, lo.y, hi.z}, {hi.x, hi.y, hi.z}, {lo.x, hi.y, hi.z}};
-    const int faces[6][4] = {{0, 1, 2, 3}, {5, 4, 7, 6}, {4, 0, 3, 7}, {1, 5, 6, 2}, {3, 2, 6, 7}, {4, 5, 1, 0}};
-    const engine::Vec3 normals[6] = {{0, 0, -1}, {0, 0, 1}, {-1, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, -1, 0}};
+    const engine::Vec3 p[8] = {{lo.x, lo.y, lo.z}, {hi.x, lo.y, lo.z}, {hi.x, hi.y, lo.z},
+                               {lo.x, hi.y, lo.z}, {lo.x, lo.y, hi.z}, {hi.x, lo.y, hi.z},
+                               {hi.x, hi.y, hi.z}, {lo.x, hi.y, hi.z}};
+    const int faces[6][4] = {{0, 1, 2, 3}, {5, 4, 7, 6}, {4, 0, 3, 7},
+                             {1, 5, 6, 2}, {3, 2, 6, 7}, {4, 5, 1, 0}};
+    const engine::Vec3 normals[6] = {{0, 0, -1}, {0, 0, 1}, {-1, 0, 0},
+                                     {1, 0, 0},  {0, 1, 0}, {0, -1, 0}};
     for (int f = 0; f < 6; ++f) {
         const auto base = static_cast<std::uint32_t>(m.localVertices.size());
         for (int k = 0; k < 4; ++k) {
             const engine::Vec3 v = p[faces[f][k]];
-            m.localVertices.push_back({v.x, v.y, v.z, normals[f].x, normals[f].y, normals[f].z,
-                                       {255, 0, 255, 255}, {90, 0, 90, 255}});
+            m.localVertices.push_back({v.x,
+                                       v.y,
+                                       v.z,
+                                       normals[f].x,
+                                       normals[f].y,
+                                       normals[f].z,
+                                       {255, 0, 255, 255},
+                                       {90, 0, 90, 255}});
         }
         for (std::uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) m.localIndices.push_back(base + i);
     }

@@ -38,7 +38,8 @@ class MeshDrawerTest : public ::testing::Test {
         camera->fieldOfView = 60;
         camera->SetScreen({1280, 720, 1});
     }
-    engine::MeshRenderer* Add(const std::string& model, Vec3 at, engine::GameObject* parent = nullptr) {
+    engine::MeshRenderer* Add(const std::string& model, Vec3 at,
+                              engine::GameObject* parent = nullptr) {
         auto* o = engine.scene().CreateGameObject(model, parent);
         o->transform().localPosition = at;
         auto* m = o->AddComponent<engine::MeshRenderer>();
@@ -65,7 +66,8 @@ TEST_F(MeshDrawerTest, CopiesOfAModelAreOneGroupAndWhatIsOutOfViewIsCulled) {
     auto* ground = Add("city/ground", {40, 0, 0});
     ground->castShadows = false;
     // Behind the camera, far beside the view and far beyond it.
-    for (Vec3 away : {Vec3{-120, 0, 0}, Vec3{60, 0, 400}, Vec3{3000, 0, 0}}) Add("city/house1", away);
+    for (Vec3 away : {Vec3{-120, 0, 0}, Vec3{60, 0, 400}, Vec3{3000, 0, 0}})
+        Add("city/house1", away);
 
     const MeshFrame f = Build();
     EXPECT_EQ(f.counts.renderers, 30 + 12 + 1 + 3);
@@ -127,15 +129,18 @@ TEST_F(MeshDrawerTest, AnimatedFiguresAndTinyPartsGoIntoOneBatchFollowingTheirSp
     EXPECT_FLOAT_EQ(anim->ClipLength("walk"), models.Get("characters/unit").Clip("walk")->length);
     const std::size_t figureAndHair = f.batchVertices.size();
     // The hair takes its sprite's tint: some vertices are red only.
-    EXPECT_TRUE(std::any_of(f.batchVertices.begin(), f.batchVertices.end(),
-                            [](const MeshVertex& v) { return v.colour.r > 150 && v.colour.g == 0 && v.colour.b == 0; }));
+    EXPECT_TRUE(
+        std::any_of(f.batchVertices.begin(), f.batchVertices.end(), [](const MeshVertex& v) {
+            return v.colour.r > 150 && v.colour.g == 0 && v.colour.b == 0;
+        }));
     // The walk moves the figure's limbs: another clip time, other vertices.
     const std::vector<MeshVertex> first = f.batchVertices;
     anim->Advance(0.15f);
     f = Build();
     ASSERT_EQ(f.batchVertices.size(), first.size());
     bool moved = false;
-    for (std::size_t i = 0; i < first.size(); ++i) moved |= std::abs(first[i].pz - f.batchVertices[i].pz) > 0.05f;
+    for (std::size_t i = 0; i < first.size(); ++i)
+        moved |= std::abs(first[i].pz - f.batchVertices[i].pz) > 0.05f;
     EXPECT_TRUE(moved);
     // The sprite's switch hides the model that stands for it.
     sprite->SetEnabled(false);
@@ -161,9 +166,11 @@ TEST_F(MeshDrawerTest, TheShadowMapHoldsTheViewUpToTheShadowDistanceAndLittleMor
     for (float z : {camera->nearClipPlane, 50.0f, 100.0f})
         for (float vx : {0.0f, 0.5f, 1.0f})
             for (float vy : {0.0f, 0.5f, 1.0f})
-                EXPECT_TRUE(inMap(camera->ViewportToWorldPoint({vx, vy, z}))) << vx << " " << vy << " " << z;
+                EXPECT_TRUE(inMap(camera->ViewportToWorldPoint({vx, vy, z})))
+                    << vx << " " << vy << " " << z;
     // A tall caster between the sun and the view still falls into the map.
-    EXPECT_TRUE(inMap(camera->ViewportToWorldPoint({0.5f, 0.5f, 40.0f}) - f.lightDirection * 40.0f));
+    EXPECT_TRUE(
+        inMap(camera->ViewportToWorldPoint({0.5f, 0.5f, 40.0f}) - f.lightDirection * 40.0f));
     // What lies far beyond the shadow distance does not: the map is spent on the view.
     EXPECT_FALSE(inMap(camera->ViewportToWorldPoint({0.5f, 0.5f, 400.0f})));
     EXPECT_FALSE(inMap(camera->transform().position() + Vec3{0, 0, 300}));
@@ -178,9 +185,11 @@ TEST_F(MeshDrawerTest, TheShadowMapHoldsTheViewUpToTheShadowDistanceAndLittleMor
     const auto before = texel(f.lightViewProjection);
     for (float pan : {0.37f, 1.9f, 7.25f}) {
         camera->transform().localPosition.x += pan;
-        const auto after = texel(MeshDrawer::FitShadow(*camera, f.lightDirection, light->shadowDistance));
+        const auto after =
+            texel(MeshDrawer::FitShadow(*camera, f.lightDirection, light->shadowDistance));
         for (int i = 0; i < 2; ++i) {
-            const float moved = after[static_cast<std::size_t>(i)] - before[static_cast<std::size_t>(i)];
+            const float moved =
+                after[static_cast<std::size_t>(i)] - before[static_cast<std::size_t>(i)];
             EXPECT_NEAR(moved, std::round(moved), 0.02f) << pan;
         }
         camera->transform().localPosition.x -= pan;

@@ -3,7 +3,6 @@
 // clear log line.
 #ifdef BC_HAVE_DESKTOP_SCENE
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <filesystem>
@@ -60,16 +59,22 @@ TEST(ModelLibraryTest, EveryModelOfTheGameLoadsWithTheNodesAndClipsItIsAskedFor)
         std::vector<std::string> nodes, clips;
     };
     std::vector<Expect> expects = {
-        {"characters/unit", {"Hips", "Torso", "Head", "ArmL", "ArmR", "LegL", "LegR"}, {"idle", "walk", "carry"}},
+        {"characters/unit",
+         {"Hips", "Torso", "Head", "ArmL", "ArmR", "LegL", "LegR"},
+         {"idle", "walk", "carry"}},
         {"buildings/floor", {"Counter", "Kitchen", "Sign"}, {}},
     };
     std::vector<std::string> managerClips = game::Manager::IdleClips;
-    managerClips.insert(managerClips.end(), game::Manager::RestClips.begin(), game::Manager::RestClips.end());
-    managerClips.insert(managerClips.end(), game::Manager::WorkClips.begin(), game::Manager::WorkClips.end());
-    for (const auto& row : game::Manager::Configs) expects.push_back({row.prefub, {"Hips", "ArmL", "ArmR"}, managerClips});
+    managerClips.insert(managerClips.end(), game::Manager::RestClips.begin(),
+                        game::Manager::RestClips.end());
+    managerClips.insert(managerClips.end(), game::Manager::WorkClips.begin(),
+                        game::Manager::WorkClips.end());
+    for (const auto& row : game::Manager::Configs)
+        expects.push_back({row.prefub, {"Hips", "ArmL", "ArmR"}, managerClips});
     for (const Expect& e : expects) {
         const Model& m = models.Get(e.model);
-        for (const std::string& n : e.nodes) EXPECT_GE(m.Node(n), 0) << e.model << " has no node " << n;
+        for (const std::string& n : e.nodes)
+            EXPECT_GE(m.Node(n), 0) << e.model << " has no node " << n;
         for (const std::string& c : e.clips) {
             const ModelClip* clip = m.Clip(c);
             ASSERT_NE(clip, nullptr) << e.model << " has no clip " << c;
@@ -85,7 +90,9 @@ TEST(ModelLibraryTest, EveryModelOfTheGameLoadsWithTheNodesAndClipsItIsAskedFor)
     PoseNodes(unit, &walk, 1, walking);
     const auto leg = static_cast<std::size_t>(unit.Node("LegL"));
     const engine::Vec3 foot{0, -0.8f, 0};
-    EXPECT_GT(engine::Vec3::Distance(TransformPoint(rest[leg], foot), TransformPoint(walking[leg], foot)), 0.2f);
+    EXPECT_GT(
+        engine::Vec3::Distance(TransformPoint(rest[leg], foot), TransformPoint(walking[leg], foot)),
+        0.2f);
 }
 
 TEST(ModelLibraryTest, AMissingOrBrokenFileGivesAStandInAndOneLogLine) {
@@ -101,12 +108,14 @@ TEST(ModelLibraryTest, AMissingOrBrokenFileGivesAStandInAndOneLogLine) {
         ASSERT_GT(bytes.size(), 100u);
         std::ofstream(dir / "city/cut.glb", std::ios::binary) << bytes.substr(0, bytes.size() / 2);
         // A real model with its geometry scrambled after the header.
-        for (std::size_t i = bytes.size() / 2; i < bytes.size(); i += 7) bytes[i] = static_cast<char>(0xff);
+        for (std::size_t i = bytes.size() / 2; i < bytes.size(); i += 7)
+            bytes[i] = static_cast<char>(0xff);
         std::ofstream(dir / "city/scrambled.glb", std::ios::binary) << bytes;
     }
     engine::ScopedLogCapture log;
     ModelLibrary models(dir.string());
-    for (const char* path : {"city/absent", "city/garbage", "city/cut", "city/scrambled", "../city/house1"}) {
+    for (const char* path :
+         {"city/absent", "city/garbage", "city/cut", "city/scrambled", "../city/house1"}) {
         const std::size_t before = log.sink().entries.size();
         const Model& m = models.Get(path);
         // The scrambled file may still parse into a model of broken numbers; either way no crash.
@@ -114,7 +123,8 @@ TEST(ModelLibraryTest, AMissingOrBrokenFileGivesAStandInAndOneLogLine) {
         EXPECT_TRUE(m.standIn) << path;
         EXPECT_FALSE(m.vertices.empty()) << path << ": the stand-in shows where the model stands";
         ASSERT_EQ(log.sink().entries.size(), before + 1) << path;
-        EXPECT_NE(log.sink().entries.back().message.find(std::string("\"") + path + "\""), std::string::npos)
+        EXPECT_NE(log.sink().entries.back().message.find(std::string("\"") + path + "\""),
+                  std::string::npos)
             << log.sink().entries.back().message;
         EXPECT_NE(log.sink().entries.back().message.find("stand-in"), std::string::npos);
         // Asked again: the same stand-in, no second line.

@@ -117,7 +117,8 @@ TEST_F(Play3dWindowTest, GroundBuildingsVehiclesAndWalkersShowWhereTheTracksPutT
         const Vec3 at = t.object->transform().position();
         const Vec3 foot = camera->WorldToScreenPoint(at);
         const Vec3 head = camera->WorldToScreenPoint(at + Vec3{0, t.height, 0});
-        if (foot.z <= 0 || foot.x < 0 || foot.x >= shot.width || foot.y < 0 || foot.y >= shot.height) {
+        if (foot.z <= 0 || foot.x < 0 || foot.x >= shot.width || foot.y < 0 ||
+            foot.y >= shot.height) {
             ADD_FAILURE() << t.name << " stands outside the picture";
             continue;
         }
@@ -136,7 +137,8 @@ TEST_F(Play3dWindowTest, GroundBuildingsVehiclesAndWalkersShowWhereTheTracksPutT
             }
         EXPECT_GT(near, 12) << t.name << " is not drawn around its place on the screen";
         // Its shadow may fall a little beyond, but most of what it draws is there.
-        EXPECT_GE(near * 2, all) << t.name << ": " << near << " of " << all << " pixels near its place";
+        EXPECT_GE(near * 2, all) << t.name << ": " << near << " of " << all
+                                 << " pixels near its place";
     }
 }
 
@@ -153,7 +155,8 @@ TEST_F(Play3dWindowTest, ATapOnABuildingsProjectedPlaceReachesThatBuilding) {
     const std::string error = app::SimGame::TapAt(session->engine(), p.x, p.y);
     ASSERT_EQ(error, "");
     session->Frame();
-    EXPECT_TRUE(bank.IsManagerPresence()) << "the tap at " << p.x << ", " << p.y << " missed the bank";
+    EXPECT_TRUE(bank.IsManagerPresence())
+        << "the tap at " << p.x << ", " << p.y << " missed the bank";
     EXPECT_FALSE(city->Storage->IsManagerPresence());
 }
 
