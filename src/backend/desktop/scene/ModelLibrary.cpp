@@ -40,6 +40,17 @@ std::uint8_t Channel(float v) {
 engine::Vec3 Mirror(engine::Vec3 v) { return {-v.x, v.y, v.z}; }
 engine::Quat Mirror(engine::Quat q) { return {q.x, -q.y, -q.z, q.w}; }
 
+// The accessor's elements lie inside its buffer view, and the view inside its buffer (what a
+// damaged file gets wrong; the sizes are checked without overflowing).
+bool Fits(const tinygltf::Accessor& a, const tinygltf::BufferView& v, std::size_t bufferSize,
+          std::size_t stride, std::size_t element) {
+    if (v.byteOffset > bufferSize || v.byteLength > bufferSize - v.byteOffset) return false;
+    if (a.count == 0) return true;
+    if (stride == 0 || element > v.byteLength || a.byteOffset > v.byteLength - element)
+        return false;
+    return a.count - 1 <= (v.byteLength - element - a.byteOffset) / stride;
+}
+
 // Reads `width` floats per element of an accessor (normalised integers become 0..1).
 bool ReadFloats(const tinygltf::Model& g, int index, int width, std::vector<float>& out,
                 std::string* error) {
@@ -67,12 +78,8 @@ bool ReadFloats(const tinygltf::Model& g, int index, int width, std::vector<floa
         return false;
     }
     const std::size_t start = v.byteOffset + a.byteOffset;
-    const std::size_t need = a.count == 0
-                                 ? 0
-                                 : start + (a.count - 1) * static_cast<std::size_t>(stride) +
-                                       static_cast<std::size_t>(comps * size);
-    if (need > data.size() ||
-        need > v.byteOffset + v.byteLength + a.byteOffset + static_cast<std::size_t>(stride)) {
+    if (!Fits(a, v, data.size(), static_cast<std::size_t>(stride),
+              static_cast<std::size_t>(comps * size))) {
         *error = "an accessor reaches past its buffer";
         return false;
     }
@@ -87,7 +94,7 @@ bool ReadFloats(const tinygltf::Model& g, int index, int width, std::vector<floa
                     std::memcpy(&f, q, 4);
                     break;
                 case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE:
-                    f = static_cast<float>(*q) / (a.normalized || true ? 255.0f : 1.0f);
+                    f = static_cast<float>(*q) / 255.0f;  // colours: normalised
                     break;
                 case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT: {
                     std::uint16_t u;
@@ -135,9 +142,8 @@ bool ReadIndices(const tinygltf::Model& g, int index, std::size_t vertexCount,
     const int stride = a.ByteStride(v);
     const std::size_t start = v.byteOffset + a.byteOffset;
     if (size <= 0 || stride <= 0 ||
-        (a.count > 0 &&
-         start + (a.count - 1) * static_cast<std::size_t>(stride) + static_cast<std::size_t>(size) >
-             data.size())) {
+        !Fits(a, v, data.size(), static_cast<std::size_t>(stride),
+              static_cast<std::size_t>(size))) {
         *error = "the indices reach past their buffer";
         return false;
     }
@@ -182,8 +188,12 @@ bool AppendPrimitive(const tinygltf::Model& g, const tinygltf::Primitive& prim, 
         if (!ReadFloats(g, it->second, 3, n, error)) return false;
     }
     if (auto it = prim.attributes.find("COLOR_0"); it != prim.attributes.end()) {
+        if (it->second < 0 || static_cast<std::size_t>(it->second) >= g.accessors.size()) {
+            *error = "a colour accessor index is out of range";
+            return false;
+        }
         const int comps = tinygltf::GetNumComponentsInType(
-            static_cast<std::uint32_t>(g.accessors.at(static_cast<std::size_t>(it->second)).type));
+            static_cast<std::uint32_t>(g.accessors[static_cast<std::size_t>(it->second)].type));
         if (!ReadFloats(g, it->second, comps >= 4 ? 4 : 3, c, error)) return false;
         if (comps < 4) {
             std::vector<float> rgba;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -107,6 +108,14 @@ TEST(ModelLibraryTest, AMissingOrBrokenFileGivesAStandInAndOneLogLine) {
         std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         ASSERT_GT(bytes.size(), 100u);
         std::ofstream(dir / "city/cut.glb", std::ios::binary) << bytes.substr(0, bytes.size() / 2);
+        // A real model whose first accessor claims more elements than its data holds.
+        std::string over = bytes;
+        const std::size_t count = over.find("\"count\":");
+        ASSERT_NE(count, std::string::npos);
+        for (std::size_t i = count + 8;
+             i < over.size() && std::isdigit(static_cast<unsigned char>(over[i])); ++i)
+            over[i] = '9';
+        std::ofstream(dir / "city/overcount.glb", std::ios::binary) << over;
         // A real model with its geometry scrambled after the header.
         for (std::size_t i = bytes.size() / 2; i < bytes.size(); i += 7)
             bytes[i] = static_cast<char>(0xff);
@@ -114,8 +123,8 @@ TEST(ModelLibraryTest, AMissingOrBrokenFileGivesAStandInAndOneLogLine) {
     }
     engine::ScopedLogCapture log;
     ModelLibrary models(dir.string());
-    for (const char* path :
-         {"city/absent", "city/garbage", "city/cut", "city/scrambled", "../city/house1"}) {
+    for (const char* path : {"city/absent", "city/garbage", "city/cut", "city/overcount",
+                             "city/scrambled", "../city/house1"}) {
         const std::size_t before = log.sink().entries.size();
         const Model& m = models.Get(path);
         // The scrambled file may still parse into a model of broken numbers; either way no crash.
