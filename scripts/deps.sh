@@ -12,6 +12,8 @@ PACKAGES=(
   # Devanagari, Chinese, Japanese and Hangul.
   libfreetype-dev libharfbuzz-dev libfribidi-dev libfontconfig-dev fontconfig
   fonts-dejavu-core fonts-lohit-deva fonts-wqy-microhei
+  # The 3D models: glTF binaries written and read through tinygltf.
+  libtinygltf-dev
 )
 # apt-get with its arguments, waiting up to $1 seconds in all while another apt holds a lock.
 # DPkg::Lock::Timeout makes apt-get wait for dpkg's lock (it says so itself); the lock of the

@@ -147,6 +147,7 @@ struct GlRenderer::Impl {
     engine::ScreenInfo screen{};
     SceneDrawer drawer;
     OverlayDrawer overlay;
+    MeshPass meshPass;
     DrawList list;
     DrawList copyQuad;
     std::vector<engine::Camera*> cameras;
@@ -446,6 +447,7 @@ int GlRenderer::lastFrameDrawCalls() const { return impl_->lastFrameDrawCalls; }
 
 void GlRenderer::SetSceneDrawer(SceneDrawer drawer) { impl_->drawer = std::move(drawer); }
 void GlRenderer::SetOverlayDrawer(OverlayDrawer drawer) { impl_->overlay = std::move(drawer); }
+void GlRenderer::SetMeshPass(MeshPass pass) { impl_->meshPass = std::move(pass); }
 void GlRenderer::SetScreen(const engine::ScreenInfo& screen) { impl_->screen = screen; }
 
 void GlRenderer::Render(const engine::Scene& scene) {
@@ -470,14 +472,25 @@ void GlRenderer::Render(const engine::Scene& scene) {
     for (engine::Camera* cam : cams) {
         cam->SetScreen(impl_->screen);
         SetViewport(cam->pixelRect());
-        if (!impl_->drawer) {
+        // A perspective view draws its models first, over the cleared view, and its sprites,
+        // labels and widgets over them; a flat view has no models and may draw from its layer.
+        const bool models = impl_->meshPass && !cam->orthographic;
+        if (models) {
             ClearCamera(*cam, true);
+            impl_->drawCalls += impl_->meshPass(scene, *cam);
+            SetViewport(cam->pixelRect());
+        }
+        if (!impl_->drawer) {
+            if (!models) ClearCamera(*cam, true);
             continue;
         }
         impl_->list.Clear();
         impl_->drawer(scene, *cam, impl_->list);
         impl_->list.Build();
-        DrawCameraList(*cam, impl_->list);
+        if (models)
+            Draw(impl_->list, cam->viewProjectionMatrix());
+        else
+            DrawCameraList(*cam, impl_->list);
     }
     if (impl_->overlay) {
         SetViewport({0, 0, static_cast<float>(impl_->screen.width),

@@ -40,6 +40,8 @@ class GlRenderer final : public engine::Renderer {
         std::function<void(const engine::Scene&, const engine::Camera&, DrawList&)>;
     using OverlayDrawer = std::function<void(const engine::Scene&, const engine::ScreenInfo&,
                                              DrawList&, engine::Mat4& viewProjection)>;
+    // Draws a camera's 3D models after its clear and before its sprites; returns its draw calls.
+    using MeshPass = std::function<int(const engine::Scene&, const engine::Camera&)>;
     static constexpr int kRenderTargetMipLevels = 2;
 
     GlRenderer();
@@ -89,6 +91,7 @@ class GlRenderer final : public engine::Renderer {
     // engine::Renderer: BeginFrame on the current screen, then each camera (see above).
     void SetSceneDrawer(SceneDrawer drawer);
     void SetOverlayDrawer(OverlayDrawer drawer);
+    void SetMeshPass(MeshPass pass);
     void SetScreen(const engine::ScreenInfo& screen);
     void Render(const engine::Scene& scene) override;
     // Draw calls of the last Render.

@@ -45,6 +45,14 @@ std::vector<ConfigBuff> BuildCatalogue() {
 }  // namespace
 
 const std::vector<ConfigBuff> Manager::Configs = BuildCatalogue();
+const std::vector<std::string> Manager::IdleClips = {"Take 001", "Bip001|idle", "Bip001|idle2", "Bip001|idle3"};
+const std::vector<std::string> Manager::RestClips = {"Bip001|rest", "Bip001|rest1"};
+const std::vector<std::string> Manager::WorkClips = {"Bip001|work", "Bip001|work2", "Bip001|work3"};
+
+void Manager::PlayOneOf(const std::vector<std::string>& clips) {
+    if (!anim || clips.empty()) return;
+    anim->CrossFade(clips[static_cast<std::size_t>(clipRandom_.Range(0, static_cast<int>(clips.size())))], 0.3f);
+}
 
 ConfigBuff Manager::GetConfigById(int id) {
     for (const auto& c : Configs)
@@ -89,6 +97,7 @@ void Manager::Init(ManagerType newType, ManagerSkillType newSkill, IBuilding* ne
             break;
         }
         case ManagerType::Empty:
+            anim = nullptr;
             if (model && model->transform().childCount() > 0)
                 scene().Destroy(&model->transform().GetChild(0)->gameObject());
             if (EmptyManager) EmptyManager->SetActive(true);
@@ -125,10 +134,13 @@ void Manager::LoadModel(const std::string& path) {
     if (!model) return;
     if (model->transform().childCount() > 0)
         scene().Destroy(&model->transform().GetChild(0)->gameObject());
+    anim = nullptr;
     engine::GameObject* copy = scene().Instantiate(path, engine::Vec3{}, engine::Quat{});
     if (!copy) return;
     copy->SetParent(model, true);
     copy->transform().localPosition = engine::Vec3{};
+    anim = copy->GetComponentInChildren<engine::Animation>(true);
+    PlayIdle();
 }
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include "engine/di/Container.h"
 #include "engine/di/Injectable.h"
 #include "engine/random/Random.h"
+#include "engine/render/Animation.h"
 #include "engine/render/Color.h"
 #include "engine/render/Label.h"
 #include "engine/render/SpriteRenderer.h"
@@ -51,6 +52,12 @@ public:
     std::shared_ptr<ICooldownItem> cooldownPlay;
     std::shared_ptr<ICooldownItem> cooldownStop;
     engine::Color setcolor;
+    engine::Animation* anim = nullptr;  // the loaded model's clip player, may be absent
+
+    // Clip names the models come with. The first idle clip is the files' default take.
+    static const std::vector<std::string> IdleClips;
+    static const std::vector<std::string> RestClips;
+    static const std::vector<std::string> WorkClips;
 
     std::shared_ptr<ICooldownManager> CooldownManager;
     std::shared_ptr<IGuiPoolManager> GuiPoolManager;
@@ -67,11 +74,20 @@ public:
     // and the roster window arrive with the manager roster.
     void Init(const ConfigBuff& config);
 
-    // Replaces the character model under `model` with a copy of the template at path.
+    // Replaces the character model under `model` with a copy of the template at path, takes
+    // its clip player and plays an idle clip.
     void LoadModel(const std::string& path);
+    // A uniformly picked clip of the list; nothing without a clip player.
+    void PlayIdle() { PlayOneOf(IdleClips); }
+    void PlayRest() { PlayOneOf(RestClips); }
+    void PlayWork() { PlayOneOf(WorkClips); }
 
 private:
     engine::GameObject* LockBadge() const;
+    void PlayOneOf(const std::vector<std::string>& clips);
+    // Which clip plays is a look, not a rule of the game: it draws from a source of its own,
+    // so that the game's random sequence is the same with and without models.
+    engine::Random clipRandom_{0x3d5eedULL};
 };
 
 }  // namespace game

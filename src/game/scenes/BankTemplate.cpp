@@ -66,7 +66,10 @@ void RegisterBankTemplate(engine::Scene& scene, bool is3d) {
         auto at = [is3d](Vec3 px, Vec3 m) { return is3d ? m : px; };
         auto* bank = root.AddComponent<BankBuilding>();
         bank->is3d = is3d;
-        if (!is3d) Look(root, "bankBuilding", kBuildingOrder);
+        if (is3d)
+            Model(root, "buildings/bank");
+        else
+            Look(root, "bankBuilding", kBuildingOrder);
         bank->CarPrefub = BuildingTemplateNames::ArmouredCar(is3d);
         bank->ManagerPrefub = BuildingTemplateNames::ManagerFigure(is3d);
 

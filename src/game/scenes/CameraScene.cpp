@@ -20,6 +20,7 @@
 
 #include "engine/math/Quat.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Light.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/TweenPosition.h"
@@ -118,6 +119,9 @@ engine::GameObject* CreateMainCamera(engine::Scene& scene, bool is3d) {
         obj->transform().localRotation = engine::Quat::Euler(kPitch3d, 90.0f, 0.0f);
         controller = obj->AddComponent<DragableCamera3d>();
         controller->cameraDragSpeed = kMouseDragSpeed3d;
+        // A hazy sky: the far end of the row fades into it.
+        auto* fog = obj->AddComponent<engine::Fog>();
+        cam->backgroundColor = {fog->color.r, fog->color.g, fog->color.b, 1.0f};
     } else {
         cam->orthographic = true;
         cam->orthographicSize = kOrthographicSize;

@@ -5,10 +5,13 @@
 //       groups, one per diagonal, of five coin sprites each, stacked 6 px apart:
 //         CoinsPoint1 (left-down)  at (-14, 20)    CoinsPoint2 (left-up)   at (-14, 26)
 //         CoinsPoint3 (right-up)   at ( 14, 26)    CoinsPoint4 (right-down) at ( 14, 20)
-//   3D: "Center" holds the body model ("truckModel" / "armouredModel") and "Coins" with six
-//       coin models stacked 0.25 m apart; Center turns to the driving direction.
+//   3D: "Center" holds the body model ("truckModel" / "armouredModel", models
+//       "vehicles/truck" / "vehicles/armoured", facing -x) and "Coins" with six coin models
+//       stacked 0.25 m apart; Center turns to the driving direction, and along the road the
+//       model turns itself (VehicleView3d).
 //   Both: the load label "CoinCountLbl" 2D (0, 70), 3D (0, 3.5, 0).
 #include "game/buildings/CarController.h"
+#include "game/buildings/FigureView3d.h"
 #include "game/scenes/BuildingTemplates.h"
 #include "game/scenes/TemplateParts.h"
 
@@ -24,9 +27,13 @@ void BuildCar(engine::GameObject& root, bool is3d, bool isBank) {
     engine::GameObject* center = Child(root, "Center");
     car->center = center;
     if (is3d) {
-        Child(*center, kind + "Model");
+        engine::GameObject* body = Child(*center, kind + "Model");
+        Model(*body, isBank ? "vehicles/armoured" : "vehicles/truck");
+        root.AddComponent<VehicleView3d>()->body = body;
         car->coins = Child(*center, "Coins", {0, 1.5f, -1});
-        for (int i = 0; i < 6; ++i) Child(*car->coins, "Coin" + std::to_string(i), {0, 0.25f * static_cast<float>(i), 0});
+        for (int i = 0; i < 6; ++i)
+            Model(*Child(*car->coins, "Coin" + std::to_string(i), {0, 0.25f * static_cast<float>(i), 0}),
+                  "props/coin");
         car->CoinCountLbl = Text(root, "CoinCountLbl", {0, 3.5f, 0});
     } else {
         car->rU = kind + "_rU";

@@ -30,21 +30,29 @@ engine::GameObject* Child(engine::GameObject& parent, std::string name, engine::
 void BuildQuarter(engine::GameObject& root, const CityLayout::Grid& grid, bool is3d) {
     using templates::Look;
     auto* info = root.AddComponent<QuarterInformer>();
-    // The grass under everything, in 2D only: a 3D sprite stands up facing the camera and
-    // cannot lie flat as ground.
-    if (!is3d) Look(root, "quarterGround", templates::kGroundOrder);
+    // The grass under everything: a sprite in 2D, a flat tile in 3D.
+    if (is3d)
+        templates::Model(root, "city/ground", false);
+    else
+        Look(root, "quarterGround", templates::kGroundOrder);
     auto* buildings = Child(root, "Buildings");
     for (int k = 0; k < CityLayout::kBuildingVariants; ++k) {
         info->Buildings.push_back(Child(*buildings, "House" + std::to_string(k + 1)));
-        if (!is3d) Look(*info->Buildings.back(), "house" + std::to_string(k + 1), templates::kBuildingOrder);
+        if (is3d)
+            templates::Model(*info->Buildings.back(), "city/house" + std::to_string(k + 1));
+        else
+            Look(*info->Buildings.back(), "house" + std::to_string(k + 1), templates::kBuildingOrder);
     }
     auto* top = Child(root, "TreesTop", grid.treesTop);
     auto* bottom = Child(root, "TreesBottom", grid.treesBottom);
     for (int k = 0; k < CityLayout::kTreeVariants; ++k) {
         info->TreesTop.push_back(Child(*top, "Trees" + std::to_string(k + 1)));
         info->TreesBottom.push_back(Child(*bottom, "Trees" + std::to_string(k + 1)));
-        if (!is3d) {
-            const std::string trees = "trees" + std::to_string(k + 1);
+        const std::string trees = "trees" + std::to_string(k + 1);
+        if (is3d) {
+            templates::Model(*info->TreesTop.back(), "city/" + trees);
+            templates::Model(*info->TreesBottom.back(), "city/" + trees);
+        } else {
             Look(*info->TreesTop.back(), trees, templates::kBuildingOrder);
             Look(*info->TreesBottom.back(), trees, templates::kBuildingOrder);
         }
@@ -66,7 +74,7 @@ constexpr float kRoadOverlap = 804.0f / 800.0f;
 
 // Only the quarters the grid made road quarters show the road, whatever stands on them: the
 // grid decides that after the quarters are built, so their pieces are laid once it has.
-void PaveRoads(engine::GameObject& city) {
+void PaveRoads(engine::GameObject& city, bool is3d) {
     auto* parant = city.FindChild("parant");
     if (!parant) return;
     for (auto* child : parant->transform().children()) {
@@ -74,6 +82,11 @@ void PaveRoads(engine::GameObject& city) {
         auto* info = quarter.GetComponent<QuarterInformer>();
         if (!info || !info->IsUsingCarTrack) continue;
         if (auto* road = quarter.FindChild("Road")) {
+            if (is3d) {
+                // Forty metres, the distance to the next road quarter; lying flat.
+                templates::Model(*templates::Child(*road, "Pavement"), "city/road", false);
+                continue;
+            }
             auto* piece =
                 templates::Sprite(*road, "Pavement", {}, "roadSegment", templates::kRoadOrder);
             piece->transform().localScale = {kRoadOverlap, 1.0f, 1.0f};
@@ -94,7 +107,10 @@ void RegisterTemplates(engine::Scene& scene, bool is3d) {
         using templates::Text;
         auto at = [is3d](engine::Vec3 px, engine::Vec3 m) { return is3d ? m : px; };
         auto* btn = root.AddComponent<UnlockFloorBtn>();
-        if (!is3d) templates::Look(root, "unlockFloorBtn", templates::kBuildingOrder);
+        if (is3d)
+            templates::Model(root, "buildings/unlockLot");
+        else
+            templates::Look(root, "unlockFloorBtn", templates::kBuildingOrder);
         btn->unlockPriceLbl = Text(root, "unlockPriceLbl", at({0, 80}, {0, 3, 0}));
         btn->txt = Text(root, "txt", at({0, 262}, {0, 7, 0}));
         templates::ClickArea(root, is3d, at({0, 140}, {0, 3, 0}), at({520, 190}, {16, 6, 20}));
@@ -106,7 +122,10 @@ void RegisterTemplates(engine::Scene& scene, bool is3d) {
         using templates::Text;
         auto at = [is3d](engine::Vec3 px, engine::Vec3 m) { return is3d ? m : px; };
         auto* site = root.AddComponent<TimerBuilding>();
-        if (!is3d) templates::Look(root, "buildSite", templates::kBuildingOrder);
+        if (is3d)
+            templates::Model(root, "buildings/buildSite");
+        else
+            templates::Look(root, "buildSite", templates::kBuildingOrder);
         site->timer = Text(root, "timer", at({0, 300}, {0, 9, 0}));
         auto* bar = Child(root, "slider", at({0, 262}, {0, 8, 0}));
         site->slider = bar->AddComponent<WorldProgressBar>();
@@ -134,7 +153,13 @@ void RegisterTemplates(engine::Scene& scene, bool is3d) {
         author->yCount = grid.yCount;
         engine::Random layoutRandom(CityLayout::kSeed);
         author->BuildObject(layoutRandom);
-        if (!is3d) PaveRoads(root);
+        PaveRoads(root, is3d);
+        if (is3d) {
+            // Fields around the city's grid, under its quarters, out to the fog.
+            auto* land = Child(root, "Land", {680.0f, -0.08f, 10.0f});
+            land->transform().localScale = {90.0f, 1.0f, 25.0f};
+            templates::Model(*land, "city/ground", false)->baseColor = {0.82f, 0.9f, 0.78f, 1.0f};
+        }
 
         auto* city = root.AddComponent<CityController>();
         city->UnitPrefub = BuildingTemplateNames::Unit(is3d);

@@ -101,7 +101,10 @@ void RegisterFloorTemplate(engine::Scene& scene, bool is3d) {
         auto* floor = root.AddComponent<Floor>();
         floor->is3d = is3d;
         // The restaurant stands on its road quarter, which carries the road through it.
-        if (!is3d) Look(root, "floorBuilding", kBuildingOrder);
+        if (is3d)
+            Model(root, "buildings/floor");  // plazas, counter, kitchen and the sign over the road
+        else
+            Look(root, "floorBuilding", kBuildingOrder);
         floor->UnitPrefub = BuildingTemplateNames::Unit(is3d);
         floor->ManagerPrefub = BuildingTemplateNames::ManagerFigure(is3d);
 
@@ -120,8 +123,9 @@ void RegisterFloorTemplate(engine::Scene& scene, bool is3d) {
         for (int i = 0; i < kCoinCount; ++i) {
             const float f = static_cast<float>(i);
             if (is3d)
-                Child(*floor->parantCoin, "Coin" + std::to_string(i),
-                      {static_cast<float>(i % 2), 0.3f * static_cast<float>(i / 2), 0});
+                Model(*Child(*floor->parantCoin, "Coin" + std::to_string(i),
+                             {static_cast<float>(i % 2), 0.3f * static_cast<float>(i / 2), 0}),
+                      "props/coin");
             else
                 Sprite(*floor->parantCoin, "Coin" + std::to_string(i), {(i % 3) * 14.0f, f * 7.0f}, "coinPile", 8);
         }

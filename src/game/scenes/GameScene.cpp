@@ -1,5 +1,6 @@
 #include "game/scenes/GameScene.h"
 
+#include "engine/render/Light.h"
 #include "engine/ui/TapDispatcher.h"
 #include "game/config/Configs.h"
 #include "game/core/ApplicationManager.h"
@@ -47,6 +48,13 @@ GameContext& BuildGameScene(engine::Engine& engine, const GameSceneOptions& opti
             options.is3d ? cameraAt : engine::Vec3{cameraAt.x, cameraAt.y, 0.0f});
     }
     CameraScene::CreateScrollArrows(scene, options.is3d);
+    if (options.is3d) {
+        // The afternoon sun, from behind the camera's left: shadows fall up the row and to
+        // the left, where the camera sees them beside what casts them.
+        auto* sun = scene.CreateGameObject("Sun");
+        sun->transform().localRotation = engine::Quat::Euler(52.0f, 60.0f, 0.0f);
+        sun->AddComponent<engine::Light>();
+    }
     scene.CreateGameObject("TapDispatcher")->AddComponent<engine::TapDispatcher>(engine.input());
     // The menu opens its root at its first frame; its windows sit over the display.
     menu::CreateMainMenu(scene, camera);

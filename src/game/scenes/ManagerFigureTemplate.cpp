@@ -9,6 +9,7 @@
 //   LockBadge / LockTimeLbl  (0, 130)    (0, 4.5, 0)     rest time left
 //   IconSR                   (40, 60)    (1, 2.5, 0)     buff kind sprite in the scene
 //   Dream                    (-40, 80)   (-1, 3, 0)      skill-tinted bubble
+#include "engine/render/Animation.h"
 #include "engine/render/Color.h"
 #include "game/managers/Manager.h"
 #include "game/scenes/BuildingTemplates.h"
@@ -37,6 +38,19 @@ void RegisterManagerFigureTemplate(engine::Scene& scene, bool is3d) {
         m->iconSR = Sprite(root, "IconSR", at({40, 60}, {1, 2.5f, 0}), "iconSpeedScene", 9);
         m->dream = Sprite(root, "Dream", at({-40, 80}, {-1, 3, 0}), "managerDream", 9);
     });
+    if (!is3d) return;
+    // The manager models, by their resource paths: the model file of the same path, its clip
+    // player starting with the files' default take. The figures face +z; turned to face the
+    // camera, which looks along +x, and a little taller than the walkers.
+    for (const ConfigBuff& row : Manager::Configs) {
+        scene.RegisterTemplate(row.prefub, [path = row.prefub](engine::GameObject& root) {
+            engine::GameObject* figure = templates::Child(root, "Figure");
+            figure->transform().localRotation = engine::Quat::AngleAxis(-90.0f, {0, 1, 0});
+            figure->transform().localScale = engine::Vec3::One() * 1.2f;
+            templates::Model(*figure, path);
+            figure->AddComponent<engine::Animation>()->clip = Manager::IdleClips.front();
+        });
+    }
 }
 
 }  // namespace game

@@ -41,7 +41,10 @@ void RegisterStorageTemplate(engine::Scene& scene, bool is3d) {
         auto at = [is3d](Vec3 px, Vec3 m) { return is3d ? m : px; };
         auto* storage = root.AddComponent<Storage>();
         storage->is3d = is3d;
-        if (!is3d) Look(root, "storageBuilding", kBuildingOrder);
+        if (is3d)
+            Model(root, "buildings/storage");
+        else
+            Look(root, "storageBuilding", kBuildingOrder);
         storage->CarPrefub = BuildingTemplateNames::Truck(is3d);
         storage->ManagerPrefub = BuildingTemplateNames::ManagerFigure(is3d);
 
@@ -55,8 +58,9 @@ void RegisterStorageTemplate(engine::Scene& scene, bool is3d) {
         storage->CoinsPoint = Child(root, "Coins", at(kCoins2d, kCoins3d));
         for (int i = 0; i < kCoinCount; ++i) {
             if (is3d)
-                Child(*storage->CoinsPoint, "Coin" + std::to_string(i),
-                      {static_cast<float>(i % 4), 0.3f * static_cast<float>(i / 4), 0});
+                Model(*Child(*storage->CoinsPoint, "Coin" + std::to_string(i),
+                             {static_cast<float>(i % 4), 0.3f * static_cast<float>(i / 4), 0}),
+                      "props/coin");
             else
                 Sprite(*storage->CoinsPoint, "Coin" + std::to_string(i),
                        {(i % 4) * 14.0f, static_cast<float>(i) * 6.0f}, "coinPile", 8);

@@ -6,6 +6,7 @@
 #include "engine/render/BoxCollider.h"
 #include "engine/render/Collider2D.h"
 #include "engine/render/Label.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -48,6 +49,15 @@ inline engine::SpriteRenderer* Look(engine::GameObject& object, const std::strin
     s->sprite = sprite;
     s->sortingOrder = order;
     return s;
+}
+
+// The 3D look of an object: the model at that resource path (the generated models live under
+// "city/", "buildings/", "vehicles/", "characters/" and "props/").
+inline engine::MeshRenderer* Model(engine::GameObject& object, const std::string& model, bool castShadows = true) {
+    auto* m = object.AddComponent<engine::MeshRenderer>();
+    m->model = model;
+    m->castShadows = castShadows;
+    return m;
 }
 
 inline engine::Label* Text(engine::GameObject& parent, const std::string& name, engine::Vec3 local,

@@ -10,11 +10,18 @@
 //   Brick    (-16, 20)    (-0.4, 1, 0)  "tray"            12     while walking +1
 //   Dream    (30, 90)     (0.8, 2.6, 0) bubble "dreamBubble", picture under it
 //
+// In 3D each part is a model the part's sprite stands for (tinted by its colour, shown with
+// it): Body "characters/unit" (the animated figure, FigureView3d picks its clip), Dress
+// "characters/dress", Hair "characters/hair", Hat "characters/cookHat", Coin "props/coin",
+// Brick "props/tray"; the thought bubble stays a sprite facing the camera.
+//
 // Template speeds: 2D 300 px/s, 3D 10 m/s. Clients get s + [-200, -100] (2D) or
 // s + [5 - s, 5] (3D); pedestrians s + [0, 200] or s + [5 - s, 20]. A pedestrian stops
 // IdleTime = 1 s at each end of the road.
 #include "engine/render/Color.h"
+#include "engine/render/Animation.h"
 #include "game/buildings/BrickView.h"
+#include "game/buildings/FigureView3d.h"
 #include "game/buildings/UnitController.h"
 #include "game/scenes/BuildingTemplates.h"
 #include "game/scenes/TemplateParts.h"
@@ -30,7 +37,7 @@ void RegisterUnitTemplate(engine::Scene& scene, bool is3d) {
         unit->Speed = is3d ? 10.0f : 300.0f;
         unit->IdleTime = 1.0;
 
-        Sprite(root, "Body", {}, "unitBody", 10);
+        engine::SpriteRenderer* body = Sprite(root, "Body", {}, "unitBody", 10);
         unit->Dress = Sprite(root, "Dress", at({0, 10}, {0, 0.6f, 0}), "dress0", 11);
         unit->Hair = Sprite(root, "Hair", at({0, 46}, {0, 1.6f, 0}), "hair0", 11);
         unit->hat = Sprite(root, "Hat", at({0, 58}, {0, 1.9f, 0}), "cookHat", 12);
@@ -39,6 +46,20 @@ void RegisterUnitTemplate(engine::Scene& scene, bool is3d) {
         auto* brick = root.AddComponent<BrickView>();
         brick->character = unit;
         brick->sprite = Sprite(root, "Brick", at({-16, 20}, {-0.4f, 1, 0}), "tray", 12);
+
+        if (is3d) {
+            Model(body->gameObject(), "characters/unit");
+            body->gameObject().AddComponent<engine::Animation>()->clip = "idle";
+            Model(unit->Dress->gameObject(), "characters/dress");
+            Model(unit->Hair->gameObject(), "characters/hair");
+            Model(unit->hat->gameObject(), "characters/cookHat");
+            Model(unit->coin->gameObject(), "props/coin");
+            unit->coin->transform().localScale = engine::Vec3::One() * 0.6f;
+            Model(brick->sprite->gameObject(), "props/tray");
+            auto* view = root.AddComponent<FigureView3d>();
+            view->unit = unit;
+            view->figure = &body->gameObject();
+        }
 
         engine::SpriteRenderer* bubble = Sprite(root, "Dream", at({30, 90}, {0.8f, 2.6f, 0}), "dreamBubble", 13);
         unit->Dream = &bubble->gameObject();

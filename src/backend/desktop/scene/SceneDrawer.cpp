@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "engine/render/Label.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -120,6 +121,8 @@ SceneDrawer::Kind SceneDrawer::KindOf(const engine::Component& c) {
         k = Kind::Widget;
     else if (dynamic_cast<const engine::Canvas*>(&c))
         k = Kind::Canvas;
+    else if (dynamic_cast<const engine::MeshRenderer*>(&c))
+        k = Kind::Mesh;
     if (++kindCount_ * 2 > kinds_.size()) {
         // Grow and start over: entries come back as they are met.
         kinds_.assign(kinds_.size() * 2, {});
@@ -155,10 +158,16 @@ void SceneDrawer::Visit(const engine::GameObject& object, const Affine& parent) 
         anchorDepth_ = engine::Vec3::Dot(world.t - cameraPosition_, cameraForward_);
     }
 
+    // In 3D a model stands for the sprites of its object.
+    bool modelled = false;
+    if (!orthographic_)
+        for (const auto& c : object.components())
+            if (KindOf(*c) == Kind::Mesh) modelled = true;
     for (const auto& c : object.components()) {
         if (!c->enabled()) continue;
         const Kind kind = KindOf(*c);
         if (kind == Kind::Sprite) {
+            if (modelled) continue;
             const auto& sr = static_cast<const engine::SpriteRenderer&>(*c);
             if (sr.sprite.empty() || sr.color.a <= 0.0f) continue;
             const ArtRegion& r = art_.Region(sr.sprite);

@@ -16,6 +16,8 @@
 //     parts of one object that share a sortingOrder in the order they were made (body, then
 //     dress, then hair). Every step is a property of the sprite and its object, never where
 //     it sits in storage, so the same scene always gives the same picture.
+//     In a perspective view a sprite on an object that carries a MeshRenderer is not drawn:
+//     the model stands for it there (the mesh drawer draws it).
 //   - every visible Label with text is shaped and laid out (cached per text and pixel size),
 //     centred on its object's position, drawn over all sprites in the same order rule, glyphs
 //     from the glyph atlas as alpha-mask quads; a non-transparent effect colour draws an
@@ -135,7 +137,7 @@ class SceneDrawer {
         engine::Vec3 origin, right, down;
         engine::Vec3 At(float x, float y) const { return origin + right * x + down * y; }
     };
-    enum class Kind : std::uint8_t { Other, Sprite, Label, Widget, Canvas };
+    enum class Kind : std::uint8_t { Other, Sprite, Label, Widget, Canvas, Mesh };
 
     void Visit(const engine::GameObject& object, const Affine& parent);
     SortKey KeyOf(const std::array<float, 4>& clip, float depth, int order,

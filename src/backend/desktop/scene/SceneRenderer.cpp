@@ -1,5 +1,7 @@
 #include "backend/desktop/scene/SceneRenderer.h"
 
+#include "engine/log/Log.h"
+
 namespace backend {
 
 // Mip levels help only where the art is shrunk past two atlas pixels to a screen pixel (there
@@ -45,6 +47,23 @@ bool SceneRenderer::Initialise(std::string* error) {
                               DrawList& list) {
         gl_.SetMipmapped(art_.texture(), NeedsMipmaps(camera, art_.scale()));
         drawer_->DrawCamera(scene, camera, list);
+    });
+    gl_.SetMeshPass([this](const engine::Scene& scene, const engine::Camera& camera) {
+        // The 2D city is flat sprites only; the mesh renderer (its shaders and shadow map) is
+        // made when a 3D view first needs it, so the 2D game does not pay for it.
+        if (camera.orthographic || meshFailed_) return 0;
+        if (!meshReady_) {
+            std::string why;
+            meshReady_ = meshGl_.Initialise(&why);
+            if (!meshReady_) {
+                meshFailed_ = true;
+                engine::Log::Error("The 3D renderer cannot start (" + why + "): models are not drawn");
+                return 0;
+            }
+        }
+        meshDrawer_.Build(scene, camera, meshFrame_);
+        meshCalls_ = meshGl_.Draw(meshFrame_, models_, camera.pixelRect());
+        return meshCalls_;
     });
     gl_.SetOverlayDrawer(
         [this](const engine::Scene& scene, const engine::ScreenInfo& screen, DrawList& list,

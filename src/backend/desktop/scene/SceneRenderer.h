@@ -1,7 +1,8 @@
 #pragma once
 // The game's renderer in the window: the GL renderer with the scene drawer attached, the art
 // baked into its atlas and the game's fonts loaded. Set it on the engine (SetRenderer); each
-// frame draws every camera's view of the scene, then the widgets.
+// frame draws every camera's view of the scene (a perspective camera's 3D models first, then
+// its sprites and labels over them), then the widgets.
 //
 // Needs the window's GL context current for its whole life.
 #include <memory>
@@ -9,6 +10,9 @@
 
 #include "backend/desktop/GlRenderer.h"
 #include "backend/desktop/scene/ArtAtlas.h"
+#include "backend/desktop/scene/GlMeshRenderer.h"
+#include "backend/desktop/scene/MeshDrawer.h"
+#include "backend/desktop/scene/ModelLibrary.h"
 #include "backend/desktop/scene/SceneDrawer.h"
 #include "backend/desktop/text/FontSet.h"
 #include "backend/desktop/text/GlyphAtlas.h"
@@ -37,6 +41,10 @@ class SceneRenderer final : public engine::Renderer {
     int lastFrameDrawCalls() const { return gl_.lastFrameDrawCalls(); }
     // Whether a view through this camera samples the art through its mip levels.
     static bool NeedsMipmaps(const engine::Camera& camera, float atlasPixelsPerUnit);
+    ModelLibrary& models() { return models_; }
+    // What the last perspective camera's 3D pass drew.
+    const MeshFrame& meshFrame() const { return meshFrame_; }
+    int lastMeshDrawCalls() const { return meshCalls_; }
 
   private:
     GlRenderer gl_;
@@ -46,6 +54,12 @@ class SceneRenderer final : public engine::Renderer {
     std::unique_ptr<TextLayout> layout_;
     ArtAtlas art_;
     std::unique_ptr<SceneDrawer> drawer_;
+    ModelLibrary models_;
+    MeshDrawer meshDrawer_{models_};
+    GlMeshRenderer meshGl_;
+    MeshFrame meshFrame_;
+    int meshCalls_ = 0;
+    bool meshReady_ = false, meshFailed_ = false;
 };
 
 }  // namespace backend
