@@ -1,5 +1,7 @@
 #include "backend/desktop/GlRenderer.h"
 
+#include "backend/desktop/GlShader.h"
+
 #define GL_GLEXT_PROTOTYPES 1
 #include <GL/gl.h>
 #include <GL/glext.h>
@@ -53,20 +55,7 @@ void main() {
 )";
 
 bool Compile(GLenum type, const char* source, GLuint* out, std::string* error) {
-    GLuint s = glCreateShader(type);
-    glShaderSource(s, 1, &source, nullptr);
-    glCompileShader(s);
-    GLint ok = 0;
-    glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        char log[1024] = {};
-        glGetShaderInfoLog(s, sizeof log, nullptr, log);
-        if (error) *error = std::string("shader does not compile: ") + log;
-        glDeleteShader(s);
-        return false;
-    }
-    *out = s;
-    return true;
+    return CompileShader(type, source, "shader", out, error);
 }
 
 struct Program {

@@ -1,5 +1,7 @@
 #include "backend/desktop/scene/GlMeshRenderer.h"
 
+#include "backend/desktop/GlShader.h"
+
 #define GL_GLEXT_PROTOTYPES 1
 #include <GL/gl.h>
 #include <GL/glext.h>
@@ -95,20 +97,7 @@ void main() {}
 )";
 
 bool Compile(GLenum type, const char* source, GLuint* out, std::string* error) {
-    GLuint s = glCreateShader(type);
-    glShaderSource(s, 1, &source, nullptr);
-    glCompileShader(s);
-    GLint ok = 0;
-    glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        char log[1024] = {};
-        glGetShaderInfoLog(s, sizeof log, nullptr, log);
-        if (error) *error = std::string("mesh shader does not compile: ") + log;
-        glDeleteShader(s);
-        return false;
-    }
-    *out = s;
-    return true;
+    return CompileShader(type, source, "mesh shader", out, error);
 }
 
 GLuint Link(const char* fragment, std::string* error) {
