@@ -55,11 +55,21 @@ class GameObject final : public Object {
         Attach(std::move(owned));
         return raw;
     }
+    // The first component that is a T. Widgets and views ask for the same few types every
+    // frame, so the object remembers its last answers until its component list changes.
     template <typename T>
     T* GetComponent() const {
+        const void* key = &lookupKey_<T>;
+        for (const Lookup& l : lookups_)
+            if (l.type == key) return static_cast<T*>(l.found);
+        T* found = nullptr;
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
-        return nullptr;
+            if ((found = dynamic_cast<T*>(c.get()))) break;
+        Lookup& slot = lookups_[nextLookup_];
+        nextLookup_ = static_cast<std::uint8_t>((nextLookup_ + 1) % kLookups);
+        // void* keeps a cross-cast's adjusted address (T may be an interface, not a Component).
+        slot = {key, const_cast<void*>(static_cast<const void*>(found))};
+        return found;
     }
     template <typename T>
     std::vector<T*> GetComponents() const {
@@ -101,6 +111,19 @@ class GameObject final : public Object {
   private:
     friend class Scene;
     void Attach(std::unique_ptr<Component> component);
+    // One address per looked-up type, the key of the lookup cache (writable, so no linker
+    // folds two of them into one).
+    template <typename T>
+    static inline char lookupKey_ = 0;
+    struct Lookup {
+        const void* type = nullptr;
+        void* found = nullptr;
+    };
+    static constexpr int kLookups = 3;
+    // Forgets the remembered lookups: the component list changed.
+    void ForgetLookups() {
+        for (Lookup& l : lookups_) l = {};
+    }
     template <typename T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy_) return;
@@ -113,6 +136,8 @@ class GameObject final : public Object {
     std::string templateName_;
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;
+    mutable Lookup lookups_[kLookups];
+    mutable std::uint8_t nextLookup_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
     std::uint64_t order_ = 0;  // creation order; the scene's object list is sorted by it

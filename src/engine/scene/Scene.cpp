@@ -61,6 +61,7 @@ void Scene::AttachComponent(GameObject& owner, std::unique_ptr<Component> compon
     c.order_ = nextOrder_++;
     AllocateId(c);
     owner.components_.push_back(std::move(component));
+    owner.ForgetLookups();
     if (owner.activeInHierarchy_) ActivateComponent(c);
 }
 
@@ -309,6 +310,7 @@ void Scene::DestroyComponentNow(Component& c) {
     auto& list = owner.components_;
     auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &c; });
     if (it != list.end()) list.erase(it);  // deletes it
+    owner.ForgetLookups();
 }
 
 void Scene::DestroyObjectNow(GameObject& root) {
