@@ -352,3 +352,53 @@ TEST(SceneLifecycle, PassListsHoldTheOverridersAndChangeBetweenPasses) {
     EXPECT_EQ(w.journal, (Journal{"a", "c", "d", "e", "a", "c", "d", "e"}));
     ASSERT_NE(e, nullptr);
 }
+
+namespace {
+
+struct Tagged {
+    virtual ~Tagged() = default;
+    int tag = 7;
+};
+struct Plain : engine::Component {};
+struct Other : engine::Component {};
+struct Third : engine::Component {};
+// The interface is not the first base, so a cross-cast moves the address.
+struct PlainAndTagged : Plain, Tagged {};
+
+// Lookups are remembered per object; every answer must still be what a walk over the
+// component list gives now.
+TEST(SceneLifecycle, GetComponentFollowsTheComponentList) {
+    World w;
+    auto* obj = w.scene.CreateGameObject("a");
+    EXPECT_EQ(obj->GetComponent<Plain>(), nullptr);
+    EXPECT_EQ(obj->GetComponent<Tagged>(), nullptr);
+
+    auto* both = obj->AddComponent<PlainAndTagged>();
+    EXPECT_EQ(obj->GetComponent<Plain>(), both);  // a remembered "none" is forgotten
+    ASSERT_EQ(obj->GetComponent<Tagged>(), static_cast<Tagged*>(both));
+    EXPECT_EQ(obj->GetComponent<Tagged>()->tag, 7);
+
+    // More types than the object remembers, asked in turn, each twice.
+    auto* other = obj->AddComponent<Other>();
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(obj->GetComponent<Third>(), nullptr);
+        EXPECT_EQ(obj->GetComponent<Other>(), other);
+        EXPECT_EQ(obj->GetComponent<PlainAndTagged>(), both);
+        EXPECT_EQ(obj->GetComponent<engine::Component>(), both);  // the first in the list
+        EXPECT_EQ(obj->GetComponent<Tagged>(), static_cast<Tagged*>(both));
+    }
+
+    // Marked for destruction it is still on the object until the frame ends, then gone.
+    w.scene.Destroy(both);
+    EXPECT_EQ(obj->GetComponent<Plain>(), both);
+    w.engine.RunFrame(0.0);
+    EXPECT_EQ(obj->GetComponent<Plain>(), nullptr);
+    EXPECT_EQ(obj->GetComponent<Tagged>(), nullptr);
+    EXPECT_EQ(obj->GetComponent<engine::Component>(), other);
+    // Another object keeps its own answers.
+    auto* second = w.scene.CreateGameObject("b");
+    EXPECT_EQ(second->GetComponent<Other>(), nullptr);
+    EXPECT_EQ(obj->GetComponent<Other>(), other);
+}
+
+}  // namespace
