@@ -96,6 +96,13 @@ class GameObject final : public Object {
         CollectInChildren(out, includeInactive);
         return out;
     }
+    // The same into a vector the caller keeps (cleared first): no allocation once it is big
+    // enough, for code that asks often.
+    template <typename T>
+    void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
+        out.clear();
+        CollectInChildren(out, includeInactive);
+    }
     // This object first, then its parents upward; inactive objects are skipped unless asked.
     template <typename T>
     T* GetComponentInParent(bool includeInactive = false) const {

@@ -1,6 +1,7 @@
 #include "game/buildings/BaseCharacter.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
@@ -20,8 +21,8 @@ void BaseCharacter::Update() {
     if (time) Walk(time->deltaTime(), time->time());
 }
 
-void BaseCharacter::SetTrackPoints(const std::vector<PointInformer*>& points) {
-    TrackPoints = points;
+void BaseCharacter::SetTrackPoints(std::vector<PointInformer*> points) {
+    TrackPoints = std::move(points);
 }
 
 void BaseCharacter::SortTrack(bool byX) {

@@ -44,7 +44,7 @@ public:
     void Inject(engine::Container& container) override;
     void OnInject() override {}
 
-    void SetTrackPoints(const std::vector<PointInformer*>& points);
+    void SetTrackPoints(std::vector<PointInformer*> points);
     void SetBuilding(IBuilding* newBuilding) { building = newBuilding; }
     // A playing manager's loading and walking factors; the duration is the building's affair.
     void SetBuff(double buffLoadingSpeed, float buffSpeed, float /*time*/) {

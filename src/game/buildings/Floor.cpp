@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 #include "engine/log/Log.h"
 #include "engine/render/SpriteRenderer.h"
@@ -95,18 +96,20 @@ void Floor::CreateClient() {
         ++countAllClient;
         return;
     }
-    std::vector<PointInformer*> track;
     const Tracks& in = ClientStartPoints[static_cast<std::size_t>(random->Range(0, static_cast<int>(ClientStartPoints.size())))];
+    const Tracks& out = ClientEndPoints[static_cast<std::size_t>(random->Range(0, static_cast<int>(ClientEndPoints.size())))];
+    // Built at its final size and handed over: the client's copy is the only allocation.
+    std::vector<PointInformer*> track;
+    track.reserve(in.points.size() + 1 + out.points.size());
     track.insert(track.end(), in.points.begin(), in.points.end());
     track.push_back(ClientStopPoints[stop]);
-    const Tracks& out = ClientEndPoints[static_cast<std::size_t>(random->Range(0, static_cast<int>(ClientEndPoints.size())))];
     track.insert(track.end(), out.points.begin(), out.points.end());
 
     engine::GameObject* go =
         scene().Instantiate(UnitPrefub, track.front()->transform().position(), engine::Quat{}, gameObject().parent());
     auto* client = go ? go->GetComponent<UnitController>() : nullptr;
     if (!client) return;
-    client->SetTrackPoints(track);
+    client->SetTrackPoints(std::move(track));
     client->CreateClient();
     client->floor = this;
 
@@ -117,7 +120,8 @@ void Floor::CreateClient() {
     ++countAllClient;
 
     if (!is3d) {
-        for (auto* sprite : go->GetComponentsInChildren<engine::SpriteRenderer>(true)) sprite->sortingOrder = 12;
+        go->GetComponentsInChildren(clientSprites_, true);
+        for (auto* sprite : clientSprites_) sprite->sortingOrder = 12;
     }
 }
 

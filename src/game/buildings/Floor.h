@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/render/Label.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/routine/Routine.h"
 #include "game/buildings/Building.h"
 #include "game/buildings/Tracks.h"
@@ -80,6 +81,7 @@ private:
     void CreateClient();
 
     bool reportedFewStops_ = false;  // the template's short list of client stops, logged once
+    std::vector<engine::SpriteRenderer*> clientSprites_;  // kept between clients (no allocation)
 };
 
 }  // namespace game
