@@ -144,7 +144,9 @@ void BaseDragableCamera::Update() {
     const float dt = std::min(time->unscaledDeltaTime(), kMaxGlideFrame);
     const long steps = std::lround(dt * 1000.0f);
     const float keep = 1.0f - 0.001f * strength;
-    for (long i = 0; i < steps; ++i) speed *= keep;
+    // A resting camera (speed exactly zero, which the factor keeps zero) skips the loop.
+    if (speed != 0.0f)
+        for (long i = 0; i < steps; ++i) speed *= keep;
 
     float x = CameraX() - speed;
     if (x > MaxX) x = MaxX;
