@@ -11,10 +11,6 @@
 
 namespace engine {
 
-Transform& Component::transform() const { return owner_->transform(); }
-
-Scene& Component::scene() const { return owner_->scene(); }
-
 bool Component::IsDestroying() const { return destroying_ || owner_->IsDestroying(); }
 
 void Component::SetEnabled(bool enabled) {

@@ -29,8 +29,9 @@ class Component : public Object {
     // False only before the component is added to an object (in its constructor, or a Clone
     // not yet added).
     bool attached() const { return owner_ != nullptr; }
-    Transform& transform() const;
-    Scene& scene() const;
+    // Kept at attachment (a component never changes objects): walkers ask every frame.
+    Transform& transform() const { return *transform_; }
+    Scene& scene() const { return *scene_; }
 
     // The component's own switch; ticking also needs the object active in the hierarchy.
     bool enabled() const { return enabled_; }
@@ -75,6 +76,8 @@ class Component : public Object {
   private:
     friend class Scene;
     GameObject* owner_ = nullptr;
+    Transform* transform_ = nullptr;  // the owner's
+    Scene* scene_ = nullptr;          // the owner's
     std::uint64_t order_ = 0;  // creation order: ticks run in it
     bool enabled_ = true;
     bool awoken_ = false;

@@ -58,6 +58,8 @@ GameObject* Scene::CreateGameObject(std::string name, GameObject* parent) {
 void Scene::AttachComponent(GameObject& owner, std::unique_ptr<Component> component) {
     Component& c = *component;
     c.owner_ = &owner;
+    c.transform_ = &owner.transform_;
+    c.scene_ = owner.scene_;
     c.order_ = nextOrder_++;
     AllocateId(c);
     owner.components_.push_back(std::move(component));
