@@ -92,7 +92,10 @@ Transform::ParentFrame Transform::parentFrame() const {
     return parent_ ? ParentFrame{false, parent_->WorldPose()} : ParentFrame{};
 }
 
-Vec3 Transform::position() const { return parentFrame().ToWorld(localPosition); }
+// The parent's pose read in place (no copy of the frame).
+Vec3 Transform::position() const {
+    return parent_ ? parent_->WorldPose().ToWorld(localPosition) : localPosition;
+}
 
 Quat Transform::rotation() const {
     return parent_ ? Compose(parent_->WorldPose().rotation, localRotation) : localRotation;
@@ -106,7 +109,9 @@ Vec3 Transform::TransformPoint(Vec3 local) const { return WorldPose().ToWorld(lo
 
 Vec3 Transform::InverseTransformPoint(Vec3 world) const { return WorldPose().ToLocal(world); }
 
-void Transform::SetPosition(Vec3 world) { localPosition = parentFrame().ToLocal(world); }
+void Transform::SetPosition(Vec3 world) {
+    localPosition = parent_ ? parent_->WorldPose().ToLocal(world) : world;
+}
 
 void Transform::SetRotation(Quat world) {
     localRotation = parent_ ? Compose(parent_->WorldPose().rotation.Inverse(), world) : world;
