@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages the build and the tests need, only those missing.
+#   bash scripts/deps.sh --list   prints the package names instead, one per line (CI installs them)
 set -euo pipefail
 PACKAGES=(
   build-essential cmake git pkg-config
@@ -15,6 +16,10 @@ PACKAGES=(
   # The 3D models: glTF binaries written and read through tinygltf.
   libtinygltf-dev
 )
+if [ "${1:-}" = "--list" ]; then
+  printf '%s\n' "${PACKAGES[@]}"
+  exit 0
+fi
 # apt-get with its arguments, waiting up to $1 seconds in all while another apt holds a lock.
 # DPkg::Lock::Timeout makes apt-get wait for dpkg's lock (it says so itself); the lock of the
 # package lists, which `update` takes, it does not wait for, so that one is retried here.
