@@ -20,6 +20,7 @@
 #include <string>
 
 #include "FullCity.h"
+#include "OfflineDrawer.h"
 #include "XvfbServer.h"
 #include "app/PlaySession.h"
 #include "app/SimRunner.h"
@@ -50,22 +51,13 @@ void BM_SceneDraw3dFullCity(benchmark::State& state) {
         return;
     }
     camera->SetScreen({1280, 720, 1.0f});
-    backend::FontSet fonts;
+    bench::OfflineDrawer offline;
     std::string error;
-    if (!fonts.LoadGameFonts(error)) {
+    if (!offline.Load(error)) {
         state.SkipWithError(error.c_str());
         return;
     }
-    backend::TextShaper shaper(fonts);
-    backend::GlyphAtlas glyphs(fonts);
-    backend::TextLayout layout(shaper, glyphs);
-    backend::ArtAtlas art;
-    art.Plan(backend::art::Entries());
-    art.SetTexture(1);
-    backend::GlyphTextures pages;
-    backend::TextureId next = 10;
-    pages.create = [&](int, const std::uint8_t*) { return ++next; };
-    backend::SceneDrawer drawer(art, layout, glyphs, pages);
+    backend::SceneDrawer& drawer = *offline.drawer;
     backend::ModelLibrary models;
     backend::MeshDrawer meshes(models);
     backend::MeshFrame frame;

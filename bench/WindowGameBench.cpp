@@ -31,6 +31,7 @@
 #include <string>
 
 #include "FullCity.h"
+#include "OfflineDrawer.h"
 #include "XvfbServer.h"
 #include "app/PlaySession.h"
 #include "app/SimRunner.h"
@@ -96,22 +97,13 @@ void BM_SceneDrawFullCity(benchmark::State& state) {
         camera->transform().localPosition.x = (left + right) / 2.0f;
     }
 
-    backend::FontSet fonts;
+    bench::OfflineDrawer offline;
     std::string error;
-    if (!fonts.LoadGameFonts(error)) {
+    if (!offline.Load(error)) {
         state.SkipWithError(error.c_str());
         return;
     }
-    backend::TextShaper shaper(fonts);
-    backend::GlyphAtlas glyphs(fonts);
-    backend::TextLayout layout(shaper, glyphs);
-    backend::ArtAtlas art;
-    art.Plan(backend::art::Entries());
-    art.SetTexture(1);
-    backend::GlyphTextures pages;
-    backend::TextureId next = 10;
-    pages.create = [&](int, const std::uint8_t*) { return ++next; };
-    backend::SceneDrawer drawer(art, layout, glyphs, pages);
+    backend::SceneDrawer& drawer = *offline.drawer;
     backend::DrawList world, overlay;
     engine::Mat4 vp;
 
