@@ -21,6 +21,7 @@
 
 #include "FullCity.h"
 #include "OfflineDrawer.h"
+#include "PlayFrames.h"
 #include "XvfbServer.h"
 #include "app/PlaySession.h"
 #include "app/SimRunner.h"
@@ -117,12 +118,7 @@ void BM_PlayFullCityFps(benchmark::State& state) {
         state.SkipWithError(error.c_str());
         return;
     }
-    bench::GrowFullCity([&](int frames) {
-        for (int i = 0; i < frames; ++i) {
-            session.Frame();
-            session.Present();
-        }
-    });
+    bench::GrowFullCity([&](int frames) { bench::PlayFrames(session, frames); });
     const auto t0 = Clock::now();
     std::int64_t frames = 0;
     for (auto _ : state) {

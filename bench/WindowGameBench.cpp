@@ -32,6 +32,7 @@
 
 #include "FullCity.h"
 #include "OfflineDrawer.h"
+#include "PlayFrames.h"
 #include "XvfbServer.h"
 #include "app/PlaySession.h"
 #include "app/SimRunner.h"
@@ -151,21 +152,10 @@ double FullCityGrowthMegabytes() {
             app::PlaySession session(options);
             std::string error;
             if (session.Start(error) == app::PlaySession::StartResult::Started) {
-                for (int i = 0; i < 300; ++i) {
-                    session.Frame();
-                    session.Present();
-                }
+                bench::PlayFrames(session, 300);
                 const double startCity = ResidentMegabytes();
-                bench::GrowFullCity([&](int frames) {
-                    for (int i = 0; i < frames; ++i) {
-                        session.Frame();
-                        session.Present();
-                    }
-                });
-                for (int i = 0; i < 300; ++i) {
-                    session.Frame();
-                    session.Present();
-                }
+                bench::GrowFullCity([&](int frames) { bench::PlayFrames(session, frames); });
+                bench::PlayFrames(session, 300);
                 rss = ResidentMegabytes() - startCity;
             }
             fs::remove_all(dir);
@@ -221,22 +211,11 @@ void BM_PlayFullCityFrame(benchmark::State& state) {
         state.SkipWithError(error.c_str());
         return;
     }
-    bench::GrowFullCity([&](int frames) {
-        for (int i = 0; i < frames; ++i) {
-            session.Frame();
-            session.Present();
-        }
-    });
-    for (int i = 0; i < 300; ++i) {
-        session.Frame();
-        session.Present();
-    }
+    bench::GrowFullCity([&](int frames) { bench::PlayFrames(session, frames); });
+    bench::PlayFrames(session, 300);
     backend::GlRenderer& gl = session.renderer().gl();
     gl.SetStaticLayer(state.range(0) == 0);
-    for (int i = 0; i < 3; ++i) {  // the layer is made from a frame that matches the last one
-        session.Frame();
-        session.Present();
-    }
+    bench::PlayFrames(session, 3);  // the layer is made from a frame that matches the last one
     const auto t0 = Clock::now();
     for (auto _ : state) {
         session.Frame();
@@ -275,12 +254,7 @@ void BM_PlayWindowOpenFrame(benchmark::State& state) {
         state.SkipWithError(error.c_str());
         return;
     }
-    bench::GrowFullCity([&](int frames) {
-        for (int i = 0; i < frames; ++i) {
-            session.Frame();
-            session.Present();
-        }
-    });
+    bench::GrowFullCity([&](int frames) { bench::PlayFrames(session, frames); });
     auto* menu = game::MainMenuController::Instance;
     if (!menu) {
         state.SkipWithError("the game has no menu");
@@ -288,10 +262,7 @@ void BM_PlayWindowOpenFrame(benchmark::State& state) {
     }
     auto frames = [&](int n) {
         const auto start = Clock::now();
-        for (int i = 0; i < n; ++i) {
-            session.Frame();
-            session.Present();
-        }
+        bench::PlayFrames(session, n);
         return std::chrono::duration<double>(Clock::now() - start).count() / n;
     };
     constexpr int kFrames = 4;
