@@ -91,10 +91,6 @@ std::string WhyNot(engine::Engine& engine, const engine::GameObject& object) {
     return {};
 }
 
-}  // namespace
-
-namespace {
-
 // The object's name, with "#k" for the k-th (k > 1) of its siblings (or of the roots) that
 // share it, so that every path names one object.
 std::string Step(const engine::GameObject& object) {

@@ -44,16 +44,13 @@ void UpgradeFloorControl::Inject(engine::Container& container) {
 
 void UpgradeFloorControl::Awake() {
     RequestInjection();
-    if (PlayerComtext* wallet = PlayerComtext::instance; wallet && !subscribed_) {
-        subscribed_ = true;
+    if (PlayerComtext* wallet = PlayerComtext::instance) {
         wallet->OnChangeCoin.Subscribe(AliveCallback(this, [](UpgradeFloorControl& w) { w.Bind(); }));
     }
     if (Localization)
         Localization->OnLanguageChanged.Subscribe(AliveCallback(this, [](UpgradeFloorControl& w) { w.Bind(); }));
     Bind();
 }
-
-void UpgradeFloorControl::OnDestroy() {}
 
 BaseUpgradeObj* UpgradeFloorControl::building() const { return scene().Resolve(upgradeObj); }
 

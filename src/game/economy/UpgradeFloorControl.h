@@ -97,10 +97,8 @@ public:
 
 protected:
     void Awake() override;
-    void OnDestroy() override;
 
 private:
-    bool subscribed_ = false;
     bool priceAffordable_ = false;
 };
 
