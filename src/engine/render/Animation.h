@@ -46,7 +46,7 @@ class Animation : public Component {
     float ClipLength(const std::string& name) const;  // 0: not known
     bool HasClipLengths() const { return !lengths_.empty(); }
 
-    const std::vector<State>& states() const { return states_; }
+    const PooledVector<State>& states() const { return states_; }
     // Where in a clip of this length a state stands: wrapped for a loop, held at the end for
     // a clip played once; the unwrapped time when the length is unknown.
     static float SampleTime(const State& state, float length);
@@ -62,8 +62,8 @@ class Animation : public Component {
 
   private:
     State* Find(const std::string& name);
-    std::vector<State> states_;
-    std::vector<std::pair<std::string, float>> lengths_;
+    PooledVector<State> states_;
+    PooledVector<std::pair<std::string, float>> lengths_;
 };
 
 }  // namespace engine

@@ -19,7 +19,7 @@ namespace engine {
 
 class MeshRenderer : public Component {
   public:
-    std::string model;
+    PooledString model;  // the resource path
     Color baseColor;
     Color emissive{0, 0, 0, 0};  // rgb added to the lit colour
     bool vertexColors = true;    // false: the model's material colour only

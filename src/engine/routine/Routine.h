@@ -16,6 +16,7 @@
 #include <utility>
 
 #include "engine/routine/CoroutineShim.h"
+#include "engine/util/BlockPool.h"
 
 namespace engine {
 
@@ -35,6 +36,8 @@ struct RoutineState {
 class Routine {
   public:
     struct promise_type {
+        // Frames of routines that objects start as they are made come back from the pool.
+        ENGINE_POOLED_NEW
         RoutineState state;
         Routine get_return_object() {
             return Routine{coro::coroutine_handle<promise_type>::from_promise(*this)};

@@ -91,6 +91,10 @@ template <typename Due>
 void RoutineScheduler::RunPass(Due due) {
     std::uint64_t pass = ++pass_;
     std::vector<Entry*> snapshot;
+    if (!snapshots_.empty()) {
+        snapshot.swap(snapshots_.back());
+        snapshots_.pop_back();
+    }
     snapshot.reserve(entries_.size());
     for (auto& e : entries_) snapshot.push_back(e.get());
     ++depth_;
@@ -102,6 +106,8 @@ void RoutineScheduler::RunPass(Due due) {
         if (due(st)) Resume(*e);
     }
     --depth_;
+    snapshot.clear();
+    snapshots_.push_back(std::move(snapshot));
     Sweep();
 }
 

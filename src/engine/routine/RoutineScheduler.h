@@ -43,6 +43,7 @@ class RoutineScheduler {
 
   private:
     struct Entry {
+        ENGINE_POOLED_NEW
         Routine::HandleType handle{};
         const Component* owner = nullptr;
         bool running = false;
@@ -55,6 +56,9 @@ class RoutineScheduler {
     void Sweep();
 
     std::vector<std::unique_ptr<Entry>> entries_;
+    // The entries each pass walks, copied since resuming may start routines; one per nesting
+    // depth, kept with their capacity.
+    std::vector<std::vector<Entry*>> snapshots_;
     std::uint64_t frame_ = 0;
     double now_ = 0.0;
     std::uint64_t pass_ = 0;

@@ -111,7 +111,7 @@ class GameObject final : public Object {
                 if (auto* t = o->GetComponent<T>()) return t;
         return nullptr;
     }
-    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    const PooledVector<std::unique_ptr<Component>>& components() const { return components_; }
     // Direct child by name, or nullptr.
     GameObject* FindChild(const std::string& childName) const;
 
@@ -142,7 +142,7 @@ class GameObject final : public Object {
     Scene* scene_;
     std::string templateName_;
     Transform transform_;
-    std::vector<std::unique_ptr<Component>> components_;
+    PooledVector<std::unique_ptr<Component>> components_;
     mutable Lookup lookups_[kLookups];
     mutable std::uint8_t nextLookup_ = 0;
     bool activeSelf_ = true;

@@ -1,6 +1,7 @@
 #pragma once
 // Common base of everything the scene hands out handles for (game objects and components).
 #include "engine/scene/Handle.h"
+#include "engine/util/BlockPool.h"
 
 namespace engine {
 
@@ -10,6 +11,9 @@ class Object {
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
     virtual ~Object() = default;
+    // Objects and components are made and destroyed all through play (clients, coins): their
+    // memory is recycled (engine/util/BlockPool.h).
+    ENGINE_POOLED_NEW
 
     ObjectId id() const { return id_; }
 

@@ -5,6 +5,7 @@
 
 #include "engine/math/Quat.h"
 #include "engine/math/Vec3.h"
+#include "engine/util/BlockPool.h"
 
 namespace engine {
 
@@ -54,7 +55,7 @@ class Transform {
 
     Transform* parent() const { return parent_; }
     // Children in sibling order.
-    const std::vector<Transform*>& children() const { return children_; }
+    const PooledVector<Transform*>& children() const { return children_; }
     std::size_t childCount() const { return children_.size(); }
     Transform* GetChild(std::size_t i) const {
         return i < children_.size() ? children_[i] : nullptr;
@@ -76,7 +77,7 @@ class Transform {
 
     GameObject* owner_;
     Transform* parent_ = nullptr;
-    std::vector<Transform*> children_;
+    PooledVector<Transform*> children_;
 
     // The cache. The local values are plain fields anyone may write, so a change is found by
     // comparing them with the copy the pose was composed from; a parent's recomputation gives

@@ -21,8 +21,8 @@ void BaseCharacter::Update() {
     if (time) Walk(time->deltaTime(), time->time());
 }
 
-void BaseCharacter::SetTrackPoints(std::vector<PointInformer*> points) {
-    TrackPoints = std::move(points);
+void BaseCharacter::SetTrackPoints(const std::vector<PointInformer*>& points) {
+    TrackPoints.assign(points.begin(), points.end());
 }
 
 void BaseCharacter::SortTrack(bool byX) {

@@ -33,7 +33,7 @@ public:
     double BuffLoadingSpeed = 1.0;  // a playing manager's factor on it
     int id = 0;  // index among its siblings
     bool is3d = false;
-    std::vector<PointInformer*> TrackPoints;  // a private copy
+    engine::PooledVector<PointInformer*> TrackPoints;  // a private copy
     IBuilding* building = nullptr;            // whose manager it waits for
     bool idleManager = false;                 // waiting for the manager
     float timeEndIdleManager = 0.0f;          // game time the wait ends; 0 = not scheduled
@@ -44,7 +44,7 @@ public:
     void Inject(engine::Container& container) override;
     void OnInject() override {}
 
-    void SetTrackPoints(std::vector<PointInformer*> points);
+    void SetTrackPoints(const std::vector<PointInformer*>& points);
     void SetBuilding(IBuilding* newBuilding) { building = newBuilding; }
     // A playing manager's loading and walking factors; the duration is the building's affair.
     void SetBuff(double buffLoadingSpeed, float buffSpeed, float /*time*/) {

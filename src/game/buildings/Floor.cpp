@@ -98,9 +98,8 @@ void Floor::CreateClient() {
     }
     const Tracks& in = ClientStartPoints[static_cast<std::size_t>(random->Range(0, static_cast<int>(ClientStartPoints.size())))];
     const Tracks& out = ClientEndPoints[static_cast<std::size_t>(random->Range(0, static_cast<int>(ClientEndPoints.size())))];
-    // Built at its final size and handed over: the client's copy is the only allocation.
-    std::vector<PointInformer*> track;
-    track.reserve(in.points.size() + 1 + out.points.size());
+    std::vector<PointInformer*>& track = clientTrack_;
+    track.clear();
     track.insert(track.end(), in.points.begin(), in.points.end());
     track.push_back(ClientStopPoints[stop]);
     track.insert(track.end(), out.points.begin(), out.points.end());
@@ -109,7 +108,7 @@ void Floor::CreateClient() {
         scene().Instantiate(UnitPrefub, track.front()->transform().position(), engine::Quat{}, gameObject().parent());
     auto* client = go ? go->GetComponent<UnitController>() : nullptr;
     if (!client) return;
-    client->SetTrackPoints(std::move(track));
+    client->SetTrackPoints(track);
     client->CreateClient();
     client->floor = this;
 

@@ -82,6 +82,7 @@ private:
 
     bool reportedFewStops_ = false;  // the template's short list of client stops, logged once
     std::vector<engine::SpriteRenderer*> clientSprites_;  // kept between clients (no allocation)
+    std::vector<PointInformer*> clientTrack_;              // the same
 };
 
 }  // namespace game

@@ -18,10 +18,17 @@ std::vector<engine::GameObject*> PileView::Collect(engine::GameObject* parent, b
     return out;
 }
 
+// A stable insertion sort: the piles are short and nearly sorted, and unlike std::stable_sort
+// it needs no buffer, so a pile refreshed in play allocates nothing. Same order as any stable
+// sort by height.
 void PileView::SortByHeight(std::vector<engine::GameObject*>& coins) {
-    std::stable_sort(coins.begin(), coins.end(), [](engine::GameObject* a, engine::GameObject* b) {
-        return a->transform().position().y < b->transform().position().y;
-    });
+    for (std::size_t i = 1; i < coins.size(); ++i) {
+        engine::GameObject* coin = coins[i];
+        const float y = coin->transform().position().y;
+        std::size_t j = i;
+        for (; j > 0 && y < coins[j - 1]->transform().position().y; --j) coins[j] = coins[j - 1];
+        coins[j] = coin;
+    }
 }
 
 void PileView::Refresh(std::vector<engine::GameObject*>& coins, double capacity, double maxCapacity,

@@ -18,10 +18,10 @@ public:
     // Sprite parts of the figure and the alternatives a customised figure picks from.
     engine::SpriteRenderer* Hair = nullptr;
     engine::SpriteRenderer* Dress = nullptr;
-    std::vector<std::string> castomerHair;
-    std::vector<std::string> castomerDress;
-    std::vector<engine::Color> castomerHairColor;
-    std::vector<engine::Color> castomerDressColor;
+    engine::PooledVector<std::string> castomerHair;
+    engine::PooledVector<std::string> castomerDress;
+    engine::PooledVector<engine::Color> castomerHairColor;
+    engine::PooledVector<engine::Color> castomerDressColor;
     engine::SpriteRenderer* hat = nullptr;
     engine::SpriteRenderer* coin = nullptr;  // the coin a worker carries
 
@@ -31,7 +31,7 @@ public:
 
     engine::GameObject* Dream = nullptr;  // a client's thought bubble
     engine::SpriteRenderer* DreamSR = nullptr;
-    std::vector<std::string> DreamItem;
+    engine::PooledVector<std::string> DreamItem;
 
     double capacity = 0.0;  // coins delivered per trip
     bool IgnoreUpdateView = false;  // facing frozen while a client waits

@@ -1,6 +1,7 @@
 #pragma once
 // Small builders for the building templates: named children with local positions.
 #include <string>
+#include <string_view>
 
 #include "engine/math/Vec3.h"
 #include "engine/render/BoxCollider.h"
@@ -53,7 +54,7 @@ inline engine::SpriteRenderer* Look(engine::GameObject& object, const std::strin
 
 // The 3D look of an object: the model at that resource path (the generated models live under
 // "city/", "buildings/", "vehicles/", "characters/" and "props/").
-inline engine::MeshRenderer* Model(engine::GameObject& object, const std::string& model, bool castShadows = true) {
+inline engine::MeshRenderer* Model(engine::GameObject& object, std::string_view model, bool castShadows = true) {
     auto* m = object.AddComponent<engine::MeshRenderer>();
     m->model = model;
     m->castShadows = castShadows;

@@ -96,7 +96,7 @@ TEST(CityController, RoadIsSortedAndTurnsAtBothEnds) {
     std::vector<float> speeds;
     for (auto* p : w.city().Pedestrians) {
         EXPECT_EQ(p->transform().position(), road.front()->transform().position());
-        EXPECT_EQ(p->TrackPoints, road);
+        EXPECT_TRUE(std::ranges::equal(p->TrackPoints, road));
         EXPECT_EQ(p->target, road[1]);
         EXPECT_GE(p->Speed, s);
         EXPECT_LE(p->Speed, s + 200.0f);

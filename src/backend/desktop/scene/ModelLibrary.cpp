@@ -452,9 +452,10 @@ Model ModelLibrary::StandIn(const std::string& path) {
     return m;
 }
 
-const Model& ModelLibrary::Get(const std::string& path) {
-    auto it = models_.find(path);
+const Model& ModelLibrary::Get(std::string_view pathText) {
+    auto it = models_.find(pathText);
     if (it != models_.end()) return *it->second;
+    const std::string path(pathText);
     auto model = std::make_unique<Model>();
     const std::string file = root_ + "/" + path + ".glb";
     std::string error;

@@ -5,6 +5,7 @@
 // missing thing still shows where it stands.
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -20,7 +21,7 @@ class ModelLibrary {
 
     explicit ModelLibrary(std::string root = DefaultRoot());
 
-    const Model& Get(const std::string& path);
+    const Model& Get(std::string_view path);
     // Every model loaded so far, in loading order (the renderer uploads the new ones).
     const std::vector<const Model*>& loaded() const { return order_; }
     // Loads a file; false with the reason (the model is then left empty).
@@ -30,7 +31,12 @@ class ModelLibrary {
 
   private:
     std::string root_;
-    std::unordered_map<std::string, std::unique_ptr<Model>> models_;
+    // Looked up by any text of the path (the meshes keep theirs in pooled strings).
+    struct PathHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    std::unordered_map<std::string, std::unique_ptr<Model>, PathHash, std::equal_to<>> models_;
     std::vector<const Model*> order_;
 };
 

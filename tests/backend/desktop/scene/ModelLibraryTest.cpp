@@ -25,7 +25,7 @@ namespace {
 namespace fs = std::filesystem;
 
 void CollectModels(const engine::GameObject& o, std::set<std::string>& out) {
-    for (const auto* m : o.GetComponents<engine::MeshRenderer>()) out.insert(m->model);
+    for (const auto* m : o.GetComponents<engine::MeshRenderer>()) out.insert(std::string(m->model));
     for (const auto* c : o.transform().children()) CollectModels(c->gameObject(), out);
 }
 
