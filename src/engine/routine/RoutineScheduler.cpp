@@ -48,6 +48,8 @@ void RoutineScheduler::Start(Component& owner, Routine routine) {
     auto entry = std::make_unique<Entry>();
     entry->handle = routine.Release();
     entry->owner = &owner;
+    entry->counted = true;
+    ++owner.routineCount_;
     entry->handle.promise().state.scheduler = this;
     Entry* e = entry.get();
     entries_.push_back(std::move(entry));
@@ -67,6 +69,12 @@ void RoutineScheduler::Resume(Entry& e) {
 
 void RoutineScheduler::Kill(Entry& e) {
     if (!e.handle) return;
+    // Uncounted at the first stop, even one that has to wait for the routine's co_await: its
+    // owner may be gone by then.
+    if (e.counted) {
+        e.counted = false;
+        --e.owner->routineCount_;
+    }
     if (e.running) {
         e.stopRequested =
             true;  // destroying a running frame is not allowed; finish at its co_await
@@ -77,13 +85,18 @@ void RoutineScheduler::Kill(Entry& e) {
 }
 
 void RoutineScheduler::StopAll(const Component& owner) {
+    if (owner.routineCount_ == 0) return;
     for (auto& e : entries_)
         if (e->owner == &owner) Kill(*e);
     Sweep();
 }
 
 void RoutineScheduler::StopEverything() {
-    for (auto& e : entries_) Kill(*e);
+    // At scene end the owners may be gone already: nothing is uncounted here.
+    for (auto& e : entries_) {
+        e->counted = false;
+        Kill(*e);
+    }
     Sweep();
 }
 

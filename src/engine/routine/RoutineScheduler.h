@@ -45,7 +45,8 @@ class RoutineScheduler {
     struct Entry {
         ENGINE_POOLED_NEW
         Routine::HandleType handle{};
-        const Component* owner = nullptr;
+        Component* owner = nullptr;
+        bool counted = false;  // still in its owner's routineCount_
         bool running = false;
         bool stopRequested = false;
     };

@@ -75,6 +75,7 @@ class Component : public Object {
 
   private:
     friend class Scene;
+    friend class RoutineScheduler;
     GameObject* owner_ = nullptr;
     Transform* transform_ = nullptr;  // the owner's
     Scene* scene_ = nullptr;          // the owner's
@@ -87,6 +88,9 @@ class Component : public Object {
     bool destroying_ = false;
     std::uint32_t tickedIndex_ = 0;  // its place in the scene's list of live components
     std::uint8_t passes_ = 0;  // the scene's pass lists it is in (Scene::kTicked...)
+    // Its routines not yet stopped: most components have none, and then stopping them (at
+    // every deactivation and destruction) needs no walk over the scheduler's entries.
+    std::uint32_t routineCount_ = 0;
 };
 
 }  // namespace engine

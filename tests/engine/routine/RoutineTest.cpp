@@ -125,4 +125,37 @@ TEST(Routines, StoppingFromInsideEndsAtTheNextSuspension) {
     EXPECT_EQ(w.engine.scene().routines().Count(), 0u);
 }
 
+// A routine that stops its component's routines and then starts a new one: the new one is
+// still that component's, so the next stop (here: deactivation) ends it.
+class Restarter : public engine::Component {
+  public:
+    int ticks = 0;
+    engine::Routine Tick() {
+        for (;;) {
+            ++ticks;
+            co_await engine::NextFrame();
+        }
+    }
+    engine::Routine Restart() {
+        StopAllRoutines();
+        StartRoutine(Tick());
+        co_await engine::NextFrame();
+    }
+};
+
+TEST(Routines, ARoutineStartedAfterAStopFromInsideIsStoppedByTheNextStop) {
+    World w;
+    engine::Scene& scene = w.engine.scene();
+    auto* r = scene.CreateGameObject("r")->AddComponent<Restarter>();
+    r->StartRoutine(r->Tick());
+    r->StartRoutine(r->Restart());
+    EXPECT_EQ(scene.routines().CountFor(*r), 1u);  // the new Tick
+    w.engine.RunFrame(1.0 / 30);
+    const int ticks = r->ticks;
+    r->gameObject().SetActive(false);
+    EXPECT_EQ(scene.routines().CountFor(*r), 0u);
+    w.engine.RunFrame(1.0 / 30);
+    EXPECT_EQ(r->ticks, ticks);
+}
+
 }  // namespace
