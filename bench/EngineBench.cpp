@@ -7,8 +7,14 @@ namespace {
 
 class Mover : public engine::Component {
   protected:
-    void Update() override { transform().localPosition.x += 0.01f; }
-    void FixedUpdate() override { transform().localPosition.y += 0.01f; }
+    void Update() override {
+        auto& p = transform().localPosition;
+        p.SetX(p.value().x + 0.01f);
+    }
+    void FixedUpdate() override {
+        auto& p = transform().localPosition;
+        p.SetY(p.value().y + 0.01f);
+    }
 };
 
 void BM_FrameWithInactiveObjects(benchmark::State& state) {

@@ -95,7 +95,7 @@ void BM_SceneDrawFullCity(benchmark::State& state) {
         const float left = floors.front()->transform().position().x - 1200.0f;
         const float right = floors.back()->transform().position().x + 600.0f;
         camera->orthographicSize = (right - left) / 2.0f * 720.0f / 1280.0f;
-        camera->transform().localPosition.x = (left + right) / 2.0f;
+        camera->transform().localPosition.SetX((left + right) / 2.0f);
     }
 
     bench::OfflineDrawer offline;

@@ -1,8 +1,6 @@
 #include "engine/scene/Transform.h"
 
 #include <algorithm>
-#include <cstring>
-#include <type_traits>
 
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
@@ -10,38 +8,8 @@
 
 namespace engine {
 
-namespace {
-
-inline bool IsIdentity(const Quat& q) {
-    return q.w == 1.0f && q.x == 0.0f && q.y == 0.0f && q.z == 0.0f;
-}
-
-// Most of the game's objects are not rotated: skip the quaternion products for them. The only
-// difference it can make is the sign of a zero coordinate.
-inline Vec3 Rotate(const Quat& q, Vec3 v) { return IsIdentity(q) ? v : q * v; }
-inline Quat Compose(const Quat& a, const Quat& b) {
-    if (IsIdentity(a)) return b;
-    if (IsIdentity(b)) return a;
-    return a * b;
-}
-
-// Stamps are unique across all transforms, so a child composed under one parent never takes
-// another parent's pose for the one it saw.
-std::uint64_t nextStamp = 0;
-
-// Bitwise, so a sign of zero or a NaN written into a local value counts as a change, as it
-// would in the composed result.
-template <typename T>
-inline bool SameBits(const T& a, const T& b) {
-    static_assert(std::is_trivially_copyable_v<T>);
-    return std::memcmp(&a, &b, sizeof(T)) == 0;
-}
-
-}  // namespace
-
-Vec3 Pose::ToWorld(Vec3 local) const {
-    return position + Rotate(rotation, Vec3::Scale(scale, local));
-}
+using pose_detail::Compose;
+using pose_detail::Rotate;
 
 Vec3 Pose::ToLocal(Vec3 world) const {
     const Vec3 r = Rotate(rotation.Inverse(), world - position);
@@ -51,58 +19,42 @@ Vec3 Pose::ToLocal(Vec3 world) const {
 }
 
 // Composes from the parent's pose with the same float operations, in the same order, as
-// walking down from the root each time would, so the cached values are exactly those. The
-// chain is checked from the root down without recursion (hierarchies are shallow; above the
-// first 32 levels it recurses once per 32).
-const Pose& Transform::WorldPose() const {
+// walking down from the root each time would, so the kept values are exactly those. Only the
+// marked levels are composed: up from this one to the first unmarked parent, then back down
+// without recursion (hierarchies are shallow; above the first 32 levels it recurses once per 32).
+const Pose& Transform::Recompose() const {
     constexpr int kInline = 32;
     const Transform* chain[kInline];
     int depth = 0;
     const Transform* top = this;
-    while (top && depth < kInline) {
+    while (top && top->moved_ && depth < kInline) {
         chain[depth++] = top;
         top = top->parent_;
     }
+    // top is the first unmarked parent, a marked one past the inline chain, or none.
     const Pose* parentPose = top ? &top->WorldPose() : nullptr;
     for (int i = depth - 1; i >= 0; --i) {
         const Transform& t = *chain[i];
-        const std::uint64_t parentStamp = t.parent_ ? t.parent_->stamp_ : 0;
-        const Locals now{t.localPosition, t.localRotation, t.localScale};
-        if (t.stamp_ == 0 || t.parentStamp_ != parentStamp ||
-            !SameBits(now.position, t.composedFrom_.position) ||
-            !SameBits(now.rotation, t.composedFrom_.rotation) ||
-            !SameBits(now.scale, t.composedFrom_.scale)) {
-            if (parentPose) {
-                t.world_.position = parentPose->ToWorld(t.localPosition);
-                t.world_.rotation = Compose(parentPose->rotation, t.localRotation);
-                t.world_.scale = Vec3::Scale(parentPose->scale, t.localScale);
-            } else {
-                t.world_ = {t.localPosition, t.localRotation, t.localScale};
-            }
-            t.composedFrom_ = now;
-            t.parentStamp_ = parentStamp;
-            t.stamp_ = ++nextStamp;
+        if (parentPose) {
+            t.world_.position = parentPose->ToWorld(t.localPosition);
+            t.world_.rotation = Compose(parentPose->rotation, t.localRotation);
+            t.world_.scale = Vec3::Scale(parentPose->scale, t.localScale);
+        } else {
+            t.world_ = {t.localPosition, t.localRotation, t.localScale};
         }
+        t.moved_ = false;
         parentPose = &t.world_;
     }
     return world_;
 }
 
+void Transform::MarkSubtree() {
+    moved_ = true;
+    for (Transform* child : children_) child->MarkMoved();
+}
+
 Transform::ParentFrame Transform::parentFrame() const {
     return parent_ ? ParentFrame{false, parent_->WorldPose()} : ParentFrame{};
-}
-
-// The parent's pose read in place (no copy of the frame).
-Vec3 Transform::position() const {
-    return parent_ ? parent_->WorldPose().ToWorld(localPosition) : localPosition;
-}
-
-Quat Transform::rotation() const {
-    return parent_ ? Compose(parent_->WorldPose().rotation, localRotation) : localRotation;
-}
-
-Vec3 Transform::lossyScale() const {
-    return parent_ ? Vec3::Scale(parent_->WorldPose().scale, localScale) : localScale;
 }
 
 Vec3 Transform::TransformPoint(Vec3 local) const { return WorldPose().ToWorld(local); }
@@ -127,6 +79,7 @@ void Transform::DetachFromParent() {
     if (!parent_) return;
     std::erase(parent_->children_, this);
     parent_ = nullptr;
+    MarkMoved();
 }
 
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
@@ -147,6 +100,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     DetachFromParent();
     parent_ = newParent;
     if (newParent) newParent->children_.push_back(this);
+    MarkMoved();  // composed under another parent now
     if (worldPositionStays) {
         SetPosition(worldPos);
         SetRotation(worldRot);

@@ -1,6 +1,7 @@
 #pragma once
 // Position, rotation and scale of a game object relative to its parent, and the hierarchy.
-#include <cstdint>
+#include <cstring>
+#include <type_traits>
 #include <vector>
 
 #include "engine/math/Quat.h"
@@ -10,14 +11,62 @@
 namespace engine {
 
 class GameObject;
+class Transform;
+
+namespace pose_detail {
+inline bool IsIdentity(const Quat& q) {
+    return q.w == 1.0f && q.x == 0.0f && q.y == 0.0f && q.z == 0.0f;
+}
+// Most of the game's objects are not rotated: skip the quaternion products for them. The only
+// difference it can make is the sign of a zero coordinate.
+inline Vec3 Rotate(const Quat& q, Vec3 v) { return IsIdentity(q) ? v : q * v; }
+inline Quat Compose(const Quat& a, const Quat& b) {
+    if (IsIdentity(a)) return b;
+    if (IsIdentity(b)) return a;
+    return a * b;
+}
+// Bitwise, so writing -0 over 0 (or a NaN) counts as a change, as it would in a composed result.
+template <typename T>
+inline bool SameBits(const T& a, const T& b) {
+    static_assert(std::is_trivially_copyable_v<T>);
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+}  // namespace pose_detail
 
 // A world frame: position, rotation and scale composed through the parents.
 struct Pose {
     Vec3 position{};
     Quat rotation{};
     Vec3 scale = Vec3::One();
-    Vec3 ToWorld(Vec3 local) const;
+    Vec3 ToWorld(Vec3 local) const {
+        return position + pose_detail::Rotate(rotation, Vec3::Scale(scale, local));
+    }
     Vec3 ToLocal(Vec3 world) const;
+};
+
+// One of a transform's local values. It reads as the value itself (value() for its members);
+// assigning a different value marks the transform's world pose, and its descendants', to be
+// composed again.
+template <typename T>
+class LocalValue {
+  public:
+    LocalValue(Transform& owner, const T& value) : value_(value), owner_(&owner) {}
+    LocalValue(const LocalValue&) = delete;
+    // Copies the value only: the owner stays.
+    LocalValue& operator=(const LocalValue& other) { return *this = other.value_; }
+    inline LocalValue& operator=(const T& value);
+
+    operator const T&() const { return value_; }
+    const T& value() const { return value_; }
+
+    // One coordinate of a vector.
+    void SetX(float v) requires std::is_same_v<T, Vec3> { *this = Vec3{v, value_.y, value_.z}; }
+    void SetY(float v) requires std::is_same_v<T, Vec3> { *this = Vec3{value_.x, v, value_.z}; }
+    void SetZ(float v) requires std::is_same_v<T, Vec3> { *this = Vec3{value_.x, value_.y, v}; }
+
+  private:
+    T value_;
+    Transform* owner_;
 };
 
 class Transform {
@@ -28,14 +77,21 @@ class Transform {
 
     GameObject& gameObject() const { return *owner_; }
 
-    Vec3 localPosition{};
-    Quat localRotation{};
-    Vec3 localScale = Vec3::One();
+    LocalValue<Vec3> localPosition{*this, Vec3{}};
+    LocalValue<Quat> localRotation{*this, Quat{}};
+    LocalValue<Vec3> localScale{*this, Vec3::One()};
 
-    // World-space values, composed through the parents.
-    Vec3 position() const;
-    Quat rotation() const;
-    Vec3 lossyScale() const;
+    // World-space values, composed through the parents. The parent's pose is read in place.
+    Vec3 position() const {
+        return parent_ ? parent_->WorldPose().ToWorld(localPosition) : localPosition.value();
+    }
+    Quat rotation() const {
+        return parent_ ? pose_detail::Compose(parent_->WorldPose().rotation, localRotation)
+                       : localRotation.value();
+    }
+    Vec3 lossyScale() const {
+        return parent_ ? Vec3::Scale(parent_->WorldPose().scale, localScale) : localScale.value();
+    }
     void SetPosition(Vec3 world);
     void SetRotation(Quat world);
     // Maps a point from this transform's local space to world space and back.
@@ -70,28 +126,37 @@ class Transform {
 
   private:
     friend class Scene;
+    template <typename T>
+    friend class LocalValue;
     void DetachFromParent();
-    // This transform's world pose, recomputed only when its local values or a parent's pose
-    // changed since it was last composed (see docs/ENGINE.md, "World poses").
-    const Pose& WorldPose() const;
+    // This transform's world pose: the kept one unless it or a parent moved since it was
+    // composed (see docs/ENGINE.md, "World poses").
+    const Pose& WorldPose() const { return moved_ ? Recompose() : world_; }
+    const Pose& Recompose() const;
+    // Marks this transform and its descendants to be composed again. A marked transform's
+    // descendants are all marked, so the walk stops at one already marked.
+    void MarkMoved() {
+        if (!moved_) MarkSubtree();
+    }
+    void MarkSubtree();
 
     GameObject* owner_;
     Transform* parent_ = nullptr;
     PooledVector<Transform*> children_;
 
-    // The cache. The local values are plain fields anyone may write, so a change is found by
-    // comparing them with the copy the pose was composed from; a parent's recomputation gives
-    // it a new stamp, which its children see.
-    struct Locals {
-        Vec3 position;
-        Quat rotation;
-        Vec3 scale;
-    };
     mutable Pose world_;
-    mutable Locals composedFrom_;
-    mutable std::uint64_t stamp_ = 0;        // 0: never composed
-    mutable std::uint64_t parentStamp_ = 0;  // the parent's stamp it was composed with
+    mutable bool moved_ = true;  // world_ is stale (a new transform has never been composed)
 };
+
+template <typename T>
+inline LocalValue<T>& LocalValue<T>::operator=(const T& value) {
+    // Writing the same bits changes nothing a composition could see.
+    if (!pose_detail::SameBits(value, value_)) {
+        value_ = value;
+        owner_->MarkMoved();
+    }
+    return *this;
+}
 
 // Moves obj to target's world position and rotation without changing obj's parent.
 void SetInParent(GameObject& obj, const GameObject& target);

@@ -67,8 +67,8 @@ void UnitController::HideDream() {
 }
 
 void UnitController::SetFacing(bool positive) {
-    float& sx = transform().localScale.x;
-    sx = positive ? std::fabs(sx) : -std::fabs(sx);
+    const float sx = transform().localScale.value().x;
+    transform().localScale.SetX(positive ? std::fabs(sx) : -std::fabs(sx));
 }
 
 void UnitController::OnStartIdelState() {

@@ -20,8 +20,8 @@ public:
         value = std::isnan(v) ? 1.0f : std::clamp(v, 0.0f, 1.0f);
         if (!fill) return;
         auto& t = fill->transform();
-        t.localScale.x = value;
-        t.localPosition.x = -0.5f * width * (1.0f - value);
+        t.localScale.SetX(value);
+        t.localPosition.SetX(-0.5f * width * (1.0f - value));
     }
 
     bool HasFrameHooks() const override { return false; }

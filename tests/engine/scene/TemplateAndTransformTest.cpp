@@ -138,7 +138,7 @@ TEST(Transforms, WorldPosesFollowEveryChangeAfterARead) {
     c->transform().localPosition = {1, 0, 0};
     EXPECT_EQ(c->transform().position(), (Vec3{1, 0, 0}));
 
-    a->transform().localPosition.x += 10;  // a grandparent's field, written in place
+    a->transform().localPosition.SetX(10);  // a grandparent's coordinate
     EXPECT_EQ(c->transform().position(), (Vec3{11, 0, 0}));
     b->transform().localScale = {2, 2, 2};
     EXPECT_EQ(c->transform().position(), (Vec3{12, 0, 0}));
@@ -146,6 +146,13 @@ TEST(Transforms, WorldPosesFollowEveryChangeAfterARead) {
     b->transform().localRotation = Quat::Euler(0, 0, 90);
     ExpectNear(c->transform().position(), {10, 2, 0});
     ExpectNear(c->transform().TransformPoint({1, 0, 0}), {10, 4, 0});
+    // The middle level read alone, then the top moved twice: the leaf still follows.
+    b->transform().localRotation = Quat{};
+    EXPECT_EQ(b->transform().position(), (Vec3{10, 0, 0}));
+    a->transform().localPosition = {20, 0, 0};
+    EXPECT_EQ(b->transform().position(), (Vec3{20, 0, 0}));
+    a->transform().localPosition = {30, 0, 0};
+    EXPECT_EQ(c->transform().position(), (Vec3{32, 0, 0}));
 
     auto* other = scene.CreateGameObject("other");
     other->transform().localPosition = {0, 100, 0};
@@ -154,7 +161,7 @@ TEST(Transforms, WorldPosesFollowEveryChangeAfterARead) {
     other->transform().localPosition = {-0.0f, 0, 0};
     c->transform().localPosition = {0, 0, 0};
     EXPECT_FALSE(std::signbit(c->transform().position().x));  // -0 + 0
-    c->transform().localPosition.x = -0.0f;  // equal to 0, yet a change of the result
+    c->transform().localPosition.SetX(-0.0f);  // equal to 0, yet a change of the result
     EXPECT_TRUE(std::signbit(c->transform().position().x));
 
     // 40 levels, past the walk's inline chain: each adds one along x.

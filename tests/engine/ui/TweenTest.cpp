@@ -40,7 +40,7 @@ TEST(Tween, AdvancesByFixedStepsAppliesItsValueAndStopsAtTheEnd) {
     engine.RunFrame(0.06);  // three fixed steps
     EXPECT_NEAR(alpha->value, 0.4f, 1e-5f);
     EXPECT_NEAR(text->color.a, 0.4f, 1e-5f);
-    EXPECT_NEAR(obj->transform().localScale.x, 2.2f, 1e-5f);
+    EXPECT_NEAR(obj->transform().localScale.value().x, 2.2f, 1e-5f);
 
     engine.RunFrame(0.1);
     EXPECT_FLOAT_EQ(alpha->value, 0.0f);

@@ -92,7 +92,7 @@ TEST(Floor, KeepsFourClientsTheNthAtStopNModFour) {
                     EXPECT_LE(c->IdleTime, 9.0);
                     EXPECT_TRUE(c->IgnoreUpdateView);
                     EXPECT_TRUE(c->Dream->activeSelf());
-                    EXPECT_EQ(c->transform().localScale.x > 0, is3d);
+                    EXPECT_EQ(c->transform().localScale.value().x > 0, is3d);
                 } else if (!c->isIdel && c->currentId >= 5) {
                     EXPECT_FALSE(c->IgnoreUpdateView);
                     EXPECT_FALSE(c->Dream->activeSelf());

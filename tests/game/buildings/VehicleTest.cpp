@@ -210,7 +210,7 @@ TEST(Truck, In3DTurnsItsBodyToTheDrivingDiagonal) {
         const engine::Quat want = engine::Quat::AngleAxis(c.angle, {0, 1, 0});
         const engine::Quat got = truck->center->transform().localRotation;
         EXPECT_NEAR(std::abs(got.x * want.x + got.y * want.y + got.z * want.z + got.w * want.w), 1.0f, 1e-6f);
-        EXPECT_EQ(truck->center->transform().localScale.x, c.scaleReset ? 1.0f : 2.0f);
+        EXPECT_EQ(truck->center->transform().localScale.value().x, c.scaleReset ? 1.0f : 2.0f);
     }
     // Straight along x: the last diagonal stays.
     const engine::Quat before = truck->center->transform().localRotation;

@@ -171,12 +171,12 @@ TEST(Walkers, WorkersAndPedestriansFaceTheirNextPoint) {
         } else {
             unit->Init();
         }
-        unit->transform().localScale.x = c.positiveScale ? -1.5f : 1.5f;  // the opposite first
+        unit->transform().localScale.SetX(c.positiveScale ? -1.5f : 1.5f);  // the opposite first
         unit->transform().SetPosition(c.is3d ? engine::Vec3(0, 0, 50) : engine::Vec3(50, 0, 0));
         unit->target = unit->TrackPoints[c.next > 50 ? 1 : 0];
         unit->Speed = 0;
         w.Frames(1);
-        EXPECT_EQ(unit->transform().localScale.x, c.positiveScale ? 1.5f : -1.5f);
+        EXPECT_EQ(unit->transform().localScale.value().x, c.positiveScale ? 1.5f : -1.5f);
     }
 }
 

@@ -230,7 +230,8 @@ TEST(SoundManager, TheListenerRidesWithTheMainCamera) {
             return at;
         };
         EXPECT_EQ(listener->transform().position(), expected());
-        camera->transform().localPosition.x += 1000.0f;
+        auto& local = camera->transform().localPosition;
+        local.SetX(local.value().x + 1000.0f);
         EXPECT_EQ(listener->transform().position(), expected());
         engine.scene().Clear();
     }

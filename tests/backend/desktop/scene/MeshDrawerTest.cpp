@@ -184,7 +184,7 @@ TEST_F(MeshDrawerTest, TheShadowMapHoldsTheViewUpToTheShadowDistanceAndLittleMor
     };
     const auto before = texel(f.lightViewProjection);
     for (float pan : {0.37f, 1.9f, 7.25f}) {
-        camera->transform().localPosition.x += pan;
+        camera->transform().localPosition.SetX(camera->transform().localPosition.value().x + pan);
         const auto after =
             texel(MeshDrawer::FitShadow(*camera, f.lightDirection, light->shadowDistance));
         for (int i = 0; i < 2; ++i) {
@@ -192,7 +192,7 @@ TEST_F(MeshDrawerTest, TheShadowMapHoldsTheViewUpToTheShadowDistanceAndLittleMor
                 after[static_cast<std::size_t>(i)] - before[static_cast<std::size_t>(i)];
             EXPECT_NEAR(moved, std::round(moved), 0.02f) << pan;
         }
-        camera->transform().localPosition.x -= pan;
+        camera->transform().localPosition.SetX(camera->transform().localPosition.value().x - pan);
     }
 }
 

@@ -228,14 +228,14 @@ TEST(PlaySessionTest, TheStaticLayerKeepsThePixels) {
     gl.Render(scene);
     const std::size_t layered = gl.lastFrameLayeredItems();
     auto& bank = game::CityController::instance->Bank->gameObject();
-    bank.transform().localPosition.x += 7.0f;
+    bank.transform().localPosition.SetX(bank.transform().localPosition.value().x + 7.0f);
     gl.Render(scene);
     EXPECT_LT(gl.lastFrameLayeredItems(), layered) << "the bank's items left the layer";
     compare("after the bank moved");
 
     engine::Camera* camera = engine::Camera::FindMain(session.engine().scene());
     ASSERT_NE(camera, nullptr);
-    camera->transform().localPosition.y += 3.0f;
+    camera->transform().localPosition.SetY(camera->transform().localPosition.value().y + 3.0f);
     gl.Render(scene);
     EXPECT_EQ(gl.lastFrameLayeredItems(), 0u) << "a moved camera sees other pixels";
     gl.Render(scene);
@@ -467,7 +467,8 @@ TEST_F(PlayScreenshotTest, HeadUpDisplayIsDrawnInItsCanvasRectangles) {
             if (!o.activeInHierarchy()) return;
             engine::CanvasRect r = parent;
             if (const auto* w = o.GetComponent<engine::Widget>()) {
-                r = w->Layout(parent, {o.transform().localScale.x, o.transform().localScale.y});
+                const engine::Vec3 scale = o.transform().localScale;
+                r = w->Layout(parent, {scale.x, scale.y});
                 const Box box{r.x * pixelsPerUnit, r.y * pixelsPerUnit,
                               (r.x + r.width) * pixelsPerUnit, (r.y + r.height) * pixelsPerUnit};
                 if (const auto* s = dynamic_cast<const engine::SpriteWidget*>(w);
