@@ -35,6 +35,7 @@ const Pose& Transform::Recompose() const {
     const Pose* parentPose = top ? &top->WorldPose() : nullptr;
     for (int i = depth - 1; i >= 0; --i) {
         const Transform& t = *chain[i];
+        if (t.parent_) t.parent_->mayHaveCleanChild_ = true;
         if (parentPose) {
             t.world_.position = parentPose->ToWorld(t.localPosition);
             t.world_.rotation = Compose(parentPose->rotation, t.localRotation);
@@ -50,6 +51,8 @@ const Pose& Transform::Recompose() const {
 
 void Transform::MarkSubtree() {
     moved_ = true;
+    if (!mayHaveCleanChild_) return;
+    mayHaveCleanChild_ = false;
     for (Transform* child : children_) child->MarkMoved();
 }
 

@@ -70,6 +70,12 @@ class LocalValue {
 };
 
 class Transform {
+    // First, so that a read of a clean pose touches one cache line.
+    mutable bool moved_ = true;  // world_ is stale (a new transform was never composed)
+    mutable bool mayHaveCleanChild_ = false;  // a child was composed since this was last marked
+    mutable Pose world_;
+    Transform* parent_ = nullptr;
+
   public:
     explicit Transform(GameObject& owner) : owner_(&owner) {}
     Transform(const Transform&) = delete;
@@ -81,17 +87,10 @@ class Transform {
     LocalValue<Quat> localRotation{*this, Quat{}};
     LocalValue<Vec3> localScale{*this, Vec3::One()};
 
-    // World-space values, composed through the parents. The parent's pose is read in place.
-    Vec3 position() const {
-        return parent_ ? parent_->WorldPose().ToWorld(localPosition) : localPosition.value();
-    }
-    Quat rotation() const {
-        return parent_ ? pose_detail::Compose(parent_->WorldPose().rotation, localRotation)
-                       : localRotation.value();
-    }
-    Vec3 lossyScale() const {
-        return parent_ ? Vec3::Scale(parent_->WorldPose().scale, localScale) : localScale.value();
-    }
+    // World-space values, composed through the parents (read from the kept pose).
+    Vec3 position() const { return WorldPose().position; }
+    Quat rotation() const { return WorldPose().rotation; }
+    Vec3 lossyScale() const { return WorldPose().scale; }
     void SetPosition(Vec3 world);
     void SetRotation(Quat world);
     // Maps a point from this transform's local space to world space and back.
@@ -134,18 +133,15 @@ class Transform {
     const Pose& WorldPose() const { return moved_ ? Recompose() : world_; }
     const Pose& Recompose() const;
     // Marks this transform and its descendants to be composed again. A marked transform's
-    // descendants are all marked, so the walk stops at one already marked.
+    // descendants are all marked, so the walk stops at one already marked, and it visits the
+    // children only if one of them was composed since this was last marked.
     void MarkMoved() {
         if (!moved_) MarkSubtree();
     }
     void MarkSubtree();
 
     GameObject* owner_;
-    Transform* parent_ = nullptr;
     PooledVector<Transform*> children_;
-
-    mutable Pose world_;
-    mutable bool moved_ = true;  // world_ is stale (a new transform has never been composed)
 };
 
 template <typename T>
