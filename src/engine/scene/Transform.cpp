@@ -56,10 +56,6 @@ void Transform::MarkSubtree() {
     for (Transform* child : children_) child->MarkMoved();
 }
 
-Transform::ParentFrame Transform::parentFrame() const {
-    return parent_ ? ParentFrame{false, parent_->WorldPose()} : ParentFrame{};
-}
-
 Vec3 Transform::TransformPoint(Vec3 local) const { return WorldPose().ToWorld(local); }
 
 Vec3 Transform::InverseTransformPoint(Vec3 world) const { return WorldPose().ToLocal(world); }

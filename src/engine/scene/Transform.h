@@ -97,16 +97,27 @@ class Transform {
     Vec3 TransformPoint(Vec3 local) const;
     Vec3 InverseTransformPoint(Vec3 world) const;
 
-    // The frame an object's local position lives in (its parent's), computed once: for code
-    // that reads and sets an object's world position in one go without walking its parents
-    // for each. Gives exactly what position() and SetPosition() would.
+    // The frame an object's local position lives in (its parent's): for code that reads and
+    // sets an object's world position in one go. Gives exactly what position() and
+    // SetPosition() would. It reads the parent's kept pose in place, so it holds while the
+    // parent does not move; across code that might move it, Keep() a copy first.
     struct ParentFrame {
-        bool root = true;
-        Pose pose;
-        Vec3 ToWorld(Vec3 local) const { return root ? local : pose.ToWorld(local); }
-        Vec3 ToLocal(Vec3 world) const { return root ? world : pose.ToLocal(world); }
+        const Pose* pose = nullptr;  // none at the root
+        Pose kept;
+        Vec3 ToWorld(Vec3 local) const { return pose ? pose->ToWorld(local) : local; }
+        Vec3 ToLocal(Vec3 world) const { return pose ? pose->ToLocal(world) : world; }
+        void Keep() {
+            if (pose) {
+                kept = *pose;
+                pose = &kept;
+            }
+        }
     };
-    ParentFrame parentFrame() const;
+    ParentFrame parentFrame() const {
+        ParentFrame frame;
+        if (parent_) frame.pose = &parent_->WorldPose();
+        return frame;
+    }
 
     Transform* parent() const { return parent_; }
     // Children in sibling order.

@@ -81,7 +81,7 @@ void BaseCharacter::Walk(float deltaTime, double gameTime) {
     }
 
     // The parent's frame once for the read, the move and the view below.
-    const engine::Transform::ParentFrame frame = transform().parentFrame();
+    engine::Transform::ParentFrame frame = transform().parentFrame();
     const engine::Vec3 goal = target->transform().position();
     const engine::Vec3 next = engine::Vec3::MoveTowards(frame.ToWorld(transform().localPosition),
                                                         goal, Speed * BuffSpeed * deltaTime);
@@ -89,6 +89,7 @@ void BaseCharacter::Walk(float deltaTime, double gameTime) {
     const PointInformer* goalPoint = target;
 
     if (next == goal) {
+        frame.Keep();  // the hooks below may move anything; the view uses the frame of the move
         switch (target->pointType) {
             case PointType::idle:
                 // Stops only walkers heading in the +1 direction.
