@@ -9,14 +9,6 @@
 namespace engine {
 
 using pose_detail::Compose;
-using pose_detail::Rotate;
-
-Vec3 Pose::ToLocal(Vec3 world) const {
-    const Vec3 r = Rotate(rotation.Inverse(), world - position);
-    // A zero scale axis cannot be inverted; keep that coordinate at zero rather than divide by it.
-    return {scale.x != 0.0f ? r.x / scale.x : 0.0f, scale.y != 0.0f ? r.y / scale.y : 0.0f,
-            scale.z != 0.0f ? r.z / scale.z : 0.0f};
-}
 
 // Composes from the parent's pose with the same float operations, in the same order, as
 // walking down from the root each time would, so the kept values are exactly those. Only the

@@ -41,7 +41,13 @@ struct Pose {
     Vec3 ToWorld(Vec3 local) const {
         return position + pose_detail::Rotate(rotation, Vec3::Scale(scale, local));
     }
-    Vec3 ToLocal(Vec3 world) const;
+    Vec3 ToLocal(Vec3 world) const {
+        const Vec3 r = pose_detail::Rotate(rotation.Inverse(), world - position);
+        // A zero scale axis cannot be inverted; keep that coordinate at zero rather than divide
+        // by it.
+        return {scale.x != 0.0f ? r.x / scale.x : 0.0f, scale.y != 0.0f ? r.y / scale.y : 0.0f,
+                scale.z != 0.0f ? r.z / scale.z : 0.0f};
+    }
 };
 
 // One of a transform's local values. It reads as the value itself (value() for its members);
