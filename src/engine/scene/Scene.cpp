@@ -210,7 +210,11 @@ void Scene::RunPass(PassList& list, Hook hook) {
     }
     inPass_ = true;
     const std::vector<PassList::Entry>& entries = list.BeginWalk();
+    // Components lie all over memory: ask for the one a few entries ahead while this one runs
+    // (a hint only; a removed or null entry costs nothing).
+    constexpr std::size_t kAhead = 4;
     for (std::size_t i = 0, n = entries.size(); i < n; ++i) {
+        if (i + kAhead < n) __builtin_prefetch(entries[i + kAhead].component);
         Component* c = entries[i].component;
         if (!c) continue;
         // Only a pending destruction marks anything, so with none there is no need to walk
