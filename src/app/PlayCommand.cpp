@@ -146,6 +146,14 @@ std::optional<std::string> DefaultDataDir() {
     return std::nullopt;
 }
 
+std::optional<std::string> DefaultCacheDir() {
+    if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg && *xdg == '/')
+        return std::string(xdg) + "/burgercity";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::string(home) + "/.cache/burgercity";
+    return std::nullopt;
+}
+
 int RunPlay(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     std::string error;
     bool help = false;

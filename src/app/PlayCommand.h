@@ -48,5 +48,9 @@ bool PlayWindowBuilt();
 // (when absolute), else $HOME/.local/share/burgercity; nothing when neither is set, and then
 // `play` refuses to start rather than guess.
 std::optional<std::string> DefaultDataDir();
+// Where the window keeps what it can make again (the GL programs it linked):
+// $XDG_CACHE_HOME/burgercity (when absolute), else $HOME/.cache/burgercity; nothing when
+// neither is set, and then nothing is kept.
+std::optional<std::string> DefaultCacheDir();
 
 }  // namespace app

@@ -41,10 +41,11 @@ PlaySession::~PlaySession() {
 
 PlaySession::StartResult PlaySession::Start(std::string& error) {
     if (!HaveDisplayVariable()) return StartResult::NoDisplay;
-    if (!window_.Open({kWindowWidth, kWindowHeight, "Burger City", true}, &error))
+    if (!window_.Open({kWindowWidth, kWindowHeight, "Burger City", true, options_.is3d}, &error))
         return error.rfind("cannot start GLFW", 0) == 0 ? StartResult::NoDisplay
                                                         : StartResult::Failed;
     renderer_ = std::make_shared<backend::SceneRenderer>();
+    if (auto cache = DefaultCacheDir()) renderer_->gl().programs().SetDirectory(*cache + "/programs");
     if (!renderer_->Initialise(&error)) return StartResult::Failed;
 
     std::string dataDir = options_.dataDir;

@@ -74,7 +74,8 @@ bool DesktopWindow::Open(const WindowOptions& options, std::string* error) {
     glfwWindowHint(GLFW_SCALE_TO_MONITOR, GLFW_TRUE);
     glfwWindowHint(GLFW_COCOA_RETINA_FRAMEBUFFER, GLFW_TRUE);
     glfwWindowHint(GLFW_VISIBLE, options.visible ? GLFW_TRUE : GLFW_FALSE);
-    glfwWindowHint(GLFW_DEPTH_BITS, 24);
+    glfwWindowHint(GLFW_DEPTH_BITS, options.depthBuffer ? 24 : 0);
+    glfwWindowHint(GLFW_STENCIL_BITS, 0);  // nothing draws through a stencil
     window_ = glfwCreateWindow(options.width, options.height, options.title.c_str(), nullptr,
                                nullptr);
     if (!window_) {

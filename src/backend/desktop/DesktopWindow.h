@@ -19,6 +19,9 @@ struct WindowOptions {
     int height = 720;
     std::string title = "Burger City";
     bool visible = true;
+    // Only 3D models are depth-tested; a 2D game's window goes without a depth buffer (a
+    // screen-sized one costs 3.7 MB at 1280x720 in a software GL, and clearing it every frame).
+    bool depthBuffer = true;
 };
 
 class DesktopWindow {

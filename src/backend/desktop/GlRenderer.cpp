@@ -54,37 +54,14 @@ void main() {
 }
 )";
 
-bool Compile(GLenum type, const char* source, GLuint* out, std::string* error) {
-    return CompileShader(type, source, "shader", out, error);
-}
-
 struct Program {
     GLuint id = 0;
     GLint viewProjection = -1;
 };
 
-bool Link(const char* fragment, Program* out, std::string* error) {
-    GLuint vs = 0, fs = 0;
-    if (!Compile(GL_VERTEX_SHADER, kVertexShader, &vs, error)) return false;
-    if (!Compile(GL_FRAGMENT_SHADER, fragment, &fs, error)) {
-        glDeleteShader(vs);
-        return false;
-    }
-    GLuint p = glCreateProgram();
-    glAttachShader(p, vs);
-    glAttachShader(p, fs);
-    glLinkProgram(p);
-    glDeleteShader(vs);
-    glDeleteShader(fs);
-    GLint ok = 0;
-    glGetProgramiv(p, GL_LINK_STATUS, &ok);
-    if (!ok) {
-        char log[1024] = {};
-        glGetProgramInfoLog(p, sizeof log, nullptr, log);
-        if (error) *error = std::string("shader program does not link: ") + log;
-        glDeleteProgram(p);
-        return false;
-    }
+bool Link(ProgramCache& cache, const char* fragment, Program* out, std::string* error) {
+    const GLuint p = cache.Link(kVertexShader, fragment, "shader", error);
+    if (!p) return false;
     out->id = p;
     out->viewProjection = glGetUniformLocation(p, "uViewProjection");
     glUseProgram(p);
@@ -126,6 +103,7 @@ struct GlRenderer::Layer {
 
 struct GlRenderer::Impl {
     bool ready = false;
+    ProgramCache programs;
     Program colour, alphaMask;
     GLuint vao = 0, vbo = 0, ibo = 0;
     GLuint white = 0;
@@ -175,6 +153,8 @@ GlRenderer::~GlRenderer() {
 
 bool GlRenderer::initialised() const { return impl_->ready; }
 
+ProgramCache& GlRenderer::programs() { return impl_->programs; }
+
 bool GlRenderer::Initialise(std::string* error) {
     if (impl_->ready) return true;
     const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
@@ -182,8 +162,8 @@ bool GlRenderer::Initialise(std::string* error) {
         if (error) *error = "no current OpenGL context";
         return false;
     }
-    if (!Link(kColourShader, &impl_->colour, error)) return false;
-    if (!Link(kAlphaMaskShader, &impl_->alphaMask, error)) return false;
+    if (!Link(impl_->programs, kColourShader, &impl_->colour, error)) return false;
+    if (!Link(impl_->programs, kAlphaMaskShader, &impl_->alphaMask, error)) return false;
 
     glGenVertexArrays(1, &impl_->vao);
     glBindVertexArray(impl_->vao);

@@ -23,6 +23,7 @@
 #include <string>
 
 #include "backend/desktop/DrawList.h"
+#include "backend/desktop/GlShader.h"
 #include "backend/desktop/Image.h"
 #include "engine/math/Mat4.h"
 #include "engine/render/Camera.h"
@@ -53,6 +54,8 @@ class GlRenderer final : public engine::Renderer {
     // cannot (no GL 3.3, a shader that does not compile).
     bool Initialise(std::string* error);
     bool initialised() const;
+    // Where the linked programs are kept between runs: give it a directory before Initialise.
+    ProgramCache& programs();
 
     // Pixels row by row from the bottom; Alpha8 has one byte a texel, Rgba8 four. Returns 0
     // (logged) for a bad size.

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 
 #include "XvfbServer.h"
@@ -125,6 +126,48 @@ TEST_F(DesktopWindowTest, AThousandQuadsOfTwoAtlasesAndTextGoOutInAtMostFiveDraw
     ExpectColour(img, 25, 5, {255, 0, 0, 255}, "tile 2 (atlas A)");
     ExpectColour(img, 395, 245, {0, 0, 255, 255}, "tile 999 (atlas B)");
     ExpectColour(img, 200, 280, {0, 0, 0, 255}, "above the tiles");
+}
+
+// Draws one red square with the colour program and reads the middle of the window.
+backend::Rgba8 DrawRedSquare(backend::GlRenderer& gl, const engine::ScreenInfo& screen) {
+    backend::DrawList list;
+    list.AddRect(-1, -1, 1, 1, 0, {255, 0, 0, 255}, {});
+    list.Build();
+    gl.BeginFrame(screen);
+    gl.Clear({0, 0, 1, 1});
+    gl.Draw(list, engine::Mat4{});
+    return backend::Screenshot::Capture(screen.width, screen.height).AtFromBottom(8, 8);
+}
+
+TEST_F(DesktopWindowTest, LinkedProgramsComeBackFromTheCacheAndADamagedFileIsCompiledAgain) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("bc-programs-" + server->display().substr(1));
+    fs::remove_all(dir);
+    DesktopWindow window;
+    std::string error;
+    ASSERT_TRUE(window.Open({16, 16, "Burger City", false, false}, &error)) << error;
+    const Rgba8 red{255, 0, 0, 255};
+    auto run = [&](int wantLoaded, int wantCompiled, const char* what) {
+        backend::GlRenderer gl;
+        gl.programs().SetDirectory(dir.string());
+        ASSERT_TRUE(gl.Initialise(&error)) << what << ": " << error;
+        EXPECT_EQ(gl.programs().loadedCount(), wantLoaded) << what;
+        EXPECT_EQ(gl.programs().compiledCount(), wantCompiled) << what;
+        EXPECT_EQ(DrawRedSquare(gl, window.screen()), red) << what;
+    };
+    run(0, 2, "first run: both programs compiled and stored");
+    std::vector<fs::path> files;
+    for (const auto& e : fs::directory_iterator(dir)) files.push_back(e.path());
+    ASSERT_EQ(files.size(), 2u);  // nothing left half-written beside them
+    run(2, 0, "second run: both from their binaries");
+    {
+        std::ofstream damaged(files[0], std::ios::binary | std::ios::trunc);
+        damaged << "BCPROG1\n\x01\x02";  // the tag and too few bytes after it
+    }
+    std::ofstream(files[1], std::ios::binary | std::ios::trunc) << "not a program";
+    run(0, 2, "damaged files: compiled again");
+    run(2, 0, "and written over with good ones");
+    fs::remove_all(dir);
 }
 
 TEST_F(DesktopWindowTest, MinimiseRestoreCloseAndResizeReachTheApp) {

@@ -96,35 +96,6 @@ const char* kDepth = R"(#version 330 core
 void main() {}
 )";
 
-bool Compile(GLenum type, const char* source, GLuint* out, std::string* error) {
-    return CompileShader(type, source, "mesh shader", out, error);
-}
-
-GLuint Link(const char* fragment, std::string* error) {
-    GLuint vs = 0, fs = 0;
-    if (!Compile(GL_VERTEX_SHADER, kVertex, &vs, error)) return 0;
-    if (!Compile(GL_FRAGMENT_SHADER, fragment, &fs, error)) {
-        glDeleteShader(vs);
-        return 0;
-    }
-    GLuint p = glCreateProgram();
-    glAttachShader(p, vs);
-    glAttachShader(p, fs);
-    glLinkProgram(p);
-    glDeleteShader(vs);
-    glDeleteShader(fs);
-    GLint ok = 0;
-    glGetProgramiv(p, GL_LINK_STATUS, &ok);
-    if (!ok) {
-        char log[1024] = {};
-        glGetProgramInfoLog(p, sizeof log, nullptr, log);
-        if (error) *error = std::string("mesh shader does not link: ") + log;
-        glDeleteProgram(p);
-        return 0;
-    }
-    return p;
-}
-
 void VertexAttributes() {
     const auto stride = static_cast<GLsizei>(sizeof(MeshVertex));
     glEnableVertexAttribArray(0);
@@ -248,12 +219,14 @@ GlMeshRenderer::~GlMeshRenderer() {
     glDeleteTextures(1, &impl_->shadowTexture);
 }
 
-bool GlMeshRenderer::Initialise(std::string* error) {
+bool GlMeshRenderer::Initialise(std::string* error, ProgramCache* programs) {
     Impl& d = *impl_;
     if (d.ready) return true;
-    d.lit = Link(kLit, error);
+    ProgramCache uncached;
+    ProgramCache& cache = programs ? *programs : uncached;
+    d.lit = cache.Link(kVertex, kLit, "mesh shader", error);
     if (!d.lit) return false;
-    d.depth = Link(kDepth, error);
+    d.depth = cache.Link(kVertex, kDepth, "mesh shader", error);
     if (!d.depth) return false;
     auto loc = [&](const char* name) { return glGetUniformLocation(d.lit, name); };
     d.u = {loc("uViewProjection"),

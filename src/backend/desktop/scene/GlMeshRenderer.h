@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "backend/desktop/GlShader.h"
 #include "backend/desktop/scene/MeshDrawer.h"
 #include "engine/render/Camera.h"
 
@@ -24,7 +25,8 @@ class GlMeshRenderer {
     GlMeshRenderer(const GlMeshRenderer&) = delete;
     GlMeshRenderer& operator=(const GlMeshRenderer&) = delete;
 
-    bool Initialise(std::string* error);
+    // Its programs come from `programs` when given (the 2D renderer's cache), else are compiled.
+    bool Initialise(std::string* error, ProgramCache* programs = nullptr);
     // Draws into the current framebuffer's `viewport` (the camera's pixels); restores the
     // state the 2D renderer expects (blending on, depth test off). Returns the draw calls.
     int Draw(const MeshFrame& frame, const ModelLibrary& models, const engine::Rect& viewport);

@@ -54,7 +54,7 @@ bool SceneRenderer::Initialise(std::string* error) {
         if (camera.orthographic || meshFailed_) return 0;
         if (!meshReady_) {
             std::string why;
-            meshReady_ = meshGl_.Initialise(&why);
+            meshReady_ = meshGl_.Initialise(&why, &gl_.programs());
             if (!meshReady_) {
                 meshFailed_ = true;
                 engine::Log::Error("The 3D renderer cannot start (" + why + "): models are not drawn");
