@@ -13,11 +13,71 @@ namespace {
 
 constexpr int kWhiteSize = 8;
 
-void Uv(ArtRegion& r, int pageSize) {
-    const float s = static_cast<float>(pageSize);
-    r.uv = {static_cast<float>(r.x) / s, static_cast<float>(r.y) / s,
-            static_cast<float>(r.x + r.width) / s, static_cast<float>(r.y + r.height) / s};
+void Uv(ArtRegion& r, int width, int height) {
+    const float w = static_cast<float>(width), h = static_cast<float>(height);
+    r.uv = {static_cast<float>(r.x) / w, static_cast<float>(r.y) / h,
+            static_cast<float>(r.x + r.width) / w, static_cast<float>(r.y + r.height) / h};
 }
+
+struct Box {
+    int x, y, width, height;
+    bool Contains(const Box& b) const {
+        return b.x >= x && b.y >= y && b.x + b.width <= x + width && b.y + b.height <= y + height;
+    }
+    bool Overlaps(const Box& b) const {
+        return b.x < x + width && x < b.x + b.width && b.y < y + height && y < b.y + b.height;
+    }
+};
+
+// Free rectangles of a page (the maximal empty boxes, overlapping one another). Each box goes
+// where its top edge ends lowest, then leftmost: the page fills from the bottom up, so its
+// height is what the packing needed. Far tighter than shelves for art of mixed shapes.
+class FreeBoxes {
+  public:
+    FreeBoxes(int width, int height) : free_{{0, 0, width, height}} {}
+
+    bool Place(int width, int height, int& x, int& y) {
+        const Box* best = nullptr;
+        for (const Box& f : free_) {
+            if (f.width < width || f.height < height) continue;
+            if (!best || f.y + height < best->y + height ||
+                (f.y == best->y && f.x < best->x))
+                best = &f;
+        }
+        if (!best) return false;
+        const Box used{best->x, best->y, width, height};
+        x = used.x;
+        y = used.y;
+        split_.clear();
+        for (const Box& f : free_) {
+            if (!f.Overlaps(used)) {
+                split_.push_back(f);
+                continue;
+            }
+            // What is left of f around the used box: up to four maximal boxes.
+            if (used.x > f.x) split_.push_back({f.x, f.y, used.x - f.x, f.height});
+            if (used.x + used.width < f.x + f.width)
+                split_.push_back({used.x + used.width, f.y, f.x + f.width - used.x - used.width, f.height});
+            if (used.y > f.y) split_.push_back({f.x, f.y, f.width, used.y - f.y});
+            if (used.y + used.height < f.y + f.height)
+                split_.push_back({f.x, used.y + used.height, f.width, f.y + f.height - used.y - used.height});
+        }
+        // Keep only boxes no other box contains (of two equal ones, the first).
+        free_.clear();
+        for (std::size_t i = 0; i < split_.size(); ++i) {
+            bool contained = false;
+            for (std::size_t j = 0; j < split_.size() && !contained; ++j) {
+                if (i == j || !split_[j].Contains(split_[i])) continue;
+                contained = !split_[i].Contains(split_[j]) || j < i;
+            }
+            if (!contained) free_.push_back(split_[i]);
+        }
+        return true;
+    }
+
+  private:
+    std::vector<Box> free_, split_;
+};
 
 }  // namespace
 
@@ -25,69 +85,57 @@ bool ArtAtlas::Plan(const std::vector<art::Entry>& entries, float scale) {
     entries_.clear();
     for (const art::Entry& e : entries) entries_.push_back(&e);
     entries_.push_back(&art::Missing());
-    // A page of at most kPreferredPageSize at kMinCrispScale or more first: the 2D camera
-    // shows about 0.9 screen pixels per world unit at 720 lines, so that is still sharper than
-    // the screen, and the smaller texture starts faster and holds far less memory. Then the
-    // largest page, coming down from the full scale.
-    for (int page = 1024; page <= kPreferredPageSize; page *= 2)
-        for (float s = scale; s >= kMinCrispScale; s -= 0.125f)
-            if (TryPack(s, page)) return true;
+    for (float s = scale; s >= kMinCrispScale; s -= 0.125f)
+        if (TryPack(s, kPreferredPageWidth, kPreferredPageHeight)) return true;
     for (float s = scale; s >= 0.25f; s *= 0.75f)
-        if (TryPack(s, kMaxPageSize)) return true;
+        if (TryPack(s, kMaxPageSize, kMaxPageSize)) return true;
     engine::Log::Error("ArtAtlas: the art does not fit a " + std::to_string(kMaxPageSize) +
                        " pixel page even at a quarter of its size");
     return false;
 }
 
-// Shelves, tallest entries first (ties by name, so the layout never depends on table order).
-bool ArtAtlas::TryPack(float scale, int pageSize) {
+// Largest boxes first (ties by name, so the layout never depends on table order).
+bool ArtAtlas::TryPack(float scale, int pageWidth, int maxHeight) {
     const std::size_t n = entries_.size();
     std::vector<ArtRegion> regions(n);
+    double area = static_cast<double>(kWhiteSize + 2 * kPadding) * (kWhiteSize + 2 * kPadding);
     for (std::size_t i = 0; i < n; ++i) {
         regions[i].entry = entries_[i];
         regions[i].width = std::max(1, static_cast<int>(std::ceil(entries_[i]->width * scale)));
         regions[i].height = std::max(1, static_cast<int>(std::ceil(entries_[i]->height * scale)));
+        area += static_cast<double>(regions[i].width + 2 * kPadding) * (regions[i].height + 2 * kPadding);
     }
+    if (area > static_cast<double>(pageWidth) * maxHeight) return false;
     std::vector<std::size_t> order(n);
     std::iota(order.begin(), order.end(), 0);
     std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        const int sa = std::max(regions[a].width, regions[a].height);
+        const int sb = std::max(regions[b].width, regions[b].height);
+        if (sa != sb) return sa > sb;
         if (regions[a].height != regions[b].height) return regions[a].height > regions[b].height;
         return regions[a].entry->name < regions[b].entry->name;
     });
-    // Each region goes on the open shelf it wastes least height on, else on a new shelf.
-    struct Shelf {
-        int y, height, x;
-    };
-    std::vector<Shelf> shelves;
+    FreeBoxes page(pageWidth, maxHeight);
     int top = 0;
     auto place = [&](ArtRegion& r) {
-        const int w = r.width + 2 * kPadding, h = r.height + 2 * kPadding;
-        if (w > pageSize) return false;
-        Shelf* best = nullptr;
-        for (Shelf& s : shelves)
-            if (s.height >= h && s.x + w <= pageSize && (!best || s.height < best->height))
-                best = &s;
-        if (!best) {
-            if (top + h > pageSize) return false;
-            shelves.push_back({top, h, 0});
-            top += h;
-            best = &shelves.back();
-        }
-        r.x = best->x + kPadding;
-        r.y = best->y + kPadding;
-        best->x += w;
-        Uv(r, pageSize);
+        int x = 0, y = 0;
+        if (!page.Place(r.width + 2 * kPadding, r.height + 2 * kPadding, x, y)) return false;
+        r.x = x + kPadding;
+        r.y = y + kPadding;
+        top = std::max(top, y + r.height + 2 * kPadding);
         return true;
     };
+    for (std::size_t i : order)
+        if (!place(regions[i])) return false;
     ArtRegion white;
     white.width = white.height = kWhiteSize;
     if (!place(white)) return false;
-    for (std::size_t i : order)
-        if (!place(regions[i])) return false;
+
+    const int height = top;
+    for (ArtRegion& r : regions) Uv(r, pageWidth, height);
     // Sample the white block's middle only: its edges blend with the padding.
-    const float s = static_cast<float>(pageSize);
-    const float cx = (static_cast<float>(white.x) + kWhiteSize / 2.0f) / s;
-    const float cy = (static_cast<float>(white.y) + kWhiteSize / 2.0f) / s;
+    const float cx = (static_cast<float>(white.x) + kWhiteSize / 2.0f) / static_cast<float>(pageWidth);
+    const float cy = (static_cast<float>(white.y) + kWhiteSize / 2.0f) / static_cast<float>(height);
     white.uv = {cx, cy, cx, cy};
 
     regions_.clear();
@@ -98,7 +146,8 @@ bool ArtAtlas::TryPack(float scale, int pageSize) {
     }
     missing_ = regions[n - 1];
     white_ = white;
-    pageSize_ = pageSize;
+    pageWidth_ = pageWidth;
+    pageHeight_ = height;
     scale_ = scale;
     return true;
 }
@@ -121,12 +170,12 @@ void ArtAtlas::FillBakeList(DrawList& list) const {
 }
 
 bool ArtAtlas::Bake(GlRenderer& gl, std::string* error) {
-    if (pageSize_ == 0 && !Plan(art::Entries())) {
+    if (pageWidth_ == 0 && !Plan(art::Entries())) {
         if (error) *error = "the art does not fit one texture";
         return false;
     }
     if (texture_) gl.DestroyTexture(texture_);
-    texture_ = gl.CreateRenderTarget(pageSize_, pageSize_);
+    texture_ = gl.CreateRenderTarget(pageWidth_, pageHeight_);
     if (!texture_) {
         if (error) *error = "cannot make a render target for the art";
         return false;
@@ -134,8 +183,8 @@ bool ArtAtlas::Bake(GlRenderer& gl, std::string* error) {
     DrawList list;
     FillBakeList(list);
     list.Build();
-    const float half = static_cast<float>(pageSize_) / 2.0f;
-    engine::Mat4 vp = engine::Mat4::Orthographic(half, half, -1.0f, 1.0f);
+    engine::Mat4 vp = engine::Mat4::Orthographic(static_cast<float>(pageWidth_) / 2.0f,
+                                                 static_cast<float>(pageHeight_) / 2.0f, -1.0f, 1.0f);
     vp.at(0, 3) = -1.0f;  // atlas pixels (0..size) to clip space (-1..1)
     vp.at(1, 3) = -1.0f;
     gl.DrawToTarget(texture_, list, vp, false);  // mips only for views that need them

@@ -2,11 +2,13 @@
 // Every art entry baked once into one RGBA texture, so a sprite is one textured quad and the
 // whole world goes out in one draw call.
 //
-// Plan (no GL) packs the entries' boxes, at `scale` atlas pixels per local unit, into shelves of
-// one square page; Bake draws each routine into its region of a render target (its mip levels
-// are made only when a view shrinks the art enough to need them, see SceneRenderer). The scale is up to 2 (a sprite shown at its own size is sampled from twice as many
-// pixels, so edges stay smooth and HiDPI screens stay crisp); it comes down by steps to keep the
-// page at 2048 pixels, and only below 1 does the atlas take the largest page instead.
+// Plan (no GL) packs the entries' boxes, at `scale` atlas pixels per local unit, into a page
+// 2048 pixels wide and only as tall as the packing needs; Bake draws each routine into its
+// region of a render target (its mip levels are made only when a view shrinks the art enough
+// to need them, see SceneRenderer). The scale is the largest step from 2 down, not below 1,
+// whose page stays within 2048 x 1536 pixels (12 MB, the window game's largest single block of
+// memory): at the 2D camera's 0.84 screen pixels a unit that is 1.125, still more atlas than
+// screen pixels. Art too large for that takes a page of up to 4096 x 4096 instead.
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -28,7 +30,8 @@ struct ArtRegion {
 class ArtAtlas {
   public:
     static constexpr int kMaxPageSize = 4096;
-    static constexpr int kPreferredPageSize = 2048;
+    static constexpr int kPreferredPageWidth = 2048;
+    static constexpr int kPreferredPageHeight = 1536;
     static constexpr float kMinCrispScale = 1.0f;
     static constexpr int kPadding = 4;  // empty pixels around each region (filtering, mips)
 
@@ -49,18 +52,19 @@ class ArtAtlas {
 
     TextureId texture() const { return texture_; }
     void SetTexture(TextureId id) { texture_ = id; }  // for drawing without a GPU (benchmarks)
-    int pageSize() const { return pageSize_; }
+    int pageWidth() const { return pageWidth_; }
+    int pageHeight() const { return pageHeight_; }
     float scale() const { return scale_; }
     std::size_t regionCount() const { return regions_.size(); }
 
   private:
-    bool TryPack(float scale, int pageSize);
+    bool TryPack(float scale, int pageWidth, int maxHeight);
 
     std::vector<const art::Entry*> entries_;
     std::vector<ArtRegion> regions_;
     std::unordered_map<std::string, std::size_t> index_;
     ArtRegion missing_, white_;
-    int pageSize_ = 0;
+    int pageWidth_ = 0, pageHeight_ = 0;
     float scale_ = 0.0f;
     TextureId texture_ = 0;
 };

@@ -382,8 +382,8 @@ TEST(ArtAtlasTest, PacksEveryEntryApartInsideThePage) {
     for (std::size_t i = 0; i < regions.size(); ++i) {
         const ArtRegion& a = *regions[i];
         EXPECT_GE(a.x, ArtAtlas::kPadding);
-        EXPECT_LE(a.x + a.width + ArtAtlas::kPadding, atlas.pageSize());
-        EXPECT_LE(a.y + a.height + ArtAtlas::kPadding, atlas.pageSize());
+        EXPECT_LE(a.x + a.width + ArtAtlas::kPadding, atlas.pageWidth());
+        EXPECT_LE(a.y + a.height + ArtAtlas::kPadding, atlas.pageHeight());
         for (std::size_t j = i + 1; j < regions.size(); ++j) {
             const ArtRegion& b = *regions[j];
             const bool apart = a.x + a.width + ArtAtlas::kPadding <= b.x ||
@@ -393,6 +393,24 @@ TEST(ArtAtlasTest, PacksEveryEntryApartInsideThePage) {
             EXPECT_TRUE(apart) << "regions " << i << " and " << j << " touch";
         }
     }
+}
+
+TEST(ArtAtlasTest, TheGamesArtFillsAPageOfTheBudgetAtACrispScale) {
+    ArtAtlas atlas;
+    ASSERT_TRUE(atlas.Plan(art::Entries()));
+    EXPECT_GE(atlas.scale(), ArtAtlas::kMinCrispScale);
+    EXPECT_EQ(atlas.pageWidth(), ArtAtlas::kPreferredPageWidth);
+    EXPECT_LE(atlas.pageHeight(), ArtAtlas::kPreferredPageHeight);
+    // The page is only as tall as the packing needs, and the packing wastes little of it.
+    double area = 0;
+    auto add = [&](const ArtRegion& r) {
+        area += (r.width + 2.0 * ArtAtlas::kPadding) * (r.height + 2.0 * ArtAtlas::kPadding);
+        EXPECT_FLOAT_EQ(r.uv.u0 * atlas.pageWidth(), static_cast<float>(r.x));
+        EXPECT_FLOAT_EQ(r.uv.v1 * atlas.pageHeight(), static_cast<float>(r.y + r.height));
+    };
+    add(atlas.MissingRegion());
+    for (const art::Entry& e : art::Entries()) add(atlas.Region(e.name));
+    EXPECT_GT(area / (static_cast<double>(atlas.pageWidth()) * atlas.pageHeight()), 0.9);
 }
 
 TEST(ArtAtlasTest, ScalesDownWhenTheArtDoesNotFitAtFullSize) {
@@ -408,7 +426,8 @@ TEST(ArtAtlasTest, ScalesDownWhenTheArtDoesNotFitAtFullSize) {
     ArtAtlas atlas;
     ASSERT_TRUE(atlas.Plan(entries));
     EXPECT_LT(atlas.scale(), 2.0f);
-    EXPECT_LE(atlas.pageSize(), ArtAtlas::kMaxPageSize);
+    EXPECT_LE(atlas.pageWidth(), ArtAtlas::kMaxPageSize);
+    EXPECT_LE(atlas.pageHeight(), ArtAtlas::kMaxPageSize);
 }
 
 }  // namespace
