@@ -36,8 +36,10 @@ struct AtlasDirtyRegion {
 class GlyphAtlas {
 public:
     // Pages are pageSize x pageSize; glyphs keep `padding` empty pixels between them
-    // so that filtering does not bleed one into another.
-    explicit GlyphAtlas(FontSet& fonts, int pageSize = 1024, int padding = 1);
+    // so that filtering does not bleed one into another. One page of 512 holds what the game
+    // shows in one language (the full city with a window open: about 100 glyphs, under half
+    // the page) in a quarter of the memory of 1024.
+    explicit GlyphAtlas(FontSet& fonts, int pageSize = 512, int padding = 1);
 
     // The glyph at that size, rasterised on first request and cached after.
     const AtlasGlyph& Get(int font, std::uint32_t glyph, int pixelSize);
