@@ -293,7 +293,16 @@ int GlRenderer::DrawToTarget(TextureId target, const DrawList& list, const engin
     glBindFramebuffer(GL_FRAMEBUFFER, t.framebuffer);
     glViewport(0, 0, t.width, t.height);
     glDisable(GL_SCISSOR_TEST);
-    int calls = Draw(list, viewProjection);
+    // In pieces, each flushed before the next: a software GL keeps every triangle it was given
+    // binned per tile until a flush, and the art's whole list (20,000 triangles over a 12 MB
+    // page) held 8 MB of that at once. The vertices go up once.
+    constexpr std::uint32_t kPieceIndices = 3 * 4096;
+    const auto end = static_cast<std::uint32_t>(list.indices().size());
+    int calls = 0;
+    for (std::uint32_t from = 0; from < end; from += kPieceIndices) {
+        calls += Submit(list, viewProjection, from, std::min(end, from + kPieceIndices), from == 0);
+        glFlush();
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, impl_->screen.width, impl_->screen.height);
     it->second.mipsMade = false;  // the old ones show what was there before
@@ -371,16 +380,23 @@ int GlRenderer::Draw(const DrawList& list, const engine::Mat4& viewProjection) {
 
 int GlRenderer::DrawFrom(const DrawList& list, const engine::Mat4& viewProjection,
                          std::uint32_t firstIndex, std::uint32_t endIndex) {
+    return Submit(list, viewProjection, firstIndex, endIndex, true);
+}
+
+int GlRenderer::Submit(const DrawList& list, const engine::Mat4& viewProjection,
+                       std::uint32_t firstIndex, std::uint32_t endIndex, bool upload) {
     if (!impl_->ready || list.batches().empty() || firstIndex >= endIndex) return 0;
     glBindVertexArray(impl_->vao);
     glBindBuffer(GL_ARRAY_BUFFER, impl_->vbo);
-    // Orphan and refill: the driver need not wait for last frame's draws to finish.
-    glBufferData(GL_ARRAY_BUFFER,
-                 static_cast<GLsizeiptr>(list.vertices().size() * sizeof(DrawVertex)),
-                 list.vertices().data(), GL_STREAM_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
-                 static_cast<GLsizeiptr>(list.indices().size() * sizeof(std::uint32_t)),
-                 list.indices().data(), GL_STREAM_DRAW);
+    if (upload) {
+        // Orphan and refill: the driver need not wait for last frame's draws to finish.
+        glBufferData(GL_ARRAY_BUFFER,
+                     static_cast<GLsizeiptr>(list.vertices().size() * sizeof(DrawVertex)),
+                     list.vertices().data(), GL_STREAM_DRAW);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                     static_cast<GLsizeiptr>(list.indices().size() * sizeof(std::uint32_t)),
+                     list.indices().data(), GL_STREAM_DRAW);
+    }
     glActiveTexture(GL_TEXTURE0);
     const Program* bound = nullptr;
     int calls = 0;

@@ -116,6 +116,9 @@ class GlRenderer final : public engine::Renderer {
     void ClearCamera(const engine::Camera& camera, bool colourToo);
     // Draws a camera's built list, through its static layer when it has one.
     void DrawCameraList(const engine::Camera& camera, const DrawList& list);
+    // Draws the indices from firstIndex to endIndex; `upload` sends the list's buffers first.
+    int Submit(const DrawList& list, const engine::Mat4& viewProjection, std::uint32_t firstIndex,
+               std::uint32_t endIndex, bool upload);
     bool BakeLayer(Layer& layer, const engine::Camera& camera, const DrawList& list,
                    std::size_t items);
     std::unique_ptr<Impl> impl_;
