@@ -2,7 +2,8 @@
 // Every art entry baked once into one RGBA texture, so a sprite is one textured quad and the
 // whole world goes out in one draw call.
 //
-// Plan (no GL) packs the entries' boxes, at `scale` atlas pixels per local unit, into a page
+// Plan (no GL) packs the entries' boxes, trimmed to what their routines draw, at `scale` atlas
+// pixels per local unit, into a page
 // 2048 pixels wide and only as tall as the packing needs; Bake draws each routine into its
 // region of a render target (its mip levels are made only when a view shrinks the art enough
 // to need them, see SceneRenderer). The scale is the largest step from 2 down, not below 1,
@@ -25,6 +26,13 @@ struct ArtRegion {
     const art::Entry* entry = nullptr;
     int x = 0, y = 0, width = 0, height = 0;  // atlas pixels, y up, padding excluded
     UvRect uv;
+    // The part of the entry's box the region holds: the box trimmed to what the routine draws
+    // and a margin of kPadding pixels, in the entry's local units and as fractions of the box
+    // (0, 0, 1, 1 for the whole box). A sprite's quad covers this part, not the whole box: the
+    // rest is transparent.
+    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    float fx0 = 0, fy0 = 0, fx1 = 1, fy1 = 1;
+    int trimX = 0, trimY = 0;  // pixels of the box trimmed off at the left and the bottom
 };
 
 class ArtAtlas {
@@ -60,7 +68,11 @@ class ArtAtlas {
   private:
     bool TryPack(float scale, int pageWidth, int maxHeight);
 
+    struct Drawn {
+        float x0, y0, x1, y1;  // what an entry's routine draws, in its local units
+    };
     std::vector<const art::Entry*> entries_;
+    std::vector<Drawn> drawn_;
     std::vector<ArtRegion> regions_;
     std::unordered_map<std::string, std::size_t> index_;
     ArtRegion missing_, white_;

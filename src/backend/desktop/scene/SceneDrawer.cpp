@@ -171,9 +171,7 @@ void SceneDrawer::Visit(const engine::GameObject& object, const Affine& parent) 
             const auto& sr = static_cast<const engine::SpriteRenderer&>(*c);
             if (sr.sprite.empty() || sr.color.a <= 0.0f) continue;
             const ArtRegion& r = art_.Region(sr.sprite);
-            const art::Entry& e = *r.entry;
-            const float x0 = -e.pivotX * e.width, x1 = (1.0f - e.pivotX) * e.width;
-            const float y0 = -e.pivotY * e.height, y1 = (1.0f - e.pivotY) * e.height;
+            const float x0 = r.x0, x1 = r.x1, y0 = r.y0, y1 = r.y1;
             SpriteItem item{{}, {}, &r, {}};
             if (orthographic_) {
                 item.corners = {world.Point({x0, y0, 0}), world.Point({x1, y0, 0}),
@@ -520,8 +518,11 @@ void SceneDrawer::DrawWidget(const engine::Widget& widget, const engine::CanvasR
     const DrawKey artKey{0, 0, art_.texture()};
     if (const auto* sprite = dynamic_cast<const engine::SpriteWidget*>(&widget)) {
         if (sprite->sprite.empty() || sprite->color.a <= 0.0f) return;
-        AddClipped(list, r.x, r.y, r.x + r.width, r.y + r.height, ToRgba8(sprite->color), artKey,
-                   art_.Region(sprite->sprite).uv);
+        // The widget's rectangle is the whole box; the region holds only its drawn part.
+        const ArtRegion& art = art_.Region(sprite->sprite);
+        AddClipped(list, r.x + r.width * art.fx0, r.y + r.height * art.fy0,
+                   r.x + r.width * art.fx1, r.y + r.height * art.fy1, ToRgba8(sprite->color), artKey,
+                   art.uv);
         ++counts_.widgets;
     } else if (const auto* bar = dynamic_cast<const engine::ProgressBar*>(&widget)) {
         const UvRect white = art_.White().uv;

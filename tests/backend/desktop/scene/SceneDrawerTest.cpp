@@ -132,6 +132,46 @@ TEST_F(SceneDrawerTest, PlacesTheEntryBoxByTheWorldTransformAndSkipsWhatIsHidden
     EXPECT_FLOAT_EQ(first.v, uv.v0);
 }
 
+TEST_F(SceneDrawerTest, ATrimmedBoxIsDrawnOverItsPartOnlyInTheWorldAndInAWidget) {
+    const art::Entry* trimmed = nullptr;
+    for (const art::Entry& e : art::Entries()) {
+        const ArtRegion& r = art.Region(e.name);
+        if (r.fx0 > 0 && r.fy1 < 1) trimmed = &e;  // trimmed at the left and at the top
+    }
+    ASSERT_NE(trimmed, nullptr);
+    const ArtRegion& r = art.Region(trimmed->name);
+    Sprite(std::string(trimmed->name).c_str(), {0, 0}, 0, 1)->sprite = std::string(trimmed->name);
+    DrawList world = World();
+    ASSERT_EQ(world.itemCount(), 1u);
+    const DrawVertex* v = &world.vertices()[0];
+    EXPECT_FLOAT_EQ(v[0].x, r.x0);
+    EXPECT_FLOAT_EQ(v[0].y, r.y0);
+    EXPECT_FLOAT_EQ(v[2].x, r.x1);
+    EXPECT_FLOAT_EQ(v[2].y, r.y1);
+    EXPECT_FLOAT_EQ(v[0].u, r.uv.u0);
+    EXPECT_FLOAT_EQ(v[2].v, r.uv.v1);
+
+    // A widget stretches the whole box over its rectangle: the part lands where it belongs.
+    auto* canvasObj = scene.CreateGameObject("Hud");
+    canvasObj->AddComponent<engine::Canvas>();
+    auto* widget = scene.CreateGameObject("Picture", canvasObj)->AddComponent<engine::SpriteWidget>();
+    widget->sprite = std::string(trimmed->name);
+    widget->anchor = {0, 0};
+    widget->pivot = {0, 0};
+    widget->size = {400, 200};
+    DrawList overlay;
+    engine::Mat4 vp;
+    drawer->DrawOverlay(scene, {1280, 720, 1}, overlay, vp);
+    overlay.Build();
+    ASSERT_EQ(overlay.itemCount(), 1u);
+    const DrawVertex* w = &overlay.vertices()[0];
+    EXPECT_FLOAT_EQ(w[0].x, 400 * r.fx0);
+    EXPECT_FLOAT_EQ(w[0].y, 200 * r.fy0);
+    EXPECT_FLOAT_EQ(w[2].x, 400 * r.fx1);
+    EXPECT_FLOAT_EQ(w[2].y, 200 * r.fy1);
+    EXPECT_FLOAT_EQ(w[2].u, r.uv.u1);
+}
+
 TEST_F(SceneDrawerTest, UnknownSpritesDrawTheMissingBox) {
     auto* s = Sprite("odd", {0, 0}, 0, 1);
     s->sprite = "no such sprite";
@@ -375,7 +415,22 @@ TEST(ArtAtlasTest, PacksEveryEntryApartInsideThePage) {
         ASSERT_TRUE(atlas.Has(e.name)) << e.name;
         const ArtRegion& r = atlas.Region(e.name);
         EXPECT_EQ(r.entry, &e);
-        EXPECT_GE(r.width, static_cast<int>(e.width * atlas.scale()));
+        // The region is the box trimmed to the drawing: inside the box, around all it draws
+        // there, its pixels as many as its part of the box takes at the atlas's scale.
+        const float bx0 = -e.pivotX * e.width, bx1 = (1 - e.pivotX) * e.width;
+        const float by0 = -e.pivotY * e.height, by1 = (1 - e.pivotY) * e.height;
+        EXPECT_TRUE(bx0 <= r.x0 && r.x0 < r.x1 && r.x1 <= bx1) << e.name;
+        EXPECT_TRUE(by0 <= r.y0 && r.y0 < r.y1 && r.y1 <= by1) << e.name;
+        DrawList drawn;
+        e.draw(art::Pen(drawn, DrawKey{}));
+        for (const DrawVertex& v : drawn.vertices()) {
+            EXPECT_LE(r.x0, std::max(v.x, bx0)) << e.name;
+            EXPECT_GE(r.x1, std::min(v.x, bx1)) << e.name;
+            EXPECT_LE(r.y0, std::max(v.y, by0)) << e.name;
+            EXPECT_GE(r.y1, std::min(v.y, by1)) << e.name;
+        }
+        EXPECT_NEAR(r.width, (r.x1 - r.x0) * atlas.scale(), 1.0f) << e.name;
+        EXPECT_NEAR(r.fx1 - r.fx0, (r.x1 - r.x0) / e.width, 1e-5f) << e.name;
         regions.push_back(&r);
     }
     EXPECT_EQ(&atlas.Region("no such sprite"), &atlas.MissingRegion());
