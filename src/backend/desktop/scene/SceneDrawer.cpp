@@ -382,16 +382,15 @@ void SceneDrawer::AddClipped(DrawList& list, float x0, float y0, float x1, float
 
 void SceneDrawer::SyncGlyphs() {
     for (const AtlasDirtyRegion& d : glyphs_.TakeDirtyRegions()) {
-        const int size = glyphs_.PageSize();
-        const auto& pixels = glyphs_.PagePixels(d.page);
         const auto page = static_cast<std::size_t>(d.page);
         if (pages_.size() <= page) pages_.resize(page + 1, 0);
-        if (pages_[page] == 0 || d.newPage) {
-            pages_[page] = textures_.create ? textures_.create(size, pixels.data()) : 0;
-        } else if (textures_.update) {
-            textures_.update(pages_[page], d.rect.y, d.rect.height, size,
-                             pixels.data() + static_cast<std::size_t>(d.rect.y) *
-                                                 static_cast<std::size_t>(size));
+        if (d.newPage) {
+            // Zeros only while the texture is made: the page's pixels are kept nowhere else.
+            const int size = glyphs_.PageSize();
+            const std::vector<std::uint8_t> empty(static_cast<std::size_t>(size) * static_cast<std::size_t>(size), 0);
+            pages_[page] = textures_.create ? textures_.create(size, empty.data()) : 0;
+        } else if (textures_.update && pages_[page] != 0) {
+            textures_.update(pages_[page], d.rect.x, d.rect.y, d.rect.width, d.rect.height, d.pixels.data());
         }
     }
 }

@@ -60,10 +60,10 @@ namespace backend {
 
 // Where glyph pages go: the GL renderer's textures in the game, nothing in a benchmark.
 struct GlyphTextures {
-    // A new page (single channel, size x size, rows as the glyph atlas keeps them).
+    // A new page (single channel, size x size, all zero).
     std::function<TextureId(int size, const std::uint8_t* pixels)> create;
-    // Rows [y, y + rows) of a page changed; `pixels` points at row y.
-    std::function<void(TextureId page, int y, int rows, int size, const std::uint8_t* pixels)>
+    // A glyph's rectangle of a page, `width` bytes a row.
+    std::function<void(TextureId page, int x, int y, int width, int height, const std::uint8_t* pixels)>
         update;
 };
 

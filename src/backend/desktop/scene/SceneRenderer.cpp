@@ -39,9 +39,8 @@ bool SceneRenderer::Initialise(std::string* error) {
     pages.create = [this](int size, const std::uint8_t* pixels) {
         return gl_.CreateTexture(size, size, TextureFormat::Alpha8, pixels);
     };
-    pages.update = [this](TextureId page, int y, int rows, int size, const std::uint8_t* pixels) {
-        gl_.UpdateTexture(page, 0, y, size, rows, pixels);
-    };
+    pages.update = [this](TextureId page, int x, int y, int width, int height,
+                          const std::uint8_t* pixels) { gl_.UpdateTexture(page, x, y, width, height, pixels); };
     drawer_ = std::make_unique<SceneDrawer>(art_, *layout_, *glyphs_, std::move(pages));
     gl_.SetSceneDrawer([this](const engine::Scene& scene, const engine::Camera& camera,
                               DrawList& list) {

@@ -73,13 +73,13 @@ AtlasGlyph GlyphAtlas::Rasterise(const Key& key) {
                              " does not fit a page of " + std::to_string(pageSize_));
         return out;
     }
-    Page& target = pages_[static_cast<std::size_t>(page)];
-    for (int row = 0; row < height; ++row) {
-        const unsigned char* src = bitmap.buffer + static_cast<std::ptrdiff_t>(row) * bitmap.pitch;
-        std::memcpy(&target.pixels[static_cast<std::size_t>(y + row) * static_cast<std::size_t>(pageSize_) +
-                                   static_cast<std::size_t>(x)],
-                    src, static_cast<std::size_t>(width));
-    }
+    AtlasDirtyRegion upload{page, AtlasRect{x, y, width, height}, false, {}};
+    upload.pixels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    for (int row = 0; row < height; ++row)
+        std::memcpy(&upload.pixels[static_cast<std::size_t>(row) * static_cast<std::size_t>(width)],
+                    bitmap.buffer + static_cast<std::ptrdiff_t>(row) * bitmap.pitch,
+                    static_cast<std::size_t>(width));
+    pending_.push_back(std::move(upload));
     out.page = page;
     out.rect = AtlasRect{x, y, width, height};
     const float size = static_cast<float>(pageSize_);
@@ -87,7 +87,6 @@ AtlasGlyph GlyphAtlas::Rasterise(const Key& key) {
     out.v0 = static_cast<float>(y) / size;
     out.u1 = static_cast<float>(x + width) / size;
     out.v1 = static_cast<float>(y + height) / size;
-    MarkDirty(target, out.rect);
     return out;
 }
 
@@ -113,9 +112,9 @@ bool GlyphAtlas::Place(int width, int height, int& pageIndex, int& x, int& y) {
     if (!best || (wasteful && canOpen())) {
         if (!canOpen()) {
             Page page;
-            page.pixels.assign(static_cast<std::size_t>(pageSize_) * static_cast<std::size_t>(pageSize_), 0);
             page.nextY = padding_;
             pages_.push_back(std::move(page));
+            pending_.push_back({static_cast<int>(pages_.size()) - 1, AtlasRect{0, 0, pageSize_, pageSize_}, true, {}});
         }
         Page& last = pages_.back();
         last.shelves.push_back(Shelf{last.nextY, h, padding_});
@@ -130,34 +129,9 @@ bool GlyphAtlas::Place(int width, int height, int& pageIndex, int& x, int& y) {
     return true;
 }
 
-void GlyphAtlas::MarkDirty(Page& page, const AtlasRect& rect) {
-    if (!page.dirty) {
-        page.dirty = true;
-        page.dirtyRect = rect;
-        return;
-    }
-    AtlasRect& d = page.dirtyRect;
-    const int x1 = std::max(d.x + d.width, rect.x + rect.width);
-    const int y1 = std::max(d.y + d.height, rect.y + rect.height);
-    d.x = std::min(d.x, rect.x);
-    d.y = std::min(d.y, rect.y);
-    d.width = x1 - d.x;
-    d.height = y1 - d.y;
-}
-
 std::vector<AtlasDirtyRegion> GlyphAtlas::TakeDirtyRegions() {
     std::vector<AtlasDirtyRegion> regions;
-    for (std::size_t p = 0; p < pages_.size(); ++p) {
-        Page& page = pages_[p];
-        if (!page.dirty && !page.created) continue;
-        AtlasDirtyRegion region;
-        region.page = static_cast<int>(p);
-        region.newPage = page.created;
-        region.rect = page.created ? AtlasRect{0, 0, pageSize_, pageSize_} : page.dirtyRect;
-        regions.push_back(region);
-        page.dirty = false;
-        page.created = false;
-    }
+    regions.swap(pending_);
     return regions;
 }
 

@@ -1,8 +1,9 @@
 #pragma once
-// Glyph bitmaps rasterised by FreeType into single-channel (alpha) atlas pages in
-// CPU memory, packed in shelves. A page never changes size, so texture coordinates
-// handed out stay valid; a full atlas starts a new page. The renderer uploads the
-// regions TakeDirtyRegions reports.
+// Glyph bitmaps rasterised by FreeType into single-channel (alpha) atlas pages, packed in
+// shelves. A page never changes size, so texture coordinates handed out stay valid; a full
+// atlas starts a new page. The pages live only in the renderer's textures: the atlas keeps
+// each new glyph's bitmap until TakeDirtyRegions hands it over for upload, and no copy of a
+// page after that.
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
@@ -30,7 +31,9 @@ struct AtlasGlyph {
 struct AtlasDirtyRegion {
     int page = 0;
     AtlasRect rect;
-    bool newPage = false;  // the texture has to be created first
+    bool newPage = false;  // the texture has to be created first (empty: all zero)
+    // Glyph regions: the bitmap, rect.width bytes a row, from row rect.y up. Empty for a new page.
+    std::vector<std::uint8_t> pixels;
 };
 
 class GlyphAtlas {
@@ -47,8 +50,7 @@ public:
 
     int PageSize() const { return pageSize_; }
     int PageCount() const { return static_cast<int>(pages_.size()); }
-    const std::vector<std::uint8_t>& PagePixels(int page) const { return pages_.at(static_cast<std::size_t>(page)).pixels; }
-    // Regions written since the last call, at most one (their union) per page.
+    // What was added since the last call, in order: each new page, then each glyph placed.
     std::vector<AtlasDirtyRegion> TakeDirtyRegions();
 
     std::size_t CachedCount() const { return cache_.size(); }
@@ -61,12 +63,8 @@ private:
         int x = 0;  // next free column
     };
     struct Page {
-        std::vector<std::uint8_t> pixels;
         std::vector<Shelf> shelves;
         int nextY = 0;
-        bool dirty = false;
-        bool created = true;
-        AtlasRect dirtyRect;
     };
     struct Key {
         int font;
@@ -83,12 +81,12 @@ private:
 
     AtlasGlyph Rasterise(const Key& key);
     bool Place(int width, int height, int& page, int& x, int& y);
-    void MarkDirty(Page& page, const AtlasRect& rect);
 
     FontSet& fonts_;
     int pageSize_;
     int padding_;
     std::vector<Page> pages_;
+    std::vector<AtlasDirtyRegion> pending_;
     std::unordered_map<Key, AtlasGlyph, KeyHash> cache_;
     std::size_t rasterised_ = 0;
     std::vector<int> faceSize_;  // pixel size last set on each FreeType face

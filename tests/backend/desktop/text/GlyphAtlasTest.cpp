@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <set>
 #include <tuple>
 
@@ -75,15 +77,22 @@ TEST(GlyphAtlasTest, PacksHundredsOfGlyphsWithoutOverlapAndReusesThem) {
                 ASSERT_FALSE(Overlap(placed[i]->rect, placed[j]->rect)) << i << " and " << j;
             }
 
-    // The bitmaps really were copied in: every placed glyph has ink.
-    for (const AtlasGlyph* a : placed) {
-        const auto& pixels = atlas.PagePixels(a->page);
-        int ink = 0;
-        for (int y = a->rect.y; y < a->rect.y + a->rect.height; ++y)
-            for (int x = a->rect.x; x < a->rect.x + a->rect.width; ++x)
-                ink += pixels[static_cast<std::size_t>(y * atlas.PageSize() + x)] != 0;
-        EXPECT_GT(ink, 0);
+    // The bitmaps really were handed over: every placed glyph comes with its ink, once, after
+    // its page.
+    const auto uploads = atlas.TakeDirtyRegions();
+    std::vector<bool> pageMade(static_cast<std::size_t>(atlas.PageCount()), false);
+    std::size_t glyphUploads = 0;
+    for (const AtlasDirtyRegion& u : uploads) {
+        if (u.newPage) {
+            pageMade[static_cast<std::size_t>(u.page)] = true;
+            continue;
+        }
+        ASSERT_TRUE(pageMade[static_cast<std::size_t>(u.page)]);
+        ASSERT_EQ(u.pixels.size(), static_cast<std::size_t>(u.rect.width) * u.rect.height);
+        EXPECT_GT(std::count_if(u.pixels.begin(), u.pixels.end(), [](std::uint8_t p) { return p != 0; }), 0);
+        ++glyphUploads;
     }
+    EXPECT_EQ(glyphUploads, placed.size());
 
     // A second pass finds everything cached: nothing is rasterised again, nothing moves.
     const std::size_t rasterised = atlas.RasterisedCount();
@@ -95,18 +104,19 @@ TEST(GlyphAtlasTest, PacksHundredsOfGlyphsWithoutOverlapAndReusesThem) {
     EXPECT_EQ(placed.front()->page, first.page);
 }
 
-TEST(GlyphAtlasTest, ReportsDirtyRegionsOncePerPage) {
+TEST(GlyphAtlasTest, HandsOverEachNewGlyphOnceAfterItsPage) {
     TextShaper shaper(GameFonts());
     GlyphAtlas atlas(GameFonts(), 512, 1);
     EXPECT_TRUE(atlas.TakeDirtyRegions().empty());
     const ShapedLine warehouse = shaper.Shape("Warehouse", ShapeOptions{});
     for (const ShapedGlyph& g : warehouse.glyphs) atlas.Get(g.font, g.glyph, 24);
     auto regions = atlas.TakeDirtyRegions();
-    ASSERT_EQ(regions.size(), 1u);
-    EXPECT_TRUE(regions[0].newPage);  // the texture must be created whole first
+    ASSERT_GT(regions.size(), 1u);
+    EXPECT_TRUE(regions[0].newPage);  // the texture must be made first
+    EXPECT_TRUE(regions[0].pixels.empty());
     EXPECT_TRUE(atlas.TakeDirtyRegions().empty());
 
-    // New glyphs on an existing page: only the region covering them.
+    // New glyphs on an existing page: exactly their rectangles, with their bitmaps.
     const ShapedLine bank = shaper.Shape("Bank 42", ShapeOptions{});
     std::vector<AtlasRect> added;
     for (const ShapedGlyph& g : bank.glyphs) {
@@ -116,12 +126,15 @@ TEST(GlyphAtlasTest, ReportsDirtyRegionsOncePerPage) {
     }
     ASSERT_FALSE(added.empty());
     regions = atlas.TakeDirtyRegions();
-    ASSERT_EQ(regions.size(), 1u);
-    EXPECT_FALSE(regions[0].newPage);
-    for (const AtlasRect& r : added) EXPECT_TRUE(Inside(r, regions[0].rect));
-    EXPECT_LT(regions[0].rect.width * regions[0].rect.height, 512 * 512 / 4);
+    ASSERT_EQ(regions.size(), added.size());
+    for (std::size_t i = 0; i < added.size(); ++i) {
+        EXPECT_FALSE(regions[i].newPage);
+        EXPECT_EQ(regions[i].rect.x, added[i].x);
+        EXPECT_EQ(regions[i].rect.y, added[i].y);
+        EXPECT_EQ(regions[i].pixels.size(), static_cast<std::size_t>(added[i].width) * added[i].height);
+    }
 
-    // Cached glyphs write nothing.
+    // Cached glyphs hand over nothing.
     for (const ShapedGlyph& g : bank.glyphs) atlas.Get(g.font, g.glyph, 24);
     EXPECT_TRUE(atlas.TakeDirtyRegions().empty());
 }
