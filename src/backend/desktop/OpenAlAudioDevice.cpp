@@ -97,6 +97,9 @@ struct OpenAlAudioDevice::Impl {
             return 0;
         }
         buffers.emplace(clip->id(), Buffer{id, clip});
+        // OpenAL holds its own copy now; the float samples would be a second one (the music
+        // alone is 1.7 MB of them).
+        clip->ReleaseRendered();
         return id;
     }
 };

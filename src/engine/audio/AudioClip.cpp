@@ -39,20 +39,27 @@ AudioClip::AudioClip(std::string name, int sampleRate, std::size_t sampleCount, 
       id_(nextClipId.fetch_add(1)),
       render_(std::move(render)) {}
 
-bool AudioClip::rendered() const { return !render_ || done_; }
+bool AudioClip::rendered() const { return !render_ || done_.load(std::memory_order_acquire); }
 
 void AudioClip::EnsureRendered() const {
+    if (!render_ || done_.load(std::memory_order_acquire)) return;
+    std::lock_guard<std::mutex> lock(renderLock_);
+    if (done_.load(std::memory_order_relaxed)) return;
+    floats_ = render_();
+    if (floats_.size() != count_) {
+        Log::Error("AudioClip \"" + name_ + "\": rendered " + std::to_string(floats_.size()) +
+                   " samples for " + std::to_string(count_) + "; cut or padded with silence");
+        floats_.resize(count_, 0.0f);
+    }
+    Sanitize();
+    done_.store(true, std::memory_order_release);
+}
+
+void AudioClip::ReleaseRendered() const {
     if (!render_) return;
-    std::call_once(renderOnce_, [this] {
-        floats_ = render_();
-        if (floats_.size() != count_) {
-            Log::Error("AudioClip \"" + name_ + "\": rendered " + std::to_string(floats_.size()) +
-                       " samples for " + std::to_string(count_) + "; cut or padded with silence");
-            floats_.resize(count_, 0.0f);
-        }
-        Sanitize();
-        done_ = true;
-    });
+    std::lock_guard<std::mutex> lock(renderLock_);
+    done_.store(false, std::memory_order_relaxed);
+    std::vector<float>().swap(floats_);
 }
 
 void AudioClip::Sanitize() const {

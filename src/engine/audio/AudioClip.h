@@ -1,5 +1,6 @@
 #pragma once
 // A mono sound held in memory: either float samples in [-1, 1] or 16-bit PCM.
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -42,8 +43,13 @@ public:
     float SampleAt(std::size_t i) const;
     // All samples as 16-bit PCM (float samples are clamped and rounded).
     std::vector<std::int16_t> ToPcm16() const;
-    // Whether the samples exist yet (false only for a render-on-use clip not used so far).
+    // Whether the samples exist yet (false only for a render-on-use clip not used so far, or
+    // released since).
     bool rendered() const;
+    // A render-on-use clip gives its samples back (a device that copied them into its own
+    // buffer needs them no more); they are made again, the same, if asked for. Spans taken
+    // from floatSamples() before are invalid after. Nothing for a clip given its samples.
+    void ReleaseRendered() const;
 
 private:
     void EnsureRendered() const;
@@ -56,9 +62,9 @@ private:
     std::vector<std::int16_t> pcm16_;
     std::size_t count_;
     std::uint64_t id_;
-    Render render_;  // empty once rendered, or for a clip given its samples
-    mutable std::once_flag renderOnce_;
-    mutable bool done_ = false;
+    Render render_;  // empty for a clip given its samples
+    mutable std::mutex renderLock_;
+    mutable std::atomic<bool> done_{false};
 };
 
 }  // namespace engine

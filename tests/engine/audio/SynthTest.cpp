@@ -82,6 +82,17 @@ TEST(Synth, ClipsRenderOnFirstUseAtTheLengthKnownBefore) {
     }
     EXPECT_TRUE(log.sink().entries.empty());
 
+    // Given back after use (a device copied them), the samples come again the same.
+    const auto music = clips.back();
+    const std::vector<float> first(music->floatSamples().begin(), music->floatSamples().end());
+    music->ReleaseRendered();
+    EXPECT_FALSE(music->rendered());
+    EXPECT_TRUE(std::equal(first.begin(), first.end(), music->floatSamples().begin(),
+                           music->floatSamples().end()));
+    const AudioClip given("given", 1000, std::vector<float>{0.25f});
+    given.ReleaseRendered();  // its own samples stay
+    EXPECT_EQ(given.SampleAt(0), 0.25f);
+
     const AudioClip shortRender("short", 1000, 4, [] { return std::vector<float>{0.5f, NAN}; });
     EXPECT_EQ(shortRender.ToPcm16().size(), 4u);
     EXPECT_EQ(shortRender.SampleAt(1), 0.0f);  // not finite: silenced
