@@ -79,8 +79,7 @@ unsigned ProgramCache::Load(const std::string& file) {
     glProgramBinary(p, format, bytes.data() + offset, static_cast<GLsizei>(bytes.size() - offset));
     GLint ok = 0;
     glGetProgramiv(p, GL_LINK_STATUS, &ok);
-    while (glGetError() != GL_NO_ERROR) {
-    }  // a refused format is an error as well as a failed link
+    glGetError();  // a refused format is an error as well as a failed link
     if (!ok) {
         // Another driver build, or bytes the driver's own check refuses.
         engine::Log::Info("program cache: the driver refuses " + file + "; compiling the program again");

@@ -30,8 +30,8 @@ struct Box {
 };
 
 // Free rectangles of a page (the maximal empty boxes, overlapping one another). Each box goes
-// where its top edge ends lowest, then leftmost: the page fills from the bottom up, so its
-// height is what the packing needed. Far tighter than shelves for art of mixed shapes.
+// as low as it fits, then as far left: the page fills from the bottom up, so its height is
+// what the packing needed. Far tighter than shelves for art of mixed shapes.
 class FreeBoxes {
   public:
     FreeBoxes(int width, int height) : free_{{0, 0, width, height}} {}
@@ -40,9 +40,7 @@ class FreeBoxes {
         const Box* best = nullptr;
         for (const Box& f : free_) {
             if (f.width < width || f.height < height) continue;
-            if (!best || f.y + height < best->y + height ||
-                (f.y == best->y && f.x < best->x))
-                best = &f;
+            if (!best || f.y < best->y || (f.y == best->y && f.x < best->x)) best = &f;
         }
         if (!best) return false;
         const Box used{best->x, best->y, width, height};
