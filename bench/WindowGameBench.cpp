@@ -4,7 +4,9 @@
 //                          and 30 draw calls (the batches are the draw calls). /0 through the
 //                          game's camera, /1 with the whole row of floors in view (nothing culled).
 //   BM_PlayResidentMemory  resident memory of the window game after 300 frames, the start city
-//                          and the full one, each in its own process (budget 200 MB).
+//                          and the full one, each in its own process (aim 110 MB). The GL
+//                          programs come from the user's cache once a start has linked them;
+//                          the first start after a driver change compiles, about 7 MB more.
 //   BM_PlayFullCityFrame   a whole frame in the window (game, draw lists, GL submission), with
 //                          the fragments shaded per frame in screens; /1 without the static
 //                          layer. Pin it to two cores (taskset -c 0,1) for the 60 fps aim.
