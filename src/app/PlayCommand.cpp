@@ -138,21 +138,21 @@ std::optional<PlayOptions> ParsePlayArgs(const std::vector<std::string>& args, s
     return o;
 }
 
-std::optional<std::string> DefaultDataDir() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg == '/')
+namespace {
+// The game's directory under an XDG base directory: the variable when it is absolute, else
+// the usual place under HOME.
+std::optional<std::string> XdgDir(const char* variable, const char* underHome) {
+    if (const char* xdg = std::getenv(variable); xdg && *xdg == '/')
         return std::string(xdg) + "/burgercity";
     if (const char* home = std::getenv("HOME"); home && *home)
-        return std::string(home) + "/.local/share/burgercity";
+        return std::string(home) + underHome + "/burgercity";
     return std::nullopt;
 }
+}  // namespace
 
-std::optional<std::string> DefaultCacheDir() {
-    if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg && *xdg == '/')
-        return std::string(xdg) + "/burgercity";
-    if (const char* home = std::getenv("HOME"); home && *home)
-        return std::string(home) + "/.cache/burgercity";
-    return std::nullopt;
-}
+std::optional<std::string> DefaultDataDir() { return XdgDir("XDG_DATA_HOME", "/.local/share"); }
+
+std::optional<std::string> DefaultCacheDir() { return XdgDir("XDG_CACHE_HOME", "/.cache"); }
 
 int RunPlay(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     std::string error;
