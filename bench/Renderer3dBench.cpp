@@ -22,7 +22,6 @@
 #include "FullCity.h"
 #include "OfflineDrawer.h"
 #include "PlayFrames.h"
-#include "XvfbServer.h"
 #include "app/PlaySession.h"
 #include "app/SimRunner.h"
 #include "backend/desktop/scene/ArtAtlas.h"
@@ -93,31 +92,10 @@ void BM_SceneDraw3dFullCity(benchmark::State& state) {
 }
 BENCHMARK(BM_SceneDraw3dFullCity)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
-bool EnsureDisplay(benchmark::State& state) {
-    static std::unique_ptr<testsupport::XvfbServer> server;
-    static std::string why;
-    const char* d = std::getenv("DISPLAY");
-    if ((d && *d) || server) return true;
-    server = std::make_unique<testsupport::XvfbServer>();
-    if (server->Start(&why)) return true;
-    server.reset();
-    state.SkipWithError(("no display: " + why).c_str());
-    return false;
-}
-
 void BM_PlayFullCityFps(benchmark::State& state) {
-    if (!EnsureDisplay(state)) return;
-    const fs::path dir = fs::temp_directory_path() / ("bc-bench-fps-" + std::to_string(getpid()));
-    app::PlayOptions options;
-    options.is3d = state.range(0) == 1;
-    options.frames = 1;  // scripted: the virtual clock, no sound
-    options.dataDir = dir.string();
-    app::PlaySession session(options);
-    std::string error;
-    if (session.Start(error) != app::PlaySession::StartResult::Started) {
-        state.SkipWithError(error.c_str());
-        return;
-    }
+    bench::ScriptedPlay play("fps", state.range(0) == 1);
+    if (!play.Start(state)) return;
+    app::PlaySession& session = play.session();
     bench::GrowFullCity([&](int frames) { bench::PlayFrames(session, frames); });
     const auto t0 = Clock::now();
     std::int64_t frames = 0;
@@ -130,8 +108,6 @@ void BM_PlayFullCityFps(benchmark::State& state) {
     const double seconds = std::chrono::duration<double>(Clock::now() - t0).count();
     state.counters["fps"] = seconds > 0 ? static_cast<double>(frames) / seconds : 0;
     state.counters["draw_calls"] = session.renderer().lastFrameDrawCalls();
-    session.End();
-    fs::remove_all(dir);
 }
 BENCHMARK(BM_PlayFullCityFps)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 

@@ -35,7 +35,6 @@
 #include "FullCity.h"
 #include "OfflineDrawer.h"
 #include "PlayFrames.h"
-#include "XvfbServer.h"
 #include "app/PlaySession.h"
 #include "app/SimRunner.h"
 #include "backend/desktop/scene/ArtAtlas.h"
@@ -62,23 +61,8 @@ double ResidentMegabytes() {
            (1024.0 * 1024.0);
 }
 
-// A display for the window benchmarks: the one given, else a private Xvfb for the program's life.
-bool EnsureDisplay(benchmark::State& state) {
-    static std::unique_ptr<testsupport::XvfbServer> server;
-    static std::string why;
-    const char* d = std::getenv("DISPLAY");
-    if ((d && *d) || server) return true;
-    server = std::make_unique<testsupport::XvfbServer>();
-    if (server->Start(&why)) return true;
-    server.reset();
-    state.SkipWithError(("no display: " + why).c_str());
-    return false;
-}
-
-fs::path ScratchDir(const char* name) {
-    return fs::temp_directory_path() /
-           (std::string("bc-bench-") + name + "-" + std::to_string(getpid()));
-}
+using bench::EnsureDisplay;
+using bench::ScratchDir;
 
 void BM_SceneDrawFullCity(benchmark::State& state) {
     std::ostringstream out, err;
@@ -147,20 +131,16 @@ double FullCityGrowthMegabytes() {
         close(fds[0]);
         double rss = -1;
         {
-            const fs::path dir = ScratchDir("fullrss");
-            app::PlayOptions options;
-            options.frames = 1;
-            options.dataDir = dir.string();
-            app::PlaySession session(options);
+            bench::ScriptedPlay play("fullrss");
             std::string error;
-            if (session.Start(error) == app::PlaySession::StartResult::Started) {
+            if (play.Start(error)) {
+                app::PlaySession& session = play.session();
                 bench::PlayFrames(session, 300);
                 const double startCity = ResidentMegabytes();
                 bench::GrowFullCity([&](int frames) { bench::PlayFrames(session, frames); });
                 bench::PlayFrames(session, 300);
                 rss = ResidentMegabytes() - startCity;
             }
-            fs::remove_all(dir);
         }
         (void)!write(fds[1], &rss, sizeof rss);
         _exit(0);
@@ -202,17 +182,9 @@ void BM_PlayResidentMemory(benchmark::State& state) {
 }
 BENCHMARK(BM_PlayResidentMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 void BM_PlayFullCityFrame(benchmark::State& state) {
-    if (!EnsureDisplay(state)) return;
-    const fs::path dir = ScratchDir("frame");
-    app::PlayOptions options;
-    options.frames = 1;  // scripted: the virtual clock, no sound
-    options.dataDir = dir.string();
-    app::PlaySession session(options);
-    std::string error;
-    if (session.Start(error) != app::PlaySession::StartResult::Started) {
-        state.SkipWithError(error.c_str());
-        return;
-    }
+    bench::ScriptedPlay play("frame");
+    if (!play.Start(state)) return;
+    app::PlaySession& session = play.session();
     bench::GrowFullCity([&](int frames) { bench::PlayFrames(session, frames); });
     bench::PlayFrames(session, 300);
     backend::GlRenderer& gl = session.renderer().gl();
@@ -238,24 +210,14 @@ void BM_PlayFullCityFrame(benchmark::State& state) {
     }
     gl.SetCountShadedPixels(false);
     state.counters["shaded_screens"] = shaded / kCounted;
-    session.End();
-    fs::remove_all(dir);
 }
 // 0: as the game draws (the static layer on); 1: every item drawn every frame.
 BENCHMARK(BM_PlayFullCityFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_PlayWindowOpenFrame(benchmark::State& state) {
-    if (!EnsureDisplay(state)) return;
-    const fs::path dir = ScratchDir("window");
-    app::PlayOptions options;
-    options.frames = 1;
-    options.dataDir = dir.string();
-    app::PlaySession session(options);
-    std::string error;
-    if (session.Start(error) != app::PlaySession::StartResult::Started) {
-        state.SkipWithError(error.c_str());
-        return;
-    }
+    bench::ScriptedPlay play("window");
+    if (!play.Start(state)) return;
+    app::PlaySession& session = play.session();
     bench::GrowFullCity([&](int frames) { bench::PlayFrames(session, frames); });
     auto* menu = game::MainMenuController::Instance;
     if (!menu) {
@@ -283,8 +245,6 @@ void BM_PlayWindowOpenFrame(benchmark::State& state) {
     state.counters["closed_ms"] = closed / n * 1e3;
     state.counters["open_ms"] = open / n * 1e3;
     state.counters["open_over_closed"] = open / closed;
-    session.End();
-    fs::remove_all(dir);
 }
 BENCHMARK(BM_PlayWindowOpenFrame)->UseManualTime()->Iterations(40)->Unit(benchmark::kMillisecond);
 
@@ -292,27 +252,22 @@ void BM_StartToFirstFrame(benchmark::State& state) {
     if (!EnsureDisplay(state)) return;
     double first = -1;
     for (auto _ : state) {
-        const fs::path dir = ScratchDir("start");
-        app::PlayOptions options;
-        options.frames = 1;
-        options.dataDir = dir.string();
         const auto t0 = Clock::now();
         {
-            app::PlaySession session(options);
+            bench::ScriptedPlay play("start");
             std::string error;
-            if (session.Start(error) != app::PlaySession::StartResult::Started) {
+            if (!play.Start(error)) {
                 state.SkipWithError(error.c_str());
                 break;
             }
+            app::PlaySession& session = play.session();
             session.Frame();
             benchmark::DoNotOptimize(session.Capture());  // waits until the frame is drawn
             session.Present();
             const double ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
             if (first < 0) first = ms;
             state.SetIterationTime(ms / 1000.0);
-            session.End();
         }
-        fs::remove_all(dir);
     }
     state.counters["first_run_ms"] = first;
 }
