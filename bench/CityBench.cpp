@@ -80,12 +80,13 @@ void BM_FullCityFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_FullCityFrame)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
-void BM_SimGameHourOfFullCity(benchmark::State& state) {
+// One game hour of the city `prepare` builds from the started game, timed without the build.
+void GameHour(benchmark::State& state, void (*prepare)(app::SimRunner&)) {
     for (auto _ : state) {
         state.PauseTiming();
         std::ostringstream out, err;
         app::SimRunner sim(out, err);
-        GrowFullCity(sim);
+        prepare(sim);
         state.ResumeTiming();
         const auto t0 = Clock::now();
         sim.RunFrames(30 * 3600);
@@ -94,22 +95,13 @@ void BM_SimGameHourOfFullCity(benchmark::State& state) {
         state.counters["speedup"] = 3600.0 / wall;
     }
 }
+
+void BM_SimGameHourOfFullCity(benchmark::State& state) { GameHour(state, GrowFullCity); }
 BENCHMARK(BM_SimGameHourOfFullCity)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // A fresh city (floor 1, nobody tapping) for a game hour: what an idle city costs.
 void BM_SimGameHourOfFreshCity(benchmark::State& state) {
-    for (auto _ : state) {
-        state.PauseTiming();
-        std::ostringstream out, err;
-        app::SimRunner sim(out, err);
-        sim.EnsureStarted();
-        state.ResumeTiming();
-        const auto t0 = Clock::now();
-        sim.RunFrames(30 * 3600);
-        const double wall = std::chrono::duration<double>(Clock::now() - t0).count();
-        state.counters["wall_s"] = wall;
-        state.counters["speedup"] = 3600.0 / wall;
-    }
+    GameHour(state, [](app::SimRunner& sim) { sim.EnsureStarted(); });
 }
 BENCHMARK(BM_SimGameHourOfFreshCity)->Iterations(3)->Unit(benchmark::kMillisecond);
 
