@@ -51,43 +51,69 @@ bool Fits(const tinygltf::Accessor& a, const tinygltf::BufferView& v, std::size_
     return a.count - 1 <= (v.byteLength - element - a.byteOffset) / stride;
 }
 
-// Reads `width` floats per element of an accessor (normalised integers become 0..1).
-bool ReadFloats(const tinygltf::Model& g, int index, int width, std::vector<float>& out,
-                std::string* error) {
+// An accessor's elements, bounds-checked: the first at `first`, one every `stride` bytes,
+// components of `size` bytes.
+struct Elements {
+    const tinygltf::Accessor* accessor = nullptr;
+    const unsigned char* first = nullptr;
+    std::size_t stride = 0;
+    int size = 0;
+};
+
+// Finds accessor `index` and checks that `components` components of each element lie inside
+// its buffer; `what` names it in the error ("an accessor", "an index accessor").
+bool Locate(const tinygltf::Model& g, int index, int components, const std::string& what,
+            Elements& out, std::string* error) {
     if (index < 0 || static_cast<std::size_t>(index) >= g.accessors.size()) {
-        *error = "an accessor index is out of range";
+        *error = what + " is out of range";
         return false;
     }
     const tinygltf::Accessor& a = g.accessors[static_cast<std::size_t>(index)];
-    const int comps = tinygltf::GetNumComponentsInType(static_cast<std::uint32_t>(a.type));
-    if (a.bufferView < 0 || static_cast<std::size_t>(a.bufferView) >= g.bufferViews.size() ||
-        comps < width) {
-        *error = "an accessor has no data or too few components";
+    if (a.bufferView < 0 || static_cast<std::size_t>(a.bufferView) >= g.bufferViews.size()) {
+        *error = what + " has no data";
         return false;
     }
     const tinygltf::BufferView& v = g.bufferViews[static_cast<std::size_t>(a.bufferView)];
     if (v.buffer < 0 || static_cast<std::size_t>(v.buffer) >= g.buffers.size()) {
-        *error = "a buffer view names no buffer";
+        *error = what + "'s buffer view names no buffer";
         return false;
     }
     const auto& data = g.buffers[static_cast<std::size_t>(v.buffer)].data;
     const int size = tinygltf::GetComponentSizeInBytes(static_cast<std::uint32_t>(a.componentType));
     const int stride = a.ByteStride(v);
     if (size <= 0 || stride <= 0) {
-        *error = "an accessor has an unknown component type";
+        *error = what + " has an unknown component type";
         return false;
     }
-    const std::size_t start = v.byteOffset + a.byteOffset;
     if (!Fits(a, v, data.size(), static_cast<std::size_t>(stride),
-              static_cast<std::size_t>(comps * size))) {
-        *error = "an accessor reaches past its buffer";
+              static_cast<std::size_t>(components * size))) {
+        *error = what + " reaches past its buffer";
         return false;
     }
+    out = {&a, data.data() + v.byteOffset + a.byteOffset, static_cast<std::size_t>(stride), size};
+    return true;
+}
+
+// Reads `width` floats per element of an accessor (normalised integers become 0..1).
+bool ReadFloats(const tinygltf::Model& g, int index, int width, std::vector<float>& out,
+                std::string* error) {
+    int components = width;  // the whole element must lie in the buffer, not only what is read
+    if (index >= 0 && static_cast<std::size_t>(index) < g.accessors.size()) {
+        components = tinygltf::GetNumComponentsInType(
+            static_cast<std::uint32_t>(g.accessors[static_cast<std::size_t>(index)].type));
+        if (components < width) {
+            *error = "an accessor has too few components";
+            return false;
+        }
+    }
+    Elements el;
+    if (!Locate(g, index, components, "an accessor", el, error)) return false;
+    const tinygltf::Accessor& a = *el.accessor;
     out.resize(a.count * static_cast<std::size_t>(width));
     for (std::size_t e = 0; e < a.count; ++e) {
-        const unsigned char* p = data.data() + start + e * static_cast<std::size_t>(stride);
+        const unsigned char* p = el.first + e * el.stride;
         for (int c = 0; c < width; ++c) {
-            const unsigned char* q = p + c * size;
+            const unsigned char* q = p + c * el.size;
             float f = 0.0f;
             switch (a.componentType) {
                 case TINYGLTF_COMPONENT_TYPE_FLOAT:
@@ -123,37 +149,15 @@ bool ReadIndices(const tinygltf::Model& g, int index, std::size_t vertexCount,
         for (std::size_t i = 0; i < vertexCount; ++i) out[i] = static_cast<std::uint32_t>(i);
         return true;
     }
-    if (static_cast<std::size_t>(index) >= g.accessors.size()) {
-        *error = "an index accessor is out of range";
-        return false;
-    }
-    const tinygltf::Accessor& a = g.accessors[static_cast<std::size_t>(index)];
-    if (a.bufferView < 0 || static_cast<std::size_t>(a.bufferView) >= g.bufferViews.size()) {
-        *error = "an index accessor has no data";
-        return false;
-    }
-    const tinygltf::BufferView& v = g.bufferViews[static_cast<std::size_t>(a.bufferView)];
-    if (v.buffer < 0 || static_cast<std::size_t>(v.buffer) >= g.buffers.size()) {
-        *error = "an index buffer view names no buffer";
-        return false;
-    }
-    const auto& data = g.buffers[static_cast<std::size_t>(v.buffer)].data;
-    const int size = tinygltf::GetComponentSizeInBytes(static_cast<std::uint32_t>(a.componentType));
-    const int stride = a.ByteStride(v);
-    const std::size_t start = v.byteOffset + a.byteOffset;
-    if (size <= 0 || stride <= 0 ||
-        !Fits(a, v, data.size(), static_cast<std::size_t>(stride),
-              static_cast<std::size_t>(size))) {
-        *error = "the indices reach past their buffer";
-        return false;
-    }
-    out.resize(a.count);
-    for (std::size_t e = 0; e < a.count; ++e) {
-        const unsigned char* p = data.data() + start + e * static_cast<std::size_t>(stride);
+    Elements el;
+    if (!Locate(g, index, 1, "an index accessor", el, error)) return false;
+    out.resize(el.accessor->count);
+    for (std::size_t e = 0; e < out.size(); ++e) {
+        const unsigned char* p = el.first + e * el.stride;
         std::uint32_t i = 0;
-        if (size == 1)
+        if (el.size == 1)
             i = *p;
-        else if (size == 2) {
+        else if (el.size == 2) {
             std::uint16_t u;
             std::memcpy(&u, p, 2);
             i = u;
