@@ -6,7 +6,6 @@
 #include "engine/render/Label.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
-#include "engine/ui/Localization.h"
 #include "game/buildings/AliveCallback.h"
 #include "game/city/CityController.h"
 #include "game/config/Configs.h"
@@ -22,7 +21,6 @@ TimerBuilding::~TimerBuilding() = default;
 
 void TimerBuilding::Inject(engine::Container& container) {
     container.Fill(CooldownManager);
-    if (container.IsBound<engine::Localization>()) container.Fill(localization_);
 }
 
 void TimerBuilding::Init(CityController* c, int floorId, float d) {
@@ -79,22 +77,7 @@ void TimerBuilding::Build() {
     if (!gameObject().IsDestroying()) scene().Destroy(&gameObject());
 }
 
-void TimerBuilding::OnEnable() {
-    if (captionSubscribed_) return;
-    captionSubscribed_ = true;
-    RequestInjection();
-    if (localization_)
-        languageToken_ = localization_->OnLanguageChanged.Subscribe(
-            AliveCallback(this, [](TimerBuilding& t) { t.Localize(); }));
-    Localize();
-}
-
-void TimerBuilding::Localize() {
-    if (txt) txt->text = localization_ ? localization_->Get("Завершить сейчас") : "Завершить сейчас";
-}
-
 void TimerBuilding::OnDestroy() {
-    if (localization_ && languageToken_) localization_->OnLanguageChanged.Unsubscribe(languageToken_);
     if (cooldownItem && CooldownManager) CooldownManager->RemoveCooldown(cooldownItem);
     cooldownItem = nullptr;
 }

@@ -10,7 +10,6 @@
 
 namespace engine {
 class Label;
-class Localization;
 }  // namespace engine
 
 namespace game {
@@ -33,7 +32,7 @@ public:
     engine::Label* timer = nullptr;
     engine::Label* price = nullptr;
     WorldProgressBar* slider = nullptr;
-    engine::Label* txt = nullptr;
+    engine::Label* txt = nullptr;  // the caption, localised by its own LocalizedLabel
 
     ~TimerBuilding() override;
 
@@ -56,15 +55,7 @@ public:
     bool HasFrameHooks() const override { return false; }
 
 protected:
-    void OnEnable() override;
     void OnDestroy() override;
-
-private:
-    void Localize();
-
-    std::shared_ptr<engine::Localization> localization_;
-    std::uint32_t languageToken_ = 0;
-    bool captionSubscribed_ = false;
 };
 
 }  // namespace game

@@ -1,9 +1,7 @@
 #include "game/city/UnlockFloorBtn.h"
 
-#include "engine/di/Container.h"
 #include "engine/render/Label.h"
 #include "engine/scene/Scene.h"
-#include "engine/ui/Localization.h"
 #include "game/buildings/AliveCallback.h"
 #include "game/city/CityController.h"
 #include "game/config/Configs.h"
@@ -59,27 +57,8 @@ void UnlockFloorBtn::OnClick() {
     if (MainMenuController::Instance) MainMenuController::Instance->ShowMessage();
 }
 
-void UnlockFloorBtn::Inject(engine::Container& container) {
-    if (container.IsBound<engine::Localization>()) container.Fill(localization_);
-}
-
-void UnlockFloorBtn::OnEnable() {
-    if (captionSubscribed_) return;
-    captionSubscribed_ = true;
-    RequestInjection();
-    if (localization_)
-        languageToken_ = localization_->OnLanguageChanged.Subscribe(
-            AliveCallback(this, [](UnlockFloorBtn& b) { b.Localize(); }));
-    Localize();
-}
-
-void UnlockFloorBtn::Localize() {
-    if (txt) txt->text = localization_ ? localization_->Get("Новый ресторан") : "Новый ресторан";
-}
-
 void UnlockFloorBtn::OnDestroy() {
     if (PlayerComtext::instance && coinToken_) PlayerComtext::instance->OnChangeCoin.Unsubscribe(coinToken_);
-    if (localization_ && languageToken_) localization_->OnLanguageChanged.Unsubscribe(languageToken_);
 }
 
 }  // namespace game

@@ -3,7 +3,6 @@
 // coins cover it and red otherwise, and the caption "Новый ресторан". A tap on the plot buys.
 #include <memory>
 
-#include "engine/di/Injectable.h"
 #include "engine/render/Color.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
@@ -11,14 +10,13 @@
 
 namespace engine {
 class Label;
-class Localization;
 }  // namespace engine
 
 namespace game {
 
 class CityController;
 
-class UnlockFloorBtn : public engine::Component, public engine::ITapHandler, public engine::Injectable {
+class UnlockFloorBtn : public engine::Component, public engine::ITapHandler {
 public:
     static constexpr engine::Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
     static constexpr engine::Color kRed{1.0f, 0.3f, 0.25f, 1.0f};
@@ -29,12 +27,9 @@ public:
     // The id of the floor this button buys (the current number of floors + 1).
     int maxId = 0;
     engine::Label* unlockPriceLbl = nullptr;
-    engine::Label* txt = nullptr;
+    engine::Label* txt = nullptr;  // the caption, localised by its own LocalizedLabel
 
     ~UnlockFloorBtn() override;
-
-    void Inject(engine::Container& container) override;
-    void OnInject() override {}
 
     void Init(CityController* city, int maxId);
     void OnClick();
@@ -46,18 +41,13 @@ public:
     bool HasFrameHooks() const override { return false; }
 
 protected:
-    void OnEnable() override;
     void OnDestroy() override;
 
 private:
     void Subscribe();
-    void Localize();
     engine::Routine SubscribeLater();
 
-    std::shared_ptr<engine::Localization> localization_;
     std::uint32_t coinToken_ = 0;
-    std::uint32_t languageToken_ = 0;
-    bool captionSubscribed_ = false;
 };
 
 }  // namespace game

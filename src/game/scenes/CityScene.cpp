@@ -16,6 +16,7 @@
 #include "game/scenes/CityLayout.h"
 #include "game/scenes/TemplateParts.h"
 #include "game/ui/ButtonName.h"
+#include "game/ui/LocalizedLabel.h"
 #include "game/ui/WorldProgressBar.h"
 
 namespace game::CityScene {
@@ -113,6 +114,7 @@ void RegisterTemplates(engine::Scene& scene, bool is3d) {
             templates::Look(root, "unlockFloorBtn", templates::kBuildingOrder);
         btn->unlockPriceLbl = Text(root, "unlockPriceLbl", at({0, 80}, {0, 3, 0}));
         btn->txt = Text(root, "txt", at({0, 262}, {0, 7, 0}));
+        btn->txt->gameObject().AddComponent<LocalizedLabel>("Новый ресторан");
         templates::ClickArea(root, is3d, at({0, 140}, {0, 3, 0}), at({520, 190}, {16, 6, 20}));
         root.AddComponent<ButtonName>("unlock");
     });
@@ -138,6 +140,7 @@ void RegisterTemplates(engine::Scene& scene, bool is3d) {
         templates::ClickArea(*now, is3d, now->transform().localPosition, at({184, 64}, {4, 3, 8}));
         now->AddComponent<ButtonName>("buildNow");
         site->txt = Text(*now, "txt", at({0, 12}, {0, 0.5f, 0}));
+        site->txt->gameObject().AddComponent<LocalizedLabel>("Завершить сейчас");
         site->price = Text(*now, "price", at({14, -14}, {0, -0.5f, 0.6f}));
         // The price is in dollars.
         templates::Sprite(*now, "priceIcon", at({-22, -14}, {0, -0.5f, -0.9f}), "DollarIcon", templates::kUiOrder + 1)

@@ -1,5 +1,6 @@
 #include "game/ui/LocalizedLabel.h"
 
+#include "engine/render/Label.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Widget.h"
 #include "game/buildings/AliveCallback.h"
@@ -19,9 +20,11 @@ void LocalizedLabel::Awake() {
 }
 
 void LocalizedLabel::Refresh() {
-    auto* label = gameObject().GetComponent<engine::LabelWidget>();
-    if (!label) return;
-    label->text = localization_ ? localization_->Get(key) : key;
+    const std::string text = localization_ ? localization_->Get(key) : key;
+    if (auto* widget = gameObject().GetComponent<engine::LabelWidget>())
+        widget->text = text;
+    else if (auto* label = gameObject().GetComponent<engine::Label>())
+        label->text = text;
 }
 
 }  // namespace game

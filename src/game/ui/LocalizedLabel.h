@@ -1,6 +1,6 @@
 #pragma once
-// Shows the localised text of a key in its object's LabelWidget, again at every language
-// change.
+// Shows the localised text of a key in its object's LabelWidget (or, in the world, its Label),
+// again at every language change.
 #include <memory>
 #include <string>
 
