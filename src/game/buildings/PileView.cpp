@@ -1,6 +1,5 @@
 #include "game/buildings/PileView.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "engine/scene/Transform.h"
