@@ -20,7 +20,8 @@ namespace {
 using game::BuildingTemplateNames;
 
 template <typename T>
-T* Make(engine::Scene& scene, const std::string& name, engine::Vec3 at, engine::GameObject* parent) {
+T* Make(engine::Scene& scene, const std::string& name, engine::Vec3 at,
+        engine::GameObject* parent) {
     engine::GameObject* go = scene.Instantiate(name, at, {}, parent);
     return go ? go->GetComponent<T>() : nullptr;
 }
@@ -41,7 +42,9 @@ void BM_FullCityFrame(benchmark::State& state) {
     engine::GameObject* city = scene.CreateGameObject("City");
 
     const float step = is3d ? 40.0f : 800.0f;
-    auto pos = [is3d](float x, float y) { return is3d ? engine::Vec3(x, 0, y) : engine::Vec3(x, y, 0); };
+    auto pos = [is3d](float x, float y) {
+        return is3d ? engine::Vec3(x, 0, y) : engine::Vec3(x, y, 0);
+    };
     std::vector<game::PointInformer*> road;
     for (int i = 0; i <= 32; ++i) {
         auto* p = scene.CreateGameObject("RoadPoint", city)->AddComponent<game::PointInformer>();
@@ -49,23 +52,28 @@ void BM_FullCityFrame(benchmark::State& state) {
         p->pointType = (i == 0 || i == 32) ? game::PointType::idleAndAround : game::PointType::trek;
         road.push_back(p);
     }
-    auto* bank = Make<game::BankBuilding>(scene, BuildingTemplateNames::Bank(is3d), pos(step * 0.5f, -step * 0.6f), city);
+    auto* bank = Make<game::BankBuilding>(scene, BuildingTemplateNames::Bank(is3d),
+                                          pos(step * 0.5f, -step * 0.6f), city);
     bank->Init(1000);
     Managed(bank);
-    auto* storage = Make<game::Storage>(scene, BuildingTemplateNames::Storage(is3d), pos(step * 0.5f, step * 0.5f), city);
+    auto* storage = Make<game::Storage>(scene, BuildingTemplateNames::Storage(is3d),
+                                        pos(step * 0.5f, step * 0.5f), city);
     storage->Init(1, road);
     Managed(storage);
     int lvl = 1;
     while (game::Configs::instance->GetFloor(1, lvl).WorkerCount < 6) ++lvl;
     for (int id = 1; id <= 30; ++id) {
-        auto* floor = Make<game::Floor>(scene, BuildingTemplateNames::Floor(is3d), pos(step * static_cast<float>(id), 0), city);
+        auto* floor = Make<game::Floor>(scene, BuildingTemplateNames::Floor(is3d),
+                                        pos(step * static_cast<float>(id), 0), city);
         storage->car->AddNewPoint(floor->StopPoint);
-        floor->StopPoint->pointType = id == 30 ? game::PointType::idleAndAround : game::PointType::idle;
+        floor->StopPoint->pointType =
+            id == 30 ? game::PointType::idleAndAround : game::PointType::idle;
         floor->Init(id, lvl);
         Managed(floor);
     }
     for (int i = 0; i < 10; ++i) {
-        auto* walker = Make<game::UnitController>(scene, BuildingTemplateNames::Unit(is3d), road.front()->transform().position(), city);
+        auto* walker = Make<game::UnitController>(scene, BuildingTemplateNames::Unit(is3d),
+                                                  road.front()->transform().position(), city);
         walker->SetTrackPoints(road);
         walker->Init();
     }

@@ -62,7 +62,9 @@ void BM_FullCityFrame(benchmark::State& state) {
     const std::size_t movers = Movers(*game::CityController::instance);
     std::vector<Point> points(movers);
     for (std::size_t i = 0; i < movers; ++i)
-        points[i] = {{0, static_cast<float>(i), 0}, {0, static_cast<float>(i), 0}, {600, static_cast<float>(i) + 300, 0}};
+        points[i] = {{0, static_cast<float>(i), 0},
+                     {0, static_cast<float>(i), 0},
+                     {600, static_cast<float>(i) + 300, 0}};
 
     double city = 0, bare = 0;
     for (auto _ : state) {

@@ -100,7 +100,8 @@ void BM_ExactPowersPortable(benchmark::State& state) {
     const PowWork& w = GenerationPowers();
     std::vector<double> out(w.levelBase.size());
     for (auto _ : state) {
-        game::exact::detail::PowEachWith(game::exact::detail::Kernel::Portable, w.levelBase, w.level, out);
+        game::exact::detail::PowEachWith(game::exact::detail::Kernel::Portable, w.levelBase,
+                                         w.level, out);
         benchmark::DoNotOptimize(out.data());
         benchmark::ClobberMemory();
     }
@@ -144,7 +145,8 @@ std::size_t VectorBytes(const std::vector<T>& v) {
 
 std::size_t MultiplierBytes(const std::vector<game::Multiplier>& rows) {
     std::size_t bytes = VectorBytes(rows);
-    for (const auto& r : rows) bytes += (r.Capacity.capacity() + r.Price.capacity()) * sizeof(double);
+    for (const auto& r : rows)
+        bytes += (r.Capacity.capacity() + r.Price.capacity()) * sizeof(double);
     return bytes;
 }
 
@@ -161,7 +163,8 @@ void BM_TablesMemoryAndLookup(benchmark::State& state) {
     bytes += MultiplierBytes(c.Multipliers) + MultiplierBytes(c.MultipliersBank) +
              MultiplierBytes(c.MultipliersStorage) + VectorBytes(c.MultipliersPassiveFloor) +
              VectorBytes(c.MultipliersPassiveStorage) + VectorBytes(c.MultipliersPassiveBank) +
-             VectorBytes(c.UnlockPrice) + VectorBytes(c.BaseCostPrice) + VectorBytes(c.BaseCostCapacity);
+             VectorBytes(c.UnlockPrice) + VectorBytes(c.BaseCostPrice) +
+             VectorBytes(c.BaseCostCapacity);
 
     int lvl = 1;
     for (auto _ : state) {

@@ -33,11 +33,10 @@ struct CityFrame {
         rnd.Seed(7);
         for (int i = 0; i < 5000; ++i) {
             bool ui = i % 50 == 0;
-            sprites.push_back({rnd.Range(0.0f, 2000.0f), rnd.Range(0.0f, 720.0f),
-                               rnd.Range(8.0f, 64.0f), rnd.Range(8.0f, 64.0f),
-                               i % 7 == 0 ? rnd.Range(0.0f, 6.28f) : 0.0f,
-                               ui ? DrawKey{10, rnd.Range(0, 3), 2}
-                                  : DrawKey{0, rnd.Range(0, 10), 1}});
+            sprites.push_back(
+                {rnd.Range(0.0f, 2000.0f), rnd.Range(0.0f, 720.0f), rnd.Range(8.0f, 64.0f),
+                 rnd.Range(8.0f, 64.0f), i % 7 == 0 ? rnd.Range(0.0f, 6.28f) : 0.0f,
+                 ui ? DrawKey{10, rnd.Range(0, 3), 2} : DrawKey{0, rnd.Range(0, 10), 1}});
         }
         for (int i = 0; i < 500; ++i)
             glyphs.push_back({rnd.Range(0.0f, 1280.0f), rnd.Range(0.0f, 720.0f), 12, 16, 0,
@@ -47,7 +46,8 @@ struct CityFrame {
         list.Clear();
         for (const Sprite& s : sprites) {
             if (s.angle == 0.0f) {
-                list.AddRect(s.x, s.y, s.x + s.w, s.y + s.h, 0, {}, s.key, {0.1f, 0.1f, 0.2f, 0.2f});
+                list.AddRect(s.x, s.y, s.x + s.w, s.y + s.h, 0, {}, s.key,
+                             {0.1f, 0.1f, 0.2f, 0.2f});
                 continue;
             }
             float c = std::cos(s.angle), n = std::sin(s.angle), hw = s.w / 2, hh = s.h / 2;
@@ -93,7 +93,8 @@ void BM_CityFrameDrawListAndSubmit(benchmark::State& state) {
     }
     std::vector<std::uint8_t> pixels(64 * 64 * 4, 255);
     for (int i = 0; i < 3; ++i)
-        gl.CreateTexture(64, 64, i == 2 ? backend::TextureFormat::Alpha8 : backend::TextureFormat::Rgba8,
+        gl.CreateTexture(64, 64,
+                         i == 2 ? backend::TextureFormat::Alpha8 : backend::TextureFormat::Rgba8,
                          pixels.data());
     CityFrame frame;
     DrawList list;

@@ -28,10 +28,8 @@ backend::FontSet& Fonts() {
 
 // About thirty characters each.
 const char* const kLabels[] = {
-    "Hire a manager for 12.5K coins",
-    "Нанять менеджера за 12,5K монет",
-    "استأجر مديرًا مقابل 12.5K عملة",
-    "マネージャーを雇う：12.5Kコイン、倉庫のレベルは５です",
+    "Hire a manager for 12.5K coins", "Нанять менеджера за 12,5K монет",
+    "استأجر مديرًا مقابل 12.5K عملة",  "マネージャーを雇う：12.5Kコイン、倉庫のレベルは５です",
     "मैनेजर रखें: 12K सिक्के, स्तर 5",
 };
 const char* const kNames[] = {"English", "Russian", "Arabic", "Japanese", "Hindi"};
@@ -80,7 +78,8 @@ void AtlasWarmUp(benchmark::State& state, const backend::CsvTable* table) {
         for (const auto& row : table->rows)
             for (std::size_t c = 1; c < row.size(); ++c) {
                 const backend::ShapedLine line = shaper.Shape(std::string_view(row[c]), options);
-                for (const backend::ShapedGlyph& g : line.glyphs) atlas.Get(g.font, g.glyph, options.pixelSize);
+                for (const backend::ShapedGlyph& g : line.glyphs)
+                    atlas.Get(g.font, g.glyph, options.pixelSize);
             }
         glyphs = atlas.CachedCount();
         pages = atlas.PageCount();
@@ -93,14 +92,16 @@ const bool kWarmUpRegistered = [] {
     static backend::CsvTable table;
     // BC_LOCALIZATION_CSV points the warm-up at another copy of the table.
     const char* other = std::getenv("BC_LOCALIZATION_CSV");
-    std::ifstream in(other ? std::string(other) : std::string(BC_SOURCE_DIR) + "/src/game/data/localization.csv",
-                     std::ios::binary);
+    std::ifstream in(
+        other ? std::string(other) : std::string(BC_SOURCE_DIR) + "/src/game/data/localization.csv",
+        std::ios::binary);
     if (!in) return false;
     std::stringstream csv;
     csv << in.rdbuf();
     std::string error;
     if (!backend::CsvTable::Parse(csv.str(), table, error)) return false;
-    benchmark::RegisterBenchmark("BM_AtlasWarmUpLocalization", AtlasWarmUp, &table)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_AtlasWarmUpLocalization", AtlasWarmUp, &table)
+        ->Unit(benchmark::kMillisecond);
     return true;
 }();
 

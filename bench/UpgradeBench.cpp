@@ -41,7 +41,11 @@ void BM_CoinEventRefresh(benchmark::State& state) {
     for (auto _ : state) engine::TryCall(wallet.OnChangeCoin);
     state.counters["listeners"] = static_cast<double>(wallet.OnChangeCoin.Count());
 }
-BENCHMARK(BM_CoinEventRefresh)->Args({0, -1})->Args({1, -1})->Args({1, 1})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CoinEventRefresh)
+    ->Args({0, -1})
+    ->Args({1, -1})
+    ->Args({1, 1})
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_BindMaxStepAtLevelOne(benchmark::State& state) {
     std::ostringstream out, err;

@@ -22,7 +22,8 @@ void PrintUsage(std::FILE* out) {
 int RunCli(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     // No command, or options only: the game in a window.
-    if (args.empty() || (args.front().size() > 2 && args.front().rfind("--", 0) == 0 && args.front() != "--help"))
+    if (args.empty() ||
+        (args.front().size() > 2 && args.front().rfind("--", 0) == 0 && args.front() != "--help"))
         return RunPlay(args);
     const std::string command = args.front();
     std::vector<std::string> rest(args.begin() + 1, args.end());

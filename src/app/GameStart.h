@@ -9,7 +9,7 @@
 namespace game {
 class GameContext;
 class IAnalytics;
-}
+}  // namespace game
 
 namespace app {
 

@@ -8,7 +8,7 @@
 namespace app {
 
 class JsonWriter {
-public:
+  public:
     void BeginObject();
     void EndObject();
     void BeginArray();
@@ -30,7 +30,7 @@ public:
     // Shortest round-trip text of a double; JSON has no infinities or NaN, so those are null.
     static std::string FormatDouble(double value);
 
-private:
+  private:
     void BeforeValue();
     void WriteString(std::string_view value);
     std::string out_;

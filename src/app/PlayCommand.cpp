@@ -108,7 +108,8 @@ std::optional<PlayOptions> ParsePlayArgs(const std::vector<std::string>& args, s
             const char* end = n.data() + n.size();
             auto [ptr, ec] = std::from_chars(n.data(), end, v);
             if (ec != std::errc() || ptr != end || !std::isfinite(v) || (a == "--coins" && v < 0)) {
-                error = a + " needs a " + (a == "--coins" ? "number >= 0" : "number") + ", got '" + n + "'";
+                error = a + " needs a " + (a == "--coins" ? "number >= 0" : "number") + ", got '" +
+                        n + "'";
                 return std::nullopt;
             }
             (a == "--camera" ? o.cameraX : o.coins) = v;

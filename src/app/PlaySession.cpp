@@ -45,7 +45,8 @@ PlaySession::StartResult PlaySession::Start(std::string& error) {
         return error.rfind("cannot start GLFW", 0) == 0 ? StartResult::NoDisplay
                                                         : StartResult::Failed;
     renderer_ = std::make_shared<backend::SceneRenderer>();
-    if (auto cache = DefaultCacheDir()) renderer_->gl().programs().SetDirectory(*cache + "/programs");
+    if (auto cache = DefaultCacheDir())
+        renderer_->gl().programs().SetDirectory(*cache + "/programs");
     if (!renderer_->Initialise(&error)) return StartResult::Failed;
 
     std::string dataDir = options_.dataDir;
@@ -182,7 +183,8 @@ int RunPlayWindow(const PlayOptions& options, std::ostream& err) {
     for (std::int64_t i = 0; i < options.frames; ++i) {
         session.Frame();
         if (i == 0) {
-            if (options.coins && game::PlayerComtext::instance) game::PlayerComtext::instance->SetCoins(*options.coins);
+            if (options.coins && game::PlayerComtext::instance)
+                game::PlayerComtext::instance->SetCoins(*options.coins);
             if (options.cameraX) SimGame::MoveCamera(*options.cameraX);
         }
         if (i + 1 < options.frames) session.Present();

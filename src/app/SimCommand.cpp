@@ -2,8 +2,8 @@
 
 #include <filesystem>
 #include <fstream>
-#include <memory>
 #include <iostream>
+#include <memory>
 
 #include "app/Cli.h"
 #include "app/SimRunner.h"
@@ -73,6 +73,8 @@ int RunSim(const std::vector<std::string>& args, std::istream& in, std::ostream&
     return code;
 }
 
-int RunSim(const std::vector<std::string>& args) { return RunSim(args, std::cin, std::cout, std::cerr); }
+int RunSim(const std::vector<std::string>& args) {
+    return RunSim(args, std::cin, std::cout, std::cerr);
+}
 
 }  // namespace app

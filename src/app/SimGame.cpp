@@ -1,13 +1,12 @@
 #include "app/SimGame.h"
 
-#include "app/UiButtons.h"
-
 #include <algorithm>
 #include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
 
+#include "app/UiButtons.h"
 #include "engine/Engine.h"
 #include "engine/audio/NullAudioDevice.h"
 #include "engine/scene/GameObject.h"
@@ -28,9 +27,9 @@
 #include "game/managers/Manager.h"
 #include "game/managers/PlayBtn.h"
 #include "game/scenes/HudTemplate.h"
-#include "game/ui/SoundBtn.h"
 #include "game/ui/DragableCamera.h"
 #include "game/ui/DragableCamera3d.h"
+#include "game/ui/SoundBtn.h"
 #include "game/ui/SoundManager.h"
 
 namespace app::SimGame {
@@ -40,10 +39,14 @@ using game::CityController;
 
 const char* ManagerTypeName(game::ManagerType type) {
     switch (type) {
-        case game::ManagerType::Speed: return "Speed";
-        case game::ManagerType::SpeedLoad: return "SpeedLoad";
-        case game::ManagerType::Price: return "Price";
-        case game::ManagerType::Empty: return "Empty";
+        case game::ManagerType::Speed:
+            return "Speed";
+        case game::ManagerType::SpeedLoad:
+            return "SpeedLoad";
+        case game::ManagerType::Price:
+            return "Price";
+        case game::ManagerType::Empty:
+            return "Empty";
     }
     return "Empty";
 }
@@ -147,8 +150,9 @@ void WriteHud(JsonWriter& json, engine::Engine& engine) {
         return;
     }
     json.BeginObject();
-    for (auto [key, name] : {std::pair{"coins", game::hud::kCoinLbl}, std::pair{"dollars", game::hud::kDollarLbl},
-                             std::pair{"passiveIncome", game::hud::kPassiveIncomeLbl}}) {
+    for (auto [key, name] :
+         {std::pair{"coins", game::hud::kCoinLbl}, std::pair{"dollars", game::hud::kDollarLbl},
+          std::pair{"passiveIncome", game::hud::kPassiveIncomeLbl}}) {
         json.Key(key);
         if (const std::string* text = HudText(hud, name))
             json.String(*text);
@@ -260,7 +264,8 @@ void WriteState(JsonWriter& json, engine::Engine& engine, game::GameContext& gam
     if (city) {
         for (auto* f : city->Floors)
             for (auto* u : f->workers) WriteCharacter(json, "worker", FloorName(f->id), *u);
-        if (city->Storage && city->Storage->car) WriteCharacter(json, "truck", "storage", *city->Storage->car);
+        if (city->Storage && city->Storage->car)
+            WriteCharacter(json, "truck", "storage", *city->Storage->car);
         if (city->Bank)
             for (auto* c : city->Bank->cars) WriteCharacter(json, "armouredCar", "bank", *c);
     }
@@ -308,9 +313,10 @@ void WriteState(JsonWriter& json, engine::Engine& engine, game::GameContext& gam
         json.Null();
     }
     json.Key("constructionSite");
-    auto* site = city && city->TimerBuildingObject()
-                     ? city->TimerBuildingObject()->GetComponentInChildren<game::TimerBuilding>(true)
-                     : nullptr;
+    auto* site =
+        city && city->TimerBuildingObject()
+            ? city->TimerBuildingObject()->GetComponentInChildren<game::TimerBuilding>(true)
+            : nullptr;
     if (site) {
         json.BeginObject();
         json.Key("floor");
@@ -402,13 +408,17 @@ std::string SetLevel(const SimTarget& target, int level) {
     const int top = target.kind == SimTarget::Kind::Floor     ? game::Configs::FloorTableSize
                     : target.kind == SimTarget::Kind::Storage ? game::Configs::StorageTableSize
                                                               : game::Configs::BankTableSize;
-    if (level > top) return "level " + std::to_string(level) + " is beyond the table (" + std::to_string(top) + ")";
+    if (level > top)
+        return "level " + std::to_string(level) + " is beyond the table (" + std::to_string(top) +
+               ")";
     std::string error;
     if (!BuildingObject(target, error)) return error;
     auto* city = CityController::instance;
     switch (target.kind) {
-        case SimTarget::Kind::Bank: return RaiseTo(*city->Bank, level);
-        case SimTarget::Kind::Storage: return RaiseTo(*city->Storage, level);
+        case SimTarget::Kind::Bank:
+            return RaiseTo(*city->Bank, level);
+        case SimTarget::Kind::Storage:
+            return RaiseTo(*city->Storage, level);
         case SimTarget::Kind::Floor:
             return RaiseTo(*city->Floors[static_cast<std::size_t>(target.floorId - 1)], level);
     }
@@ -416,9 +426,10 @@ std::string SetLevel(const SimTarget& target, int level) {
 }
 
 std::string MoveCamera(double x) {
-    game::BaseDragableCamera* cam = game::DragableCamera::instance
-                                        ? static_cast<game::BaseDragableCamera*>(game::DragableCamera::instance)
-                                        : game::DragableCamera3d::instance;
+    game::BaseDragableCamera* cam =
+        game::DragableCamera::instance
+            ? static_cast<game::BaseDragableCamera*>(game::DragableCamera::instance)
+            : game::DragableCamera3d::instance;
     if (!cam) return "the game has no camera";
     cam->Stop();
     engine::Vec3 p = cam->transform().position();

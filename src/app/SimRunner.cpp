@@ -54,7 +54,8 @@ void SimRunner::EnsureStarted() {
 
 void SimRunner::RunFrames(std::int64_t frames) {
     EnsureStarted();
-    for (std::int64_t i = 0; i < frames; ++i) engine_.AdvanceVirtual(1.0 / kFramesPerSecond, kFramesPerSecond);
+    for (std::int64_t i = 0; i < frames; ++i)
+        engine_.AdvanceVirtual(1.0 / kFramesPerSecond, kFramesPerSecond);
 }
 
 std::string SimRunner::State() {
@@ -149,7 +150,8 @@ std::string SimRunner::Dispatch(const std::vector<std::string>& w) {
     }
     if (cmd == "camera") {
         double x = 0;
-        if (argc != 1 || !ParseFinite(w[1], x)) return usage("camera X (world x, kept within the camera's bounds)");
+        if (argc != 1 || !ParseFinite(w[1], x))
+            return usage("camera X (world x, kept within the camera's bounds)");
         EnsureStarted();
         return SimGame::MoveCamera(x);
     }

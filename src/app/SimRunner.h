@@ -15,12 +15,12 @@
 namespace game {
 class GameContext;
 class IAnalytics;
-}
+}  // namespace game
 
 namespace app {
 
 class SimRunner {
-public:
+  public:
     static constexpr double kFramesPerSecond = 30.0;
 
     // Answers go to out, one line per bad command to err. With strict, the first bad line
@@ -42,14 +42,16 @@ public:
     void EnsureStarted();
     void RunFrames(std::int64_t frames);
     // Where the game's analytics events go (`--analytics FILE`); only before the game starts.
-    void SetAnalytics(std::shared_ptr<game::IAnalytics> analytics) { analytics_ = std::move(analytics); }
+    void SetAnalytics(std::shared_ptr<game::IAnalytics> analytics) {
+        analytics_ = std::move(analytics);
+    }
 
     bool started() const { return context_ != nullptr; }
     bool is3d() const { return is3d_; }
     int exitCode() const { return exitCode_; }
     engine::Engine& engine() { return engine_; }
 
-private:
+  private:
     // Each returns an empty text on success, else what is wrong.
     std::string Dispatch(const std::vector<std::string>& words);
     std::string Cheat(const std::vector<std::string>& words);

@@ -77,7 +77,8 @@ int RunTables(const std::vector<std::string>& args, std::ostream& out, std::ostr
         if (arg == "--3d") {
             is3d = true;
         } else if (arg == "--out") {
-            if (i + 1 >= args.size() || args[i + 1].empty()) return Fail(err, "--out needs a directory");
+            if (i + 1 >= args.size() || args[i + 1].empty())
+                return Fail(err, "--out needs a directory");
             outDir = args[++i];
         } else if (!arg.empty() && arg[0] == '-') {
             return Fail(err, "unknown option '" + arg + "'");
@@ -87,7 +88,8 @@ int RunTables(const std::vector<std::string>& args, std::ostream& out, std::ostr
             if (i + 1 >= args.size()) return Fail(err, "floor needs a floor id 1..30");
             const std::string& text = args[++i];
             const std::optional<int> id = ParseInt(text);
-            if (!id || *id < 1 || *id > 30) return Fail(err, "floor id must be 1..30, got '" + text + "'");
+            if (!id || *id < 1 || *id > 30)
+                return Fail(err, "floor id must be 1..30, got '" + text + "'");
             table = arg;
             floorId = *id;
         } else if (arg == "storage" || arg == "bank") {
@@ -96,8 +98,10 @@ int RunTables(const std::vector<std::string>& args, std::ostream& out, std::ostr
             return Fail(err, "unknown table '" + arg + "'");
         }
     }
-    if (outDir && !table.empty()) return Fail(err, "--out writes every table; name no table with it");
-    if (!outDir && table.empty()) return Fail(err, "name a table (floor N, storage, bank) or use --out DIR");
+    if (outDir && !table.empty())
+        return Fail(err, "--out writes every table; name no table with it");
+    if (!outDir && table.empty())
+        return Fail(err, "name a table (floor N, storage, bank) or use --out DIR");
 
     const game::Configs configs(is3d);
     if (outDir) return WriteAll(configs, *outDir, err);
@@ -114,6 +118,8 @@ int RunTables(const std::vector<std::string>& args, std::ostream& out, std::ostr
     return 0;
 }
 
-int RunTables(const std::vector<std::string>& args) { return RunTables(args, std::cout, std::cerr); }
+int RunTables(const std::vector<std::string>& args) {
+    return RunTables(args, std::cout, std::cerr);
+}
 
 }  // namespace app

@@ -47,7 +47,8 @@ std::string FormatTableCsv(std::span<const game::ConfigLevel> rows) {
     return out;
 }
 
-bool WriteTextFileAtomic(const std::filesystem::path& path, std::string_view text, std::string& error) {
+bool WriteTextFileAtomic(const std::filesystem::path& path, std::string_view text,
+                         std::string& error) {
     std::filesystem::path temp = path;
     temp += ".tmp";
     const auto fail = [&](const char* what) {

@@ -19,6 +19,7 @@ std::string FormatTableCsv(std::span<const game::ConfigLevel> rows);
 // Replaces path with text through a temporary file in the same directory and a rename, so a
 // failed write never leaves a half-written file. On failure returns false, removes the
 // temporary file and puts a one-line reason in error.
-bool WriteTextFileAtomic(const std::filesystem::path& path, std::string_view text, std::string& error);
+bool WriteTextFileAtomic(const std::filesystem::path& path, std::string_view text,
+                         std::string& error);
 
 }  // namespace app

@@ -138,8 +138,8 @@ std::string Press(engine::Engine& engine, const std::string& nameOrPath) {
         std::string names;
         for (const Button& b : Reachable(engine))
             if (!b.name.empty()) names += (names.empty() ? "" : ", ") + b.name;
-        return "no button '" + nameOrPath + "' (reachable now: " +
-               (names.empty() ? std::string("none") : names) + ")";
+        return "no button '" + nameOrPath +
+               "' (reachable now: " + (names.empty() ? std::string("none") : names) + ")";
     }
     std::string why;
     for (engine::GameObject* object : candidates) {

@@ -13,11 +13,21 @@ void AppendJsonString(std::string& out, std::string_view text) {
     for (const char ch : text) {
         const auto c = static_cast<unsigned char>(ch);
         switch (ch) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
             default:
                 if (c < 0x20) {
                     char buf[8];
@@ -35,7 +45,8 @@ void AppendJsonString(std::string& out, std::string_view text) {
 
 FileAnalytics::FileAnalytics(std::filesystem::path file) : file_(std::move(file)) {}
 
-std::string FileAnalytics::Line(std::string_view name, std::string_view parameter, const int* value) {
+std::string FileAnalytics::Line(std::string_view name, std::string_view parameter,
+                                const int* value) {
     std::string line = "{\"event\":";
     AppendJsonString(line, name);
     if (value) {

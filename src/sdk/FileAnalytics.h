@@ -12,7 +12,7 @@
 namespace sdk {
 
 class FileAnalytics : public game::IAnalytics {
-public:
+  public:
     static constexpr std::string_view kFileName = "analytics.jsonl";
 
     explicit FileAnalytics(std::filesystem::path file);
@@ -25,7 +25,7 @@ public:
     // One event's line without its newline.
     static std::string Line(std::string_view name, std::string_view parameter, const int* value);
 
-private:
+  private:
     void Append(const std::string& line);
 
     std::filesystem::path file_;

@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
-
-#include <unistd.h>
 
 #include "engine/log/Log.h"
 #include "sdk/FileAnalytics.h"
@@ -20,7 +19,8 @@ std::string ReadAll(const std::filesystem::path& p) {
 }
 
 TEST(FileAnalytics, AppendsOneJsonLinePerEventAndKeepsWhatWasThere) {
-    const auto dir = std::filesystem::temp_directory_path() / ("bc_analytics_" + std::to_string(::getpid()));
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("bc_analytics_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     const auto file = dir / sdk::FileAnalytics::kFileName;
     {

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <charconv>
@@ -44,10 +43,11 @@ std::string ReadFile(const fs::path& path) {
 
 // A fresh directory per test, removed afterwards.
 class TablesCommand : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         dir_ = fs::temp_directory_path() /
-               ("bc_tables_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
+               ("bc_tables_" +
+                std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
                 std::to_string(::getpid()));
         fs::remove_all(dir_);
         fs::create_directories(dir_);
@@ -68,7 +68,8 @@ protected:
 TEST(TablesCsv, RowsReadBackBitForBit) {
     const game::Configs configs(false);
     using Rows = std::span<const game::ConfigLevel>;
-    for (const Rows rows : {configs.FloorLevels[0], configs.FloorLevels[29], Rows(configs.BankLevels)}) {
+    for (const Rows rows :
+         {configs.FloorLevels[0], configs.FloorLevels[29], Rows(configs.BankLevels)}) {
         const std::vector<std::string> lines = Split(FormatTableCsv(rows), '\n');
         ASSERT_EQ(lines.size(), rows.size() + 1);
         EXPECT_EQ(lines[0], kTablesCsvHeader);

@@ -36,7 +36,7 @@ struct Json {
         return v;
     }
 
-private:
+  private:
     static void SkipWs(std::string_view t, std::size_t& p) {
         while (p < t.size() && (t[p] == ' ' || t[p] == '\n' || t[p] == '\t' || t[p] == '\r')) ++p;
     }
@@ -53,11 +53,22 @@ private:
             if (c == '\\') {
                 char e = t.at(p++);
                 switch (e) {
-                    case 'n': out += '\n'; break;
-                    case 't': out += '\t'; break;
-                    case 'r': out += '\r'; break;
-                    case 'u': out += static_cast<char>(std::stoi(std::string(t.substr(p, 4)), nullptr, 16)); p += 4; break;
-                    default: out += e;
+                    case 'n':
+                        out += '\n';
+                        break;
+                    case 't':
+                        out += '\t';
+                        break;
+                    case 'r':
+                        out += '\r';
+                        break;
+                    case 'u':
+                        out +=
+                            static_cast<char>(std::stoi(std::string(t.substr(p, 4)), nullptr, 16));
+                        p += 4;
+                        break;
+                    default:
+                        out += e;
                 }
             } else {
                 out += c;
@@ -75,13 +86,19 @@ private:
             v.type = Type::Object;
             ++p;
             SkipWs(t, p);
-            if (t.at(p) == '}') { ++p; return v; }
+            if (t.at(p) == '}') {
+                ++p;
+                return v;
+            }
             for (;;) {
                 std::string k = ParseString(t, p);
                 Expect(t, p, ':');
                 v.o.emplace_back(std::move(k), ParseValue(t, p));
                 SkipWs(t, p);
-                if (t.at(p) == ',') { ++p; continue; }
+                if (t.at(p) == ',') {
+                    ++p;
+                    continue;
+                }
                 Expect(t, p, '}');
                 return v;
             }
@@ -90,11 +107,17 @@ private:
             v.type = Type::Array;
             ++p;
             SkipWs(t, p);
-            if (t.at(p) == ']') { ++p; return v; }
+            if (t.at(p) == ']') {
+                ++p;
+                return v;
+            }
             for (;;) {
                 v.a.push_back(ParseValue(t, p));
                 SkipWs(t, p);
-                if (t.at(p) == ',') { ++p; continue; }
+                if (t.at(p) == ',') {
+                    ++p;
+                    continue;
+                }
                 Expect(t, p, ']');
                 return v;
             }
@@ -104,9 +127,21 @@ private:
             v.s = ParseString(t, p);
             return v;
         }
-        if (t.substr(p, 4) == "null") { p += 4; return v; }
-        if (t.substr(p, 4) == "true") { p += 4; v.type = Type::Bool; v.b = true; return v; }
-        if (t.substr(p, 5) == "false") { p += 5; v.type = Type::Bool; return v; }
+        if (t.substr(p, 4) == "null") {
+            p += 4;
+            return v;
+        }
+        if (t.substr(p, 4) == "true") {
+            p += 4;
+            v.type = Type::Bool;
+            v.b = true;
+            return v;
+        }
+        if (t.substr(p, 5) == "false") {
+            p += 5;
+            v.type = Type::Bool;
+            return v;
+        }
         v.type = Type::Number;
         auto [end, ec] = std::from_chars(t.data() + p, t.data() + t.size(), v.n);
         if (ec != std::errc()) throw std::runtime_error("bad number");

@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -10,14 +12,11 @@
 #include <string>
 #include <vector>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include "JsonValue.h"
 #include "app/SimRunner.h"
-#include "sdk/FileAnalytics.h"
 #include "game/config/Configs.h"
 #include "game/ui/MainMenuController.h"
+#include "sdk/FileAnalytics.h"
 
 namespace {
 
@@ -260,8 +259,10 @@ TEST(SimEndToEnd, BadLinesAreReportedAndTheRunGoesOn) {
         {"tapat 10", "usage: tapat X Y (screen pixels from the bottom left)"},
         {"tapat 2000 10", "the point lies outside the screen (1280 x 720)"},
         {"press", "usage: press NAME|PATH (a button's short name or object path)"},
-        {"press roof", "no button 'roof' (reachable now: sound, upgrade:bank, upgrade:storage, upgrade:floor:1)"},
-        {"press back", "'Windows/UpgradeWindow/Panel/Close' is hidden"},  // the last window's of that name
+        {"press roof",
+         "no button 'roof' (reachable now: sound, upgrade:bank, upgrade:storage, upgrade:floor:1)"},
+        {"press back",
+         "'Windows/UpgradeWindow/Panel/Close' is hidden"},  // the last window's of that name
         {"key home", "usage: key back"},
         {"ui now", "usage: ui"},
         {"camera left", "usage: camera X (world x, kept within the camera's bounds)"},
@@ -314,12 +315,13 @@ TEST(SimEndToEnd, TapAtAScreenPointReachesTheBuildingThere) {
 
 // The real executable: --strict stops at the first bad line with exit code 2.
 TEST(SimEndToEnd, StrictExecutableStopsAtTheFirstBadLine) {
-    const auto dir = std::filesystem::temp_directory_path() / ("bc_sim_" + std::to_string(::getpid()));
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("bc_sim_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     const auto script = dir / "bad.sim", out = dir / "out.txt", err = dir / "err.txt";
     std::ofstream(script) << "# first a state\nstate\n\nadvance soon\nstate\n";
-    const std::string cmd = std::string("'") + BC_BURGERCITY_EXE + "' sim --strict '" + script.string() +
-                            "' >'" + out.string() + "' 2>'" + err.string() + "'";
+    const std::string cmd = std::string("'") + BC_BURGERCITY_EXE + "' sim --strict '" +
+                            script.string() + "' >'" + out.string() + "' 2>'" + err.string() + "'";
     const int status = std::system(cmd.c_str());
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 2);
@@ -327,7 +329,9 @@ TEST(SimEndToEnd, StrictExecutableStopsAtTheFirstBadLine) {
     o << std::ifstream(out).rdbuf();
     e << std::ifstream(err).rdbuf();
     EXPECT_EQ(Lines(o.str()).size(), 1u);
-    EXPECT_NE(e.str().find("sim: line 4: usage: advance SECONDS (0 to 31536000)\n"), std::string::npos) << e.str();
+    EXPECT_NE(e.str().find("sim: line 4: usage: advance SECONDS (0 to 31536000)\n"),
+              std::string::npos)
+        << e.str();
 
     // Without --strict the same script runs to its end.
     const std::string lenient = std::string("'") + BC_BURGERCITY_EXE + "' sim '" + script.string() +
@@ -380,7 +384,8 @@ TEST(SimEndToEnd, AWindowIsInspectedPressedShutAndTheBackKeyQuitsAtTheRoot) {
               (std::vector<std::string>{"Windows/NotEnoughDollars/Panel/Close",
                                         "Windows/NotEnoughDollars/Panel/OkBtn"}));
     EXPECT_TRUE(sim.runner.Execute("press sound", 7));
-    EXPECT_EQ(sim.err.str(), "sim: line 7: 'Hud/SoundBtn' is covered by 'Windows/NotEnoughDollars'\n");
+    EXPECT_EQ(sim.err.str(),
+              "sim: line 7: 'Hud/SoundBtn' is covered by 'Windows/NotEnoughDollars'\n");
     sim.err.str("");
     EXPECT_TRUE(sim.runner.Execute("press shop", 8));
     EXPECT_EQ(sim.err.str(), "sim: line 8: 'Windows/NotEnoughDollars/Panel/ShopBtn' is hidden\n");
@@ -412,7 +417,8 @@ TEST(SimEndToEnd, AWindowIsInspectedPressedShutAndTheBackKeyQuitsAtTheRoot) {
 }
 
 TEST(SimEndToEnd, ANewCityUpgradesItsFloorBuysTheNextAndEveryCoinIsAccountedFor) {
-    const auto dir = std::filesystem::temp_directory_path() / ("bc_spend_" + std::to_string(::getpid()));
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("bc_spend_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     const auto events = dir / "analytics.jsonl";
     Sim sim;
@@ -458,8 +464,8 @@ TEST(SimEndToEnd, ANewCityUpgradesItsFloorBuysTheNextAndEveryCoinIsAccountedFor)
     const double paid[] = {0, upgrade, upgrade, upgrade + 1000, upgrade + 1000, upgrade + 1000};
     for (std::size_t k = 0; k < states.size(); ++k) {
         const Ledger l = Account(states[k]);
-        EXPECT_NEAR(l.piles + l.loads + (states[k]["wallet"]["coins"].n - 100) + paid[k], l.delivered,
-                    1e-9 * std::max(1.0, l.delivered))
+        EXPECT_NEAR(l.piles + l.loads + (states[k]["wallet"]["coins"].n - 100) + paid[k],
+                    l.delivered, 1e-9 * std::max(1.0, l.delivered))
             << "state " << k;
     }
     std::ifstream in(events);
@@ -470,4 +476,3 @@ TEST(SimEndToEnd, ANewCityUpgradesItsFloorBuysTheNextAndEveryCoinIsAccountedFor)
 }
 
 }  // namespace
-

@@ -23,7 +23,9 @@ void OnGlfwError(int code, const char* description) {
     lastGlfwError = "GLFW error " + std::to_string(code) + ": " + (description ? description : "");
 }
 
-DesktopWindow* Owner(GLFWwindow* w) { return static_cast<DesktopWindow*>(glfwGetWindowUserPointer(w)); }
+DesktopWindow* Owner(GLFWwindow* w) {
+    return static_cast<DesktopWindow*>(glfwGetWindowUserPointer(w));
+}
 
 bool anyWindowOpen = false;
 
@@ -63,8 +65,8 @@ bool DesktopWindow::Open(const WindowOptions& options, std::string* error) {
     lastGlfwError.clear();
     if (!glfwInit())
         return fail("cannot start GLFW (is there a display? DISPLAY is " +
-                    std::string(getenv("DISPLAY") ? getenv("DISPLAY") : "unset") + "): " +
-                    lastGlfwError);
+                    std::string(getenv("DISPLAY") ? getenv("DISPLAY") : "unset") +
+                    "): " + lastGlfwError);
     glfwDefaultWindowHints();
     glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 3);
     glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 3);
@@ -76,8 +78,8 @@ bool DesktopWindow::Open(const WindowOptions& options, std::string* error) {
     glfwWindowHint(GLFW_VISIBLE, options.visible ? GLFW_TRUE : GLFW_FALSE);
     glfwWindowHint(GLFW_DEPTH_BITS, options.depthBuffer ? 24 : 0);
     glfwWindowHint(GLFW_STENCIL_BITS, 0);  // nothing draws through a stencil
-    window_ = glfwCreateWindow(options.width, options.height, options.title.c_str(), nullptr,
-                               nullptr);
+    window_ =
+        glfwCreateWindow(options.width, options.height, options.title.c_str(), nullptr, nullptr);
     if (!window_) {
         std::string why = "cannot open an OpenGL 3.3 window: " + lastGlfwError;
         glfwTerminate();

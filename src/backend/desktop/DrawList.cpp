@@ -108,11 +108,10 @@ void DrawList::Build() {
         std::uint64_t state = it.sortKey & 0xFFFFFFFFull;
         if (batches_.empty() || state != runState) {
             runState = state;
-            batches_.push_back(DrawBatch{static_cast<TextureId>(state & 0x3FFFFFFFu),
-                                         (state >> 30) & 1u ? DrawMode::AlphaMask
-                                                            : DrawMode::Colour,
-                                         ((state >> 31) & 1u) != 0,
-                                         static_cast<std::uint32_t>(out - indices_.data()), 0});
+            batches_.push_back(DrawBatch{
+                static_cast<TextureId>(state & 0x3FFFFFFFu),
+                (state >> 30) & 1u ? DrawMode::AlphaMask : DrawMode::Colour,
+                ((state >> 31) & 1u) != 0, static_cast<std::uint32_t>(out - indices_.data()), 0});
         }
         std::uint32_t v = it.firstVertex;
         out[0] = v;

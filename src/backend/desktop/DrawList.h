@@ -79,7 +79,7 @@ class DrawList {
     // After Build: the items in drawing order. The low 32 bits of sortKey are the draw state
     // (texture, shader, depth test); the item's indices start at firstIndex.
     struct Item {
-        std::uint64_t sortKey;     // layer, order, mode, depth, texture: see Pack
+        std::uint64_t sortKey;  // layer, order, mode, depth, texture: see Pack
         std::uint32_t firstVertex;
         std::uint32_t vertexCount;  // 3 or 4
         std::uint32_t firstIndex = 0;

@@ -7,7 +7,9 @@ namespace backend {
 
 FrameLimiter::FrameLimiter(const engine::Clock& clock, SleepUntil sleepUntil,
                            SetSwapInterval swapInterval)
-    : clock_(clock), sleepUntil_(std::move(sleepUntil)), setSwapInterval_(std::move(swapInterval)) {}
+    : clock_(clock),
+      sleepUntil_(std::move(sleepUntil)),
+      setSwapInterval_(std::move(swapInterval)) {}
 
 FrameLimiter::SleepUntil FrameLimiter::RealSleep(const engine::Clock& clock) {
     return [&clock](double target) {

@@ -206,8 +206,9 @@ bool GlRenderer::Initialise(std::string* error) {
 TextureId GlRenderer::CreateTexture(int width, int height, TextureFormat format,
                                     const std::uint8_t* pixels, TextureFilter filter) {
     if (!impl_->ready || width <= 0 || height <= 0) {
-        engine::Log::Error("GlRenderer.CreateTexture: needs an initialised renderer and a "
-                           "positive size");
+        engine::Log::Error(
+            "GlRenderer.CreateTexture: needs an initialised renderer and a "
+            "positive size");
         return 0;
     }
     Texture t{0, width, height, format};
@@ -246,8 +247,7 @@ void GlRenderer::UpdateTexture(TextureId texture, int x, int y, int width, int h
     glBindTexture(GL_TEXTURE_2D, t.id);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height,
-                    t.format == TextureFormat::Alpha8 ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE,
-                    pixels);
+                    t.format == TextureFormat::Alpha8 ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, pixels);
 }
 
 void GlRenderer::DestroyTexture(TextureId texture) {
@@ -281,11 +281,12 @@ TextureId GlRenderer::CreateRenderTarget(int width, int height) {
     return id;
 }
 
-int GlRenderer::DrawToTarget(TextureId target, const DrawList& list, const engine::Mat4& viewProjection,
-                             bool mipmaps) {
+int GlRenderer::DrawToTarget(TextureId target, const DrawList& list,
+                             const engine::Mat4& viewProjection, bool mipmaps) {
     auto it = impl_->textures.find(target);
     if (it == impl_->textures.end() || !it->second.framebuffer) {
-        engine::Log::Error("GlRenderer.DrawToTarget: " + std::to_string(target) + " is not a render target");
+        engine::Log::Error("GlRenderer.DrawToTarget: " + std::to_string(target) +
+                           " is not a render target");
         return 0;
     }
     const Texture& t = it->second;
@@ -419,8 +420,8 @@ int GlRenderer::Submit(const DrawList& list, const engine::Mat4& viewProjection,
         }
         glBindTexture(GL_TEXTURE_2D, impl_->TextureName(b.texture));
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(to - from), GL_UNSIGNED_INT,
-                       reinterpret_cast<const void*>(
-                           static_cast<std::uintptr_t>(from) * sizeof(std::uint32_t)));
+                       reinterpret_cast<const void*>(static_cast<std::uintptr_t>(from) *
+                                                     sizeof(std::uint32_t)));
         ++calls;
     }
     impl_->drawCalls += calls;
@@ -450,9 +451,9 @@ void GlRenderer::Render(const engine::Scene& scene) {
         for (engine::Camera* c : obj->GetComponents<engine::Camera>())
             if (c->enabled()) cams.push_back(c);
     }
-    std::stable_sort(cams.begin(), cams.end(), [](const engine::Camera* a, const engine::Camera* b) {
-        return a->depth < b->depth;
-    });
+    std::stable_sort(
+        cams.begin(), cams.end(),
+        [](const engine::Camera* a, const engine::Camera* b) { return a->depth < b->depth; });
     if (cams.empty()) Clear({0, 0, 0, 1});
     for (engine::Camera* cam : cams) {
         cam->SetScreen(impl_->screen);
@@ -513,7 +514,8 @@ void GlRenderer::ClearCamera(const engine::Camera& cam, bool colourToo) {
     engine::Rect r = cam.pixelRect();
     glScissor(static_cast<GLint>(r.x), static_cast<GLint>(r.y), static_cast<GLsizei>(r.width),
               static_cast<GLsizei>(r.height));
-    Clear(ClearColourOf(cam), colourToo && cam.clearFlags == engine::Camera::ClearFlags::SolidColor);
+    Clear(ClearColourOf(cam),
+          colourToo && cam.clearFlags == engine::Camera::ClearFlags::SolidColor);
     glDisable(GL_SCISSOR_TEST);
 }
 
@@ -634,12 +636,14 @@ void GlRenderer::DrawCameraList(const engine::Camera& cam, const DrawList& list)
         layer->lastRect.x == r.x && layer->lastRect.y == r.y && layer->lastRect.width == r.width &&
         layer->lastRect.height == r.height;
     const std::size_t stable =
-        sameView ? SamePrefix(list, layer->lastStates, layer->lastVertices, list.items().size()) : 0;
-    bool usable = layer->valid && layer->contentVersion == impl_->contentVersion &&
-                  layer->width == static_cast<int>(r.width) &&
-                  layer->height == static_cast<int>(r.height) && layer->background == ClearColourOf(cam) &&
-                  std::memcmp(layer->viewProjection.m.data(), vp.m.data(), sizeof(float) * 16) == 0 &&
-                  SamePrefix(list, layer->states, layer->vertices, layer->items) == layer->items;
+        sameView ? SamePrefix(list, layer->lastStates, layer->lastVertices, list.items().size())
+                 : 0;
+    bool usable =
+        layer->valid && layer->contentVersion == impl_->contentVersion &&
+        layer->width == static_cast<int>(r.width) && layer->height == static_cast<int>(r.height) &&
+        layer->background == ClearColourOf(cam) &&
+        std::memcmp(layer->viewProjection.m.data(), vp.m.data(), sizeof(float) * 16) == 0 &&
+        SamePrefix(list, layer->states, layer->vertices, layer->items) == layer->items;
     if (usable && ++layer->age >= kLayerGrowthFrames && stable > layer->items) usable = false;
     if (!usable) {
         layer->valid = false;

@@ -37,8 +37,7 @@ enum class TextureFilter { Linear, Nearest };
 
 class GlRenderer final : public engine::Renderer {
   public:
-    using SceneDrawer =
-        std::function<void(const engine::Scene&, const engine::Camera&, DrawList&)>;
+    using SceneDrawer = std::function<void(const engine::Scene&, const engine::Camera&, DrawList&)>;
     using OverlayDrawer = std::function<void(const engine::Scene&, const engine::ScreenInfo&,
                                              DrawList&, engine::Mat4& viewProjection)>;
     // Draws a camera's 3D models after its clear and before its sprites; returns its draw calls.
@@ -59,8 +58,8 @@ class GlRenderer final : public engine::Renderer {
 
     // Pixels row by row from the bottom; Alpha8 has one byte a texel, Rgba8 four. Returns 0
     // (logged) for a bad size.
-    TextureId CreateTexture(int width, int height, TextureFormat format,
-                            const std::uint8_t* pixels, TextureFilter filter = TextureFilter::Linear);
+    TextureId CreateTexture(int width, int height, TextureFormat format, const std::uint8_t* pixels,
+                            TextureFilter filter = TextureFilter::Linear);
     // Replaces a rectangle of an existing texture (a glyph atlas growing as text appears).
     void UpdateTexture(TextureId texture, int x, int y, int width, int height,
                        const std::uint8_t* pixels);

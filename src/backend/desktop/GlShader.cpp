@@ -16,7 +16,8 @@
 
 namespace backend {
 
-bool CompileShader(unsigned type, const char* source, const char* what, unsigned* out, std::string* error) {
+bool CompileShader(unsigned type, const char* source, const char* what, unsigned* out,
+                   std::string* error) {
     GLuint s = glCreateShader(type);
     glShaderSource(s, 1, &source, nullptr);
     glCompileShader(s);
@@ -39,7 +40,7 @@ namespace {
 constexpr char kMagic[8] = {'B', 'C', 'P', 'R', 'O', 'G', '1', '\n'};
 
 void Hash(std::uint64_t& h, const char* text) {
-    for (const char* c = text ? text : ""; ; ++c) {
+    for (const char* c = text ? text : "";; ++c) {
         h = (h ^ static_cast<unsigned char>(*c)) * 0x100000001b3ull;  // FNV-1a, the 0 ends a part
         if (*c == '\0') break;
     }
@@ -82,7 +83,8 @@ unsigned ProgramCache::Load(const std::string& file) {
     glGetError();  // a refused format is an error as well as a failed link
     if (!ok) {
         // Another driver build, or bytes the driver's own check refuses.
-        engine::Log::Info("program cache: the driver refuses " + file + "; compiling the program again");
+        engine::Log::Info("program cache: the driver refuses " + file +
+                          "; compiling the program again");
         glDeleteProgram(p);
         return 0;
     }
@@ -112,7 +114,8 @@ void ProgramCache::Store(const std::string& file, unsigned program) const {
         if (!out.flush()) {
             out.close();
             std::filesystem::remove(temp, ec);
-            engine::Log::Info("program cache: cannot write in " + directory_ + "; programs are compiled every run");
+            engine::Log::Info("program cache: cannot write in " + directory_ +
+                              "; programs are compiled every run");
             return;
         }
     }
@@ -120,7 +123,8 @@ void ProgramCache::Store(const std::string& file, unsigned program) const {
     if (ec) std::filesystem::remove(temp, ec);
 }
 
-unsigned ProgramCache::Link(const char* vertex, const char* fragment, const char* what, std::string* error) {
+unsigned ProgramCache::Link(const char* vertex, const char* fragment, const char* what,
+                            std::string* error) {
     GLint formats = 0;
     glGetIntegerv(GL_NUM_PROGRAM_BINARY_FORMATS, &formats);
     const bool cached = !directory_.empty() && formats > 0;

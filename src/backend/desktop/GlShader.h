@@ -8,7 +8,8 @@ namespace backend {
 // Compiles a shader stage of `type` (GL_VERTEX_SHADER, GL_FRAGMENT_SHADER) into *out. On
 // failure the stage is deleted and *error, when given, says "<what> does not compile: " and
 // the driver's log.
-bool CompileShader(unsigned type, const char* source, const char* what, unsigned* out, std::string* error);
+bool CompileShader(unsigned type, const char* source, const char* what, unsigned* out,
+                   std::string* error);
 
 // Linked programs kept between runs as the driver's own binaries, one file per program in a
 // directory of their own. The first compile makes Mesa build its GLSL compiler's library of

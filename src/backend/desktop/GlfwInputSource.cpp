@@ -26,15 +26,23 @@ std::optional<engine::KeyCode> GlfwInputSource::MapKey(int glfwKey) {
     using engine::KeyCode;
     switch (glfwKey) {
         // The back key is Escape alone: a stray Backspace must not leave the game.
-        case GLFW_KEY_ESCAPE: return KeyCode::Back;
-        case GLFW_KEY_SPACE: return KeyCode::Space;
+        case GLFW_KEY_ESCAPE:
+            return KeyCode::Back;
+        case GLFW_KEY_SPACE:
+            return KeyCode::Space;
         case GLFW_KEY_ENTER:
-        case GLFW_KEY_KP_ENTER: return KeyCode::Return;
-        case GLFW_KEY_LEFT: return KeyCode::Left;
-        case GLFW_KEY_RIGHT: return KeyCode::Right;
-        case GLFW_KEY_UP: return KeyCode::Up;
-        case GLFW_KEY_DOWN: return KeyCode::Down;
-        default: return std::nullopt;
+        case GLFW_KEY_KP_ENTER:
+            return KeyCode::Return;
+        case GLFW_KEY_LEFT:
+            return KeyCode::Left;
+        case GLFW_KEY_RIGHT:
+            return KeyCode::Right;
+        case GLFW_KEY_UP:
+            return KeyCode::Up;
+        case GLFW_KEY_DOWN:
+            return KeyCode::Down;
+        default:
+            return std::nullopt;
     }
 }
 
@@ -60,8 +68,8 @@ void GlfwInputSource::OnCursor(double x, double y) {
         if (wh > 0) sy = static_cast<double>(s.height) / wh;
         height = s.height;
     }
-    events_.push_back({Event::Move, {}, 0, static_cast<float>(x * sx),
-                       static_cast<float>(height - y * sy)});
+    events_.push_back(
+        {Event::Move, {}, 0, static_cast<float>(x * sx), static_cast<float>(height - y * sy)});
 }
 
 void GlfwInputSource::OnScroll(double dx, double dy) {
@@ -71,12 +79,24 @@ void GlfwInputSource::OnScroll(double dx, double dy) {
 void GlfwInputSource::Sample(engine::Input& input) {
     for (const Event& e : events_) {
         switch (e.kind) {
-            case Event::KeyDown: input.PressKey(e.key); break;
-            case Event::KeyUp: input.ReleaseKey(e.key); break;
-            case Event::ButtonDown: input.PressMouse(e.button); break;
-            case Event::ButtonUp: input.ReleaseMouse(e.button); break;
-            case Event::Move: input.SetMousePosition({e.x, e.y, 0}); break;
-            case Event::Scroll: input.AddScroll(e.x, e.y); break;
+            case Event::KeyDown:
+                input.PressKey(e.key);
+                break;
+            case Event::KeyUp:
+                input.ReleaseKey(e.key);
+                break;
+            case Event::ButtonDown:
+                input.PressMouse(e.button);
+                break;
+            case Event::ButtonUp:
+                input.ReleaseMouse(e.button);
+                break;
+            case Event::Move:
+                input.SetMousePosition({e.x, e.y, 0});
+                break;
+            case Event::Scroll:
+                input.AddScroll(e.x, e.y);
+                break;
         }
     }
     events_.clear();

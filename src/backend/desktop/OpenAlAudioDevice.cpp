@@ -71,8 +71,8 @@ struct OpenAlAudioDevice::Impl {
 
     Voice* Find(VoiceId voice, const char* what) {
         if (voice == 0 || voice > voices.size() || !voices[voice - 1].alive) {
-            Log::Warning(std::string("AudioDevice.") + what + ": unknown voice " + std::to_string(voice) +
-                         " (create it with CreateVoice)");
+            Log::Warning(std::string("AudioDevice.") + what + ": unknown voice " +
+                         std::to_string(voice) + " (create it with CreateVoice)");
             return nullptr;
         }
         return &voices[voice - 1];
@@ -86,11 +86,12 @@ struct OpenAlAudioDevice::Impl {
         ALuint id = 0;
         alGenBuffers(1, &id);
         if (alGetError() != AL_NO_ERROR) {
-            Log::Warning("OpenAL: cannot create a buffer for \"" + clip->name() + "\"; it stays silent");
+            Log::Warning("OpenAL: cannot create a buffer for \"" + clip->name() +
+                         "\"; it stays silent");
             return 0;
         }
-        alBufferData(id, AL_FORMAT_MONO16, pcm.data(), static_cast<ALsizei>(pcm.size() * sizeof(std::int16_t)),
-                     clip->sampleRate());
+        alBufferData(id, AL_FORMAT_MONO16, pcm.data(),
+                     static_cast<ALsizei>(pcm.size() * sizeof(std::int16_t)), clip->sampleRate());
         if (alGetError() != AL_NO_ERROR) {
             alDeleteBuffers(1, &id);
             Log::Warning("OpenAL: cannot upload \"" + clip->name() + "\"; it stays silent");
@@ -117,9 +118,10 @@ OpenAlAudioDevice::OpenAlAudioDevice(const char* deviceName) : impl_(std::make_u
         }
     }
     if (!impl_->open()) {
-        Log::Warning(std::string("OpenAL: no audio output") +
-                     (deviceName != nullptr ? std::string(" \"") + deviceName + "\"" : std::string()) +
-                     " could be opened; the game runs without sound");
+        Log::Warning(
+            std::string("OpenAL: no audio output") +
+            (deviceName != nullptr ? std::string(" \"") + deviceName + "\"" : std::string()) +
+            " could be opened; the game runs without sound");
         return;
     }
     const ALCchar* name = alcGetString(impl_->device, ALC_DEVICE_SPECIFIER);
@@ -175,7 +177,8 @@ void OpenAlAudioDevice::DestroyVoice(VoiceId voice) {
     v->alive = false;
 }
 
-void OpenAlAudioDevice::Play(VoiceId voice, std::shared_ptr<const engine::AudioClip> clip, bool loop) {
+void OpenAlAudioDevice::Play(VoiceId voice, std::shared_ptr<const engine::AudioClip> clip,
+                             bool loop) {
     if (!impl_->open()) return impl_->fallback.Play(voice, std::move(clip), loop);
     Impl::Voice* v = impl_->Find(voice, "Play");
     if (v == nullptr || !v->enabled || v->source == 0) return;

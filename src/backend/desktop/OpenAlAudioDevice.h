@@ -14,7 +14,7 @@
 namespace backend {
 
 class OpenAlAudioDevice final : public engine::AudioDevice {
-public:
+  public:
     // deviceName: an OpenAL device name, or null for the system's default output.
     explicit OpenAlAudioDevice(const char* deviceName = nullptr);
     ~OpenAlAudioDevice() override;
@@ -26,14 +26,15 @@ public:
 
     engine::VoiceId CreateVoice() override;
     void DestroyVoice(engine::VoiceId voice) override;
-    void Play(engine::VoiceId voice, std::shared_ptr<const engine::AudioClip> clip, bool loop) override;
+    void Play(engine::VoiceId voice, std::shared_ptr<const engine::AudioClip> clip,
+              bool loop) override;
     void Stop(engine::VoiceId voice) override;
     void SetVolume(engine::VoiceId voice, float volume) override;
     void SetEnabled(engine::VoiceId voice, bool enabled) override;
     bool IsPlaying(engine::VoiceId voice) const override;
     void Pump(double deltaSeconds) override;
 
-private:
+  private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

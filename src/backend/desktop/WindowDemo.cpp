@@ -19,13 +19,13 @@ WindowDemoResult WindowDemo::Run(const std::string& pngPath) {
     if (!renderer.Initialise(&result.error)) return result;
 
     // Texture rows go from the bottom: the bottom row is black, white; the top row white, black.
-    const std::uint8_t checker[16] = {0, 0, 0, 255, 255, 255, 255, 255,
-                                      255, 255, 255, 255, 0, 0, 0, 255};
-    TextureId tex = renderer.CreateTexture(2, 2, TextureFormat::Rgba8, checker,
-                                           TextureFilter::Nearest);
+    const std::uint8_t checker[16] = {0,   0,   0,   255, 255, 255, 255, 255,
+                                      255, 255, 255, 255, 0,   0,   0,   255};
+    TextureId tex =
+        renderer.CreateTexture(2, 2, TextureFormat::Rgba8, checker, TextureFilter::Nearest);
     const std::uint8_t mask[2] = {255, 0};
-    TextureId glyphs = renderer.CreateTexture(2, 1, TextureFormat::Alpha8, mask,
-                                              TextureFilter::Nearest);
+    TextureId glyphs =
+        renderer.CreateTexture(2, 1, TextureFormat::Alpha8, mask, TextureFilter::Nearest);
 
     engine::Scene scene;
     auto* cam = scene.CreateGameObject("Main Camera")->AddComponent<engine::Camera>();
@@ -37,15 +37,13 @@ WindowDemoResult WindowDemo::Run(const std::string& pngPath) {
 
     renderer.SetSceneDrawer([&](const engine::Scene&, const engine::Camera&, DrawList& list) {
         list.AddRect(20, 20, 100, 100, 0, {255, 0, 0, 255}, {0, 0});
-        list.AddTriangle({engine::Vec3{120, 20, 0}, {200, 20, 0}, {160, 100, 0}},
-                         {0, 255, 0, 255}, {0, 0});
+        list.AddTriangle({engine::Vec3{120, 20, 0}, {200, 20, 0}, {160, 100, 0}}, {0, 255, 0, 255},
+                         {0, 0});
         list.AddRect(220, 20, 300, 100, 0, {255, 255, 255, 255}, {0, 1, tex});
-        list.AddRect(20, 140, 100, 220, 0, {255, 255, 0, 255},
-                     {1, 0, glyphs, DrawMode::AlphaMask});
+        list.AddRect(20, 140, 100, 220, 0, {255, 255, 0, 255}, {1, 0, glyphs, DrawMode::AlphaMask});
         // Submitted near first: only the depth test keeps the far one behind.
         list.AddRect(120, 140, 200, 220, 5, {0, 0, 255, 255}, {0, 2, 0, DrawMode::Colour, true});
-        list.AddRect(110, 130, 210, 230, 20, {255, 0, 255, 255},
-                     {0, 3, 0, DrawMode::Colour, true});
+        list.AddRect(110, 130, 210, 230, 20, {255, 0, 255, 255}, {0, 3, 0, DrawMode::Colour, true});
     });
     renderer.SetScreen(window.screen());
     renderer.Render(scene);

@@ -3,12 +3,12 @@
 #include <string_view>
 
 // What the game asks of the application and the device: frame rate, vertical sync, fog,
-// screen sleep, quitting, opening an address. The engine keeps the requested values; a backend reads them each
-// frame and applies what it can (the headless backend applies nothing).
+// screen sleep, quitting, opening an address. The engine keeps the requested values; a backend
+// reads them each frame and applies what it can (the headless backend applies nothing).
 namespace engine {
 
 class ApplicationSettings {
-public:
+  public:
     virtual ~ApplicationSettings() = default;
 
     // -1 lets the platform choose.
@@ -29,7 +29,7 @@ public:
     virtual void OpenURL(std::string_view url) { lastOpenedUrl_ = std::string(url); }
     const std::string& lastOpenedUrl() const { return lastOpenedUrl_; }
 
-private:
+  private:
     int targetFrameRate_ = -1;
     int vSyncCount_ = 1;
     bool fog_ = true;

@@ -12,7 +12,7 @@
 namespace engine {
 
 class AudioClip {
-public:
+  public:
     // A rate that is not positive, or float samples that are not finite, are logged and
     // replaced (rate 44100, sample 0) so a bad clip plays as silence instead of noise.
     AudioClip(std::string name, int sampleRate, std::vector<float> samples);
@@ -51,7 +51,7 @@ public:
     // from floatSamples() before are invalid after. Nothing for a clip given its samples.
     void ReleaseRendered() const;
 
-private:
+  private:
     void EnsureRendered() const;
     void Sanitize() const;
 

@@ -24,7 +24,7 @@ namespace engine {
 using VoiceId = std::uint32_t;
 
 class AudioDevice {
-public:
+  public:
     virtual ~AudioDevice() = default;
 
     virtual VoiceId CreateVoice() = 0;

@@ -14,7 +14,7 @@
 namespace engine {
 
 class AudioSource {
-public:
+  public:
     // The device must outlive the source.
     explicit AudioSource(AudioDevice& device);
     ~AudioSource();
@@ -48,7 +48,7 @@ public:
     // Whether the device still plays anything of this source.
     bool isPlaying() const;
 
-private:
+  private:
     struct OneShot {
         VoiceId voice;
         float scale;

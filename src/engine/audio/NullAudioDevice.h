@@ -9,7 +9,7 @@
 namespace engine {
 
 class NullAudioDevice final : public AudioDevice {
-public:
+  public:
     // One record per sound that actually started.
     struct PlayRecord {
         VoiceId voice;
@@ -40,7 +40,7 @@ public:
     // Voices created and not destroyed.
     std::size_t voiceCount() const;
 
-private:
+  private:
     struct Voice {
         bool alive = true;
         bool enabled = true;

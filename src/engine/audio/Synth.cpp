@@ -23,7 +23,9 @@ struct Track {
     bool wrap = false;
 
     Track(int sampleRate, double seconds, bool wraps)
-        : rate(sampleRate), s(static_cast<std::size_t>(std::lround(seconds * sampleRate)), 0.0f), wrap(wraps) {}
+        : rate(sampleRate),
+          s(static_cast<std::size_t>(std::lround(seconds * sampleRate)), 0.0f),
+          wrap(wraps) {}
 
     std::size_t Index(double seconds) const {
         return static_cast<std::size_t>(std::lround(seconds * rate));
@@ -43,13 +45,20 @@ struct Track {
 // Each cue's length; its clip's sample count is known from it before anything is rendered.
 constexpr double CueSeconds(SynthCue cue) {
     switch (cue) {
-        case SynthCue::PlayManager: return 1.05;
-        case SynthCue::Click: return 0.05;
-        case SynthCue::BoomEffect: return 0.75;
-        case SynthCue::Fail: return 0.78;
-        case SynthCue::Upgrade: return 0.9;
-        case SynthCue::buyManager: return 0.7;
-        case SynthCue::coin: return 0.45;
+        case SynthCue::PlayManager:
+            return 1.05;
+        case SynthCue::Click:
+            return 0.05;
+        case SynthCue::BoomEffect:
+            return 0.75;
+        case SynthCue::Fail:
+            return 0.78;
+        case SynthCue::Upgrade:
+            return 0.9;
+        case SynthCue::buyManager:
+            return 0.7;
+        case SynthCue::coin:
+            return 0.45;
     }
     return 0.0;
 }
@@ -83,7 +92,8 @@ void AddStruck(Track& t, double start, double hz, float length, float attack, fl
     for (const Partial& p : partials) {
         if (hz * p.ratio >= 0.45 * t.rate) continue;  // above what the rate can carry
         const float decayN = tau * p.decay * static_cast<float>(t.rate);
-        osc.push_back({SineOsc(hz * p.ratio, t.rate), p.amplitude * gain, 1.0f, std::exp(-1.0f / decayN)});
+        osc.push_back(
+            {SineOsc(hz * p.ratio, t.rate), p.amplitude * gain, 1.0f, std::exp(-1.0f / decayN)});
     }
     for (std::size_t i = 0; i < n; ++i) {
         float v = 0.0f;
@@ -116,12 +126,19 @@ void AddHeld(Track& t, double start, double hz, double endHz, float gate, Adsr e
     for (std::size_t i = 0; i < n; ++i) {
         float v = 0.0f;
         switch (wave) {
-            case Wave::Sine: v = steady ? fundamental.Next() : Sine(phase); break;
-            case Wave::Warm:
-                v = steady ? fundamental.Next() + 0.15f * second.Next() : Sine(phase) + 0.15f * Sine(2.0 * phase);
+            case Wave::Sine:
+                v = steady ? fundamental.Next() : Sine(phase);
                 break;
-            case Wave::Triangle: v = Triangle(phase); break;
-            case Wave::Square: v = SoftSquare(phase, f, t.rate, harmonics); break;
+            case Wave::Warm:
+                v = steady ? fundamental.Next() + 0.15f * second.Next()
+                           : Sine(phase) + 0.15f * Sine(2.0 * phase);
+                break;
+            case Wave::Triangle:
+                v = Triangle(phase);
+                break;
+            case Wave::Square:
+                v = SoftSquare(phase, f, t.rate, harmonics);
+                break;
         }
         if (lowPassHz > 0.0) v = lp.Process(v);
         t.Add(first + i, gain * env.Level(static_cast<float>(i) * dt, gate) * v);
@@ -165,14 +182,16 @@ constexpr Partial kBell[] = {{1.0, 1.0f, 1.0f}, {2.0, 0.25f, 0.6f}, {3.0, 0.08f,
 std::shared_ptr<const AudioClip> Coin() {
     // Two partials a twelfth apart give the metallic brightness; the upper one dies first.
     Track t(Synth::kCueSampleRate, CueSeconds(SynthCue::coin), false);
-    AddStruck(t, 0.0, MidiToHz(88), 0.45f, 0.002f, 0.09f, {{1.0, 1.0f, 1.0f}, {3.0, 0.45f, 0.45f}}, 0.8f);
+    AddStruck(t, 0.0, MidiToHz(88), 0.45f, 0.002f, 0.09f, {{1.0, 1.0f, 1.0f}, {3.0, 0.45f, 0.45f}},
+              0.8f);
     return Finish("coin", t);
 }
 
 std::shared_ptr<const AudioClip> Click() {
     // A tiny falling blip over a breath of filtered noise: soft enough to hear a hundred times.
     Track t(Synth::kCueSampleRate, CueSeconds(SynthCue::Click), false);
-    AddHeld(t, 0.0, 1900.0, 1100.0, 0.012f, {0.0015f, 0.01f, 0.0f, 0.02f}, Wave::Sine, 1, 0.0, 0.8f);
+    AddHeld(t, 0.0, 1900.0, 1100.0, 0.012f, {0.0015f, 0.01f, 0.0f, 0.02f}, Wave::Sine, 1, 0.0,
+            0.8f);
     AddNoiseHit(t, 0.0, 0.03f, 0.001f, 0.004f, 3000.0, false, 0.5f, 0x51u);
     return Finish("Click", t);
 }
@@ -187,8 +206,8 @@ std::shared_ptr<const AudioClip> BoomEffect() {
         const double at = 0.02 + 0.45 * k / 16.0 + rnd.Range(0.0f, 0.02f);
         const double hz = rnd.Range(2400.0f, 5200.0f);
         const float fall = 1.0f - static_cast<float>(k) / 20.0f;
-        AddStruck(t, at, hz, 0.2f, 0.002f, rnd.Range(0.03f, 0.06f), {{1.0, 1.0f, 1.0f}, {2.0, 0.2f, 0.5f}},
-                  0.35f * fall);
+        AddStruck(t, at, hz, 0.2f, 0.002f, rnd.Range(0.03f, 0.06f),
+                  {{1.0, 1.0f, 1.0f}, {2.0, 0.2f, 0.5f}}, 0.35f * fall);
     }
     AddNoiseHit(t, 0.0, 0.6f, 0.01f, 0.18f, 5000.0, true, 0.12f, 0x5B1Cu);
     return Finish("BoomEffect", t);
@@ -200,8 +219,8 @@ std::shared_ptr<const AudioClip> Fail() {
     const Adsr env{0.01f, 0.08f, 0.65f, 0.08f};
     AddHeld(t, 0.00, MidiToHz(62), MidiToHz(62), 0.14f, env, Wave::Square, 7, 1400.0, 0.6f);
     AddHeld(t, 0.18, MidiToHz(57), MidiToHz(57), 0.14f, env, Wave::Square, 7, 1400.0, 0.6f);
-    AddHeld(t, 0.36, MidiToHz(53), MidiToHz(53) * 0.94, 0.3f, {0.01f, 0.1f, 0.6f, 0.1f}, Wave::Square, 7,
-            1200.0, 0.6f);
+    AddHeld(t, 0.36, MidiToHz(53), MidiToHz(53) * 0.94, 0.3f, {0.01f, 0.1f, 0.6f, 0.1f},
+            Wave::Square, 7, 1200.0, 0.6f);
     return Finish("Fail", t);
 }
 
@@ -211,10 +230,10 @@ std::shared_ptr<const AudioClip> Upgrade() {
     const int notes[] = {72, 76, 79, 84, 88};
     for (int k = 0; k < 5; ++k) {
         const bool last = k == 4;
-        AddStruck(t, 0.065 * k, MidiToHz(notes[k]), last ? 0.9f - 0.26f : 0.3f, 0.003f, last ? 0.2f : 0.08f,
-                  {kBell[0], kBell[1], kBell[2]}, 0.45f);
-        AddHeld(t, 0.065 * k, MidiToHz(notes[k]), MidiToHz(notes[k]), 0.04f, {0.003f, 0.03f, 0.4f, 0.05f},
-                Wave::Triangle, 1, 0.0, 0.15f);
+        AddStruck(t, 0.065 * k, MidiToHz(notes[k]), last ? 0.9f - 0.26f : 0.3f, 0.003f,
+                  last ? 0.2f : 0.08f, {kBell[0], kBell[1], kBell[2]}, 0.45f);
+        AddHeld(t, 0.065 * k, MidiToHz(notes[k]), MidiToHz(notes[k]), 0.04f,
+                {0.003f, 0.03f, 0.4f, 0.05f}, Wave::Triangle, 1, 0.0, 0.15f);
     }
     return Finish("Upgrade", t);
 }
@@ -246,10 +265,12 @@ std::shared_ptr<const AudioClip> PlayManager() {
     const Adsr stab{0.01f, 0.05f, 0.6f, 0.06f};
     const Adsr hold{0.015f, 0.12f, 0.7f, 0.22f};
     for (int note : {67, 72, 76}) {
-        AddHeld(t, 0.3, MidiToHz(note), MidiToHz(note), 0.07f, stab, Wave::Square, 9, 2500.0, 0.22f);
+        AddHeld(t, 0.3, MidiToHz(note), MidiToHz(note), 0.07f, stab, Wave::Square, 9, 2500.0,
+                0.22f);
     }
     for (int note : {72, 76, 79, 84}) {
-        AddHeld(t, 0.44, MidiToHz(note), MidiToHz(note), 0.36f, hold, Wave::Square, 9, 2500.0, 0.2f);
+        AddHeld(t, 0.44, MidiToHz(note), MidiToHz(note), 0.36f, hold, Wave::Square, 9, 2500.0,
+                0.2f);
     }
     return Finish("PlayManager", t);
 }
@@ -289,7 +310,8 @@ std::shared_ptr<const AudioClip> RenderMusic() {
     const double beat = static_cast<double>(Synth::kMusicSamplesPerBeat) / rate;
     const double bar = beat * Synth::kMusicBeatsPerBar;
     Track t(rate, bar * Synth::kMusicBars, true);
-    t.s.resize(static_cast<std::size_t>(Synth::kMusicSamplesPerBeat) * Synth::kMusicBeatsPerBar * Synth::kMusicBars);
+    t.s.resize(static_cast<std::size_t>(Synth::kMusicSamplesPerBeat) * Synth::kMusicBeatsPerBar *
+               Synth::kMusicBars);
 
     const Adsr pad{0.3f, 0.6f, 0.7f, 0.45f};
     const Adsr bass{0.006f, 0.12f, 0.55f, 0.08f};
@@ -300,14 +322,15 @@ std::shared_ptr<const AudioClip> RenderMusic() {
         const Bar& cur = bars[static_cast<std::size_t>(b)];
         const double at = b * bar;
         for (int note : cur.chord) {
-            AddHeld(t, at, MidiToHz(note + 12), MidiToHz(note + 12), static_cast<float>(bar - 0.15), pad,
-                    Wave::Warm, 1, 0.0, 0.07f);
+            AddHeld(t, at, MidiToHz(note + 12), MidiToHz(note + 12), static_cast<float>(bar - 0.15),
+                    pad, Wave::Warm, 1, 0.0, 0.07f);
         }
         for (int k = 0; k < Synth::kMusicBeatsPerBar; ++k) {
             const int root = cur.chord[0] - 12 + walk[k];
-            AddHeld(t, at + k * beat, MidiToHz(root), MidiToHz(root), static_cast<float>(beat * 0.5), bass,
-                    Wave::Triangle, 1, 0.0, 0.3f);
-            AddNoiseHit(t, at + (k + 0.5) * beat, 0.07f, 0.002f, 0.018f, 6000.0, true, 0.09f, seed++);
+            AddHeld(t, at + k * beat, MidiToHz(root), MidiToHz(root),
+                    static_cast<float>(beat * 0.5), bass, Wave::Triangle, 1, 0.0, 0.3f);
+            AddNoiseHit(t, at + (k + 0.5) * beat, 0.07f, 0.002f, 0.018f, 6000.0, true, 0.09f,
+                        seed++);
         }
         for (const Note& m : cur.melody) {
             const float ring = static_cast<float>(m.length * beat) + 0.35f;
@@ -321,13 +344,20 @@ std::shared_ptr<const AudioClip> RenderMusic() {
 
 std::shared_ptr<const AudioClip> RenderCue(SynthCue cue) {
     switch (cue) {
-        case SynthCue::PlayManager: return PlayManager();
-        case SynthCue::Click: return Click();
-        case SynthCue::BoomEffect: return BoomEffect();
-        case SynthCue::Fail: return Fail();
-        case SynthCue::Upgrade: return Upgrade();
-        case SynthCue::buyManager: return BuyManager();
-        case SynthCue::coin: return Coin();
+        case SynthCue::PlayManager:
+            return PlayManager();
+        case SynthCue::Click:
+            return Click();
+        case SynthCue::BoomEffect:
+            return BoomEffect();
+        case SynthCue::Fail:
+            return Fail();
+        case SynthCue::Upgrade:
+            return Upgrade();
+        case SynthCue::buyManager:
+            return BuyManager();
+        case SynthCue::coin:
+            return Coin();
     }
     return nullptr;
 }
@@ -348,8 +378,8 @@ std::shared_ptr<const AudioClip> OnUse(const char* name, int rate, std::size_t c
 std::shared_ptr<const AudioClip> Synth::MakeMusic() {
     const std::size_t count =
         static_cast<std::size_t>(kMusicSamplesPerBeat) * kMusicBeatsPerBar * kMusicBars;
-    return OnUse("music", kMusicSampleRate, count, [](SynthCue) { return RenderMusic(); },
-                 SynthCue::Click);
+    return OnUse(
+        "music", kMusicSampleRate, count, [](SynthCue) { return RenderMusic(); }, SynthCue::Click);
 }
 
 std::shared_ptr<const AudioClip> Synth::MakeCue(SynthCue cue) {
@@ -364,13 +394,20 @@ std::shared_ptr<const AudioClip> Synth::MakeCue(SynthCue cue) {
 
 const char* Synth::CueName(SynthCue cue) {
     switch (cue) {
-        case SynthCue::PlayManager: return "PlayManager";
-        case SynthCue::Click: return "Click";
-        case SynthCue::BoomEffect: return "BoomEffect";
-        case SynthCue::Fail: return "Fail";
-        case SynthCue::Upgrade: return "Upgrade";
-        case SynthCue::buyManager: return "buyManager";
-        case SynthCue::coin: return "coin";
+        case SynthCue::PlayManager:
+            return "PlayManager";
+        case SynthCue::Click:
+            return "Click";
+        case SynthCue::BoomEffect:
+            return "BoomEffect";
+        case SynthCue::Fail:
+            return "Fail";
+        case SynthCue::Upgrade:
+            return "Upgrade";
+        case SynthCue::buyManager:
+            return "buyManager";
+        case SynthCue::coin:
+            return "coin";
     }
     return "";
 }

@@ -21,7 +21,7 @@ enum class SynthCue {
 inline constexpr int kSynthCueCount = 7;
 
 class Synth {
-public:
+  public:
     static constexpr int kCueSampleRate = 44100;
     static constexpr int kMusicSampleRate = 22050;
     static constexpr float kPeak = 0.70794578f;  // -3 dBFS

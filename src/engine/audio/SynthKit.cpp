@@ -26,7 +26,8 @@ const std::array<float, kTableSize + 1>& SineTable() {
 // Fractional part; truncation is a single instruction where std::floor is a library call
 // on baseline x86-64.
 double Wrap(double cycles) {
-    if (cycles >= 0.0 && cycles < 9.0e15) return cycles - static_cast<double>(static_cast<std::int64_t>(cycles));
+    if (cycles >= 0.0 && cycles < 9.0e15)
+        return cycles - static_cast<double>(static_cast<std::int64_t>(cycles));
     return cycles - std::floor(cycles);
 }
 

@@ -19,7 +19,7 @@ float SoftSquare(double cycles, double frequency, int sampleRate, int maxHarmoni
 // one multiply a sample, for the long sustained partials that dominate the render time.
 // Starts at phase 0; in double so it stays on pitch and level over a whole note.
 class SineOsc {
-public:
+  public:
     SineOsc(double frequency, int sampleRate);
     float Next() {
         const double y = k_ * y1_ - y2_;
@@ -28,7 +28,7 @@ public:
         return static_cast<float>(y);
     }
 
-private:
+  private:
     double k_, y1_, y2_;
 };
 
@@ -62,26 +62,26 @@ inline float Adsr::Level(float t, float gate) const {
 
 // Deterministic white noise in [-1, 1] (xorshift32).
 class Noise {
-public:
+  public:
     explicit Noise(std::uint32_t seed) : state_(seed != 0 ? seed : 0x9E3779B9u) {}
     float Next();
     // Uniform in [lo, hi].
     float Range(float lo, float hi);
 
-private:
+  private:
     std::uint32_t state_;
 };
 
 // First-order low-pass.
 class OnePole {
-public:
+  public:
     OnePole(double cutoffHz, int sampleRate);
     float Process(float x) {
         y_ += a_ * (x - y_);
         return y_;
     }
 
-private:
+  private:
     float a_;
     float y_ = 0.0f;
 };
@@ -89,14 +89,14 @@ private:
 // Chamberlin state-variable filter; its cutoff may change every sample (for sweeps).
 // Stable for cutoffs below about a sixth of the sample rate.
 class StateVariable {
-public:
+  public:
     StateVariable(int sampleRate, float damping) : sampleRate_(sampleRate), q_(damping) {}
     void Process(float x, double cutoffHz);
     float low() const { return low_; }
     float band() const { return band_; }
     float high() const { return high_; }
 
-private:
+  private:
     int sampleRate_;
     float q_;
     float low_ = 0.0f, band_ = 0.0f, high_ = 0.0f;

@@ -11,7 +11,8 @@ namespace engine {
 namespace {
 
 void Put(std::vector<char>& out, std::uint32_t v, int bytes) {
-    for (int i = 0; i < bytes; ++i) out.push_back(static_cast<char>((v >> (8 * i)) & 0xFFu));  // little-endian
+    for (int i = 0; i < bytes; ++i)
+        out.push_back(static_cast<char>((v >> (8 * i)) & 0xFFu));  // little-endian
 }
 
 }  // namespace
@@ -25,9 +26,9 @@ bool WavFile::Write(const std::string& path, const AudioClip& clip) {
     out.insert(out.end(), {'R', 'I', 'F', 'F'});
     Put(out, 36 + dataBytes, 4);
     out.insert(out.end(), {'W', 'A', 'V', 'E', 'f', 'm', 't', ' '});
-    Put(out, 16, 4);        // fmt chunk size
-    Put(out, 1, 2);         // PCM
-    Put(out, 1, 2);         // mono
+    Put(out, 16, 4);  // fmt chunk size
+    Put(out, 1, 2);   // PCM
+    Put(out, 1, 2);   // mono
     Put(out, rate, 4);
     Put(out, rate * 2, 4);  // bytes per second
     Put(out, 2, 2);         // block align

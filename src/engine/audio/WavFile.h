@@ -7,7 +7,7 @@
 namespace engine {
 
 class WavFile {
-public:
+  public:
     // Replaces the file at `path`; false (and a logged error) if it cannot be written.
     static bool Write(const std::string& path, const AudioClip& clip);
 };

@@ -9,7 +9,7 @@
 namespace engine {
 
 class ContextView : public Component {
-public:
+  public:
     void SetContext(std::shared_ptr<Context> context) {
         context_ = std::move(context);
         TryCall(OnContextChanged);
@@ -17,12 +17,14 @@ public:
     Context* context() const { return context_.get(); }
     const std::shared_ptr<Context>& sharedContext() const { return context_; }
     // Resolves a binding name ("Player.CoinView") against the held context.
-    BindableBase* Find(std::string_view path) const { return context_ ? context_->Find(path) : nullptr; }
+    BindableBase* Find(std::string_view path) const {
+        return context_ ? context_->Find(path) : nullptr;
+    }
     Event<> OnContextChanged;
 
     bool HasFrameHooks() const override { return false; }
 
-private:
+  private:
     std::shared_ptr<Context> context_;
 };
 

@@ -17,7 +17,7 @@ class Context;
 
 // Anything a context can publish under a name.
 class BindableBase {
-public:
+  public:
     virtual ~BindableBase() = default;
     // The context held by a variable context, for dotted paths; none for plain properties.
     virtual Context* AsContext() { return nullptr; }
@@ -29,7 +29,7 @@ public:
 
 template <typename T>
 class Property final : public BindableBase {
-public:
+  public:
     Property() = default;
     explicit Property(T initial) : value_(std::move(initial)) {}
 
@@ -43,14 +43,14 @@ public:
     }
     Event<const T&> OnChanged;
 
-private:
+  private:
     T value_{};
 };
 
 // A slot holding a child view-model; empty until set.
 template <typename T>
 class VariableContext final : public BindableBase {
-public:
+  public:
     T* Get() const { return value_.get(); }
     void Set(std::shared_ptr<T> v) {
         value_ = std::move(v);
@@ -60,14 +60,14 @@ public:
     Context* AsContext() override { return value_.get(); }
     std::shared_ptr<Context> SharedContext() override { return value_; }
 
-private:
+  private:
     std::shared_ptr<T> value_;
 };
 
 // Observable list; events carry the index concerned.
 template <typename T>
 class Collection final : public BindableBase {
-public:
+  public:
     std::size_t Count() const { return items_.size(); }
     const T& operator[](std::size_t i) const { return items_[i]; }
     T& operator[](std::size_t i) { return items_[i]; }
@@ -93,12 +93,12 @@ public:
     Event<std::size_t> OnRemoved;
     Event<> OnCleared;
 
-private:
+  private:
     std::vector<T> items_;
 };
 
 class Context {
-public:
+  public:
     virtual ~Context() = default;
     // Resolves "Name" or "Child.Name" through variable contexts; none when unknown.
     BindableBase* Find(std::string_view path);
@@ -108,11 +108,11 @@ public:
     }
     std::vector<std::string> Names() const;
 
-protected:
+  protected:
     // Publishes a member under its binding name; the member must outlive the context.
     void Register(std::string name, BindableBase& member) { members_[std::move(name)] = &member; }
 
-private:
+  private:
     std::map<std::string, BindableBase*, std::less<>> members_;
 };
 

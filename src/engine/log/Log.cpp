@@ -20,9 +20,12 @@ LogState& State() {
 
 const char* ToString(LogLevel level) {
     switch (level) {
-        case LogLevel::Info: return "info";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: return "error";
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
     }
     return "?";
 }
@@ -32,12 +35,15 @@ void StderrSink::Write(const LogEntry& entry) {
     std::fprintf(stderr, "[%s] %s\n", ToString(entry.level), entry.message.c_str());
 }
 
-bool CaptureSink::Contains(LogLevel level, std::string_view text) const { return Count(level, text) > 0; }
+bool CaptureSink::Contains(LogLevel level, std::string_view text) const {
+    return Count(level, text) > 0;
+}
 
 std::size_t CaptureSink::Count(LogLevel level, std::string_view text) const {
-    return static_cast<std::size_t>(std::count_if(entries.begin(), entries.end(), [&](const LogEntry& e) {
-        return e.level == level && e.message.find(text) != std::string::npos;
-    }));
+    return static_cast<std::size_t>(
+        std::count_if(entries.begin(), entries.end(), [&](const LogEntry& e) {
+            return e.level == level && e.message.find(text) != std::string::npos;
+        }));
 }
 
 void Log::Write(LogLevel level, std::string_view message) {

@@ -18,20 +18,20 @@ struct LogEntry {
 };
 
 class LogSink {
-public:
+  public:
     virtual ~LogSink() = default;
     virtual void Write(const LogEntry& entry) = 0;
 };
 
 // Writes "[level] message" lines to standard error.
 class StderrSink final : public LogSink {
-public:
+  public:
     void Write(const LogEntry& entry) override;
 };
 
 // Keeps every entry; tests assert on it.
 class CaptureSink final : public LogSink {
-public:
+  public:
     void Write(const LogEntry& entry) override { entries.push_back(entry); }
     bool Contains(LogLevel level, std::string_view text) const;
     std::size_t Count(LogLevel level, std::string_view text) const;
@@ -39,7 +39,7 @@ public:
 };
 
 class Log {
-public:
+  public:
     static void Info(std::string_view message) { Write(LogLevel::Info, message); }
     static void Warning(std::string_view message) { Write(LogLevel::Warning, message); }
     static void Error(std::string_view message) { Write(LogLevel::Error, message); }
@@ -55,14 +55,14 @@ public:
 
 // Installs a CaptureSink for its lifetime and silences the default sink meanwhile.
 class ScopedLogCapture {
-public:
+  public:
     ScopedLogCapture();
     ~ScopedLogCapture();
     ScopedLogCapture(const ScopedLogCapture&) = delete;
     ScopedLogCapture& operator=(const ScopedLogCapture&) = delete;
     CaptureSink& sink() { return *sink_; }
 
-private:
+  private:
     std::shared_ptr<CaptureSink> sink_;
     std::vector<std::shared_ptr<LogSink>> saved_;
 };

@@ -28,8 +28,7 @@ std::optional<RaycastHit> Physics::Raycast(const Scene& scene, const Ray& ray,
     std::optional<RaycastHit> best;
     ForEachCollider(scene, mask, [&](Collider& col) {
         auto d = col.Raycast(ray, maxDistance);
-        if (d && (!best || *d < best->distance))
-            best = RaycastHit{&col, ray.GetPoint(*d), *d};
+        if (d && (!best || *d < best->distance)) best = RaycastHit{&col, ray.GetPoint(*d), *d};
     });
     return best;
 }

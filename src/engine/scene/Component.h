@@ -79,7 +79,7 @@ class Component : public Object {
     GameObject* owner_ = nullptr;
     Transform* transform_ = nullptr;  // the owner's
     Scene* scene_ = nullptr;          // the owner's
-    std::uint64_t order_ = 0;  // creation order: ticks run in it
+    std::uint64_t order_ = 0;         // creation order: ticks run in it
     bool enabled_ = true;
     bool awoken_ = false;
     bool live_ = false;  // OnEnable called without a matching OnDisable
@@ -87,7 +87,7 @@ class Component : public Object {
     bool startQueued_ = false;
     bool destroying_ = false;
     std::uint32_t tickedIndex_ = 0;  // its place in the scene's list of live components
-    std::uint8_t passes_ = 0;  // the scene's pass lists it is in (Scene::kTicked...)
+    std::uint8_t passes_ = 0;        // the scene's pass lists it is in (Scene::kTicked...)
     // Its routines not yet stopped: most components have none, and then stopping them (at
     // every deactivation and destruction) needs no walk over the scheduler's entries.
     std::uint32_t routineCount_ = 0;

@@ -136,7 +136,8 @@ class GameObject final : public Object {
         if (!includeInactive && !activeInHierarchy_) return;
         for (auto& c : components_)
             if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
-        for (Transform* child : transform_.children()) child->gameObject().CollectInChildren(out, includeInactive);
+        for (Transform* child : transform_.children())
+            child->gameObject().CollectInChildren(out, includeInactive);
     }
 
     Scene* scene_;

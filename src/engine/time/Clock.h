@@ -19,7 +19,7 @@ inline DateTime AddSeconds(DateTime t, double seconds) {
 }
 
 class Clock {
-public:
+  public:
     virtual ~Clock() = default;
     virtual DateTime LocalNow() const = 0;
     // Seconds on a clock that never goes back; only differences are meaningful.
@@ -27,7 +27,7 @@ public:
 };
 
 class RealClock final : public Clock {
-public:
+  public:
     DateTime LocalNow() const override;
     double MonotonicSeconds() const override;
 };
@@ -35,7 +35,7 @@ public:
 // A clock that moves only when told; a change of the "device clock" can be simulated by
 // SetLocalNow, which leaves the monotonic reading alone.
 class VirtualClock final : public Clock {
-public:
+  public:
     explicit VirtualClock(DateTime start = DefaultStart()) : now_(start) {}
     DateTime LocalNow() const override { return now_; }
     double MonotonicSeconds() const override { return monotonic_; }
@@ -47,7 +47,7 @@ public:
     // 2026-01-01 12:00:00 local: a fixed, readable default for tests.
     static DateTime DefaultStart();
 
-private:
+  private:
     DateTime now_;
     double monotonic_ = 0.0;
 };

@@ -32,7 +32,9 @@ struct CanvasRect {
     float y = 0.0f;
     float width = 0.0f;
     float height = 0.0f;
-    bool Contains(Vec2 p) const { return p.x >= x && p.x <= x + width && p.y >= y && p.y <= y + height; }
+    bool Contains(Vec2 p) const {
+        return p.x >= x && p.x <= x + width && p.y >= y && p.y <= y + height;
+    }
     constexpr bool operator==(const CanvasRect&) const = default;
 };
 

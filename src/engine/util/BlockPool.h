@@ -38,15 +38,16 @@ struct PoolAllocator {
 
     T* allocate(std::size_t n) {
         if constexpr (alignof(T) > BlockPool::kStep) {
-            return static_cast<T*>(::operator new(n * sizeof(T), std::align_val_t{alignof(T)}));
+            return static_cast<T*>(::operator new (n * sizeof(T), std::align_val_t{alignof(T)}));
         } else {
-            if (n > BlockPool::kLargest / sizeof(T)) return static_cast<T*>(::operator new(n * sizeof(T)));
+            if (n > BlockPool::kLargest / sizeof(T))
+                return static_cast<T*>(::operator new(n * sizeof(T)));
             return static_cast<T*>(BlockPool::Allocate(n * sizeof(T)));
         }
     }
     void deallocate(T* p, std::size_t n) noexcept {
         if constexpr (alignof(T) > BlockPool::kStep) {
-            ::operator delete(p, std::align_val_t{alignof(T)});
+            ::operator delete (p, std::align_val_t{alignof(T)});
         } else {
             if (n > BlockPool::kLargest / sizeof(T)) return ::operator delete(p);
             BlockPool::Release(p, n * sizeof(T));
@@ -65,16 +66,16 @@ using PooledString = std::basic_string<char, std::char_traits<char>, PoolAllocat
 
 // Class-wide `new` and `delete` over the pool; a class that uses them is sized at its most
 // derived type (virtual destructors pass the right size to the sized delete).
-#define ENGINE_POOLED_NEW                                                                      \
+#define ENGINE_POOLED_NEW                                                                         \
     static void* operator new(std::size_t bytes) { return ::engine::BlockPool::Allocate(bytes); } \
-    static void operator delete(void* p, std::size_t bytes) noexcept {                          \
-        ::engine::BlockPool::Release(p, bytes);                                                 \
-    }                                                                                           \
-    static void* operator new(std::size_t bytes, std::align_val_t a) {                          \
-        return ::operator new(bytes, a);                                                        \
-    }                                                                                           \
-    static void operator delete(void* p, std::size_t, std::align_val_t a) noexcept {            \
-        ::operator delete(p, a);                                                                \
+    static void operator delete(void* p, std::size_t bytes) noexcept {                            \
+        ::engine::BlockPool::Release(p, bytes);                                                   \
+    }                                                                                             \
+    static void* operator new(std::size_t bytes, std::align_val_t a) {                            \
+        return ::operator new(bytes, a);                                                          \
+    }                                                                                             \
+    static void operator delete(void* p, std::size_t, std::align_val_t a) noexcept {              \
+        ::operator delete(p, a);                                                                  \
     }
 
 }  // namespace engine

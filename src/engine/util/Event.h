@@ -10,7 +10,7 @@ namespace engine {
 
 template <typename... Args>
 class Event {
-public:
+  public:
     using Handler = std::function<void(Args...)>;
 
     // Returns a token for Unsubscribe; lasting listeners simply never unsubscribe.
@@ -35,7 +35,7 @@ public:
     std::size_t Count() const { return handlers_.size(); }
     void Clear() { handlers_.clear(); }
 
-private:
+  private:
     struct Slot {
         std::uint32_t token;
         Handler fn;

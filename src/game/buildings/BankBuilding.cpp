@@ -1,7 +1,5 @@
 #include "game/buildings/BankBuilding.h"
 
-#include "game/ui/GuiLbl.h"
-
 #include <algorithm>
 
 #include "engine/log/Log.h"
@@ -15,6 +13,7 @@
 #include "game/core/TimeHelper.h"
 #include "game/economy/NumberFormatter.h"
 #include "game/economy/PlayerComtext.h"
+#include "game/ui/GuiLbl.h"
 #include "game/ui/SoundManager.h"
 #include "game/ui/Tutorial.h"
 
@@ -58,11 +57,13 @@ engine::Routine BankBuilding::CarRoutine(int n) {
 
 void BankBuilding::CreateCar() {
     if (CarTrackPoints.empty()) {
-        engine::Log::Warning("BankBuilding: the car track has no points; no armoured car was created");
+        engine::Log::Warning(
+            "BankBuilding: the car track has no points; no armoured car was created");
         return;
     }
-    engine::GameObject* go = scene().Instantiate(CarPrefub, CarTrackPoints.front()->transform().position(),
-                                                 engine::Quat{}, gameObject().parent());
+    engine::GameObject* go =
+        scene().Instantiate(CarPrefub, CarTrackPoints.front()->transform().position(),
+                            engine::Quat{}, gameObject().parent());
     auto* car = go ? go->GetComponent<CarController>() : nullptr;
     if (!car) return;
     car->SetTrackPoints(CarTrackPoints);
@@ -72,7 +73,9 @@ void BankBuilding::CreateCar() {
     car->isBank = true;
     car->SetConfig(config);
     cars.push_back(car);
-    if (UseBuffconfig) car->SetBuff(UseBuffconfig->buffLoadSpeed, UseBuffconfig->buffSpeed, UseBuffconfig->durationBuff);
+    if (UseBuffconfig)
+        car->SetBuff(UseBuffconfig->buffLoadSpeed, UseBuffconfig->buffSpeed,
+                     UseBuffconfig->durationBuff);
 }
 
 void BankBuilding::SetLvl(int lvl) {
@@ -81,7 +84,8 @@ void BankBuilding::SetLvl(int lvl) {
 
 void BankBuilding::AddCoins(double count) {
     if (!(count > 0.0)) return;
-    engine::Vec3 at = pointSpawnLbl ? pointSpawnLbl->transform().position() : transform().position();
+    engine::Vec3 at =
+        pointSpawnLbl ? pointSpawnLbl->transform().position() : transform().position();
     engine::Quat rotation{};
     if (random) {
         if (is3d) {
@@ -101,8 +105,10 @@ void BankBuilding::AddCoins(double count) {
             if (auto* lbl = go->GetComponent<GuiLbl>())
                 lbl->Init(lbl->AddManyColor, "+" + NumberFormatter::Minify(credited), 3.0f);
     if (RootContext::Instance)
-        if (PlayerComtext* wallet = RootContext::Instance->Player.Get()) wallet->ChangeCoins(credited);
-    if (SoundManager::instance) SoundManager::instance->Play3D(SoundType::coin, is3d ? 50.0f : 300.0f, &gameObject());
+        if (PlayerComtext* wallet = RootContext::Instance->Player.Get())
+            wallet->ChangeCoins(credited);
+    if (SoundManager::instance)
+        SoundManager::instance->Play3D(SoundType::coin, is3d ? 50.0f : 300.0f, &gameObject());
     if (Tutorial::Instance) Tutorial::Instance->OnBankSetCoins();
 }
 
@@ -119,7 +125,8 @@ void BankBuilding::RecalculateBoost() {
         BoostIcons[i]->gameObject().SetActive(shown);
         if (shown) BoostIcons[i]->sprite = std::string(Boost[i].IconName);
     }
-    engine::GameObject* panel = BoostIcons.empty() ? nullptr : BoostIcons.front()->gameObject().parent();
+    engine::GameObject* panel =
+        BoostIcons.empty() ? nullptr : BoostIcons.front()->gameObject().parent();
     if (mincooldown) {
         if (panel) panel->SetActive(true);
         shownSeconds_ = -1;
@@ -161,7 +168,10 @@ void BankBuilding::AddBoost(const ConfigChips& boost, float duration) {
     const float length = duration == 0.0f ? static_cast<float>(boost.Duration) : duration;
     auto idBox = std::make_shared<int>(0);
     auto timer = CooldownManager->AddCooldown(
-        length, nullptr, AliveCallback(this, [idBox, chipId = boost.Id](BankBuilding& b) { b.OnBoostEnd(*idBox, chipId); }), 0.0f, 1.0f);
+        length, nullptr,
+        AliveCallback(
+            this, [idBox, chipId = boost.Id](BankBuilding& b) { b.OnBoostEnd(*idBox, chipId); }),
+        0.0f, 1.0f);
     *idBox = timer->Id();
     BoostCooldowns.push_back(timer);
 
@@ -177,11 +187,13 @@ void BankBuilding::OnBoostEnd(int timerId, int chipId) {
     if (it == BoostCooldowns.end()) return;
     const std::shared_ptr<ICooldownItem> ended = *it;
     // The chip's first occurrence goes, which for twin chips may be an earlier twin.
-    auto chip = std::find_if(Boost.begin(), Boost.end(), [chipId](const ConfigChips& c) { return c.Id == chipId; });
+    auto chip = std::find_if(Boost.begin(), Boost.end(),
+                             [chipId](const ConfigChips& c) { return c.Id == chipId; });
     if (chip != Boost.end()) Boost.erase(chip);
     BoostCooldowns.erase(it);
 
-    if (mincooldown == ended) mincooldown = BoostCooldowns.empty() ? nullptr : BoostCooldowns.front();
+    if (mincooldown == ended)
+        mincooldown = BoostCooldowns.empty() ? nullptr : BoostCooldowns.front();
     if (cooldown2x == ended) cooldown2x = nullptr;
     FindMinCooldown();
     RecalculateBoost();
@@ -218,7 +230,8 @@ std::string BankBuilding::GetTitle() { return FormatKey(Localization.get(), "Ð‘Ð
 void BankBuilding::Play() { PlayFrame = Frame() + 10; }
 
 void BankBuilding::BuffWalkers(const ConfigBuff& configBuff) {
-    for (auto* car : cars) car->SetBuff(configBuff.buffLoadSpeed, configBuff.buffSpeed, configBuff.durationBuff);
+    for (auto* car : cars)
+        car->SetBuff(configBuff.buffLoadSpeed, configBuff.buffSpeed, configBuff.durationBuff);
 }
 
 void BankBuilding::StopWalkers() {

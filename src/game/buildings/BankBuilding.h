@@ -25,14 +25,14 @@ class PointInformer;
 class Storage;
 
 class BankBuilding : public Building {
-public:
+  public:
     // The bank of the scene, set by Init.
     inline static BankBuilding* instance = nullptr;
 
     ~BankBuilding() override;
 
     std::shared_ptr<IGuiPoolManager> GuiPoolManager;
-    int countWorker = 0;  // cars created or being created
+    int countWorker = 0;               // cars created or being created
     std::vector<CarController*> cars;  // they live as long as the bank
     // Index 0 is the bank's stop; index 5 in 2D, 4 in 3D the warehouse's.
     std::vector<PointInformer*> CarTrackPoints;
@@ -40,9 +40,9 @@ public:
     engine::GameObject* pointSpawnLbl = nullptr;
     std::vector<ConfigChips> Boost;  // active chips, in order of activation
     std::vector<std::shared_ptr<ICooldownItem>> BoostCooldowns;  // entry i times Boost entry i
-    std::shared_ptr<ICooldownItem> mincooldown;  // the chip timer ending first
-    std::shared_ptr<ICooldownItem> cooldown2x;   // the running doubling chip
-    int buster = 1;  // the multiplier
+    std::shared_ptr<ICooldownItem> mincooldown;                  // the chip timer ending first
+    std::shared_ptr<ICooldownItem> cooldown2x;                   // the running doubling chip
+    int buster = 1;                                              // the multiplier
     engine::Label* boostSpeed = nullptr;
     engine::Label* boostTime = nullptr;
     std::vector<engine::SpriteRenderer*> BoostIcons;  // the first one's parent is the panel
@@ -71,13 +71,13 @@ public:
     void Play() override;
     int GetDirForward() override { return 1; }
 
-protected:
+  protected:
     void FixedUpdate() override;
     Configs::Kind TableKind() const override { return Configs::Kind::Bank; }
     void BuffWalkers(const ConfigBuff& configBuff) override;
     void StopWalkers() override;
 
-private:
+  private:
     engine::Routine CarRoutine(int n);
     void CreateCar();
     void OnBoostEnd(int timerId, int chipId);

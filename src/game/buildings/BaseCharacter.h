@@ -17,7 +17,7 @@ class IBuilding;
 class PointInformer;
 
 class BaseCharacter : public engine::Component, public engine::Injectable {
-public:
+  public:
     // Track points belong to buildings and the road, which outlive every walker on them,
     // so the walker keeps plain pointers (cheap to follow every frame).
     PointInformer* target = nullptr;     // being walked to
@@ -31,12 +31,12 @@ public:
     float BuffSpeed = 1.0f;
     double LoadingSpeed = 2.0;      // coins per second at a loading stop (workers and vehicles)
     double BuffLoadingSpeed = 1.0;  // a playing manager's factor on it
-    int id = 0;  // index among its siblings
+    int id = 0;                     // index among its siblings
     bool is3d = false;
     engine::PooledVector<PointInformer*> TrackPoints;  // a private copy
-    IBuilding* building = nullptr;            // whose manager it waits for
-    bool idleManager = false;                 // waiting for the manager
-    float timeEndIdleManager = 0.0f;          // game time the wait ends; 0 = not scheduled
+    IBuilding* building = nullptr;                     // whose manager it waits for
+    bool idleManager = false;                          // waiting for the manager
+    float timeEndIdleManager = 0.0f;                   // game time the wait ends; 0 = not scheduled
 
     std::shared_ptr<engine::Time> time;
     std::shared_ptr<engine::Random> random;
@@ -64,7 +64,7 @@ public:
     // One frame of walking; Update calls it with the frame's time.
     void Walk(float deltaTime, double gameTime);
 
-protected:
+  protected:
     void Awake() override;
     void Update() override;
 

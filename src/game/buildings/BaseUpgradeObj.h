@@ -9,7 +9,7 @@
 namespace game {
 
 class BaseUpgradeObj : public engine::Component {
-public:
+  public:
     // Raises the level by count levels; the caller pays.
     virtual void Upgrade(int /*count*/) {}
     virtual std::string GetTitle() { return {}; }

@@ -7,11 +7,11 @@
 namespace game {
 
 class BrickView : public engine::Component {
-public:
+  public:
     BaseCharacter* character = nullptr;  // on the same figure
     engine::SpriteRenderer* sprite = nullptr;
 
-protected:
+  protected:
     void FixedUpdate() override {
         if (!character || !sprite) return;
         const bool shown = character->deltaId == 1;

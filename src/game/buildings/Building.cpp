@@ -34,7 +34,8 @@ void Building::SetLevelText() {
 bool Building::BeginInit(const char* who) {
     RequestInjection();
     if (Configs::instance) return true;
-    engine::Log::Error(std::string(who) + ".Init: no Configs in the scene; create the balance object first");
+    engine::Log::Error(std::string(who) +
+                       ".Init: no Configs in the scene; create the balance object first");
     return false;
 }
 
@@ -51,22 +52,24 @@ engine::Routine Building::LevelUpRoutine() {
 
 void Building::UpdateLevelUp() {
     if (!Configs::instance || !PlayerComtext::instance) return;
-    const int k = Configs::instance->GetCountLevelUp(TableKind(), TableId(), level,
-                                                     PlayerComtext::instance->CoinsCount, buffPrice);
+    const int k = Configs::instance->GetCountLevelUp(
+        TableKind(), TableId(), level, PlayerComtext::instance->CoinsCount, buffPrice);
     for (std::size_t i = 0; i < LevelUp.size(); ++i) LevelUp[i]->SetActive(static_cast<int>(i) < k);
 }
 
 void Building::CreateManagerFigure() {
     if (!ManagerSpawnPoint || ManagerPrefub.empty()) return;
-    engine::GameObject* figure = scene().Instantiate(ManagerPrefub, ManagerSpawnPoint->transform().position(),
-                                                     engine::Quat{}, ManagerSpawnPoint);
+    engine::GameObject* figure =
+        scene().Instantiate(ManagerPrefub, ManagerSpawnPoint->transform().position(),
+                            engine::Quat{}, ManagerSpawnPoint);
     manager = figure ? figure->GetComponent<Manager>() : nullptr;
     if (manager) manager->Init(ManagerType::Empty, ManagerSkillType::good, this, nullptr);
 }
 
 void Building::FollowLanguage() {
     if (Localization)
-        Localization->OnLanguageChanged.Subscribe(AliveCallback(this, [](Building& b) { b.SetLevelText(); }));
+        Localization->OnLanguageChanged.Subscribe(
+            AliveCallback(this, [](Building& b) { b.SetLevelText(); }));
 }
 
 void Building::SetManager(const ConfigBuff& entry) {
@@ -89,11 +92,15 @@ ConfigLevel Building::GetDeltaConfig(int deltaLvl) {
 }
 
 int Building::GetMaxCountUpgrade(double res) {
-    return Configs::instance ? Configs::instance->GetMaxCountUpgrade(TableKind(), TableId(), level, res, buffPrice) : 0;
+    return Configs::instance ? Configs::instance->GetMaxCountUpgrade(TableKind(), TableId(), level,
+                                                                     res, buffPrice)
+                             : 0;
 }
 
 int Building::GetBonus(int delta) {
-    return Configs::instance ? Configs::instance->GetBonus(TableKind(), TableId(), config.Level, delta) : 0;
+    return Configs::instance
+               ? Configs::instance->GetBonus(TableKind(), TableId(), config.Level, delta)
+               : 0;
 }
 
 bool Building::IsManagerPresence() {
@@ -117,16 +124,19 @@ void Building::StopBuff() {
 void Building::StartPriceBuff(const ConfigBuff& buff) {
     if (buff.buffPrice == 1.0f) return;
     if (!CooldownManager) {
-        engine::Log::Warning("Building.UseBuff: no timer service; the price buff is not applied, as "
-                             "nothing would end it (bind ICooldownManager in the container)");
+        engine::Log::Warning(
+            "Building.UseBuff: no timer service; the price buff is not applied, as "
+            "nothing would end it (bind ICooldownManager in the container)");
         return;
     }
     buffPrice = buff.buffPrice;
-    cooldownItem = CooldownManager->AddCooldown(buff.durationBuff, nullptr, AliveCallback(this, [](Building& b) {
-                                                    b.cooldownItem = nullptr;
-                                                    b.buffPrice = 1.0f;
-                                                    RaiseCoinChanged();
-                                                }),
+    cooldownItem = CooldownManager->AddCooldown(buff.durationBuff, nullptr,
+                                                AliveCallback(this,
+                                                              [](Building& b) {
+                                                                  b.cooldownItem = nullptr;
+                                                                  b.buffPrice = 1.0f;
+                                                                  RaiseCoinChanged();
+                                                              }),
                                                 0.0f, 1.0f);
     RaiseCoinChanged();
 }

@@ -36,7 +36,7 @@ class Manager;
 void RaiseCoinChanged();
 
 class Building : public BaseUpgradeObj, public IBuilding, public engine::Injectable {
-public:
+  public:
     std::shared_ptr<ICooldownManager> CooldownManager;
     std::shared_ptr<ICooldownItem> cooldownItem;  // the running price buff
     int level = 0;
@@ -71,7 +71,7 @@ public:
     void UseBuff(const ConfigBuff& configBuff) override;
     void StopBuff() override;
 
-protected:
+  protected:
     // Which balance table this building reads: its kind, and for a floor its id.
     virtual Configs::Kind TableKind() const = 0;
     virtual int TableId() const { return 0; }
@@ -91,7 +91,7 @@ protected:
     void SetLevelText();
     int Frame() const;
 
-private:
+  private:
     engine::Routine LevelUpRoutine();
     void StartPriceBuff(const ConfigBuff& buff);
     void StopPriceBuff();

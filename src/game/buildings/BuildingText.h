@@ -9,7 +9,8 @@
 
 namespace game {
 
-inline std::string FormatKey(const engine::Localization* localization, std::string_view key, int arg) {
+inline std::string FormatKey(const engine::Localization* localization, std::string_view key,
+                             int arg) {
     if (localization) return localization->Format(key, arg);
     const std::string args[] = {std::to_string(arg)};
     return engine::Localization::FormatText(key, std::span<const std::string>(args));

@@ -15,7 +15,8 @@ namespace game {
 namespace {
 
 std::vector<engine::SpriteRenderer*> SpritesUnder(engine::GameObject* root) {
-    return root ? root->GetComponentsInChildren<engine::SpriteRenderer>(true) : std::vector<engine::SpriteRenderer*>{};
+    return root ? root->GetComponentsInChildren<engine::SpriteRenderer>(true)
+                : std::vector<engine::SpriteRenderer*>{};
 }
 
 void SetShown(engine::GameObject* o, bool shown) {
@@ -59,7 +60,8 @@ void CarController::UpdateProgress() {
     const double f = capacity / maxCapacity;
     if (is3d) {
         const double n = static_cast<double>(coins3d.size());
-        for (std::size_t i = 0; i < coins3d.size(); ++i) SetShown(coins3d[i], f * n > static_cast<double>(i));
+        for (std::size_t i = 0; i < coins3d.size(); ++i)
+            SetShown(coins3d[i], f * n > static_cast<double>(i));
     } else {
         const double n = static_cast<double>(coins1.size());
         for (std::size_t i = 0; i < coins1.size(); ++i) {

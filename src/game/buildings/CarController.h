@@ -15,7 +15,7 @@ namespace game {
 class Storage;
 
 class CarController : public BaseCharacter {
-public:
+  public:
     CarController();
 
     double capacity = 0.0;  // coins on board
@@ -47,12 +47,12 @@ public:
     static constexpr int kBankStopIndex = 0;
     static int StorageStopIndex(bool is3d) { return is3d ? 4 : 5; }
 
-protected:
+  protected:
     void OnStartIdelState() override;
     void OnEndIdelState() override;
     void UpdateView(engine::Vec3 own, engine::Vec3 targetPosition) override;
 
-private:
+  private:
     double Loading() const { return LoadingSpeed * BuffLoadingSpeed; }
     // The city's warehouse, or the one a chain without a city named on the bank.
     Storage* FindStorage();

@@ -31,11 +31,12 @@ void Floor::Init(int newId, int lvl) {
     coins = PileView::Collect(parantCoin, is3d);
 
     // Largest coordinate first: workers pick up their coin there and load at the other end.
-    std::stable_sort(WorkerPoints.begin(), WorkerPoints.end(), [this](PointInformer* a, PointInformer* b) {
-        const engine::Vec3 pa = a->transform().position();
-        const engine::Vec3 pb = b->transform().position();
-        return (is3d ? pa.z : pa.x) < (is3d ? pb.z : pb.x);
-    });
+    std::stable_sort(WorkerPoints.begin(), WorkerPoints.end(),
+                     [this](PointInformer* a, PointInformer* b) {
+                         const engine::Vec3 pa = a->transform().position();
+                         const engine::Vec3 pb = b->transform().position();
+                         return (is3d ? pa.z : pa.x) < (is3d ? pb.z : pb.x);
+                     });
     std::reverse(WorkerPoints.begin(), WorkerPoints.end());
 
     StartRoutine(WorkerRoutine(countWorker));
@@ -58,8 +59,10 @@ engine::Routine Floor::WorkerRoutine(int n) {
 }
 
 void Floor::CreateWorker() {
-    const engine::Vec3 at = WorkerSpawnPoint ? WorkerSpawnPoint->transform().position() : transform().position();
-    engine::GameObject* go = scene().Instantiate(UnitPrefub, at, engine::Quat{}, gameObject().parent());
+    const engine::Vec3 at =
+        WorkerSpawnPoint ? WorkerSpawnPoint->transform().position() : transform().position();
+    engine::GameObject* go =
+        scene().Instantiate(UnitPrefub, at, engine::Quat{}, gameObject().parent());
     auto* worker = go ? go->GetComponent<UnitController>() : nullptr;
     if (!worker) return;
     worker->SetTrackPoints(WorkerPoints);
@@ -70,7 +73,8 @@ void Floor::CreateWorker() {
     workers.push_back(worker);
     worker->SetConfig(config);
     if (UseBuffconfig)
-        worker->SetBuff(UseBuffconfig->buffLoadSpeed, UseBuffconfig->buffSpeed, UseBuffconfig->durationBuff);
+        worker->SetBuff(UseBuffconfig->buffLoadSpeed, UseBuffconfig->buffSpeed,
+                        UseBuffconfig->durationBuff);
 }
 
 engine::Routine Floor::ClientRoutine() {
@@ -96,16 +100,18 @@ void Floor::CreateClient() {
         ++countAllClient;
         return;
     }
-    const Tracks& in = ClientStartPoints[static_cast<std::size_t>(random->Range(0, static_cast<int>(ClientStartPoints.size())))];
-    const Tracks& out = ClientEndPoints[static_cast<std::size_t>(random->Range(0, static_cast<int>(ClientEndPoints.size())))];
+    const Tracks& in = ClientStartPoints[static_cast<std::size_t>(
+        random->Range(0, static_cast<int>(ClientStartPoints.size())))];
+    const Tracks& out = ClientEndPoints[static_cast<std::size_t>(
+        random->Range(0, static_cast<int>(ClientEndPoints.size())))];
     std::vector<PointInformer*>& track = clientTrack_;
     track.clear();
     track.insert(track.end(), in.points.begin(), in.points.end());
     track.push_back(ClientStopPoints[stop]);
     track.insert(track.end(), out.points.begin(), out.points.end());
 
-    engine::GameObject* go =
-        scene().Instantiate(UnitPrefub, track.front()->transform().position(), engine::Quat{}, gameObject().parent());
+    engine::GameObject* go = scene().Instantiate(UnitPrefub, track.front()->transform().position(),
+                                                 engine::Quat{}, gameObject().parent());
     auto* client = go ? go->GetComponent<UnitController>() : nullptr;
     if (!client) return;
     client->SetTrackPoints(track);
@@ -146,7 +152,8 @@ double Floor::GetCoins(double max) {
 double Floor::GetLoadingCoins(double max) const { return std::min(capacity, max); }
 
 void Floor::RefreshPile() {
-    PileView::Refresh(coins, capacity, maxCapacity, is3d, static_cast<double>(countWorker) * 4.0, random.get());
+    PileView::Refresh(coins, capacity, maxCapacity, is3d, static_cast<double>(countWorker) * 4.0,
+                      random.get());
     if (CoinCountLbl) CoinCountLbl->text = NumberFormatter::Minify(capacity);
 }
 
@@ -183,7 +190,8 @@ void Floor::Play() {
 }
 
 void Floor::BuffWalkers(const ConfigBuff& configBuff) {
-    for (auto* worker : workers) worker->SetBuff(configBuff.buffLoadSpeed, configBuff.buffSpeed, configBuff.durationBuff);
+    for (auto* worker : workers)
+        worker->SetBuff(configBuff.buffLoadSpeed, configBuff.buffSpeed, configBuff.durationBuff);
 }
 
 void Floor::StopWalkers() {

@@ -19,8 +19,8 @@ class PointInformer;
 class UnitController;
 
 class Floor : public Building {
-public:
-    int id = 0;  // 1-based floor number
+  public:
+    int id = 0;           // 1-based floor number
     int countWorker = 0;  // workers created or being created
     engine::Label* CoinCountLbl = nullptr;
     PointInformer* StopPoint = nullptr;  // the truck's stop for this floor
@@ -29,14 +29,14 @@ public:
     std::string UnitPrefub;  // walker template for workers and clients
     engine::GameObject* parantCoin = nullptr;
     std::vector<engine::GameObject*> coins;  // in display order
-    std::vector<UnitController*> workers;  // in creation order; they live as long as the floor
+    std::vector<UnitController*> workers;    // in creation order; they live as long as the floor
     std::vector<PointInformer*> ClientStopPoints;
     std::vector<Tracks> ClientStartPoints;
     std::vector<Tracks> ClientEndPoints;
     engine::Label* IdStr = nullptr;
     int countClient = 0;
     int countAllClient = 0;
-    double capacity = 0.0;  // the pile; no upper limit
+    double capacity = 0.0;      // the pile; no upper limit
     double maxCapacity = 30.0;  // scales the pile display only
 
     // Bookkeeping for the tools that check the chain (the coin ledger of `burgercity sim` and
@@ -68,13 +68,13 @@ public:
 
     void RefreshPile();
 
-protected:
+  protected:
     Configs::Kind TableKind() const override { return Configs::Kind::Floor; }
     int TableId() const override { return id; }
     void BuffWalkers(const ConfigBuff& configBuff) override;
     void StopWalkers() override;
 
-private:
+  private:
     engine::Routine WorkerRoutine(int n);
     engine::Routine ClientRoutine();
     void CreateWorker();
@@ -82,7 +82,7 @@ private:
 
     bool reportedFewStops_ = false;  // the template's short list of client stops, logged once
     std::vector<engine::SpriteRenderer*> clientSprites_;  // kept between clients (no allocation)
-    std::vector<PointInformer*> clientTrack_;              // the same
+    std::vector<PointInformer*> clientTrack_;             // the same
 };
 
 }  // namespace game

@@ -5,7 +5,7 @@ namespace game {
 
 // What managers, walkers and the tap button need of a building.
 class IBuilding {
-public:
+  public:
     virtual ~IBuilding() = default;
     // True while the building runs by itself: a manager sits in its slot, or a recent tap
     // is still in force.

@@ -37,8 +37,9 @@ void PileView::Refresh(std::vector<engine::GameObject*>& coins, double capacity,
     const bool scaled = is3d && capacity > count;
     for (std::size_t i = 0; i < c; ++i) {
         const double at = static_cast<double>(i);
-        const bool shown = scaled ? capacity / (maxCapacity * bigFactor / count) > at
-                                  : capacity / static_cast<double>(static_cast<float>(maxCapacity)) * count > at;
+        const bool shown =
+            scaled ? capacity / (maxCapacity * bigFactor / count) > at
+                   : capacity / static_cast<double>(static_cast<float>(maxCapacity)) * count > at;
         coins[i]->SetActive(shown);
     }
     if (capacity == 0.0 && random) {

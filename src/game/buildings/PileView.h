@@ -8,7 +8,7 @@
 namespace game {
 
 class PileView {
-public:
+  public:
     // The direct children of parent, in child order, each hidden; in 3D sorted by height,
     // lowest first.
     static std::vector<engine::GameObject*> Collect(engine::GameObject* parent, bool is3d);
@@ -16,8 +16,8 @@ public:
     // In 3D a pile above the number of coins c is scaled instead by
     // maxCapacity * bigFactor / c. An empty pile reshuffles the coins, so that the next
     // pile grows in a new order.
-    static void Refresh(std::vector<engine::GameObject*>& coins, double capacity, double maxCapacity,
-                        bool is3d, double bigFactor, engine::Random* random);
+    static void Refresh(std::vector<engine::GameObject*>& coins, double capacity,
+                        double maxCapacity, bool is3d, double bigFactor, engine::Random* random);
     // Takes up to max coins from a pile: all of it when max covers it, else max.
     static double Take(double& capacity, double max) {
         const double taken = capacity < max ? capacity : max;

@@ -8,7 +8,7 @@
 namespace game {
 
 class PointInformer : public engine::Component {
-public:
+  public:
     PointType pointType = PointType::trek;
     // The building object this point serves, or none.
     engine::Handle<engine::GameObject> building;

@@ -41,15 +41,18 @@ void Storage::CreateCar() {
         engine::Log::Warning("Storage.Init: the road has no points; the truck was not created");
         return;
     }
-    engine::GameObject* go = scene().Instantiate(CarPrefub, CarTrackPoints.front()->transform().position(),
-                                                 engine::Quat{}, gameObject().parent());
+    engine::GameObject* go =
+        scene().Instantiate(CarPrefub, CarTrackPoints.front()->transform().position(),
+                            engine::Quat{}, gameObject().parent());
     car = go ? go->GetComponent<CarController>() : nullptr;
     if (!car) return;
     car->SetTrackPoints(CarTrackPoints);
     car->Init();
     car->SetBuilding(this);
     car->SetConfig(config);
-    if (UseBuffconfig) car->SetBuff(UseBuffconfig->buffLoadSpeed, UseBuffconfig->buffSpeed, UseBuffconfig->durationBuff);
+    if (UseBuffconfig)
+        car->SetBuff(UseBuffconfig->buffLoadSpeed, UseBuffconfig->buffSpeed,
+                     UseBuffconfig->durationBuff);
 }
 
 void Storage::SetLvl(int lvl) {

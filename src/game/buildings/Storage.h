@@ -16,8 +16,8 @@ class CarController;
 class PointInformer;
 
 class Storage : public Building {
-public:
-    std::string CarPrefub;  // the truck template
+  public:
+    std::string CarPrefub;                       // the truck template
     std::vector<PointInformer*> CarTrackPoints;  // the city road
     PointInformer* StopPoint = nullptr;          // where the truck unloads
     PointInformer* IdleManagerPoint = nullptr;   // where the truck waits for the manager
@@ -47,12 +47,12 @@ public:
 
     void RefreshPile();
 
-protected:
+  protected:
     Configs::Kind TableKind() const override { return Configs::Kind::Storage; }
     void BuffWalkers(const ConfigBuff& configBuff) override;
     void StopWalkers() override;
 
-private:
+  private:
     void CreateCar();
 };
 

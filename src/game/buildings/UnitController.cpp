@@ -41,7 +41,8 @@ void UnitController::Customise() {
     };
     if (Hair) {
         if (!castomerHair.empty()) Hair->sprite = castomerHair[pick(castomerHair.size())];
-        if (!castomerHairColor.empty()) Hair->color = castomerHairColor[pick(castomerHairColor.size())];
+        if (!castomerHairColor.empty())
+            Hair->color = castomerHairColor[pick(castomerHairColor.size())];
     }
     if (Dress) {
         if (!castomerDress.empty()) Dress->sprite = castomerDress[pick(castomerDress.size())];
@@ -59,7 +60,8 @@ void UnitController::SetConfig(const ConfigLevel& config) {
 void UnitController::ShowDream() {
     if (Dream) Dream->SetActive(true);
     if (DreamSR && !DreamItem.empty() && random)
-        DreamSR->sprite = DreamItem[static_cast<std::size_t>(random->Range(0, static_cast<int>(DreamItem.size())))];
+        DreamSR->sprite = DreamItem[static_cast<std::size_t>(
+            random->Range(0, static_cast<int>(DreamItem.size())))];
 }
 
 void UnitController::HideDream() {

@@ -14,7 +14,7 @@ namespace game {
 class Floor;
 
 class UnitController : public BaseCharacter {
-public:
+  public:
     // Sprite parts of the figure and the alternatives a customised figure picks from.
     engine::SpriteRenderer* Hair = nullptr;
     engine::SpriteRenderer* Dress = nullptr;
@@ -33,7 +33,7 @@ public:
     engine::SpriteRenderer* DreamSR = nullptr;
     engine::PooledVector<std::string> DreamItem;
 
-    double capacity = 0.0;  // coins delivered per trip
+    double capacity = 0.0;          // coins delivered per trip
     bool IgnoreUpdateView = false;  // facing frozen while a client waits
 
     // A pedestrian: customised look, heading for the point at currentId.
@@ -46,12 +46,12 @@ public:
     void ShowDream();
     void HideDream();
 
-protected:
+  protected:
     void OnStartIdelState() override;
     void OnEndIdelState() override;
     void UpdateView(engine::Vec3 own, engine::Vec3 targetPosition) override;
 
-private:
+  private:
     void Customise();
     static void Show(engine::SpriteRenderer* part, bool visible);
     void SetFacing(bool positive);

@@ -8,7 +8,7 @@ namespace game {
 class TimerBuilding;
 
 class BuildNowBtn : public engine::Component, public engine::ITapHandler {
-public:
+  public:
     TimerBuilding* timerBuilding = nullptr;
 
     void OnClick();

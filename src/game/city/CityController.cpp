@@ -58,18 +58,20 @@ void CityController::Awake() {
                 Pedestrians.push_back(unit);
         }
     } else {
-        engine::Log::Error("CityController: no road quarters below the city; check the city layout");
+        engine::Log::Error(
+            "CityController: no road quarters below the city; check the city layout");
     }
 
     if (BankQuarter) {
         BankQuarter->HideAll();
-        if (auto* obj = scene().Instantiate(BankPrefub, BankQuarter->transform().position(), {}, cityParent))
+        if (auto* obj = scene().Instantiate(BankPrefub, BankQuarter->transform().position(), {},
+                                            cityParent))
             Bank = CityLinks::InitBank(*obj, 1);
     }
     if (StorageQuarter) {
         StorageQuarter->HideAll();
-        if (auto* obj =
-                scene().Instantiate(StoragePrefub, StorageQuarter->transform().position(), {}, cityParent))
+        if (auto* obj = scene().Instantiate(StoragePrefub, StorageQuarter->transform().position(),
+                                            {}, cityParent))
             Storage = CityLinks::InitStorage(*obj, 1, CarTrackPoints);
     }
 
@@ -114,7 +116,8 @@ engine::GameObject* CityController::PlaceOnSite(const std::string& templateName,
     }
     auto* quarter = CenterQuarters[static_cast<std::size_t>(site)];
     quarter->HideAll();
-    return scene().Instantiate(templateName, quarter->transform().position(), {}, gameObject().parent());
+    return scene().Instantiate(templateName, quarter->transform().position(), {},
+                               gameObject().parent());
 }
 
 void CityController::DestroyTracked(engine::Handle<engine::GameObject>& handle) {
@@ -129,7 +132,8 @@ void CityController::CreateFloor() {
     if (!obj) return;
     auto* floor = CityLinks::FloorOf(*obj);
     if (!floor) {
-        engine::Log::Error("CityController: the floor template \"" + FloorPrefub + "\" has no Floor");
+        engine::Log::Error("CityController: the floor template \"" + FloorPrefub +
+                           "\" has no Floor");
         scene().Destroy(obj);
         return;
     }
@@ -155,7 +159,8 @@ void CityController::CreateUnlockBtn() {
     if (c < MaxPurchasableFloors())
         if (auto* obj = PlaceOnSite(UnlockBtnPrefub, c + 1)) {
             UnlockBtn = engine::HandleOf(obj);
-            if (auto* btn = obj->GetComponentInChildren<UnlockFloorBtn>(true)) btn->Init(this, c + 1);
+            if (auto* btn = obj->GetComponentInChildren<UnlockFloorBtn>(true))
+                btn->Init(this, c + 1);
         }
     UpdateCameraEnd();
 }

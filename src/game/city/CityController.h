@@ -25,7 +25,7 @@ class Storage;
 class UnitController;
 
 class CityController : public engine::Component, public engine::Injectable {
-public:
+  public:
     static constexpr int kMaxFloors = 34;
     // Floors the player can buy: as many as the balance has level tables for (30), within
     // kMaxFloors. No lot is offered after the last.
@@ -75,11 +75,11 @@ public:
     engine::GameObject* UnlockBtnObject() const;
     engine::GameObject* TimerBuildingObject() const;
 
-protected:
+  protected:
     void Awake() override;
     void OnDestroy() override;
 
-private:
+  private:
     void CollectQuarters();
     // The placed object, or null (logged) when the site or the template is missing.
     engine::GameObject* PlaceOnSite(const std::string& templateName, int site);

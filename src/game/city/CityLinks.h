@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "engine/math/Vec3.h"
-
 #include "game/economy/PlayerComtext.h"
 
 namespace engine {

@@ -12,7 +12,8 @@
 namespace game {
 
 engine::Vec3 CreateCity::QuarterOffset(int i, int j) const {
-    engine::Vec3 offset = deltaX * 0.5f * static_cast<float>(i) + deltaY * static_cast<float>(j) - delta;
+    engine::Vec3 offset =
+        deltaX * 0.5f * static_cast<float>(i) + deltaY * static_cast<float>(j) - delta;
     // Even columns sit half a row lower, which staggers the grid.
     if (i % 2 == 0) offset -= deltaY * 0.5f;
     return offset;

@@ -14,7 +14,7 @@ class Random;
 namespace game {
 
 class CreateCity : public engine::Component {
-public:
+  public:
     // Registered name of the quarter template.
     std::string quarter;
     engine::Vec3 deltaX{};

@@ -12,7 +12,7 @@ class Random;
 namespace game {
 
 class QuarterInformer : public engine::Component {
-public:
+  public:
     std::vector<engine::GameObject*> Buildings;
     std::vector<engine::GameObject*> TreesTop;
     std::vector<engine::GameObject*> TreesBottom;

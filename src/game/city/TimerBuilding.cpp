@@ -19,9 +19,7 @@ namespace game {
 
 TimerBuilding::~TimerBuilding() = default;
 
-void TimerBuilding::Inject(engine::Container& container) {
-    container.Fill(CooldownManager);
-}
+void TimerBuilding::Inject(engine::Container& container) { container.Fill(CooldownManager); }
 
 void TimerBuilding::Init(CityController* c, int floorId, float d) {
     if (!CooldownManager) RequestInjection();
@@ -44,7 +42,9 @@ int TimerBuilding::SecondsLeft() const {
     return left > 0.0f ? static_cast<int>(left) : 0;
 }
 
-int TimerBuilding::FinishNowPrice() const { return Configs::GetPriceTime(static_cast<float>(SecondsLeft())); }
+int TimerBuilding::FinishNowPrice() const {
+    return Configs::GetPriceTime(static_cast<float>(SecondsLeft()));
+}
 
 void TimerBuilding::OnTick() {
     const int left = SecondsLeft();

@@ -20,7 +20,7 @@ class ICooldownManager;
 class WorldProgressBar;
 
 class TimerBuilding : public engine::Component, public engine::Injectable {
-public:
+  public:
     std::shared_ptr<ICooldownManager> CooldownManager;
     // The construction timer; none after the build.
     std::shared_ptr<ICooldownItem> cooldownItem;
@@ -54,7 +54,7 @@ public:
 
     bool HasFrameHooks() const override { return false; }
 
-protected:
+  protected:
     void OnDestroy() override;
 };
 

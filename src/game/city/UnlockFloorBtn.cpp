@@ -58,7 +58,8 @@ void UnlockFloorBtn::OnClick() {
 }
 
 void UnlockFloorBtn::OnDestroy() {
-    if (PlayerComtext::instance && coinToken_) PlayerComtext::instance->OnChangeCoin.Unsubscribe(coinToken_);
+    if (PlayerComtext::instance && coinToken_)
+        PlayerComtext::instance->OnChangeCoin.Unsubscribe(coinToken_);
 }
 
 }  // namespace game

@@ -17,7 +17,7 @@ namespace game {
 class CityController;
 
 class UnlockFloorBtn : public engine::Component, public engine::ITapHandler {
-public:
+  public:
     static constexpr engine::Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
     static constexpr engine::Color kRed{1.0f, 0.3f, 0.25f, 1.0f};
 
@@ -40,10 +40,10 @@ public:
 
     bool HasFrameHooks() const override { return false; }
 
-protected:
+  protected:
     void OnDestroy() override;
 
-private:
+  private:
     void Subscribe();
     engine::Routine SubscribeLater();
 

@@ -9,15 +9,15 @@ namespace game {
 struct ConfigLevel {
     int Level = 0;
     int WorkerCount = 0;
-    float WorkerSpeed = 0.0f;   // scene units per second
-    int Bonus = 0;              // dollars granted on reaching this level
-    double LoadingSpeed = 0.0;  // coins per second one worker loads or unloads
-    double MaxCapacity = 0.0;   // coins one worker carries per trip
-    double Price = 0.0;         // coins for the upgrade from this level to the next
-    double PassiveIncome = 0.0; // offline-income figure at this level
-    float BonusPct = 0.0f;      // progress towards the next bonus level, 0..1
-    float BonusNextPct = 0.0f;  // the same progress after the pending upgrade
-    int NextBoost = 0;          // next level with a bonus
+    float WorkerSpeed = 0.0f;    // scene units per second
+    int Bonus = 0;               // dollars granted on reaching this level
+    double LoadingSpeed = 0.0;   // coins per second one worker loads or unloads
+    double MaxCapacity = 0.0;    // coins one worker carries per trip
+    double Price = 0.0;          // coins for the upgrade from this level to the next
+    double PassiveIncome = 0.0;  // offline-income figure at this level
+    float BonusPct = 0.0f;       // progress towards the next bonus level, 0..1
+    float BonusNextPct = 0.0f;   // the same progress after the pending upgrade
+    int NextBoost = 0;           // next level with a bonus
 };
 
 // What going from one level row to another adds: the differences of the level, the workers,

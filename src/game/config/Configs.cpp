@@ -1,9 +1,5 @@
 #include "game/config/Configs.h"
 
-#include "engine/log/Log.h"
-#include "game/config/BalanceData.h"
-#include "game/config/ExactMath.h"
-
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -11,6 +7,10 @@
 #include <iterator>
 #include <limits>
 #include <string>
+
+#include "engine/log/Log.h"
+#include "game/config/BalanceData.h"
+#include "game/config/ExactMath.h"
 
 namespace game {
 namespace {
@@ -90,7 +90,7 @@ struct Segment {
 // a full scan (see FindInterval) without rescanning from row 0.
 template <class Row>
 class IntervalCursor {
-public:
+  public:
     explicit IntervalCursor(const std::vector<Row>& rows) : rows_(rows) {}
     Segment Seek(int lvl) {
         pos_ = FindInterval(rows_, lvl, pos_);
@@ -102,7 +102,7 @@ public:
         return Interpolate(get(rows_[s.at]), get(rows_[s.at + 1]), s.weight);
     }
 
-private:
+  private:
     const std::vector<Row>& rows_;
     std::size_t pos_ = 0;
 };
@@ -185,7 +185,14 @@ using Table = std::span<const ConfigLevel>;
 // A caller's mistake gets the nearest sound answer (a clamped argument), and the first time
 // each kind of mistake happens it is logged so that it shows. The record starts afresh with
 // every balance object, so each world reports its own.
-enum class Misuse : std::size_t { LevelBelowOne, FloorId, UnlockIndex, PriceTimeNaN, PriceTimeRange, Count };
+enum class Misuse : std::size_t {
+    LevelBelowOne,
+    FloorId,
+    UnlockIndex,
+    PriceTimeNaN,
+    PriceTimeRange,
+    Count
+};
 std::array<bool, static_cast<std::size_t>(Misuse::Count)> g_reported{};
 
 void ReportOnce(Misuse kind, const std::string& message) {
@@ -197,7 +204,8 @@ void ReportOnce(Misuse kind, const std::string& message) {
 
 int ValidLevel(int lvl) {
     if (lvl >= 1) return lvl;
-    ReportOnce(Misuse::LevelBelowOne, "level " + std::to_string(lvl) + " asked for; levels start at 1, level 1 is used");
+    ReportOnce(Misuse::LevelBelowOne,
+               "level " + std::to_string(lvl) + " asked for; levels start at 1, level 1 is used");
     return 1;
 }
 
@@ -231,7 +239,8 @@ std::int64_t CountAffordable(const Table& rows, const TableLimits& lim, int leve
     return i;
 }
 
-int MaxCountUpgrade(const Table& rows, const TableLimits& lim, int lvl, double res, float buffPrice) {
+int MaxCountUpgrade(const Table& rows, const TableLimits& lim, int lvl, double res,
+                    float buffPrice) {
     const std::int64_t i = CountAffordable(rows, lim, lvl, res, buffPrice);
     return i == 0 ? 1 : static_cast<int>(i);
 }
@@ -359,7 +368,8 @@ void Configs::InitMultipliers() {
             } else if (row.lvl != kSentinelLvl) {
                 const double c = row.Capacity[0] + (row.Capacity[1] - row.Capacity[0]) * blend;
                 const double p = row.Price[0] + (row.Price[1] - row.Price[0]) * blend;
-                capacity = std::clamp(1.0 + (c - 1.0) * growth, kFloorCapacityMin, kFloorCapacityMax);
+                capacity =
+                    std::clamp(1.0 + (c - 1.0) * growth, kFloorCapacityMin, kFloorCapacityMax);
                 price = std::clamp(1.0 + (p - 1.0) * growth, kFloorPriceMin, kFloorPriceMax);
             }
             row.Capacity.push_back(capacity);
@@ -398,7 +408,8 @@ void Configs::GenerateFloors() {
     IntervalCursor<Multiplier> growth(multipliers_);
     IntervalCursor<MultiplierMini> passive(multipliersPassiveFloor_);
     for (int lvl = 1; lvl <= FloorTableSize; ++lvl) {
-        const double divisor = passive.Value(passive.Seek(lvl), [](const MultiplierMini& r) { return r.val; });
+        const double divisor =
+            passive.Value(passive.Seek(lvl), [](const MultiplierMini& r) { return r.val; });
         steps.push_back({growth.Seek(lvl), divisor});
     }
 
@@ -415,8 +426,10 @@ void Configs::GenerateFloors() {
             const Segment& g = steps[static_cast<std::size_t>(lvl - 1)].growth;
             for (std::size_t index = 0; index < floors; ++index) {
                 const int i = static_cast<int>(index);
-                bases[2 * index] = growth.Value(g, [i](const Multiplier& r) { return Column(r.Capacity, i); });
-                bases[2 * index + 1] = growth.Value(g, [i](const Multiplier& r) { return Column(r.Price, i); });
+                bases[2 * index] =
+                    growth.Value(g, [i](const Multiplier& r) { return Column(r.Capacity, i); });
+                bases[2 * index + 1] =
+                    growth.Value(g, [i](const Multiplier& r) { return Column(r.Price, i); });
             }
             std::fill(exponents.begin(), exponents.end(), lvl - 1);
             exact::PowEach(bases, exponents, level);
@@ -436,7 +449,8 @@ void Configs::GenerateFloors() {
         const double basePrice = baseCostPrice_[static_cast<std::size_t>(index)];
         for (int lvl = 1; lvl <= FloorTableSize; ++lvl) {
             const LevelStep& s = steps[static_cast<std::size_t>(lvl - 1)];
-            const std::size_t at = (static_cast<std::size_t>(index) * size + static_cast<std::size_t>(lvl - 1)) * 2;
+            const std::size_t at =
+                (static_cast<std::size_t>(index) * size + static_cast<std::size_t>(lvl - 1)) * 2;
             const int step = FloorStep(lvl);
             ConfigLevel row;
             row.Level = lvl;
@@ -455,8 +469,9 @@ void Configs::GenerateFloors() {
     floorLevels_.clear();
     floorLevels_.reserve(static_cast<std::size_t>(countFloor));
     for (int index = 0; index < countFloor; ++index) {
-        floorLevels_.emplace_back(floorRows_.data() + static_cast<std::size_t>(index) * FloorTableSize,
-                                 static_cast<std::size_t>(FloorTableSize));
+        floorLevels_.emplace_back(
+            floorRows_.data() + static_cast<std::size_t>(index) * FloorTableSize,
+            static_cast<std::size_t>(FloorTableSize));
     }
 }
 
@@ -468,7 +483,8 @@ void Configs::GenerateStorage() {
     const std::vector<double> powers = GrowthPowers(growth, StorageTableSize);
     for (int lvl = 1; lvl <= StorageTableSize; ++lvl) {
         const std::size_t at = static_cast<std::size_t>(lvl - 1) * 2;
-        const double divisor = passive.Value(passive.Seek(lvl), [](const MultiplierMini& r) { return r.val; });
+        const double divisor =
+            passive.Value(passive.Seek(lvl), [](const MultiplierMini& r) { return r.val; });
         ConfigLevel row;
         row.Level = lvl;
         row.WorkerCount = 1;
@@ -491,7 +507,8 @@ void Configs::GenerateBank() {
     const std::vector<double> powers = GrowthPowers(growth, BankTableSize);
     for (int lvl = 1; lvl <= BankTableSize; ++lvl) {
         const std::size_t at = static_cast<std::size_t>(lvl - 1) * 2;
-        const double divisor = passive.Value(passive.Seek(lvl), [](const MultiplierMini& r) { return r.val; });
+        const double divisor =
+            passive.Value(passive.Seek(lvl), [](const MultiplierMini& r) { return r.val; });
         ConfigLevel row;
         row.Level = lvl;
         row.WorkerCount = BankWorkerCount(lvl);
@@ -532,23 +549,31 @@ std::span<const ConfigLevel> Configs::FloorTable(int id) const {
     const int count = static_cast<int>(floorLevels_.size());
     const int clamped = std::clamp(id, 1, count);
     if (clamped != id)
-        ReportOnce(Misuse::FloorId, "floor id " + std::to_string(id) + " has no table (ids are 1 to " +
-                                        std::to_string(count) + "); floor " + std::to_string(clamped) + "'s is used");
+        ReportOnce(Misuse::FloorId, "floor id " + std::to_string(id) +
+                                        " has no table (ids are 1 to " + std::to_string(count) +
+                                        "); floor " + std::to_string(clamped) + "'s is used");
     return floorLevels_[static_cast<std::size_t>(clamped - 1)];
 }
 
-const ConfigLevel& Configs::GetFloor(int id, int lvl) const { return Row(FloorTable(id), ValidLevel(lvl)); }
-const ConfigLevel& Configs::GetStorage(int lvl) const { return Row(storageLevels_, ValidLevel(lvl)); }
+const ConfigLevel& Configs::GetFloor(int id, int lvl) const {
+    return Row(FloorTable(id), ValidLevel(lvl));
+}
+const ConfigLevel& Configs::GetStorage(int lvl) const {
+    return Row(storageLevels_, ValidLevel(lvl));
+}
 const ConfigLevel& Configs::GetBank(int lvl) const { return Row(bankLevels_, ValidLevel(lvl)); }
 
 double Configs::GetMultiplierCapacity(int lvl, int index) const {
-    return Lookup(multipliers_, lvl, [index](const Multiplier& r) { return Column(r.Capacity, index); });
+    return Lookup(multipliers_, lvl,
+                  [index](const Multiplier& r) { return Column(r.Capacity, index); });
 }
 double Configs::GetMultiplierPrice(int lvl, int index) const {
-    return Lookup(multipliers_, lvl, [index](const Multiplier& r) { return Column(r.Price, index); });
+    return Lookup(multipliers_, lvl,
+                  [index](const Multiplier& r) { return Column(r.Price, index); });
 }
 double Configs::GetMultiplierStorageCapacity(int lvl) const {
-    return Lookup(multipliersStorage_, lvl, [](const Multiplier& r) { return Column(r.Capacity, 0); });
+    return Lookup(multipliersStorage_, lvl,
+                  [](const Multiplier& r) { return Column(r.Capacity, 0); });
 }
 double Configs::GetMultiplierStoragePrice(int lvl) const {
     return Lookup(multipliersStorage_, lvl, [](const Multiplier& r) { return Column(r.Price, 0); });
@@ -586,7 +611,8 @@ int Configs::GetPriceTime(float sec) {
     // so the price is the nearest sound one (1 dollar, or the largest price) and the caller's
     // mistake is logged.
     if (std::isnan(value)) {
-        ReportOnce(Misuse::PriceTimeNaN, "the finish-now price of a time that is not a number; 1 dollar is asked");
+        ReportOnce(Misuse::PriceTimeNaN,
+                   "the finish-now price of a time that is not a number; 1 dollar is asked");
         value = 0.0f;
     }
     if (value < -2.0e9f || value > 2.0e9f)
@@ -605,11 +631,16 @@ double Configs::GetManagerPrice(int n) {
     double price = 100.0;
     for (std::int64_t k = 1; k <= static_cast<std::int64_t>(n) + 1; ++k) {
         float factor = 2.0f;
-        if (k == 1) factor = 1.0f;
-        else if (k <= 4) factor = 2.0f;
-        else if (k == 5) factor = 4.0f;
-        else if (k <= 40) factor = 4.5f;
-        else if (k <= 47) factor = 3.5f;
+        if (k == 1)
+            factor = 1.0f;
+        else if (k <= 4)
+            factor = 2.0f;
+        else if (k == 5)
+            factor = 4.0f;
+        else if (k <= 40)
+            factor = 4.5f;
+        else if (k <= 47)
+            factor = 3.5f;
         price *= static_cast<double>(factor);
         if (std::isinf(price)) break;  // nothing changes past infinity
     }
@@ -676,22 +707,33 @@ float Configs::GetBankForcePct(int lvl, int currentLvl) const {
     return ForcePct(bankLevels_, kBuildingLimits, lvl, currentLvl);
 }
 
-int Configs::GetNextBoostFloor(int id, int lvl) const { return NextBoost(FloorTable(id), kFloorLimits, lvl); }
-int Configs::GetNextBoostStorage(int lvl) const { return NextBoost(storageLevels_, kBuildingLimits, lvl); }
-int Configs::GetNextBoostBank(int lvl) const { return NextBoost(bankLevels_, kBuildingLimits, lvl); }
+int Configs::GetNextBoostFloor(int id, int lvl) const {
+    return NextBoost(FloorTable(id), kFloorLimits, lvl);
+}
+int Configs::GetNextBoostStorage(int lvl) const {
+    return NextBoost(storageLevels_, kBuildingLimits, lvl);
+}
+int Configs::GetNextBoostBank(int lvl) const {
+    return NextBoost(bankLevels_, kBuildingLimits, lvl);
+}
 
 namespace {
 
-const TableLimits& LimitsOf(Configs::Kind kind) { return kind == Configs::Kind::Floor ? kFloorLimits : kBuildingLimits; }
+const TableLimits& LimitsOf(Configs::Kind kind) {
+    return kind == Configs::Kind::Floor ? kFloorLimits : kBuildingLimits;
+}
 
 }  // namespace
 
 std::span<const ConfigLevel> Configs::TableOf(Kind kind, int id) const {
     if (kind == Kind::Floor) return FloorTable(id);
-    return kind == Kind::Storage ? std::span<const ConfigLevel>(storageLevels_) : std::span<const ConfigLevel>(bankLevels_);
+    return kind == Kind::Storage ? std::span<const ConfigLevel>(storageLevels_)
+                                 : std::span<const ConfigLevel>(bankLevels_);
 }
 
-const ConfigLevel& Configs::GetRow(Kind kind, int id, int lvl) const { return Row(TableOf(kind, id), ValidLevel(lvl)); }
+const ConfigLevel& Configs::GetRow(Kind kind, int id, int lvl) const {
+    return Row(TableOf(kind, id), ValidLevel(lvl));
+}
 double Configs::GetCostUpgrade(Kind kind, int id, int lvl, int count) const {
     return CostUpgrade(TableOf(kind, id), LimitsOf(kind), lvl, count);
 }
@@ -710,7 +752,8 @@ int Configs::GetBonusStr(Kind kind, int id, int lvl, int delta) const {
 float Configs::GetForcePct(Kind kind, int id, int lvl, int currentLvl) const {
     return ForcePct(TableOf(kind, id), LimitsOf(kind), lvl, currentLvl);
 }
-int Configs::GetNextBoost(Kind kind, int id, int lvl) const { return NextBoost(TableOf(kind, id), LimitsOf(kind), lvl); }
-
+int Configs::GetNextBoost(Kind kind, int id, int lvl) const {
+    return NextBoost(TableOf(kind, id), LimitsOf(kind), lvl);
+}
 
 }  // namespace game

@@ -19,7 +19,7 @@ namespace game {
 // Floors are addressed by id (1-based) in the lookups and by index (id - 1) in the
 // generator, the multiplier columns and the unlock prices.
 class Configs : public engine::Component {
-public:
+  public:
     // Generation reads is3d (it only changes WorkerSpeed), so it is fixed at creation.
     explicit Configs(bool is3d);
     ~Configs() override;
@@ -36,7 +36,7 @@ public:
     const int countFloor = 30;
     const bool is3d = false;
 
-private:
+  private:
     // The tables, written by the generator in the constructor only.
     std::vector<std::span<const ConfigLevel>> floorLevels_;
     std::vector<ConfigLevel> storageLevels_;
@@ -51,7 +51,7 @@ private:
     std::vector<MultiplierMini> multipliersPassiveBank_;
     std::vector<double> unlockPrice_;
 
-public:
+  public:
     // Everyone else reads them through these views; no row ever changes after generation.
 
     // One table per floor index; row of level L at position L - 1 (use GetFloor). The
@@ -64,9 +64,12 @@ public:
     const std::vector<double>& BaseCostPrice = baseCostPrice_;
     const std::vector<double>& BaseCostCapacity = baseCostCapacity_;
 
-    const std::vector<Multiplier>& Multipliers = multipliers_;                // floors: 20 breakpoints, 30 columns
-    const std::vector<Multiplier>& MultipliersBank = multipliersBank_;        // 104 breakpoints, one value each
-    const std::vector<Multiplier>& MultipliersStorage = multipliersStorage_;  // 104 breakpoints, one value each
+    const std::vector<Multiplier>& Multipliers =
+        multipliers_;  // floors: 20 breakpoints, 30 columns
+    const std::vector<Multiplier>& MultipliersBank =
+        multipliersBank_;  // 104 breakpoints, one value each
+    const std::vector<Multiplier>& MultipliersStorage =
+        multipliersStorage_;  // 104 breakpoints, one value each
     // Divisors that turn MaxCapacity into PassiveIncome.
     const std::vector<MultiplierMini>& MultipliersPassiveFloor = multipliersPassiveFloor_;
     const std::vector<MultiplierMini>& MultipliersPassiveStorage = multipliersPassiveStorage_;
@@ -167,7 +170,7 @@ public:
     float GetForcePct(Kind kind, int id, int lvl, int currentLvl) const;
     int GetNextBoost(Kind kind, int id, int lvl) const;
 
-private:
+  private:
     void InitMultipliers();
     void GenerateFloors();
     void GenerateStorage();

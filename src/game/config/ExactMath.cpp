@@ -102,7 +102,8 @@ Limbs ShiftRight(const Limbs& a, std::int64_t k) {
     Limbs r(a.size() - whole, 0);
     for (std::size_t i = 0; i < r.size(); ++i) {
         std::uint64_t v = a[i + whole] >> part;
-        if (part != 0 && i + whole + 1 < a.size()) v |= std::uint64_t{a[i + whole + 1]} << (32 - part);
+        if (part != 0 && i + whole + 1 < a.size())
+            v |= std::uint64_t{a[i + whole + 1]} << (32 - part);
         r[i] = static_cast<std::uint32_t>(v);
     }
     Trim(r);
@@ -125,7 +126,8 @@ void AddShifted(Limbs& a, std::uint64_t c, std::int64_t s) {
     const int part = static_cast<int>(s % 32);
     const std::uint64_t low = c << part;
     const std::uint64_t high = part == 0 ? 0 : c >> (64 - part);
-    const std::uint32_t words[3] = {static_cast<std::uint32_t>(low), static_cast<std::uint32_t>(low >> 32),
+    const std::uint32_t words[3] = {static_cast<std::uint32_t>(low),
+                                    static_cast<std::uint32_t>(low >> 32),
                                     static_cast<std::uint32_t>(high)};
     a.resize(std::max(a.size(), at + 3) + 1, 0);
     std::uint64_t carry = 0;
@@ -149,7 +151,8 @@ enum class Decision { Done, Open };
 // Rounds r * 2^sh (the computed value v) to the nearest double. When `inexact`, the true
 // value lies in (v, v + c * 2^max(L - p, 0)] with L the bit length of r; the rounding is
 // then decided only when that whole interval rounds the same way.
-Decision Round(const Limbs& r, std::int64_t sh, bool inexact, std::uint64_t c, std::int64_t p, double& out) {
+Decision Round(const Limbs& r, std::int64_t sh, bool inexact, std::uint64_t c, std::int64_t p,
+               double& out) {
     const std::int64_t length = BitLength(r);
     const std::int64_t top = length - 1 + sh;  // v lies in [2^top, 2^(top + 1))
     if (top > 1023) {
@@ -170,7 +173,9 @@ Decision Round(const Limbs& r, std::int64_t sh, bool inexact, std::uint64_t c, s
     const std::uint64_t kept = Bits64(r, shift);  // below 2^53
     const bool half = Bit(r, shift - 1);
     const bool sticky = AnyBelow(r, shift - 1);
-    auto make = [&](std::uint64_t q) { out = std::ldexp(static_cast<double>(q), static_cast<int>(quantum)); };
+    auto make = [&](std::uint64_t q) {
+        out = std::ldexp(static_cast<double>(q), static_cast<int>(quantum));
+    };
     if (!inexact) {
         make(kept + ((half && (sticky || (kept & 1u) != 0)) ? 1u : 0u));
         return Decision::Done;
@@ -178,8 +183,10 @@ Decision Round(const Limbs& r, std::int64_t sh, bool inexact, std::uint64_t c, s
     // Best guess if the precision runs out.
     make(kept + (half ? 1u : 0u));
     const std::int64_t errorShift = std::max<std::int64_t>(length - p, 0);
-    if (static_cast<std::int64_t>(std::bit_width(c)) + errorShift > shift - 1) return Decision::Open;  // error not below half a step
-    if (half) return Decision::Done;  // above the midpoint (the cut only lowered v), below the next one
+    if (static_cast<std::int64_t>(std::bit_width(c)) + errorShift > shift - 1)
+        return Decision::Open;  // error not below half a step
+    if (half)
+        return Decision::Done;  // above the midpoint (the cut only lowered v), below the next one
     Limbs low = LowBits(r, shift - 1);
     AddShifted(low, c, errorShift);
     if (BitLength(low) <= shift - 1) {
@@ -318,7 +325,8 @@ using Ints = int __attribute__((vector_size(16)));
 // the tables' bases do). Otherwise hi + lo and the exponent e of x = f * 2^e are left for
 // the caller, or the lane is not started at all.
 template <class P>
-inline void PowerLanes(const double* x, const int* n, double* out, double* lo, long long* e, long long* done) {
+inline void PowerLanes(const double* x, const int* n, double* out, double* lo, long long* e,
+                       long long* done) {
     const V one = V{} + 1.0;
     V base[kVectors];
     Mask exponent[kVectors];
@@ -331,15 +339,16 @@ inline void PowerLanes(const double* x, const int* n, double* out, double* lo, l
         all |= n[i];
         uniform = uniform && n[i] == n[0];
     }
-    #pragma GCC unroll 8
+#pragma GCC unroll 8
     for (int v = 0; v < kVectors; ++v) {
         V xv;
         std::memcpy(&xv, x + 4 * v, sizeof(V));
         Ints ints;
         std::memcpy(&ints, n + 4 * v, sizeof ints);
         exponent[v] = __builtin_convertvector(ints, Mask);
-        started[v] = (xv >= std::numeric_limits<double>::min()) & (xv <= std::numeric_limits<double>::max()) &
-                     (exponent[v] >= 1) & (exponent[v] <= kFastMaxExponent);
+        started[v] = (xv >= std::numeric_limits<double>::min()) &
+                     (xv <= std::numeric_limits<double>::max()) & (exponent[v] >= 1) &
+                     (exponent[v] <= kFastMaxExponent);
         Mask bits;
         std::memcpy(&bits, &xv, sizeof(V));
         Mask scale = ((bits >> 52) & 0x7ff) - 1023;
@@ -355,20 +364,20 @@ inline void PowerLanes(const double* x, const int* n, double* out, double* lo, l
         l[v] = V{};
     }
     if (uniform && all != 0) {
-        // One exponent for all lanes (how the floors ask): no per-lane selection.
-        #pragma GCC unroll 8
+// One exponent for all lanes (how the floors ask): no per-lane selection.
+#pragma GCC unroll 8
         for (int v = 0; v < kVectors; ++v) h[v] = base[v];
         for (int bit = std::bit_width(static_cast<unsigned>(all)) - 2; bit >= 0; --bit) {
-            #pragma GCC unroll 8
+#pragma GCC unroll 8
             for (int v = 0; v < kVectors; ++v) Square<P>(h[v], l[v]);
             if (((all >> bit) & 1) != 0) {
-                #pragma GCC unroll 8
+#pragma GCC unroll 8
                 for (int v = 0; v < kVectors; ++v) MulBy<P>(h[v], l[v], base[v]);
             }
         }
     } else {
         for (int bit = std::bit_width(static_cast<unsigned>(all)) - 1; bit >= 0; --bit) {
-            #pragma GCC unroll 8
+#pragma GCC unroll 8
             for (int v = 0; v < kVectors; ++v) {
                 Square<P>(h[v], l[v]);
                 const Mask set = ((exponent[v] >> bit) & 1) != 0;
@@ -376,7 +385,7 @@ inline void PowerLanes(const double* x, const int* n, double* out, double* lo, l
             }
         }
     }
-    #pragma GCC unroll 8
+#pragma GCC unroll 8
     for (int v = 0; v < kVectors; ++v) {
         // The rounding test of RoundFast, four lanes at once.
         const V count = __builtin_convertvector(exponent[v], V);
@@ -385,21 +394,23 @@ inline void PowerLanes(const double* x, const int* n, double* out, double* lo, l
         const V reach = error + magnitude * 0x1p-50;
         Mask scale;
         std::memcpy(&scale, e + 4 * v, sizeof(V));
-        const Mask ok = started[v] & (h[v] + (l[v] + reach) == h[v]) & (h[v] + (l[v] - reach) == h[v]) & (scale == 0);
+        const Mask ok = started[v] & (h[v] + (l[v] + reach) == h[v]) &
+                        (h[v] + (l[v] - reach) == h[v]) & (scale == 0);
         std::memcpy(out + 4 * v, &h[v], sizeof(V));
         std::memcpy(lo + 4 * v, &l[v], sizeof(V));
         std::memcpy(done + 4 * v, &ok, sizeof ok);
     }
 }
 
-__attribute__((flatten)) void PowerLanesPortable(const double* x, const int* n, double* out, double* lo,
-                                                 long long* e, long long* done) {
+__attribute__((flatten)) void PowerLanesPortable(const double* x, const int* n, double* out,
+                                                 double* lo, long long* e, long long* done) {
     PowerLanes<DekkerProduct>(x, n, out, lo, e, done);
 }
 
 #ifdef BC_EXACT_HAVE_FMA_KERNEL
-__attribute__((target("avx2,fma"), flatten)) void PowerLanesFma(const double* x, const int* n, double* out,
-                                                                double* lo, long long* e, long long* done) {
+__attribute__((target("avx2,fma"), flatten)) void PowerLanesFma(const double* x, const int* n,
+                                                                double* out, double* lo,
+                                                                long long* e, long long* done) {
     PowerLanes<FmaProduct>(x, n, out, lo, e, done);
 }
 #endif
@@ -437,7 +448,9 @@ bool RoundFast(double hi, double lo, int n, std::int64_t scale, double& out) {
     return true;
 }
 
-bool IsFastBase(double x) { return x >= std::numeric_limits<double>::min() && x <= std::numeric_limits<double>::max(); }
+bool IsFastBase(double x) {
+    return x >= std::numeric_limits<double>::min() && x <= std::numeric_limits<double>::max();
+}
 
 void PowEachUsing(LanesFn lanes, std::span<const double> bases, std::span<const int> exponents,
                   std::span<double> out) {
@@ -486,7 +499,8 @@ const Limbs& SqrtE() {
 
 double Pow(double x, int n) {
     double out = 0.0;
-    PowEachUsing(BestLanes(), std::span<const double>(&x, 1), std::span<const int>(&n, 1), std::span<double>(&out, 1));
+    PowEachUsing(BestLanes(), std::span<const double>(&x, 1), std::span<const int>(&n, 1),
+                 std::span<double>(&out, 1));
     return out;
 }
 
@@ -509,9 +523,12 @@ double PowSlow(double x, int n) {
     const bool negative = std::signbit(x) && (n & 1) != 0;
     const double ax = std::fabs(x);
     double r = 0.0;
-    if (ax == 0.0) r = 0.0;
-    else if (std::isinf(ax)) r = kInf;
-    else r = PowSlowPositive(ax, n);
+    if (ax == 0.0)
+        r = 0.0;
+    else if (std::isinf(ax))
+        r = kInf;
+    else
+        r = PowSlowPositive(ax, n);
     return negative ? -r : r;
 }
 

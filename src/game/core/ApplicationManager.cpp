@@ -33,8 +33,8 @@ void ApplicationManager::Awake() {
 }
 
 void ApplicationManager::FixedUpdate() {
-    if (appSettings_ && (appSettings_->vSyncCount() != 0 ||
-                         appSettings_->targetFrameRate() != kTargetFrameRate)) {
+    if (appSettings_ &&
+        (appSettings_->vSyncCount() != 0 || appSettings_->targetFrameRate() != kTargetFrameRate)) {
         // Fog goes off only together with a correction of the other two.
         appSettings_->SetVSyncCount(0);
         appSettings_->SetTargetFrameRate(kTargetFrameRate);

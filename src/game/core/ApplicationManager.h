@@ -15,7 +15,7 @@
 namespace game {
 
 class ApplicationManager : public engine::Component, public engine::Injectable {
-public:
+  public:
     static constexpr int kTargetFrameRate = 30;
 
     void Inject(engine::Container& container) override;
@@ -25,12 +25,12 @@ public:
     std::shared_ptr<ICooldownManager> CooldownManager;
     std::shared_ptr<ISaveLoad> SaveLoad;
 
-protected:
+  protected:
     void Awake() override;
     void FixedUpdate() override;
     void OnApplicationPause(bool paused) override;
 
-private:
+  private:
     std::shared_ptr<engine::ApplicationSettings> appSettings_;
     std::shared_ptr<engine::SettingsStore> settings_;
     game::CooldownManager* timers_ = nullptr;

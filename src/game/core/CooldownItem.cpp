@@ -5,8 +5,8 @@
 
 namespace game {
 
-CooldownItem::CooldownItem(int id, float duration, CooldownCallback onTick,
-                           CooldownCallback onEnd, float elapsedTime, float tickInterval)
+CooldownItem::CooldownItem(int id, float duration, CooldownCallback onTick, CooldownCallback onEnd,
+                           float elapsedTime, float tickInterval)
     : id_(id),
       duration_(duration),
       elapsedTime_(elapsedTime),

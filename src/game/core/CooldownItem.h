@@ -8,7 +8,7 @@ class CooldownManager;
 // A plain timer; every timer the service advances is one of these, because the pass sets
 // its elapsed time directly.
 class CooldownItem : public ICooldownItem {
-public:
+  public:
     CooldownItem() = default;
     CooldownItem(int id, float duration, CooldownCallback onTick, CooldownCallback onEnd,
                  float elapsedTime, float tickInterval);
@@ -38,7 +38,7 @@ public:
     // an end; any positive elapsed time over a zero duration is.
     virtual bool ChackEnd();
 
-private:
+  private:
     friend class CooldownManager;
 
     // The service this timer is registered with; a copied timer is registered nowhere.

@@ -9,13 +9,13 @@
 
 namespace game {
 
-CooldownManager::CooldownManager(const engine::Clock& clock,
-                                 std::function<float()> fixedStepLength)
+CooldownManager::CooldownManager(const engine::Clock& clock, std::function<float()> fixedStepLength)
     : clock_(clock), fixedStepLength_(std::move(fixedStepLength)), startTime(clock.LocalNow()) {}
 
 CooldownManager::CooldownManager(engine::Container& container)
-    : CooldownManager(*container.Get<engine::Clock>(),
-                      [time = container.Get<engine::Time>()] { return time ? time->fixedDeltaTime() : 0.0f; }) {}
+    : CooldownManager(*container.Get<engine::Clock>(), [time = container.Get<engine::Time>()] {
+          return time ? time->fixedDeltaTime() : 0.0f;
+      }) {}
 
 CooldownManager::~CooldownManager() {
     // Callers may keep their handles longer than the service lives.
@@ -36,11 +36,9 @@ std::shared_ptr<ICooldownItem> CooldownManager::AddInfinityCooldown(CooldownCall
     return item;
 }
 
-std::shared_ptr<ICooldownItem> CooldownManager::AddCooldown(float duration,
-                                                            CooldownCallback onTick,
+std::shared_ptr<ICooldownItem> CooldownManager::AddCooldown(float duration, CooldownCallback onTick,
                                                             CooldownCallback onEnd,
-                                                            float elapsedTime,
-                                                            float tickInterval) {
+                                                            float elapsedTime, float tickInterval) {
     auto item = std::make_shared<CooldownItem>(GetUniqueId(), duration, std::move(onTick),
                                                std::move(onEnd), elapsedTime, tickInterval);
     Register(item);

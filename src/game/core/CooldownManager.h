@@ -4,10 +4,10 @@
 #include <memory>
 #include <vector>
 
-#include "engine/time/Clock.h"
-#include "game/core/CooldownItem.h"
 #include "engine/di/Container.h"
 #include "engine/di/Injectable.h"
+#include "engine/time/Clock.h"
+#include "game/core/CooldownItem.h"
 #include "game/core/ICooldownManager.h"
 
 namespace game {
@@ -19,10 +19,10 @@ namespace game {
 // timer is registered as soon as its id is drawn, so they are also sorted by id and lookups
 // are binary searches. Two of them hold each timer's last tick time and a mirror of its tick
 // interval (the timer reports changes), two dense float arrays, so the scan over timers that are
-// not due reads nothing else, a block of them at a time. While a pass runs, removals leave tombstones so that slot indices
-// stay valid; they are swept when the outermost pass ends.
+// not due reads nothing else, a block of them at a time. While a pass runs, removals leave
+// tombstones so that slot indices stay valid; they are swept when the outermost pass ends.
 class CooldownManager final : public ICooldownManager, public engine::Injectable {
-public:
+  public:
     // fixedStepLength gives the engine's fixed step, the step of the replay.
     CooldownManager(const engine::Clock& clock, std::function<float()> fixedStepLength);
     // Built by the container: the engine's clock, and its fixed step as the replay step.
@@ -57,13 +57,13 @@ public:
     // The clock reading at the timer's registration or last tick; none when unknown.
     const float* LastTickTime(int id) const;
 
-private:
+  private:
     friend class CooldownItem;
 
     // The rest of a slot, beside lastTickTimes_ and tickIntervals_ at the same index.
     struct Slot {
         int id = 0;
-        std::uint32_t removedAt = 0;  // removal stamp of a tombstone
+        std::uint32_t removedAt = 0;         // removal stamp of a tombstone
         std::shared_ptr<CooldownItem> item;  // null once removed during a pass
     };
 

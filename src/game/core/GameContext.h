@@ -9,7 +9,7 @@
 namespace game {
 
 class GameContext : public engine::Component, public engine::InjectionRoot {
-public:
+  public:
     GameContext(engine::Engine& engine, std::shared_ptr<engine::ApplicationSettings> appSettings);
     ~GameContext() override;
 
@@ -18,7 +18,7 @@ public:
 
     Main main;
 
-protected:
+  protected:
     void Awake() override;
 };
 

@@ -8,7 +8,7 @@ namespace game {
 using CooldownCallback = std::function<void()>;
 
 class ICooldownItem {
-public:
+  public:
     virtual ~ICooldownItem() = default;
 
     virtual int Id() const = 0;

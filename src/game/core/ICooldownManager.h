@@ -7,7 +7,7 @@
 namespace game {
 
 class ICooldownManager {
-public:
+  public:
     virtual ~ICooldownManager() = default;
 
     // Draws the next id; the first one is 2. Timer creation draws from the same counter.

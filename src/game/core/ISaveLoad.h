@@ -11,7 +11,7 @@ namespace game {
 class ICooldownManager;
 
 class ISaveLoad {
-public:
+  public:
     virtual ~ISaveLoad() = default;
     // routineHost runs the load routine's frames; timers is the shared timer service.
     virtual void Init(engine::Component& routineHost, std::shared_ptr<ICooldownManager> timers) = 0;

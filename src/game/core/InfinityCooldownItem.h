@@ -5,7 +5,7 @@ namespace game {
 
 // A timer that ticks forever and never raises OnEnd.
 class InfinityCooldownItem final : public CooldownItem {
-public:
+  public:
     using CooldownItem::CooldownItem;
     bool ChackEnd() override { return false; }
 };

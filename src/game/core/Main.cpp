@@ -3,9 +3,9 @@
 #include "engine/log/Log.h"
 #include "engine/ui/Localization.h"
 #include "game/core/CooldownManager.h"
+#include "game/core/SaveLoad.h"
 #include "game/core/SettingsLanguageStore.h"
 #include "game/data/LocalizationCsv.h"
-#include "game/core/SaveLoad.h"
 #include "game/ui/GuiPoolManager.h"
 
 namespace game {
@@ -20,7 +20,8 @@ Main::Main(engine::Engine& engine, std::shared_ptr<engine::ApplicationSettings> 
     auto localization = std::make_shared<engine::Localization>();
     if (auto loaded = localization->LoadCsv(data::LocalizationCsv()); !loaded)
         engine::Log::Error("localisation table: " + loaded.error);
-    localization->SetStore(std::make_shared<SettingsLanguageStore>(container->Get<engine::SettingsStore>()));
+    localization->SetStore(
+        std::make_shared<SettingsLanguageStore>(container->Get<engine::SettingsStore>()));
     container->BindInstance<engine::Localization>(std::move(localization));
 
     container->Bind<IGuiPoolManager, GuiPoolManager>();

@@ -9,7 +9,7 @@
 namespace game {
 
 class Main {
-public:
+  public:
     // The engine's own services (clock, time, random, input, settings, audio, scene) and the
     // application settings are bound as ready instances, then the game's services, lazily.
     Main(engine::Engine& engine, std::shared_ptr<engine::ApplicationSettings> appSettings);

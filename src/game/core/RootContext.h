@@ -12,7 +12,7 @@
 namespace game {
 
 class RootContext : public engine::Context, public engine::Injectable {
-public:
+  public:
     static RootContext* Instance;
 
     // Creates the five slots empty, in order, and publishes itself in Instance.

@@ -11,7 +11,7 @@
 namespace game {
 
 class RootModel : public engine::Component, public engine::Injectable {
-public:
+  public:
     // The first RootModel of the scene; a second one removes itself.
     static RootModel* instance;
 
@@ -25,11 +25,11 @@ public:
     // The window tree's root view, set in the scene; receives the root view-model.
     engine::ContextView* view = nullptr;
 
-protected:
+  protected:
     void Awake() override;
     void OnEnable() override;
 
-private:
+  private:
     bool injected_ = false;
     bool refused_ = false;
 };

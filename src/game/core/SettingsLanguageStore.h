@@ -8,7 +8,7 @@
 namespace game {
 
 class SettingsLanguageStore final : public engine::LanguageStore {
-public:
+  public:
     static constexpr const char* kKey = "Language";
 
     explicit SettingsLanguageStore(std::shared_ptr<engine::SettingsStore> settings)
@@ -24,7 +24,7 @@ public:
         settings_->Save();
     }
 
-private:
+  private:
     std::shared_ptr<engine::SettingsStore> settings_;
 };
 

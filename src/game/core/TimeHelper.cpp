@@ -59,19 +59,31 @@ TimeStringResult TimeHelper::GetSecondsFromTimeString(std::string_view timeStrin
         std::string_view number = piece.substr(0, piece.size() - 1);
         if (number.size() > 1 && number[0] == '+' && number[1] != '-') number.remove_prefix(1);
         std::int32_t value = 0;
-        const auto [ptr, ec] =
-            std::from_chars(number.data(), number.data() + number.size(), value);
+        const auto [ptr, ec] = std::from_chars(number.data(), number.data() + number.size(), value);
         if (number.empty() || ec != std::errc{} || ptr != number.data() + number.size()) {
             result.error = "\"" + std::string(piece) + "\" is not a whole number and a unit";
             return result;
         }
         long long factor = 0;
         switch (piece.back()) {
-            case 'd': case 'D': factor = 86400; break;
-            case 'h': case 'H': factor = 3600; break;
-            case 'm': case 'M': factor = 60; break;
-            case 's': case 'S': factor = 1; break;
-            default: break;
+            case 'd':
+            case 'D':
+                factor = 86400;
+                break;
+            case 'h':
+            case 'H':
+                factor = 3600;
+                break;
+            case 'm':
+            case 'M':
+                factor = 60;
+                break;
+            case 's':
+            case 'S':
+                factor = 1;
+                break;
+            default:
+                break;
         }
         total += value * factor;
         if (space == std::string_view::npos) break;

@@ -14,7 +14,7 @@ struct TimeStringResult {
 };
 
 class TimeHelper {
-public:
+  public:
     // sec is a whole number of seconds (callers truncate the float time left toward zero).
     // format has four places, "{0}{1}{2}{3}", or two, "{0}{1}"; the non-empty parts fill
     // them from the left. Every part ends with a space. isLocalization changes nothing.

@@ -16,15 +16,13 @@ namespace {
 // 10^3 .. 10^246 as literals: pow() may miss an exact power by one ulp and pick the
 // wrong suffix for exactly 1e15 and the like.
 constexpr double kPowers[NumberFormatter::kSuffixCount] = {
-    1e3, 1e6, 1e9, 1e12, 1e15, 1e18, 1e21, 1e24, 1e27, 1e30,
-    1e33, 1e36, 1e39, 1e42, 1e45, 1e48, 1e51, 1e54, 1e57, 1e60,
-    1e63, 1e66, 1e69, 1e72, 1e75, 1e78, 1e81, 1e84, 1e87, 1e90,
-    1e93, 1e96, 1e99, 1e102, 1e105, 1e108, 1e111, 1e114, 1e117, 1e120,
-    1e123, 1e126, 1e129, 1e132, 1e135, 1e138, 1e141, 1e144, 1e147, 1e150,
-    1e153, 1e156, 1e159, 1e162, 1e165, 1e168, 1e171, 1e174, 1e177, 1e180,
-    1e183, 1e186, 1e189, 1e192, 1e195, 1e198, 1e201, 1e204, 1e207, 1e210,
-    1e213, 1e216, 1e219, 1e222, 1e225, 1e228, 1e231, 1e234, 1e237, 1e240,
-    1e243, 1e246,
+    1e3,   1e6,   1e9,   1e12,  1e15,  1e18,  1e21,  1e24,  1e27,  1e30,  1e33,  1e36,
+    1e39,  1e42,  1e45,  1e48,  1e51,  1e54,  1e57,  1e60,  1e63,  1e66,  1e69,  1e72,
+    1e75,  1e78,  1e81,  1e84,  1e87,  1e90,  1e93,  1e96,  1e99,  1e102, 1e105, 1e108,
+    1e111, 1e114, 1e117, 1e120, 1e123, 1e126, 1e129, 1e132, 1e135, 1e138, 1e141, 1e144,
+    1e147, 1e150, 1e153, 1e156, 1e159, 1e162, 1e165, 1e168, 1e171, 1e174, 1e177, 1e180,
+    1e183, 1e186, 1e189, 1e192, 1e195, 1e198, 1e201, 1e204, 1e207, 1e210, 1e213, 1e216,
+    1e219, 1e222, 1e225, 1e228, 1e231, 1e234, 1e237, 1e240, 1e243, 1e246,
 };
 
 // Decimal digits and exponent of a double as d.ddd * 10^exponent.
@@ -37,7 +35,8 @@ struct Decimal {
 // Splits to_chars' scientific text ("1.2345e+05", "5e-01") into digits and exponent.
 // Locals only: stores through the char array would alias the counters.
 void ReadScientific(const char* first, const char* last, Decimal& out) {
-    const char* e = static_cast<const char*>(std::memchr(first, 'e', static_cast<std::size_t>(last - first)));
+    const char* e =
+        static_cast<const char*>(std::memchr(first, 'e', static_cast<std::size_t>(last - first)));
     int count = 1;
     out.digits[0] = first[0];
     if (e - first > 2) {
@@ -104,7 +103,8 @@ char* WriteTwoPlaces(double v, char* out) {
         const double whole = std::floor(hundredths);
         const double fraction = hundredths - whole;
         if (std::fabs(fraction - 0.5) > 1e-6)
-            return WriteHundredths(static_cast<std::uint64_t>(whole) + (fraction > 0.5 ? 1 : 0), out);
+            return WriteHundredths(static_cast<std::uint64_t>(whole) + (fraction > 0.5 ? 1 : 0),
+                                   out);
     }
     return WriteTwoPlacesExactly(v, out);
 }
@@ -186,7 +186,8 @@ std::string NumberFormatter::Minify(double num) {
     // settles it (a search would mispredict on every call).
     const int e2 = static_cast<int>((std::bit_cast<std::uint64_t>(num) >> 52) & 0x7ff) - 1023;
     const int decimalExponent = (e2 * 78913) >> 18;
-    auto k = static_cast<std::size_t>(std::clamp(decimalExponent / 3 - 1, 0, int{kSuffixCount} - 1));
+    auto k =
+        static_cast<std::size_t>(std::clamp(decimalExponent / 3 - 1, 0, int{kSuffixCount} - 1));
     if (k + 1 < kSuffixCount && kPowers[k + 1] <= num) ++k;
     char* end = WriteTwoPlaces(num / kPowers[k], buf);
     const std::string& suffix = Suffixes()[k];
@@ -200,7 +201,8 @@ std::string NumberFormatter::ToPlainText(double num) {
     if (num == 0) return "0";
 
     char sci[40];
-    const auto res = std::to_chars(sci, sci + sizeof sci, std::abs(num), std::chars_format::scientific);
+    const auto res =
+        std::to_chars(sci, sci + sizeof sci, std::abs(num), std::chars_format::scientific);
     Decimal d;
     ReadScientific(sci, res.ptr, d);
 
@@ -259,7 +261,8 @@ std::string NumberFormatter::Pattern(float value, std::string_view pattern, int 
         all.insert(0, static_cast<std::size_t>(1 - whole), '0');
         whole = 1;
     }
-    if (static_cast<int>(all.size()) < whole + 3) all.append(static_cast<std::size_t>(whole + 3 - static_cast<int>(all.size())), '0');
+    if (static_cast<int>(all.size()) < whole + 3)
+        all.append(static_cast<std::size_t>(whole + 3 - static_cast<int>(all.size())), '0');
 
     // Two decimals, half away from zero, decided on the digit after them.
     std::string kept = all.substr(0, static_cast<std::size_t>(whole + 2));

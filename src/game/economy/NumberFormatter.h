@@ -8,7 +8,7 @@
 namespace game {
 
 class NumberFormatter {
-public:
+  public:
     static constexpr std::size_t kSuffixCount = 82;
 
     // Short text of a coin amount: below 1 at most two decimals, below 1000 the whole
@@ -26,7 +26,8 @@ public:
     // is rounded to the pattern from that text: 36.974998 is "36.975" at 7 digits and so
     // shows 36.98. Any other pattern is treated as "#.##".
     static constexpr int kSingleDigits = 7;
-    static std::string Pattern(float value, std::string_view pattern, int significantDigits = kSingleDigits);
+    static std::string Pattern(float value, std::string_view pattern,
+                               int significantDigits = kSingleDigits);
     // Suffix k stands for 10^(3(k+1)).
     static const std::array<std::string, kSuffixCount>& Suffixes();
 };

@@ -12,7 +12,8 @@
 namespace game {
 
 std::string OpenUpgrateBtn::ShortName() const {
-    if (auto* floor = dynamic_cast<Floor*>(UpgradeObj)) return "upgrade:floor:" + std::to_string(floor->id);
+    if (auto* floor = dynamic_cast<Floor*>(UpgradeObj))
+        return "upgrade:floor:" + std::to_string(floor->id);
     if (dynamic_cast<Storage*>(UpgradeObj)) return "upgrade:storage";
     if (dynamic_cast<BankBuilding*>(UpgradeObj)) return "upgrade:bank";
     return {};
@@ -30,7 +31,8 @@ void OpenUpgrateBtn::Start() {
 void OpenUpgrateBtn::OnClick() {
     MainMenuController* menu = MainMenuController::Instance;
     if (!menu || !UpgradeObj) return;
-    if (auto* window = dynamic_cast<UpgradeFloorControl*>(menu->GetInformer(MainMenuState::UpgradeFloor)))
+    if (auto* window =
+            dynamic_cast<UpgradeFloorControl*>(menu->GetInformer(MainMenuState::UpgradeFloor)))
         window->Init(UpgradeObj);
     menu->ChangeState(MainMenuState::UpgradeFloor, true, false);
     if (SoundManager::instance) SoundManager::instance->Play(SoundType::Click);

@@ -12,7 +12,7 @@ namespace game {
 class BaseUpgradeObj;
 
 class OpenUpgrateBtn : public engine::Component, public engine::ITapHandler {
-public:
+  public:
     BaseUpgradeObj* UpgradeObj = nullptr;  // the building it belongs to
 
     void OnClick();
@@ -22,7 +22,7 @@ public:
 
     bool HasFrameHooks() const override { return false; }
 
-protected:
+  protected:
     // The building's id is known only once the city has set it up.
     void Start() override;
 };

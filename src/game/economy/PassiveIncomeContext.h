@@ -6,7 +6,7 @@ namespace game {
 
 // View-model of the offline-income window; its properties arrive with that window.
 class PassiveIncomeContext : public engine::Context, public engine::Injectable {
-public:
+  public:
     void OnInject() override {}
 };
 

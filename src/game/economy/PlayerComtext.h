@@ -13,7 +13,7 @@
 namespace game {
 
 class PlayerComtext : public engine::Context, public engine::Injectable {
-public:
+  public:
     // The city's production figures (floors F, storage S, bank B), or none without a city.
     using PassiveIncomeFigures = std::optional<std::tuple<double, double, double>>;
 

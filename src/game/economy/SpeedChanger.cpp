@@ -19,7 +19,8 @@ void SpeedChanger::Start() {
 void SpeedChanger::OnClick() {
     if (auto* parent = gameObject().parent())
         for (engine::Transform* child : parent->transform().children())
-            if (auto* other = child->gameObject().GetComponent<SpeedChanger>(); other && other->sprite)
+            if (auto* other = child->gameObject().GetComponent<SpeedChanger>();
+                other && other->sprite)
                 other->sprite->color = other->normColor;
     if (window) window->SetSpeed(speed);
     if (sprite) sprite->color = selectColor;

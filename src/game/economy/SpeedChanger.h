@@ -14,7 +14,7 @@ namespace game {
 class UpgradeFloorControl;
 
 class SpeedChanger : public engine::Component {
-public:
+  public:
     int speed = 1;
     engine::Color selectColor{1.0f, 0.85f, 0.25f, 1.0f};
     UpgradeFloorControl* window = nullptr;
@@ -24,11 +24,11 @@ public:
 
     bool HasFrameHooks() const override { return false; }
 
-protected:
+  protected:
     void Awake() override;
     void Start() override;
 
-private:
+  private:
     engine::SpriteWidget* sprite = nullptr;
     engine::Color normColor;
 };

@@ -45,10 +45,12 @@ void UpgradeFloorControl::Inject(engine::Container& container) {
 void UpgradeFloorControl::Awake() {
     RequestInjection();
     if (PlayerComtext* wallet = PlayerComtext::instance) {
-        wallet->OnChangeCoin.Subscribe(AliveCallback(this, [](UpgradeFloorControl& w) { w.Bind(); }));
+        wallet->OnChangeCoin.Subscribe(
+            AliveCallback(this, [](UpgradeFloorControl& w) { w.Bind(); }));
     }
     if (Localization)
-        Localization->OnLanguageChanged.Subscribe(AliveCallback(this, [](UpgradeFloorControl& w) { w.Bind(); }));
+        Localization->OnLanguageChanged.Subscribe(
+            AliveCallback(this, [](UpgradeFloorControl& w) { w.Bind(); }));
     Bind();
 }
 
@@ -104,7 +106,8 @@ void UpgradeFloorControl::Bind() {
     SetText(WorkerSpeed, NumberFormatter::Pattern(c.WorkerSpeed, "#.##"));
     // A floor's workers slow down with each level, yet the change reads as a gain.
     const float speedChange = std::fabs(d.WorkerSpeed);
-    SetText(DeltaWorkerSpeed, "+" + NumberFormatter::Pattern(speedChange, speedChange < 1.0f ? "0.##" : "#.##"));
+    SetText(DeltaWorkerSpeed,
+            "+" + NumberFormatter::Pattern(speedChange, speedChange < 1.0f ? "0.##" : "#.##"));
     SetText(Price, NumberFormatter::Minify(d.Price));
     priceAffordable_ = coins >= d.Price;
     if (Price) Price->color = priceAffordable_ ? kPriceWhite : kPriceRed;
@@ -147,14 +150,16 @@ void UpgradeFloorControl::OnClickUpgrateBtn() {
 }
 
 void UpgradeFloorControl::Show() {
-    for (engine::Tween* tween : {static_cast<engine::Tween*>(tweenAlpha), static_cast<engine::Tween*>(tweenScale)}) {
+    for (engine::Tween* tween :
+         {static_cast<engine::Tween*>(tweenAlpha), static_cast<engine::Tween*>(tweenScale)}) {
         if (!tween) continue;
         tween->ResetToBeginning();
         tween->PlayForward();
     }
 }
 
-std::vector<std::pair<std::string, const engine::LabelWidget*>> UpgradeFloorControl::NamedLabels() const {
+std::vector<std::pair<std::string, const engine::LabelWidget*>> UpgradeFloorControl::NamedLabels()
+    const {
     return {{"Title", Title},
             {"lvlLbl", lvlLbl},
             {"WorkerCount", WorkerCount},

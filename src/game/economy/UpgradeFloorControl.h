@@ -32,7 +32,7 @@ class BaseUpgradeObj;
 class IAnalytics;
 
 class UpgradeFloorControl : public BaseControlInformer, public engine::Injectable {
-public:
+  public:
     static constexpr engine::Color kPriceWhite{1.0f, 1.0f, 1.0f, 1.0f};
     static constexpr engine::Color kPriceRed{1.0f, 0.3f, 0.25f, 1.0f};
 
@@ -95,10 +95,10 @@ public:
     std::pair<int, ConfigLevel> PendingUpgrade(double coins) const;
     bool priceAffordable() const { return priceAffordable_; }
 
-protected:
+  protected:
     void Awake() override;
 
-private:
+  private:
     bool priceAffordable_ = false;
 };
 

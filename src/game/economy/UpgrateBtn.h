@@ -7,7 +7,7 @@ namespace game {
 class UpgradeFloorControl;
 
 class UpgrateBtn : public engine::Component {
-public:
+  public:
     UpgradeFloorControl* window = nullptr;
 
     void OnClick();

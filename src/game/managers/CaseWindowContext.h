@@ -6,7 +6,7 @@ namespace game {
 
 // View-model of the chip case window; its properties arrive with that window.
 class CaseWindowContext : public engine::Context, public engine::Injectable {
-public:
+  public:
     void OnInject() override {}
 };
 

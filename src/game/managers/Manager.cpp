@@ -45,13 +45,16 @@ std::vector<ConfigBuff> BuildCatalogue() {
 }  // namespace
 
 const std::vector<ConfigBuff> Manager::Configs = BuildCatalogue();
-const std::vector<std::string> Manager::IdleClips = {"Take 001", "Bip001|idle", "Bip001|idle2", "Bip001|idle3"};
+const std::vector<std::string> Manager::IdleClips = {"Take 001", "Bip001|idle", "Bip001|idle2",
+                                                     "Bip001|idle3"};
 const std::vector<std::string> Manager::RestClips = {"Bip001|rest", "Bip001|rest1"};
 const std::vector<std::string> Manager::WorkClips = {"Bip001|work", "Bip001|work2", "Bip001|work3"};
 
 void Manager::PlayOneOf(const std::vector<std::string>& clips) {
     if (!anim || clips.empty()) return;
-    anim->CrossFade(clips[static_cast<std::size_t>(clipRandom_.Range(0, static_cast<int>(clips.size())))], 0.3f);
+    anim->CrossFade(
+        clips[static_cast<std::size_t>(clipRandom_.Range(0, static_cast<int>(clips.size())))],
+        0.3f);
 }
 
 ConfigBuff Manager::GetConfigById(int id) {
@@ -61,7 +64,8 @@ ConfigBuff Manager::GetConfigById(int id) {
 }
 
 ConfigBuff Manager::GetRandomConfig(engine::Random& random) {
-    return Configs[static_cast<std::size_t>(random.Range(1, static_cast<int>(Configs.size())))].Clone();
+    return Configs[static_cast<std::size_t>(random.Range(1, static_cast<int>(Configs.size())))]
+        .Clone();
 }
 
 void Manager::Inject(engine::Container& container) {
@@ -105,10 +109,13 @@ void Manager::Init(ManagerType newType, ManagerSkillType newSkill, IBuilding* ne
     }
 
     setcolor = goodColor;
-    if (skillType == ManagerSkillType::luser) setcolor = luserColor;
-    else if (skillType == ManagerSkillType::norm) setcolor = normColor;
+    if (skillType == ManagerSkillType::luser)
+        setcolor = luserColor;
+    else if (skillType == ManagerSkillType::norm)
+        setcolor = normColor;
     if (PlayBuffBtn)
-        if (auto* sprite = PlayBuffBtn->GetComponent<engine::SpriteRenderer>()) sprite->color = setcolor;
+        if (auto* sprite = PlayBuffBtn->GetComponent<engine::SpriteRenderer>())
+            sprite->color = setcolor;
     if (dream) dream->color = setcolor;
 
     // The figure always holds a catalogue row: a hired duplicate shows its own model but

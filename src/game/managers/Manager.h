@@ -21,7 +21,7 @@ namespace game {
 class IBuilding;
 
 class Manager : public engine::Component, public engine::Injectable {
-public:
+  public:
     // The catalogue, ids 1..13 at positions 0..12; row 0 is the empty manager.
     static const std::vector<ConfigBuff> Configs;
     // Managers bought so far.
@@ -82,7 +82,7 @@ public:
     void PlayRest() { PlayOneOf(RestClips); }
     void PlayWork() { PlayOneOf(WorkClips); }
 
-private:
+  private:
     engine::GameObject* LockBadge() const;
     void PlayOneOf(const std::vector<std::string>& clips);
     // Which clip plays is a look, not a rule of the game: it draws from a source of its own,

@@ -6,7 +6,7 @@ namespace game {
 
 // View-model of the manager roster window; its properties arrive with that window.
 class ManagerWindowContext : public engine::Context, public engine::Injectable {
-public:
+  public:
     void OnInject() override {}
 };
 

@@ -18,9 +18,12 @@ void PlayBtn::OnClick() {
     FindBuilding();  // a tap can come before the first frame
     if (!building || building->IsManagerPresence()) return;
     if (Tutorial* tutorial = Tutorial::Instance) {
-        if (dynamic_cast<Floor*>(building)) tutorial->OnFloorClick();
-        else if (dynamic_cast<Storage*>(building)) tutorial->OnStorageClick();
-        else if (dynamic_cast<BankBuilding*>(building)) tutorial->OnBankClick();
+        if (dynamic_cast<Floor*>(building))
+            tutorial->OnFloorClick();
+        else if (dynamic_cast<Storage*>(building))
+            tutorial->OnStorageClick();
+        else if (dynamic_cast<BankBuilding*>(building))
+            tutorial->OnBankClick();
     }
     building->Play();
 }

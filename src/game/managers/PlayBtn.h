@@ -10,8 +10,8 @@ namespace game {
 class IBuilding;
 
 class PlayBtn : public engine::Component, public engine::ITapHandler {
-public:
-    IBuilding* building = nullptr;  // found among the parents
+  public:
+    IBuilding* building = nullptr;           // found among the parents
     engine::GameObject* ArrowPos = nullptr;  // where the tutorial points its arrow
 
     // The tap: a building without a manager works once by hand.
@@ -20,10 +20,10 @@ public:
 
     bool HasFrameHooks() const override { return false; }
 
-protected:
+  protected:
     void Start() override;
 
-private:
+  private:
     void FindBuilding();
 };
 

@@ -34,11 +34,12 @@ struct TrackPoint {
 };
 
 const std::vector<TrackPoint> kTrack2d = {
-    {{60, 40}, PT::idleAndAround}, {{120, 80}, PT::idleManager}, {{200, 160}, PT::trek},
-    {{150, 250}, PT::trek},        {{220, 340}, PT::trek},       {{0, 0}, PT::idleAndAround},  // warehouse stop
+    {{60, 40}, PT::idleAndAround}, {{120, 80}, PT::idleManager},
+    {{200, 160}, PT::trek},        {{150, 250}, PT::trek},
+    {{220, 340}, PT::trek},        {{0, 0}, PT::idleAndAround},  // warehouse stop
 };
 const std::vector<TrackPoint> kTrack3d = {
-    {{3, 0, 4}, PT::idleAndAround}, {{5, 0, 8}, PT::idleManager}, {{8, 0, 18}, PT::trek},
+    {{3, 0, 4}, PT::idleAndAround}, {{5, 0, 8}, PT::idleManager},   {{8, 0, 18}, PT::trek},
     {{6, 0, 28}, PT::trek},         {{0, 0, 0}, PT::idleAndAround},  // warehouse stop
 };
 // The warehouse stop, from the warehouse's origin.
@@ -50,7 +51,8 @@ constexpr Vec3 kLabelSpawn2d{0, 160}, kLabelSpawn3d{0, 8, 0};
 constexpr Vec3 kLevelLabel2d{-90, 118}, kLevelLabel3d{0, 9, 0};
 constexpr Vec3 kLevelUp2d{-126, 70}, kLevelUp3d{0, 8, 4};
 constexpr Vec3 kManagerSpawn2d{-260, 40}, kManagerSpawn3d{-9, 0, 4};
-constexpr Vec3 kOpenUpgrade2d{60, 118, -1}, kOpenUpgrade3d{0, 10.5f, 6};  // right of the level label; in 3D above the block
+constexpr Vec3 kOpenUpgrade2d{60, 118, -1},
+    kOpenUpgrade3d{0, 10.5f, 6};  // right of the level label; in 3D above the block
 constexpr Vec3 kPlayBtn2d{0, 200}, kPlayBtn3d{0, 6, 0};
 constexpr Vec3 kBody2d{0, 140}, kBody3d{0, 5, 0};  // the click area
 constexpr Vec3 kBodySize2d{360, 280}, kBodySize3d{16, 10, 20};
@@ -77,9 +79,11 @@ void RegisterBankTemplate(engine::Scene& scene, bool is3d) {
         const auto& points = is3d ? kTrack3d : kTrack2d;
         for (std::size_t i = 0; i < points.size(); ++i) {
             const bool storageStop = i + 1 == points.size();
-            const Vec3 p = storageStop ? grid::BankToStorage(is3d) + at(kStorageStop2d, kStorageStop3d) : points[i].at;
-            bank->CarTrackPoints.push_back(
-                Point(*track, "CarPoint" + std::to_string(i), p, points[i].type, i == 0 ? &root : nullptr));
+            const Vec3 p = storageStop
+                               ? grid::BankToStorage(is3d) + at(kStorageStop2d, kStorageStop3d)
+                               : points[i].at;
+            bank->CarTrackPoints.push_back(Point(*track, "CarPoint" + std::to_string(i), p,
+                                                 points[i].type, i == 0 ? &root : nullptr));
         }
 
         bank->pointSpawnLbl = Child(root, "LabelSpawn", at(kLabelSpawn2d, kLabelSpawn3d));
@@ -88,19 +92,23 @@ void RegisterBankTemplate(engine::Scene& scene, bool is3d) {
         engine::GameObject* ups = Child(root, "LevelUp", at(kLevelUp2d, kLevelUp3d));
         for (int i = 0; i < 3; ++i)
             bank->LevelUp.push_back(&Sprite(*ups, "Arrow" + std::to_string(i),
-                                            is3d ? Vec3(0, 0, 1.5f * static_cast<float>(i)) : Vec3(36.0f * static_cast<float>(i), 0),
-                                            "levelUpArrow", 20)->gameObject());
+                                            is3d ? Vec3(0, 0, 1.5f * static_cast<float>(i))
+                                                 : Vec3(36.0f * static_cast<float>(i), 0),
+                                            "levelUpArrow", 20)
+                                         ->gameObject());
 
         engine::GameObject* panel = Child(root, "BoostPanel", at(kBoostPanel2d, kBoostPanel3d));
         for (int i = 0; i < kBoostSlots; ++i)
             bank->BoostIcons.push_back(Sprite(*panel, "BoostIcon" + std::to_string(i),
-                                              is3d ? Vec3(0, 0, 2.0f * static_cast<float>(i)) : Vec3(50.0f * static_cast<float>(i), 0),
+                                              is3d ? Vec3(0, 0, 2.0f * static_cast<float>(i))
+                                                   : Vec3(50.0f * static_cast<float>(i), 0),
                                               "chip2x", 21));
         bank->boostSpeed = Text(*panel, "BoostSpeed", at({0, -40}, {0, -1.5f, 0}), "1x");
         bank->boostTime = Text(*panel, "BoostTime", at({100, -40}, {0, -1.5f, 4}));
         panel->SetActive(false);
 
-        bank->ManagerSpawnPoint = Child(root, "ManagerSpawnPoint", at(kManagerSpawn2d, kManagerSpawn3d));
+        bank->ManagerSpawnPoint =
+            Child(root, "ManagerSpawnPoint", at(kManagerSpawn2d, kManagerSpawn3d));
         OpenUpgradeButton(root, *bank, is3d, at(kOpenUpgrade2d, kOpenUpgrade3d));
 
         engine::GameObject* play = Child(root, "PlayBtn", at(kPlayBtn2d, kPlayBtn3d));

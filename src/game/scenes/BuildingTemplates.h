@@ -15,7 +15,9 @@ struct BuildingTemplateNames {
     static std::string Unit(bool is3d) { return is3d ? "Unit3d" : "Unit2d"; }
     static std::string Truck(bool is3d) { return is3d ? "Truck3d" : "Truck2d"; }
     static std::string ArmouredCar(bool is3d) { return is3d ? "ArmouredCar3d" : "ArmouredCar2d"; }
-    static std::string ManagerFigure(bool is3d) { return is3d ? "ManagerFigure3d" : "ManagerFigure2d"; }
+    static std::string ManagerFigure(bool is3d) {
+        return is3d ? "ManagerFigure3d" : "ManagerFigure2d";
+    }
 };
 
 void RegisterBuildingTemplates(engine::Scene& scene, bool is3d);

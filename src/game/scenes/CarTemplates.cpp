@@ -32,7 +32,8 @@ void BuildCar(engine::GameObject& root, bool is3d, bool isBank) {
         root.AddComponent<VehicleView3d>()->body = body;
         car->coins = Child(*center, "Coins", {0, 1.5f, -1});
         for (int i = 0; i < 6; ++i)
-            Model(*Child(*car->coins, "Coin" + std::to_string(i), {0, 0.25f * static_cast<float>(i), 0}),
+            Model(*Child(*car->coins, "Coin" + std::to_string(i),
+                         {0, 0.25f * static_cast<float>(i), 0}),
                   "props/coin");
         car->CoinCountLbl = Text(root, "CoinCountLbl", {0, 3.5f, 0});
     } else {
@@ -46,7 +47,8 @@ void BuildCar(engine::GameObject& root, bool is3d, bool isBank) {
         for (int g = 0; g < 4; ++g) {
             groups[g] = Child(*center, "CoinsPoint" + std::to_string(g + 1), groupAt[g]);
             for (int i = 0; i < 5; ++i)
-                Sprite(*groups[g], "Coin" + std::to_string(i), {0, 6.0f * static_cast<float>(i)}, "coinStack", 6);
+                Sprite(*groups[g], "Coin" + std::to_string(i), {0, 6.0f * static_cast<float>(i)},
+                       "coinStack", 6);
             groups[g]->SetActive(g == 2);  // facing right-up until the first move
         }
         car->CoinsPoint1 = groups[0];

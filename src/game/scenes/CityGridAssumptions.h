@@ -15,8 +15,12 @@
 
 namespace game::grid {
 
-inline engine::Vec3 BankToStorage(bool is3d) { return is3d ? engine::Vec3(0, 0, 40) : engine::Vec3(0, 480, 0); }
+inline engine::Vec3 BankToStorage(bool is3d) {
+    return is3d ? engine::Vec3(0, 0, 40) : engine::Vec3(0, 480, 0);
+}
 // From the warehouse's origin down to the road line.
-inline engine::Vec3 StorageToRoad(bool is3d) { return is3d ? engine::Vec3(0, 0, -20) : engine::Vec3(0, -240, 0); }
+inline engine::Vec3 StorageToRoad(bool is3d) {
+    return is3d ? engine::Vec3(0, 0, -20) : engine::Vec3(0, -240, 0);
+}
 
 }  // namespace game::grid

@@ -32,12 +32,10 @@ struct Grid {
     engine::Vec3 treesBottom;
 };
 
-inline constexpr Grid k2D{
-    {800.0f, 0.0f, 0.0f}, {0.0f, 480.0f, 0.0f}, {800.0f, 720.0f, 0.0f}, 70, 3,
-    {200.0f, 0.0f, 0.0f}, {0.0f, 120.0f, 0.0f}, {0.0f, -120.0f, 0.0f}};
-inline constexpr Grid k3D{
-    {40.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 40.0f}, {40.0f, 0.0f, 60.0f}, 70, 3,
-    {10.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 10.0f}, {0.0f, 0.0f, -10.0f}};
+inline constexpr Grid k2D{{800.0f, 0.0f, 0.0f}, {0.0f, 480.0f, 0.0f}, {800.0f, 720.0f, 0.0f}, 70, 3,
+                          {200.0f, 0.0f, 0.0f}, {0.0f, 120.0f, 0.0f}, {0.0f, -120.0f, 0.0f}};
+inline constexpr Grid k3D{{40.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 40.0f}, {40.0f, 0.0f, 60.0f}, 70, 3,
+                          {10.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 10.0f}, {0.0f, 0.0f, -10.0f}};
 
 inline constexpr const Grid& For(bool is3d) { return is3d ? k3D : k2D; }
 

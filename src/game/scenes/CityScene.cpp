@@ -42,7 +42,8 @@ void BuildQuarter(engine::GameObject& root, const CityLayout::Grid& grid, bool i
         if (is3d)
             templates::Model(*info->Buildings.back(), "city/house" + std::to_string(k + 1));
         else
-            Look(*info->Buildings.back(), "house" + std::to_string(k + 1), templates::kBuildingOrder);
+            Look(*info->Buildings.back(), "house" + std::to_string(k + 1),
+                 templates::kBuildingOrder);
     }
     auto* top = Child(root, "TreesTop", grid.treesTop);
     auto* bottom = Child(root, "TreesBottom", grid.treesBottom);
@@ -99,7 +100,8 @@ void PaveRoads(engine::GameObject& city, bool is3d) {
 
 void RegisterTemplates(engine::Scene& scene, bool is3d) {
     const CityLayout::Grid grid = CityLayout::For(is3d);
-    scene.RegisterTemplate(kQuarter, [grid, is3d](engine::GameObject& root) { BuildQuarter(root, grid, is3d); });
+    scene.RegisterTemplate(
+        kQuarter, [grid, is3d](engine::GameObject& root) { BuildQuarter(root, grid, is3d); });
     // The next floor's lot and a floor under construction stand on a road quarter, as the
     // floor does, drawn from its origin (the road's middle).
     // The whole lot takes the tap that buys it: the price sits on the lot's dark strip, the
@@ -133,7 +135,9 @@ void RegisterTemplates(engine::Scene& scene, bool is3d) {
         site->slider = bar->AddComponent<WorldProgressBar>();
         site->slider->width = is3d ? 8.0f : 200.0f;
         templates::Sprite(*bar, "back", {}, "siteBarBack", templates::kUiOrder);
-        site->slider->fill = &templates::Sprite(*bar, "fill", {}, "siteBarFill", templates::kUiOrder + 1)->gameObject();
+        site->slider->fill =
+            &templates::Sprite(*bar, "fill", {}, "siteBarFill", templates::kUiOrder + 1)
+                 ->gameObject();
         auto* now = Child(root, "BuildNowBtn", at({0, 110, -1}, {-4, 3, 0}));
         now->AddComponent<BuildNowBtn>()->timerBuilding = site;
         templates::Look(*now, "Button", templates::kUiOrder);
@@ -143,8 +147,10 @@ void RegisterTemplates(engine::Scene& scene, bool is3d) {
         site->txt->gameObject().AddComponent<LocalizedLabel>("Завершить сейчас");
         site->price = Text(*now, "price", at({14, -14}, {0, -0.5f, 0.6f}));
         // The price is in dollars.
-        templates::Sprite(*now, "priceIcon", at({-22, -14}, {0, -0.5f, -0.9f}), "DollarIcon", templates::kUiOrder + 1)
-            ->transform().localScale = {0.45f, 0.45f, 1.0f};
+        templates::Sprite(*now, "priceIcon", at({-22, -14}, {0, -0.5f, -0.9f}), "DollarIcon",
+                          templates::kUiOrder + 1)
+            ->transform()
+            .localScale = {0.45f, 0.45f, 1.0f};
     });
     scene.RegisterTemplate(kCity, [grid, is3d](engine::GameObject& root) {
         auto* author = root.AddComponent<CreateCity>();

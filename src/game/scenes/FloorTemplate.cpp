@@ -74,13 +74,14 @@ constexpr Vec3 kLevelLabel2d{0, 300}, kLevelLabel3d{0, 9, 0};
 constexpr Vec3 kIdLabel2d{-130, 300}, kIdLabel3d{0, 9, -4};
 constexpr Vec3 kLevelUp2d{60, 260}, kLevelUp3d{0, 8, 5};  // three arrows, side by side
 constexpr Vec3 kManagerSpawn2d{330, 60}, kManagerSpawn3d{8, 0, 14};
-constexpr Vec3 kOpenUpgrade2d{190, 300, -1}, kOpenUpgrade3d{0, 10.5f, 6};  // right of the level label; in 3D above the block
+constexpr Vec3 kOpenUpgrade2d{190, 300, -1},
+    kOpenUpgrade3d{0, 10.5f, 6};  // right of the level label; in 3D above the block
 constexpr Vec3 kPlayBtn2d{0, 220}, kPlayBtn3d{0, 6, 0};
 constexpr Vec3 kBody2d{0, 150}, kBody3d{0, 5, 0};  // the click area
 constexpr Vec3 kBodySize2d{360, 300}, kBodySize3d{16, 10, 20};
 
-std::vector<PointInformer*> Points(engine::GameObject& parent, const NamedPoint* begin, const NamedPoint* end,
-                                   bool is3d) {
+std::vector<PointInformer*> Points(engine::GameObject& parent, const NamedPoint* begin,
+                                   const NamedPoint* end, bool is3d) {
     std::vector<PointInformer*> out;
     for (const NamedPoint* p = begin; p != end; ++p)
         out.push_back(templates::Point(parent, p->name, is3d ? p->p3d : p->p2d, p->type));
@@ -88,7 +89,8 @@ std::vector<PointInformer*> Points(engine::GameObject& parent, const NamedPoint*
 }
 
 template <std::size_t N>
-std::vector<PointInformer*> Points(engine::GameObject& parent, const NamedPoint (&list)[N], bool is3d) {
+std::vector<PointInformer*> Points(engine::GameObject& parent, const NamedPoint (&list)[N],
+                                   bool is3d) {
     return Points(parent, list, list + N, is3d);
 }
 
@@ -110,14 +112,18 @@ void RegisterFloorTemplate(engine::Scene& scene, bool is3d) {
 
         engine::GameObject* workers = Child(root, "WorkerTrack");
         floor->WorkerPoints = Points(*workers, kWorkerTrack, is3d);
-        floor->WorkerSpawnPoint = Child(root, "WorkerSpawnPoint", at(kWorkerSpawn2d, kWorkerSpawn3d));
+        floor->WorkerSpawnPoint =
+            Child(root, "WorkerSpawnPoint", at(kWorkerSpawn2d, kWorkerSpawn3d));
 
         engine::GameObject* clients = Child(root, "ClientTracks");
         floor->ClientStopPoints = Points(*clients, kClientStops, is3d);
-        floor->ClientStartPoints = {{Points(*clients, kClientStartLeft, is3d)}, {Points(*clients, kClientStartRight, is3d)}};
-        floor->ClientEndPoints = {{Points(*clients, kClientEndLeft, is3d)}, {Points(*clients, kClientEndRight, is3d)}};
+        floor->ClientStartPoints = {{Points(*clients, kClientStartLeft, is3d)},
+                                    {Points(*clients, kClientStartRight, is3d)}};
+        floor->ClientEndPoints = {{Points(*clients, kClientEndLeft, is3d)},
+                                  {Points(*clients, kClientEndRight, is3d)}};
 
-        floor->StopPoint = Point(root, "StopPoint", at(kStopPoint2d, kStopPoint3d), PT::idle, &root);
+        floor->StopPoint =
+            Point(root, "StopPoint", at(kStopPoint2d, kStopPoint3d), PT::idle, &root);
 
         floor->parantCoin = Child(root, "Coins", at(kCoins2d, kCoins3d));
         for (int i = 0; i < kCoinCount; ++i) {
@@ -127,7 +133,8 @@ void RegisterFloorTemplate(engine::Scene& scene, bool is3d) {
                              {static_cast<float>(i % 2), 0.3f * static_cast<float>(i / 2), 0}),
                       "props/coin");
             else
-                Sprite(*floor->parantCoin, "Coin" + std::to_string(i), {(i % 3) * 14.0f, f * 7.0f}, "coinPile", 8);
+                Sprite(*floor->parantCoin, "Coin" + std::to_string(i), {(i % 3) * 14.0f, f * 7.0f},
+                       "coinPile", 8);
         }
 
         floor->CoinCountLbl = Text(root, "CoinCountLbl", at(kCoinLabel2d, kCoinLabel3d), "0");
@@ -137,10 +144,13 @@ void RegisterFloorTemplate(engine::Scene& scene, bool is3d) {
         engine::GameObject* ups = Child(root, "LevelUp", at(kLevelUp2d, kLevelUp3d));
         for (int i = 0; i < 3; ++i)
             floor->LevelUp.push_back(&Sprite(*ups, "Arrow" + std::to_string(i),
-                                             is3d ? Vec3(0, 0, 1.5f * static_cast<float>(i)) : Vec3(36.0f * static_cast<float>(i), 0),
-                                             "levelUpArrow", 20)->gameObject());
+                                             is3d ? Vec3(0, 0, 1.5f * static_cast<float>(i))
+                                                  : Vec3(36.0f * static_cast<float>(i), 0),
+                                             "levelUpArrow", 20)
+                                          ->gameObject());
 
-        floor->ManagerSpawnPoint = Child(root, "ManagerSpawnPoint", at(kManagerSpawn2d, kManagerSpawn3d));
+        floor->ManagerSpawnPoint =
+            Child(root, "ManagerSpawnPoint", at(kManagerSpawn2d, kManagerSpawn3d));
         OpenUpgradeButton(root, *floor, is3d, at(kOpenUpgrade2d, kOpenUpgrade3d));
 
         engine::GameObject* play = Child(root, "PlayBtn", at(kPlayBtn2d, kPlayBtn3d));

@@ -23,7 +23,8 @@ GameContext& BuildGameScene(engine::Engine& engine, const GameSceneOptions& opti
     auto& scene = engine.scene();
     RegisterBuildingTemplates(scene, options.is3d);
     CityScene::RegisterTemplates(scene, options.is3d);
-    auto* context = scene.CreateGameObject("GameContext")->AddComponent<GameContext>(engine, options.appSettings);
+    auto* context = scene.CreateGameObject("GameContext")
+                        ->AddComponent<GameContext>(engine, options.appSettings);
     if (options.analytics) context->container().BindInstance<IAnalytics>(options.analytics);
     scene.CreateGameObject("Configs")->AddComponent<Configs>(options.is3d);
     auto* sound = scene.CreateGameObject("SoundManager")->AddComponent<SoundManager>();

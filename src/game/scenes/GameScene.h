@@ -22,7 +22,8 @@ struct GameSceneOptions {
 // Creates, in this order: the game context (container and services), the balance tables, the
 // sound player, the head-up display, the view-model root (bound to the display's view), the
 // label pool, the application object, the main camera with its pan controller, the scroll
-// arrows, the tap dispatcher, the menu (windows, message line, bursts) and the city. Returns the game context.
+// arrows, the tap dispatcher, the menu (windows, message line, bursts) and the city. Returns the
+// game context.
 GameContext& BuildGameScene(engine::Engine& engine, const GameSceneOptions& options);
 
 }  // namespace game

@@ -15,7 +15,7 @@ namespace game::menu {
 
 namespace {
 
-constexpr float kBurstSprite = 40.0f;   // canvas units
+constexpr float kBurstSprite = 40.0f;  // canvas units
 constexpr float kMessageWidth = 640.0f;
 constexpr float kMessageFont = 34.0f;
 constexpr float kMessageFromTop = 150.0f;

@@ -24,11 +24,11 @@ void CreateNotEnoughDollarsWindow(engine::Scene& scene) {
                                           "Не достаточно долларов", hud::kDollarIcon);
     auto* control = f.root->AddComponent<NotEnoughDollarsControl>();
     control->Title = f.title;
-    control->Text = window::AddLabel(scene, f.panel, "Text", {0.0f, -22.0f}, {kWidth - 80.0f, 100.0f},
-                                     window::kTextFont,
+    control->Text = window::AddLabel(scene, f.panel, "Text", {0.0f, -22.0f},
+                                     {kWidth - 80.0f, 100.0f}, window::kTextFont,
                                      "Доллары можно получить за особые уровни зданий и награды");
-    UiButton* ok = window::AddButton(scene, f.panel, "OkBtn", {0.0f, kButtonsY}, {200.0f, 56.0f},
-                                     "Хорошо");
+    UiButton* ok =
+        window::AddButton(scene, f.panel, "OkBtn", {0.0f, kButtonsY}, {200.0f, 56.0f}, "Хорошо");
     ok->onClick = [] {
         if (MainMenuController::Instance) MainMenuController::Instance->Back();
     };

@@ -28,7 +28,8 @@ constexpr Vec3 kCoinLabel2d{-120, 0}, kCoinLabel3d{-6, 3, 4};
 constexpr Vec3 kLevelLabel2d{0, 280}, kLevelLabel3d{0, 9, 0};
 constexpr Vec3 kLevelUp2d{60, 240}, kLevelUp3d{0, 8, 4};
 constexpr Vec3 kManagerSpawn2d{260, -120}, kManagerSpawn3d{9, 0, -14};
-constexpr Vec3 kOpenUpgrade2d{190, 280, -1}, kOpenUpgrade3d{0, 10.5f, 6};  // right of the level label; in 3D above the block
+constexpr Vec3 kOpenUpgrade2d{190, 280, -1},
+    kOpenUpgrade3d{0, 10.5f, 6};  // right of the level label; in 3D above the block
 constexpr Vec3 kPlayBtn2d{0, 200}, kPlayBtn3d{0, 6, 0};
 constexpr Vec3 kBody2d{0, 140}, kBody3d{0, 5, 0};  // the click area
 constexpr Vec3 kBodySize2d{360, 280}, kBodySize3d{16, 10, 20};
@@ -49,11 +50,12 @@ void RegisterStorageTemplate(engine::Scene& scene, bool is3d) {
         storage->ManagerPrefub = BuildingTemplateNames::ManagerFigure(is3d);
 
         const Vec3 road = grid::StorageToRoad(is3d);
-        storage->StopPoint = Point(root, "StopPoint", road + (is3d ? Vec3(kStopX3d, 0, 0) : Vec3(kStopX2d, 0)),
-                                   PointType::idle, &root);
-        storage->IdleManagerPoint = Point(root, "IdleManagerPoint",
-                                          road + (is3d ? Vec3(kManagerX3d, 0, 0) : Vec3(kManagerX2d, 0)),
-                                          PointType::idleManager);
+        storage->StopPoint =
+            Point(root, "StopPoint", road + (is3d ? Vec3(kStopX3d, 0, 0) : Vec3(kStopX2d, 0)),
+                  PointType::idle, &root);
+        storage->IdleManagerPoint = Point(
+            root, "IdleManagerPoint",
+            road + (is3d ? Vec3(kManagerX3d, 0, 0) : Vec3(kManagerX2d, 0)), PointType::idleManager);
 
         storage->CoinsPoint = Child(root, "Coins", at(kCoins2d, kCoins3d));
         for (int i = 0; i < kCoinCount; ++i) {
@@ -71,10 +73,13 @@ void RegisterStorageTemplate(engine::Scene& scene, bool is3d) {
         engine::GameObject* ups = Child(root, "LevelUp", at(kLevelUp2d, kLevelUp3d));
         for (int i = 0; i < 3; ++i)
             storage->LevelUp.push_back(&Sprite(*ups, "Arrow" + std::to_string(i),
-                                               is3d ? Vec3(0, 0, 1.5f * static_cast<float>(i)) : Vec3(36.0f * static_cast<float>(i), 0),
-                                               "levelUpArrow", 20)->gameObject());
+                                               is3d ? Vec3(0, 0, 1.5f * static_cast<float>(i))
+                                                    : Vec3(36.0f * static_cast<float>(i), 0),
+                                               "levelUpArrow", 20)
+                                            ->gameObject());
 
-        storage->ManagerSpawnPoint = Child(root, "ManagerSpawnPoint", at(kManagerSpawn2d, kManagerSpawn3d));
+        storage->ManagerSpawnPoint =
+            Child(root, "ManagerSpawnPoint", at(kManagerSpawn2d, kManagerSpawn3d));
         OpenUpgradeButton(root, *storage, is3d, at(kOpenUpgrade2d, kOpenUpgrade3d));
 
         engine::GameObject* play = Child(root, "PlayBtn", at(kPlayBtn2d, kPlayBtn3d));

@@ -16,7 +16,8 @@
 
 namespace game::templates {
 
-inline engine::GameObject* Child(engine::GameObject& parent, const std::string& name, engine::Vec3 local = {}) {
+inline engine::GameObject* Child(engine::GameObject& parent, const std::string& name,
+                                 engine::Vec3 local = {}) {
     engine::GameObject* o = parent.scene().CreateGameObject(name, &parent);
     o->transform().localPosition = local;
     return o;
@@ -30,8 +31,9 @@ inline PointInformer* Point(engine::GameObject& parent, const std::string& name,
     return p;
 }
 
-inline engine::SpriteRenderer* Sprite(engine::GameObject& parent, const std::string& name, engine::Vec3 local,
-                                      const std::string& sprite, int order = 0) {
+inline engine::SpriteRenderer* Sprite(engine::GameObject& parent, const std::string& name,
+                                      engine::Vec3 local, const std::string& sprite,
+                                      int order = 0) {
     auto* s = Child(parent, name, local)->AddComponent<engine::SpriteRenderer>();
     s->sprite = sprite;
     s->sortingOrder = order;
@@ -45,7 +47,8 @@ inline constexpr int kRoadOrder = -20;
 inline constexpr int kBuildingOrder = 1;
 // Buttons and bars standing in the world, over walkers and indicators.
 inline constexpr int kUiOrder = 24;
-inline engine::SpriteRenderer* Look(engine::GameObject& object, const std::string& sprite, int order) {
+inline engine::SpriteRenderer* Look(engine::GameObject& object, const std::string& sprite,
+                                    int order) {
     auto* s = object.AddComponent<engine::SpriteRenderer>();
     s->sprite = sprite;
     s->sortingOrder = order;
@@ -54,7 +57,8 @@ inline engine::SpriteRenderer* Look(engine::GameObject& object, const std::strin
 
 // The 3D look of an object: the model at that resource path (the generated models live under
 // "city/", "buildings/", "vehicles/", "characters/" and "props/").
-inline engine::MeshRenderer* Model(engine::GameObject& object, std::string_view model, bool castShadows = true) {
+inline engine::MeshRenderer* Model(engine::GameObject& object, std::string_view model,
+                                   bool castShadows = true) {
     auto* m = object.AddComponent<engine::MeshRenderer>();
     m->model = model;
     m->castShadows = castShadows;
@@ -87,7 +91,8 @@ inline void ClickArea(engine::GameObject& on, bool is3d, engine::Vec3 centre, en
 
 // The building's button that opens its upgrade window, at `local` (2D: a little nearer the
 // camera than the building's own click area, so the tap reaches the button first).
-inline void OpenUpgradeButton(engine::GameObject& root, BaseUpgradeObj& building, bool is3d, engine::Vec3 local) {
+inline void OpenUpgradeButton(engine::GameObject& root, BaseUpgradeObj& building, bool is3d,
+                              engine::Vec3 local) {
     engine::GameObject* open = Child(root, "OpenUpgrateBtn", local);
     open->AddComponent<OpenUpgrateBtn>()->UpgradeObj = &building;
     Look(*open, "upgradeBtn", kUiOrder);

@@ -18,8 +18,8 @@
 // Template speeds: 2D 300 px/s, 3D 10 m/s. Clients get s + [-200, -100] (2D) or
 // s + [5 - s, 5] (3D); pedestrians s + [0, 200] or s + [5 - s, 20]. A pedestrian stops
 // IdleTime = 1 s at each end of the road.
-#include "engine/render/Color.h"
 #include "engine/render/Animation.h"
+#include "engine/render/Color.h"
 #include "game/buildings/BrickView.h"
 #include "game/buildings/FigureView3d.h"
 #include "game/buildings/UnitController.h"
@@ -61,7 +61,8 @@ void RegisterUnitTemplate(engine::Scene& scene, bool is3d) {
             view->figure = &body->gameObject();
         }
 
-        engine::SpriteRenderer* bubble = Sprite(root, "Dream", at({30, 90}, {0.8f, 2.6f, 0}), "dreamBubble", 13);
+        engine::SpriteRenderer* bubble =
+            Sprite(root, "Dream", at({30, 90}, {0.8f, 2.6f, 0}), "dreamBubble", 13);
         unit->Dream = &bubble->gameObject();
         unit->DreamSR = Sprite(*unit->Dream, "DreamItem", {}, "dreamBurger", 14);
         unit->DreamItem = {"dreamBurger", "dreamFries", "dreamCola", "dreamIceCream"};
@@ -69,9 +70,13 @@ void RegisterUnitTemplate(engine::Scene& scene, bool is3d) {
         // The last entry of each list is never picked by a customised figure.
         unit->castomerHair = {"hair1", "hair2", "hair3", "hairBald"};
         unit->castomerDress = {"dress1", "dress2", "dress3", "dress4", "dressCook"};
-        unit->castomerHairColor = {{0.15f, 0.1f, 0.05f, 1}, {0.9f, 0.75f, 0.3f, 1}, {0.6f, 0.2f, 0.1f, 1}, {1, 1, 1, 1}};
-        unit->castomerDressColor = {{0.8f, 0.2f, 0.2f, 1}, {0.2f, 0.4f, 0.8f, 1}, {0.3f, 0.7f, 0.3f, 1},
-                                    {0.9f, 0.8f, 0.2f, 1}, {1, 1, 1, 1}};
+        unit->castomerHairColor = {
+            {0.15f, 0.1f, 0.05f, 1}, {0.9f, 0.75f, 0.3f, 1}, {0.6f, 0.2f, 0.1f, 1}, {1, 1, 1, 1}};
+        unit->castomerDressColor = {{0.8f, 0.2f, 0.2f, 1},
+                                    {0.2f, 0.4f, 0.8f, 1},
+                                    {0.3f, 0.7f, 0.3f, 1},
+                                    {0.9f, 0.8f, 0.2f, 1},
+                                    {1, 1, 1, 1}};
     });
 }
 

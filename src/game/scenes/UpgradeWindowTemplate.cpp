@@ -89,36 +89,46 @@ void CreateUpgradeWindow(engine::Scene& scene) {
     };
     const Row rows[] = {
         {"Работники", &w->WorkerCount, &w->DeltaWorkerCount, "WorkerCount", "DeltaWorkerCount"},
-        {"Скорость загрузки", &w->LoadingSpeed, &w->DeltaLoadingSpeed, "LoadingSpeed", "DeltaLoadingSpeed"},
-        {"Грузоподъёмность", &w->MaxCapacity, &w->DeltaMaxCapacity, "MaxCapacity", "DeltaMaxCapacity"},
-        {"Скорость ходьбы", &w->WorkerSpeed, &w->DeltaWorkerSpeed, "WorkerSpeed", "DeltaWorkerSpeed"},
-        {"Доход офлайн", &w->PassiveIncome, &w->DeltaPassiveIncome, "PassiveIncome", "DeltaPassiveIncome"},
+        {"Скорость загрузки", &w->LoadingSpeed, &w->DeltaLoadingSpeed, "LoadingSpeed",
+         "DeltaLoadingSpeed"},
+        {"Грузоподъёмность", &w->MaxCapacity, &w->DeltaMaxCapacity, "MaxCapacity",
+         "DeltaMaxCapacity"},
+        {"Скорость ходьбы", &w->WorkerSpeed, &w->DeltaWorkerSpeed, "WorkerSpeed",
+         "DeltaWorkerSpeed"},
+        {"Доход офлайн", &w->PassiveIncome, &w->DeltaPassiveIncome, "PassiveIncome",
+         "DeltaPassiveIncome"},
     };
     float y = kFirstRow;
     for (const Row& r : rows) {
         const std::string name = std::string(r.valueName) + "Caption";
-        auto* caption = window::AddLabel(scene, p, name.c_str(), {kCaptionX, y}, {kCaptionW, kRowHeight}, kRowFont,
-                                         r.caption);
+        auto* caption = window::AddLabel(scene, p, name.c_str(), {kCaptionX, y},
+                                         {kCaptionW, kRowHeight}, kRowFont, r.caption);
         caption->align = engine::TextAlign::Left;
-        *r.value = window::AddLabel(scene, p, r.valueName, {kValueX, y}, {kValueW, kRowHeight}, kRowFont);
-        *r.delta = window::AddLabel(scene, p, r.deltaName, {kDeltaX, y}, {kDeltaW, kRowHeight}, kRowFont);
+        *r.value =
+            window::AddLabel(scene, p, r.valueName, {kValueX, y}, {kValueW, kRowHeight}, kRowFont);
+        *r.delta =
+            window::AddLabel(scene, p, r.deltaName, {kDeltaX, y}, {kDeltaW, kRowHeight}, kRowFont);
         (*r.delta)->color = kGain;
         y -= kRowHeight;
     }
 
     // The bonus: its figure, the progress now over the progress after the pending upgrade.
     y -= 8.0f;
-    auto* bonusCaption = window::AddLabel(scene, p, "BonusCaption", {-195.0f, y}, {100.0f, kRowHeight}, kRowFont, "Бонус");
+    auto* bonusCaption = window::AddLabel(scene, p, "BonusCaption", {-195.0f, y},
+                                          {100.0f, kRowHeight}, kRowFont, "Бонус");
     bonusCaption->align = engine::TextAlign::Left;
     Sprite(scene, p, "BonusIcon", hud::kDollarIcon, {-120.0f, y}, {30.0f, 30.0f});
     w->Bonus = window::AddLabel(scene, p, "Bonus", {-65.0f, y}, {80.0f, kRowHeight}, kRowFont);
     w->Bonus->color = kGain;
-    w->BonusNextPct = Bar(scene, p, "BonusNextPct", {120.0f, y}, {230.0f, 20.0f}, {0.6f, 0.9f, 0.55f, 1.0f});
-    w->BonusPct = Bar(scene, p, "BonusPct", {120.0f, y}, {230.0f, 20.0f}, {0.2f, 0.65f, 0.25f, 1.0f});
+    w->BonusNextPct =
+        Bar(scene, p, "BonusNextPct", {120.0f, y}, {230.0f, 20.0f}, {0.6f, 0.9f, 0.55f, 1.0f});
+    w->BonusPct =
+        Bar(scene, p, "BonusPct", {120.0f, y}, {230.0f, 20.0f}, {0.2f, 0.65f, 0.25f, 1.0f});
     w->BonusPct->background = {0.0f, 0.0f, 0.0f, 0.0f};  // the next bar shows through
     w->BonusPct->order = 1;
     y -= 36.0f;
-    w->NextBoost = window::AddLabel(scene, p, "NextBoost", {0.0f, y}, {kWidth - 60.0f, 34.0f}, 22.0f);
+    w->NextBoost =
+        window::AddLabel(scene, p, "NextBoost", {0.0f, y}, {kWidth - 60.0f, 34.0f}, 22.0f);
 
     // The step row: the one-level step is chosen at start.
     engine::GameObject* steps = scene.CreateGameObject("Steps", p);
@@ -143,13 +153,15 @@ void CreateUpgradeWindow(engine::Scene& scene) {
     }
 
     // The upgrade button: its caption over its price.
-    UiButton* up = window::AddButton(scene, p, "UpgrateBtn", {0.0f, -kHeight * 0.5f + 62.0f}, {320.0f, 72.0f}, nullptr);
+    UiButton* up = window::AddButton(scene, p, "UpgrateBtn", {0.0f, -kHeight * 0.5f + 62.0f},
+                                     {320.0f, 72.0f}, nullptr);
     auto* caption = up->gameObject().FindChild("Caption")->GetComponent<engine::LabelWidget>();
     caption->offset = {0.0f, 14.0f};
     caption->size = {296.0f, 34.0f};
     w->UpgradeLbl = caption;
     Sprite(scene, &up->gameObject(), "PriceIcon", hud::kCoinIcon, {-60.0f, -16.0f}, {26.0f, 26.0f});
-    w->Price = window::AddLabel(scene, &up->gameObject(), "Price", {20.0f, -16.0f}, {140.0f, 30.0f}, 24.0f);
+    w->Price = window::AddLabel(scene, &up->gameObject(), "Price", {20.0f, -16.0f}, {140.0f, 30.0f},
+                                24.0f);
     w->Price->outlineColor = {0.1f, 0.1f, 0.1f, 1.0f};
     auto* upgrate = up->gameObject().AddComponent<UpgrateBtn>();
     upgrate->window = w;

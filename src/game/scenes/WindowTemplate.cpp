@@ -65,8 +65,8 @@ Frame CreateFrame(engine::Scene& scene, const char* name, float width, float hei
         auto* iconObject = scene.CreateGameObject("Icon", f.panel);
         f.icon = iconObject->AddComponent<engine::SpriteWidget>();
         f.icon->sprite = iconSprite;
-        Centred(*f.icon,
-                {0.0f, height * 0.5f - kTitleBar - kPad - kIcon * 0.5f - 6.0f}, {kIcon, kIcon});
+        Centred(*f.icon, {0.0f, height * 0.5f - kTitleBar - kPad - kIcon * 0.5f - 6.0f},
+                {kIcon, kIcon});
     }
 
     auto* closeObject = scene.CreateGameObject(kClose, f.panel);
@@ -89,8 +89,7 @@ Frame CreateFrame(engine::Scene& scene, const char* name, float width, float hei
 }
 
 engine::LabelWidget* AddLabel(engine::Scene& scene, engine::GameObject* parent, const char* name,
-                              engine::Vec2 centre, engine::Vec2 size, float font,
-                              const char* key) {
+                              engine::Vec2 centre, engine::Vec2 size, float font, const char* key) {
     auto* go = scene.CreateGameObject(name, parent);
     auto* label = go->AddComponent<engine::LabelWidget>();
     Centred(*label, centre, size);

@@ -8,7 +8,7 @@
 namespace game {
 
 class IAnalytics {
-public:
+  public:
     // The parameter every level-carrying event uses.
     static constexpr std::string_view kLevel = "level";
 

@@ -18,7 +18,7 @@ class LabelWidget;
 namespace game {
 
 class BaseControlInformer : public engine::Component {
-public:
+  public:
     virtual void Show() {}
     virtual void Hide() {}
 

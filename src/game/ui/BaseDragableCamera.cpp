@@ -125,8 +125,8 @@ bool BaseDragableCamera::ReadMouse() {
     if (!input->GetMouseButton(0)) return true;
     if (!IsValidTouchLayer(input->mousePosition())) return false;
     if (!dragFromUi_)
-        speed = time->deltaTime() * (input->GetAxis(MouseAxis()) *
-                                     static_cast<float>(cameraDragSpeed) * MouseScale());
+        speed = time->deltaTime() *
+                (input->GetAxis(MouseAxis()) * static_cast<float>(cameraDragSpeed) * MouseScale());
     return true;
 }
 

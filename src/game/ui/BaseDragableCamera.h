@@ -25,7 +25,7 @@ class Time;
 namespace game {
 
 class BaseDragableCamera : public engine::Component, public engine::Injectable {
-public:
+  public:
     // Glide strength: the share of the speed lost per millisecond is 0.001 x strength.
     static constexpr float kTouchStrength = 3.0f;
     static constexpr float kMouseStrength = 5.0f;
@@ -65,7 +65,7 @@ public:
 
     void Inject(engine::Container& container) override;
 
-protected:
+  protected:
     void Awake() override;
     void Update() override;
 
@@ -84,7 +84,7 @@ protected:
     std::shared_ptr<engine::Input> input;
     std::shared_ptr<engine::Time> time;
 
-private:
+  private:
     // Half the view's width at depth 0 (0 for a perspective camera).
     float HalfView() const;
     void ComputeBounds();
@@ -92,8 +92,8 @@ private:
     bool ReadTouch();
     bool ReadMouse();
 
-    bool touchInput_ = false;      // the last press came from a finger (phone: strength 3)
-    bool dragFromUi_ = false;      // the current press began on the user interface
+    bool touchInput_ = false;            // the last press came from a finger (phone: strength 3)
+    bool dragFromUi_ = false;            // the current press began on the user interface
     engine::ScreenInfo boundsScreen_{};  // the screen the bounds were computed for
     std::optional<float> cityEnd_;       // the farthest plot in use, once the city reports it
 };

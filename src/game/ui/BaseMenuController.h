@@ -15,7 +15,7 @@ namespace game {
 
 template <typename TState>
 class BaseMenuController : public engine::Component {
-public:
+  public:
     // Oldest first; the last entry is the current state.
     std::vector<TState> StackCall;
 

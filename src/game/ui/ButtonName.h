@@ -10,7 +10,7 @@
 namespace game {
 
 class ButtonName : public engine::Component {
-public:
+  public:
     // The head-up display's sound button.
     static constexpr const char* kSound = "sound";
     // The close button of the window on top.

@@ -8,14 +8,14 @@
 namespace game {
 
 class DragableCamera : public BaseDragableCamera {
-public:
+  public:
     static constexpr float kScrollROffset = 500.0f;
 
     // The live 2D controller, or null.
     inline static DragableCamera* instance = nullptr;
     ~DragableCamera() override;
 
-protected:
+  protected:
     void Awake() override;
     void OnDestroy() override;
     float FingerMovement(const engine::Touch& from, const engine::Touch& to) const override;
@@ -23,7 +23,7 @@ protected:
     float MouseScale() const override { return WorldPerPixel(); }
     float ScrollRTarget(float topFloorX) const override { return topFloorX + kScrollROffset; }
 
-private:
+  private:
     // World units per screen pixel of the orthographic view (1 without a camera).
     float WorldPerPixel() const;
 };

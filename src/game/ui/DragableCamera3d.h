@@ -12,7 +12,7 @@ class TweenPosition;
 namespace game {
 
 class DragableCamera3d : public BaseDragableCamera {
-public:
+  public:
     static constexpr float kScrollROffset = -26.0f;
     static constexpr float kPixelsPerMetre = 15.0f;
     static constexpr float kShowDuration = 1.0f;
@@ -29,7 +29,7 @@ public:
     void ShowFloor();
     void ShowDown();
 
-protected:
+  protected:
     void Awake() override;
     void OnDestroy() override;
     float FingerMovement(const engine::Touch& from, const engine::Touch& to) const override {
@@ -38,7 +38,7 @@ protected:
     const char* MouseAxis() const override { return "Mouse Y"; }
     float ScrollRTarget(float topFloorX) const override { return topFloorX + kScrollROffset; }
 
-private:
+  private:
     void MoveTo(engine::Vec3 target);
 };
 

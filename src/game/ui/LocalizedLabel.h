@@ -12,7 +12,7 @@
 namespace game {
 
 class LocalizedLabel : public engine::Component, public engine::Injectable {
-public:
+  public:
     explicit LocalizedLabel(std::string key) : key(std::move(key)) {}
 
     std::string key;
@@ -21,10 +21,10 @@ public:
     void Inject(engine::Container& container) override;
     bool HasFrameHooks() const override { return false; }
 
-protected:
+  protected:
     void Awake() override;
 
-private:
+  private:
     std::shared_ptr<engine::Localization> localization_;
 };
 

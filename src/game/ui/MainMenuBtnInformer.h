@@ -1,14 +1,14 @@
 #pragma once
 // A button that opens a window (IsNext) or goes one window back. A tap while its state is
 // already the current one does nothing.
-#include "engine/ui/ITapHandler.h"
 #include "engine/scene/Component.h"
+#include "engine/ui/ITapHandler.h"
 #include "game/ui/MainMenuState.h"
 
 namespace game {
 
 class MainMenuBtnInformer : public engine::Component, public engine::ITapHandler {
-public:
+  public:
     bool IsNext = false;
     bool IsHideOld = true;
     MainMenuState NewState = MainMenuState::Start;

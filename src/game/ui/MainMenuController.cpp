@@ -204,9 +204,8 @@ void MainMenuController::Fly(engine::Transform& entry, engine::Vec3 from,
             MainMenuController* menu = self.Get(*world);
             engine::GameObject* go = sprite.Get(*world);
             if (!menu || !go) return;
-            const float d2 = menu->random_
-                                 ? menu->random_->Range(kSecondLegMin, kSecondLegMax)
-                                 : kSecondLegMin;
+            const float d2 =
+                menu->random_ ? menu->random_->Range(kSecondLegMin, kSecondLegMax) : kSecondLegMin;
             engine::TweenPosition& leg = TweenOf(go->transform());
             leg.duration = d2;
             leg.from = go->transform().position();

@@ -35,7 +35,7 @@ namespace game {
 class BaseControlInformer;
 
 class MainMenuController : public BaseMenuController<MainMenuState>, public engine::Injectable {
-public:
+  public:
     static constexpr const char* kNotEnoughCoins = "Не достаточно монет";
     static constexpr const char* kNoVideos = "Нет доступных видеороликов";
     // The bursts' scatter and leg durations (seconds); UI units for the scatter.
@@ -92,11 +92,11 @@ public:
     // Whether a burst sprite shows (hidden ones wait in their group).
     static bool IsBurstSpriteShown(const engine::Transform& entry);
 
-protected:
+  protected:
     void Awake() override;
     void Update() override;
 
-private:
+  private:
     void ShowMessageText(const char* key);
     // Dims the city while a window is open, in full colour at the root.
     void DimCity();

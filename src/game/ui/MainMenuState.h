@@ -23,9 +23,9 @@ enum class MainMenuState : std::int32_t {
 // The state's name as written above ("UpgradeFloor"); "?" for a value outside the list.
 constexpr std::string_view MainMenuStateName(MainMenuState state) {
     constexpr std::string_view names[] = {
-        "Start",         "UpgradeFloor", "ManagerInfo", "Shop",     "NotEnoughDollars",
-        "Case",          "BuyChip",      "PassiveIncome", "Settings", "SelectLanguage",
-        "SetRating",     "AdExperience",
+        "Start",     "UpgradeFloor", "ManagerInfo",   "Shop",     "NotEnoughDollars",
+        "Case",      "BuyChip",      "PassiveIncome", "Settings", "SelectLanguage",
+        "SetRating", "AdExperience",
     };
     const auto i = static_cast<std::int32_t>(state);
     return i >= 0 && i < 12 ? names[i] : std::string_view("?");

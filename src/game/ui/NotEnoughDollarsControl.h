@@ -6,12 +6,12 @@
 namespace engine {
 class GameObject;
 class SpriteWidget;
-}
+}  // namespace engine
 
 namespace game {
 
 class NotEnoughDollarsControl : public BaseControlInformer {
-public:
+  public:
     static constexpr float kOkAside = 115.0f;
     void Show() override;
     std::vector<std::pair<std::string, const engine::LabelWidget*>> NamedLabels() const override;

@@ -7,14 +7,14 @@
 namespace game {
 
 class ScrolL3d : public ScrollArrow {
-public:
+  public:
     game::DragableCamera3d* DragableCamera = nullptr;
 
     void OnClick() override {
         if (DragableCamera) DragableCamera->ScrollL();
     }
 
-protected:
+  protected:
     bool IsShown() const override { return DragableCamera && !DragableCamera->IsHideScrollL(); }
 };
 

@@ -7,14 +7,14 @@
 namespace game {
 
 class ScrolR3d : public ScrollArrow {
-public:
+  public:
     game::DragableCamera3d* DragableCamera = nullptr;
 
     void OnClick() override {
         if (DragableCamera) DragableCamera->ScrollR();
     }
 
-protected:
+  protected:
     bool IsShown() const override {
         return CityController::instance && CityController::instance->Floors.size() > 2;
     }

@@ -12,7 +12,7 @@ class Widget;
 namespace game {
 
 class ScrollArrow : public engine::Component, public engine::ITapHandler {
-public:
+  public:
     // Taken from the arrow's object when it first becomes active: its raycastTarget widget,
     // and its visible widget (a label if it has one, else its sprite).
     engine::Widget* collider = nullptr;
@@ -22,7 +22,7 @@ public:
     virtual void OnClick() = 0;
     void OnTap() override { OnClick(); }
 
-protected:
+  protected:
     void Awake() override;
     void FixedUpdate() override;
     virtual bool IsShown() const = 0;

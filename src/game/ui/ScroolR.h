@@ -8,7 +8,7 @@
 namespace game {
 
 class ScroolR : public ScrollArrow {
-public:
+  public:
     game::DragableCamera* DragableCamera = nullptr;
     engine::GameObject* btn = nullptr;  // kept with the scene; nothing reads it
 
@@ -16,7 +16,7 @@ public:
         if (DragableCamera) DragableCamera->ScrollR();
     }
 
-protected:
+  protected:
     bool IsShown() const override {
         return CityController::instance && CityController::instance->Floors.size() > 2;
     }

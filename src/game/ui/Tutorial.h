@@ -7,7 +7,7 @@
 namespace game {
 
 class Tutorial : public engine::Component {
-public:
+  public:
     // The scene's tutorial, or null while there is none.
     inline static Tutorial* Instance = nullptr;
 

@@ -19,7 +19,7 @@ class SpriteWidget;
 namespace game {
 
 class UiButton : public engine::Component, public engine::Injectable, public engine::ITapHandler {
-public:
+  public:
     std::string normalSprite = "Button";
     std::string pressedSprite = "ButtonPressed";
     std::string disabledSprite = "ButtonDisabled";
@@ -34,12 +34,12 @@ public:
     void Inject(engine::Container& container) override;
     engine::SpriteWidget* sprite() const;
 
-protected:
+  protected:
     void Awake() override;
     void Update() override;
     void OnDisable() override;
 
-private:
+  private:
     void ShowLook(bool pressed);
 
     std::shared_ptr<engine::Input> input_;

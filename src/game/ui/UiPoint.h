@@ -21,17 +21,17 @@ engine::ScreenInfo CurrentUiScreen(const engine::Scene& scene);
 engine::Vec3 UiCentreOf(const engine::Widget& widget, const engine::ScreenInfo& screen);
 
 class UiPointSprite : public engine::Component {
-protected:
+  protected:
     void Update() override;
 };
 
 class UiWidgetPoint : public engine::Component {
-public:
+  public:
     const engine::Widget* widget = nullptr;
     // Moves the transform onto the widget now.
     void Follow();
 
-protected:
+  protected:
     void Update() override { Follow(); }
 };
 

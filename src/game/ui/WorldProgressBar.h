@@ -10,7 +10,7 @@
 namespace game {
 
 class WorldProgressBar : public engine::Component {
-public:
+  public:
     engine::GameObject* fill = nullptr;
     float width = 200.0f;  // the fill sprite's length at value 1, in local units
     float value = 0.0f;    // 0..1 as shown

@@ -50,7 +50,8 @@ void ExpectColour(const backend::Image& img, int x, int y, Rgba8 want, const cha
 
 TEST_F(DesktopWindowTest, DemoFrameShowsKnownShapesAndIsSavedAsPng) {
     namespace fs = std::filesystem;
-    fs::path png = fs::temp_directory_path() / ("bc-window-demo-" + server->display().substr(1) + ".png");
+    fs::path png =
+        fs::temp_directory_path() / ("bc-window-demo-" + server->display().substr(1) + ".png");
     auto r = backend::WindowDemo::Run(png.string());
     ASSERT_TRUE(r.ok) << r.error;
     ASSERT_EQ(r.image.width, backend::WindowDemo::kWidth);
@@ -104,9 +105,9 @@ TEST_F(DesktopWindowTest, AThousandQuadsOfTwoAtlasesAndTextGoOutInAtMostFiveDraw
     for (int i = 0; i < 1000; ++i) {
         float x = float(i % 40) * 10, y = float(i / 40) * 10;
         bool text = i % 50 == 0;
-        backend::DrawKey key = text ? backend::DrawKey{2, 0, font, backend::DrawMode::AlphaMask}
-                           : i % 2 ? backend::DrawKey{1, 0, atlasB}
-                                   : backend::DrawKey{0, i % 3, atlasA};
+        backend::DrawKey key = text    ? backend::DrawKey{2, 0, font, backend::DrawMode::AlphaMask}
+                               : i % 2 ? backend::DrawKey{1, 0, atlasB}
+                                       : backend::DrawKey{0, i % 3, atlasA};
         list.AddRect(x, y, x + 10, y + 10, 0, text ? Rgba8{0, 255, 0, 255} : Rgba8{}, key);
     }
     list.Build();

@@ -43,7 +43,8 @@ std::unique_ptr<OpenAlAudioDevice> OpenNullOutput() {
 TEST(OpenAlAudioDevice, PlaysStopsAndFinishesOnARealOutput) {
     engine::ScopedLogCapture log;
     auto dev = OpenNullOutput();
-    if (!dev->isOpen()) GTEST_SKIP() << "OpenAL could not open even its null output on this machine";
+    if (!dev->isOpen())
+        GTEST_SKIP() << "OpenAL could not open even its null output on this machine";
 
     engine::AudioSource music(*dev);
     music.SetClip(engine::Synth::MakeMusic());
@@ -141,7 +142,9 @@ TEST(OpenAlAudioDeviceNoise, LibraryMessagesOnlyWhenAsked) {
 
 #else
 
-TEST(OpenAlAudioDevice, NotBuilt) { GTEST_SKIP() << "built without OpenAL (install libopenal-dev)"; }
+TEST(OpenAlAudioDevice, NotBuilt) {
+    GTEST_SKIP() << "built without OpenAL (install libopenal-dev)";
+}
 
 #endif
 

@@ -17,7 +17,8 @@ TEST(Screenshot, PngRoundTripsAndAFailedWriteLeavesTheOldFile) {
     fs::remove_all(dir);
     fs::create_directories(dir);
     Image img(3, 2);
-    for (std::size_t i = 0; i < img.rgba.size(); ++i) img.rgba[i] = static_cast<std::uint8_t>(i * 11);
+    for (std::size_t i = 0; i < img.rgba.size(); ++i)
+        img.rgba[i] = static_cast<std::uint8_t>(i * 11);
     std::string error;
     fs::path png = dir / "shot.png";
     ASSERT_TRUE(Screenshot::WritePng(img, png.string(), &error)) << error;

@@ -2,8 +2,9 @@
 // A private X server for the window tests: starts `Xvfb -displayfd` (which picks a free display
 // number and reports it once it accepts clients), points DISPLAY at it, and stops it at the end.
 // Mesa's software GL is selected so the pictures are the same on every machine.
-#include <string>
 #include <sys/types.h>
+
+#include <string>
 
 namespace testsupport {
 

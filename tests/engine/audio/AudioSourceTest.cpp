@@ -18,8 +18,8 @@ using engine::NullAudioDevice;
 
 // A silent clip of the given length at 1000 Hz, so lengths are exact.
 std::shared_ptr<const AudioClip> Clip(const char* name, double seconds) {
-    return std::make_shared<const AudioClip>(name, 1000,
-                                             std::vector<float>(static_cast<std::size_t>(seconds * 1000), 0.0f));
+    return std::make_shared<const AudioClip>(
+        name, 1000, std::vector<float>(static_cast<std::size_t>(seconds * 1000), 0.0f));
 }
 
 TEST(AudioClip, LengthAndSamplesInEitherStorage) {
@@ -37,8 +37,9 @@ TEST(AudioClip, LengthAndSamplesInEitherStorage) {
 
 TEST(AudioClip, BadRateAndNonFiniteSamplesAreLoggedAndMadeSafe) {
     engine::ScopedLogCapture log;
-    const AudioClip c("bad", 0, std::vector<float>{std::numeric_limits<float>::quiet_NaN(), 0.25f,
-                                                   std::numeric_limits<float>::infinity()});
+    const AudioClip c("bad", 0,
+                      std::vector<float>{std::numeric_limits<float>::quiet_NaN(), 0.25f,
+                                         std::numeric_limits<float>::infinity()});
     EXPECT_EQ(c.sampleRate(), 44100);
     EXPECT_EQ(c.SampleAt(0), 0.0f);
     EXPECT_EQ(c.SampleAt(1), 0.25f);
@@ -112,7 +113,10 @@ TEST(NullAudioDevice, VolumeIsClampedAndMisuseIsLogged) {
     const auto v = dev.CreateVoice();
     const struct {
         float in, out;
-    } cases[] = {{0.25f, 0.25f}, {1.5f, 1.0f}, {-0.5f, 0.0f}, {std::numeric_limits<float>::quiet_NaN(), 0.0f}};
+    } cases[] = {{0.25f, 0.25f},
+                 {1.5f, 1.0f},
+                 {-0.5f, 0.0f},
+                 {std::numeric_limits<float>::quiet_NaN(), 0.0f}};
     for (const auto& c : cases) {
         dev.SetVolume(v, c.in);
         EXPECT_EQ(dev.VolumeOf(v), c.out) << c.in;

@@ -147,20 +147,22 @@ TEST(Synth, RenderingIsDeterministic) {
         const auto a = Synth::MakeCue(cue);
         const auto b = Synth::MakeCue(cue);
         ASSERT_EQ(a->sampleCount(), b->sampleCount());
-        EXPECT_TRUE(std::equal(a->floatSamples().begin(), a->floatSamples().end(), b->floatSamples().begin()));
+        EXPECT_TRUE(std::equal(a->floatSamples().begin(), a->floatSamples().end(),
+                               b->floatSamples().begin()));
     }
     const auto m1 = Synth::MakeMusic();
     const auto m2 = Synth::MakeMusic();
     ASSERT_EQ(m1->sampleCount(), m2->sampleCount());
-    EXPECT_TRUE(std::equal(m1->floatSamples().begin(), m1->floatSamples().end(), m2->floatSamples().begin()));
+    EXPECT_TRUE(std::equal(m1->floatSamples().begin(), m1->floatSamples().end(),
+                           m2->floatSamples().begin()));
 }
 
 TEST(Synth, MusicIsWholeBarsAtPeakAndUnclipped) {
     const auto music = Synth::MakeMusic();
     EXPECT_EQ(music->name(), "music");
     EXPECT_EQ(music->sampleRate(), Synth::kMusicSampleRate);
-    EXPECT_EQ(music->sampleCount(), std::size_t(Synth::kMusicSamplesPerBeat) * Synth::kMusicBeatsPerBar *
-                                        Synth::kMusicBars);
+    EXPECT_EQ(music->sampleCount(), std::size_t(Synth::kMusicSamplesPerBeat) *
+                                        Synth::kMusicBeatsPerBar * Synth::kMusicBars);
     EXPECT_GT(music->length(), 10.0);
     EXPECT_NEAR(Peak(*music), Synth::kPeak, 1e-4f);
 }

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <cstdlib>
@@ -7,8 +8,6 @@
 #include <iostream>
 #include <iterator>
 #include <vector>
-
-#include <unistd.h>
 
 #include "engine/audio/Synth.h"
 #include "engine/audio/WavFile.h"
@@ -27,7 +26,8 @@ std::uint32_t Le(const std::vector<unsigned char>& b, std::size_t at, int bytes)
 // Writes every cue and the music as WAV files and reads them back. To listen to them, run
 // with BC_KEEP_WAVS=1: the directory is then kept and its path printed.
 TEST(WavFile, WritesEverySynthesisedSoundAsPlayablePcm) {
-    const fs::path dir = fs::temp_directory_path() / ("burgercity_wavs_" + std::to_string(::getpid()));
+    const fs::path dir =
+        fs::temp_directory_path() / ("burgercity_wavs_" + std::to_string(::getpid()));
     fs::create_directories(dir);
     std::vector<std::shared_ptr<const engine::AudioClip>> clips;
     for (int i = 0; i < engine::kSynthCueCount; ++i) {
@@ -62,7 +62,8 @@ TEST(WavFile, UnwritablePathIsReportedAndNothingIsCreated) {
     engine::ScopedLogCapture log;
     const engine::AudioClip clip("x", 8000, std::vector<float>(8, 0.0f));
     EXPECT_FALSE(engine::WavFile::Write("/nonexistent-dir/x.wav", clip));
-    EXPECT_TRUE(log.sink().Contains(engine::LogLevel::Error, "cannot write \"/nonexistent-dir/x.wav\""));
+    EXPECT_TRUE(
+        log.sink().Contains(engine::LogLevel::Error, "cannot write \"/nonexistent-dir/x.wav\""));
     EXPECT_FALSE(fs::exists("/nonexistent-dir/x.wav"));
 }
 

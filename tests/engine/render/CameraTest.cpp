@@ -79,13 +79,18 @@ TEST_P(CameraProjection, ScreenRayPassesThroughTheScreenPointAtEveryDepth) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cameras, CameraProjection,
-    ::testing::Values(
-        CameraCase{"OrthoFacingForward", true, {3, -2, -10}, {}, {}},
-        CameraCase{"OrthoTurnedInHalfViewport", true, {1, 2, 3}, engine::Quat::Euler(20, -35, 10),
-                   {0.5f, 0.0f, 0.5f, 1.0f}},
-        CameraCase{"PerspectiveFacingForward", false, {0, 5, -30}, {}, {}},
-        CameraCase{"PerspectiveLookingDown", false, {-75, 40, -20}, engine::Quat::Euler(35, 90, 0),
-                   {0.1f, 0.2f, 0.8f, 0.7f}}),
+    ::testing::Values(CameraCase{"OrthoFacingForward", true, {3, -2, -10}, {}, {}},
+                      CameraCase{"OrthoTurnedInHalfViewport",
+                                 true,
+                                 {1, 2, 3},
+                                 engine::Quat::Euler(20, -35, 10),
+                                 {0.5f, 0.0f, 0.5f, 1.0f}},
+                      CameraCase{"PerspectiveFacingForward", false, {0, 5, -30}, {}, {}},
+                      CameraCase{"PerspectiveLookingDown",
+                                 false,
+                                 {-75, 40, -20},
+                                 engine::Quat::Euler(35, 90, 0),
+                                 {0.1f, 0.2f, 0.8f, 0.7f}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Camera, ViewportCentreMinusCornerIsHalfTheOrthographicWidthAndZeroInPerspective) {
@@ -94,8 +99,8 @@ TEST(Camera, ViewportCentreMinusCornerIsHalfTheOrthographicWidthAndZeroInPerspec
     cam->transform().localPosition = {10, 0, -10};
     cam->orthographicSize = 5.0f;
     cam->SetScreen({1280, 720, 1.0f});
-    float half = cam->ViewportToWorldPoint({0.5f, 0.5f, 0}).x -
-                 cam->ViewportToWorldPoint({0, 0, 0}).x;
+    float half =
+        cam->ViewportToWorldPoint({0.5f, 0.5f, 0}).x - cam->ViewportToWorldPoint({0, 0, 0}).x;
     EXPECT_NEAR(half, 5.0f * 1280.0f / 720.0f, 1e-4f);
     cam->orthographic = false;
     EXPECT_EQ(cam->ViewportToWorldPoint({0.5f, 0.5f, 0}).x, cam->ViewportToWorldPoint({0, 0, 0}).x);

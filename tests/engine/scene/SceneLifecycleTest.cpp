@@ -272,8 +272,9 @@ TEST(SceneLifecycle, ComponentsWithoutFrameHooksAreLeftOutOfThePassesOnly) {
     w.engine.SetPaused(true);
     w.scene.Destroy(obj);
     w.engine.AdvanceVirtual(0.1, 10);
-    EXPECT_EQ(Of(w.journal, "q"), (std::vector<std::string>{"Awake", "OnEnable", "Start", "OnDisable",
-                                                            "OnEnable", "Pause", "OnDisable", "OnDestroy"}));
+    EXPECT_EQ(Of(w.journal, "q"),
+              (std::vector<std::string>{"Awake", "OnEnable", "Start", "OnDisable", "OnEnable",
+                                        "Pause", "OnDisable", "OnDestroy"}));
     EXPECT_EQ(loud->updates, 2);
     EXPECT_EQ(w.scene.Find("quiet"), nullptr);
     EXPECT_NE(w.scene.Find("loud"), nullptr);
@@ -325,8 +326,8 @@ TEST(SceneLifecycle, PassListsHoldTheOverridersAndChangeBetweenPasses) {
 
     Ticker* e = nullptr;
     a->before = [&] {
-        c->SetEnabled(false);       // later in this pass: skipped now
-        d->SetEnabled(true);        // joins the next pass, in its place before e
+        c->SetEnabled(false);  // later in this pass: skipped now
+        d->SetEnabled(true);   // joins the next pass, in its place before e
         w.scene.Destroy(&b->gameObject());
         e = w.scene.CreateGameObject("e")->AddComponent<Ticker>(w.journal, "e");
         a->before = nullptr;

@@ -1,5 +1,3 @@
-#include "engine/util/BlockPool.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -9,6 +7,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/util/BlockPool.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/asan_interface.h>
@@ -37,10 +36,14 @@ TEST(BlockPool, ReusesReleasedBlocksOfTheSameSizeClassAndKeepsLargeOnesOnTheHeap
 
 TEST(BlockPool, PooledContainersGrowAndAcceptBlocksFromOtherThreads) {
     engine::PooledVector<std::string> names;
-    for (int i = 0; i < 1000; ++i) names.push_back("a name longer than the short buffer " + std::to_string(i));
+    for (int i = 0; i < 1000; ++i)
+        names.push_back("a name longer than the short buffer " + std::to_string(i));
     EXPECT_EQ(names[999], "a name longer than the short buffer 999");
     engine::PooledString text = "characters/prefub/Doctor";
-    std::thread([moved = std::move(text)]() mutable { moved.clear(); moved.shrink_to_fit(); }).join();
+    std::thread([moved = std::move(text)]() mutable {
+        moved.clear();
+        moved.shrink_to_fit();
+    }).join();
     names.clear();
     names.shrink_to_fit();
 
@@ -75,7 +78,7 @@ TEST(BlockPool, AnObjectInRecycledMemoryIsNewAndOldHandlesDie) {
 
     Counter* fresh = scene.CreateGameObject("second")->AddComponent<Counter>();
     EXPECT_EQ(static_cast<void*>(fresh), static_cast<void*>(old));  // the same memory...
-    EXPECT_EQ(fresh->value, 7);                                      // ...but a new object
+    EXPECT_EQ(fresh->value, 7);                                     // ...but a new object
     EXPECT_EQ(fresh->awakes, 1);
     EXPECT_NE(fresh->id(), oldId);
     EXPECT_EQ(scene.Resolve(oldHandle), nullptr);

@@ -54,14 +54,17 @@ std::shared_ptr<LabelSpy> SpyOn(BankBuilding* bank) {
     return spy;
 }
 
-bool PanelShown(BankBuilding* bank) { return bank->BoostIcons.front()->gameObject().parent()->activeSelf(); }
+bool PanelShown(BankBuilding* bank) {
+    return bank->BoostIcons.front()->gameObject().parent()->activeSelf();
+}
 
 TEST(Bank, MultiplierAddsChipsAndMultipliesByDoublingOnes) {
     struct Case {
         std::vector<int> chips;
         int buster;
     };
-    const Case cases[] = {{{}, 1}, {{1, 3}, 6}, {{4, 7}, 20}, {{7}, 2}, {{1, 4, 7}, 24}, {{1, 1}, 4}};
+    const Case cases[] = {{{}, 1},  {{1, 3}, 6},     {{4, 7}, 20},
+                          {{7}, 2}, {{1, 4, 7}, 24}, {{1, 1}, 4}};
     for (const Case& c : cases) {
         ChainWorld w;
         auto* bank = w.AddBank();
@@ -150,7 +153,9 @@ TEST(Bank, ChipsEndOneByOneAndTheLastHidesThePanel) {
     EXPECT_EQ(bank->Boost.size(), 1u);
     EXPECT_EQ(bank->mincooldown, bank->BoostCooldowns[0]);
     EXPECT_TRUE(PanelShown(bank));
-    EXPECT_EQ(bank->boostTime->text, game::TimeHelper::GetTime(static_cast<int>(bank->mincooldown->GetTimeLeft()), false, "{0}{1}{2}{3}"));
+    EXPECT_EQ(bank->boostTime->text,
+              game::TimeHelper::GetTime(static_cast<int>(bank->mincooldown->GetTimeLeft()), false,
+                                        "{0}{1}{2}{3}"));
     w.Run(5);
     EXPECT_EQ(bank->buster, 1);
     EXPECT_TRUE(bank->Boost.empty());
@@ -227,7 +232,8 @@ struct Building {
 TEST(PriceBuff, CutsTheUpgradePriceForItsDurationThenRaisesTheCoinEvent) {
     const Building buildings[] = {
         {"floor", [](ChainWorld& w) -> game::BaseUpgradeObj* { return w.AddFloor(2); }},
-        {"warehouse", [](ChainWorld& w) -> game::BaseUpgradeObj* { return w.AddStorage(w.Road(-100, 100)); }},
+        {"warehouse",
+         [](ChainWorld& w) -> game::BaseUpgradeObj* { return w.AddStorage(w.Road(-100, 100)); }},
         {"bank", [](ChainWorld& w) -> game::BaseUpgradeObj* { return w.AddBank(); }},
     };
     for (const Building& b : buildings) {

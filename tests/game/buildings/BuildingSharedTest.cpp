@@ -52,7 +52,8 @@ TEST(BuildingShared, LevelUpMarkersFollowTheCoinsHalfASecondAfterSetUp) {
         w.Run(0.6);
         for (const auto& c : cases) {
             // A coin short of the next level keeps the count where it is.
-            const double coins = c.affordable == 0 ? kind.costFromOne(1) * 0.999 : kind.costFromOne(c.affordable);
+            const double coins =
+                c.affordable == 0 ? kind.costFromOne(1) * 0.999 : kind.costFromOne(c.affordable);
             w.wallet().SetCoins(coins);
             EXPECT_EQ(MarkersShown(*b), c.markers) << c.affordable << " levels";
         }
@@ -102,13 +103,16 @@ TEST(BuildingShared, AnUpgradeOfTheWeakestLinkRecomputesThePassiveIncome) {
         Pick weakest;
         Pick others[2];
     } cases[] = {
-        {"floor", [](game::CityController& c) -> game::Building* { return c.Floors.at(0); },
+        {"floor",
+         [](game::CityController& c) -> game::Building* { return c.Floors.at(0); },
          {[](game::CityController& c) -> game::Building* { return c.Storage; },
           [](game::CityController& c) -> game::Building* { return c.Bank; }}},
-        {"warehouse", [](game::CityController& c) -> game::Building* { return c.Storage; },
+        {"warehouse",
+         [](game::CityController& c) -> game::Building* { return c.Storage; },
          {[](game::CityController& c) -> game::Building* { return c.Floors.at(0); },
           [](game::CityController& c) -> game::Building* { return c.Bank; }}},
-        {"bank", [](game::CityController& c) -> game::Building* { return c.Bank; },
+        {"bank",
+         [](game::CityController& c) -> game::Building* { return c.Bank; },
          {[](game::CityController& c) -> game::Building* { return c.Floors.at(0); },
           [](game::CityController& c) -> game::Building* { return c.Storage; }}},
     };
@@ -124,7 +128,8 @@ TEST(BuildingShared, AnUpgradeOfTheWeakestLinkRecomputesThePassiveIncome) {
         for (Pick pick : c.others) pick(city)->Upgrade(599);
         weakest->Upgrade(1);
         EXPECT_DOUBLE_EQ(w.wallet().PassiveIncome, weakest->config.PassiveIncome / 10);
-        for (Pick pick : c.others) EXPECT_GT(pick(city)->config.PassiveIncome, weakest->config.PassiveIncome);
+        for (Pick pick : c.others)
+            EXPECT_GT(pick(city)->config.PassiveIncome, weakest->config.PassiveIncome);
     }
 }
 

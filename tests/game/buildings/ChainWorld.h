@@ -37,7 +37,7 @@ struct FakeTutorial : game::Tutorial {
     void OnStorageClick() override { clicks.push_back("storage"); }
     void OnBankClick() override { clicks.push_back("bank"); }
 
-protected:
+  protected:
     void Awake() override { Instance = this; }
 };
 
@@ -52,12 +52,13 @@ struct FakeSound : game::SoundManager {
         played.push_back({type, maxDistance, target});
     }
 
-protected:
+  protected:
     void Awake() override { instance = this; }
 };
 
 // A point of a hand-made track at a horizontal coordinate (x in 2D, z in 3D).
-inline game::PointInformer* TrackPoint(engine::Scene& scene, bool is3d, float h, game::PointType type) {
+inline game::PointInformer* TrackPoint(engine::Scene& scene, bool is3d, float h,
+                                       game::PointType type) {
     auto* p = scene.CreateGameObject("TestPoint")->AddComponent<game::PointInformer>();
     p->transform().localPosition = is3d ? engine::Vec3(0, 0, h) : engine::Vec3(h, 0, 0);
     p->pointType = type;
@@ -103,9 +104,11 @@ struct ChainWorld {
         auto* road = scene().CreateGameObject("Road");
         std::vector<game::PointInformer*> points;
         for (float x : {fromX, fromX + 20, toX}) {
-            auto* p = scene().CreateGameObject("RoadPoint", road)->AddComponent<game::PointInformer>();
+            auto* p =
+                scene().CreateGameObject("RoadPoint", road)->AddComponent<game::PointInformer>();
             p->transform().localPosition = is3d ? engine::Vec3(x, 0, y) : engine::Vec3(x, y, 0);
-            p->pointType = x == fromX || x == toX ? game::PointType::idleAndAround : game::PointType::trek;
+            p->pointType =
+                x == fromX || x == toX ? game::PointType::idleAndAround : game::PointType::trek;
             points.push_back(p);
         }
         return points;
@@ -116,7 +119,9 @@ struct ChainWorld {
         return s;
     }
 
-    FakeTutorial* AddTutorial() { return scene().CreateGameObject("Tutorial")->AddComponent<FakeTutorial>(); }
+    FakeTutorial* AddTutorial() {
+        return scene().CreateGameObject("Tutorial")->AddComponent<FakeTutorial>();
+    }
     FakeSound* AddSound() { return scene().CreateGameObject("Sound")->AddComponent<FakeSound>(); }
     // Stands in for a hired manager: the building runs by itself.
     template <typename B>

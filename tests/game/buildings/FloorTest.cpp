@@ -24,7 +24,8 @@ int LevelWithWorkers(int count) {
 std::vector<UnitController*> Clients(ChainWorld& w) {
     std::vector<UnitController*> out;
     for (const auto& o : w.scene().objects())
-        if (auto* u = o->GetComponent<UnitController>(); u && u->isClient && !u->IsDestroying()) out.push_back(u);
+        if (auto* u = o->GetComponent<UnitController>(); u && u->isClient && !u->IsDestroying())
+            out.push_back(u);
     return out;
 }
 
@@ -81,11 +82,13 @@ TEST(Floor, KeepsFourClientsTheNthAtStopNModFour) {
             maxPresent = std::max(maxPresent, floor->countClient);
             for (auto* c : Clients(w)) {
                 if (std::find(seen.begin(), seen.end(), c->gameObject().id()) == seen.end()) {
-                    EXPECT_EQ(c->TrackPoints[3], floor->ClientStopPoints[seen.size() % 4]) << seen.size();
+                    EXPECT_EQ(c->TrackPoints[3], floor->ClientStopPoints[seen.size() % 4])
+                        << seen.size();
                     seen.push_back(c->gameObject().id());
                 }
                 if (c->isIdel && c->currentId == 4) {
-                    // Waiting at the stop: a whole number of seconds from 2 to 9, fixed facing, bubble.
+                    // Waiting at the stop: a whole number of seconds from 2 to 9, fixed facing,
+                    // bubble.
                     sawWaiting = true;
                     EXPECT_EQ(c->IdleTime, std::floor(c->IdleTime));
                     EXPECT_GE(c->IdleTime, 2.0);
@@ -122,8 +125,10 @@ TEST(Floor, ATemplateWithTwoClientStopsStillServesClients) {
     for (int f = 0; f < 30 * 60; ++f) {
         w.Frames(1);
         for (auto* c : Clients(w)) {
-            if (std::find(seen.begin(), seen.end(), c->gameObject().id()) == seen.end()) seen.push_back(c->gameObject().id());
-            EXPECT_TRUE(c->TrackPoints[3] == floor->ClientStopPoints[0] || c->TrackPoints[3] == floor->ClientStopPoints[1]);
+            if (std::find(seen.begin(), seen.end(), c->gameObject().id()) == seen.end())
+                seen.push_back(c->gameObject().id());
+            EXPECT_TRUE(c->TrackPoints[3] == floor->ClientStopPoints[0] ||
+                        c->TrackPoints[3] == floor->ClientStopPoints[1]);
         }
     }
     EXPECT_GT(seen.size(), 4u);  // more than the first two, who have long gone
@@ -134,7 +139,8 @@ TEST(Floor, TruckTakesUpToItsRoomFromThePile) {
     struct Case {
         double pile, room, taken, left;
     };
-    const Case cases[] = {{40, 100, 40, 0}, {250, 100, 100, 150}, {100, 100, 100, 0}, {0, 100, 0, 0}};
+    const Case cases[] = {
+        {40, 100, 40, 0}, {250, 100, 100, 150}, {100, 100, 100, 0}, {0, 100, 0, 0}};
     ChainWorld w;
     auto* floor = w.AddFloor(1);
     auto* storage = w.AddStorage(w.Road(-1000, 1000));
@@ -166,11 +172,11 @@ TEST(Floor, PileDisplayScalesByTheRowAndIn3DByTheWorkersPastTheCoinCount) {
         int shown;  // coins 0 .. shown-1
     };
     const Case cases[] = {
-        {false, 15, 5}, {false, 30, 10}, {false, 45, 10}, {false, 0.5, 1},
-        {true, 9, 3},    // not above 10 coins: 9 / 30 * 10
-        {true, 10, 4},   // still rule one: 10/30*10 = 3.33
-        {true, 24, 1},   // above: 24 / (30 * 2 * 4 / 10) = 1
-        {true, 100, 5},  // 100 / 24 = 4.17
+        {false, 15, 5},  {false, 30, 10}, {false, 45, 10},
+        {false, 0.5, 1}, {true, 9, 3},  // not above 10 coins: 9 / 30 * 10
+        {true, 10, 4},                  // still rule one: 10/30*10 = 3.33
+        {true, 24, 1},                  // above: 24 / (30 * 2 * 4 / 10) = 1
+        {true, 100, 5},                 // 100 / 24 = 4.17
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.pile) + (c.is3d ? " 3D" : " 2D"));
@@ -218,7 +224,8 @@ TEST(Floor, AnEmptiedPileReshufflesKeeping3DCoinsInHeightOrder) {
             EXPECT_EQ(sorted, original);  // the same coins
             if (is3d) {
                 for (std::size_t k = 1; k < floor->coins.size(); ++k)
-                    EXPECT_LE(floor->coins[k - 1]->transform().position().y, floor->coins[k]->transform().position().y);
+                    EXPECT_LE(floor->coins[k - 1]->transform().position().y,
+                              floor->coins[k]->transform().position().y);
             }
         }
         EXPECT_TRUE(reordered);
@@ -287,7 +294,8 @@ TEST(Floor, WaitingWorkersAreReleasedTwoSecondsApartAfterATap) {
         for (std::size_t i = 0; i < 3; ++i)
             if (released[i] < 0 && !floor->workers[i]->idleManager) released[i] = w.frame();
     }
-    for (std::size_t i = 0; i < 3; ++i) EXPECT_NEAR((released[i] - tapped) / 30.0, 2.0 * static_cast<double>(i), 2.5 / 30) << i;
+    for (std::size_t i = 0; i < 3; ++i)
+        EXPECT_NEAR((released[i] - tapped) / 30.0, 2.0 * static_cast<double>(i), 2.5 / 30) << i;
 }
 
 TEST(Floor, AScheduleIsDroppedWhenThePresenceEndsFirst) {
@@ -307,7 +315,8 @@ TEST(Floor, UpgradeAddsOnlyTheMissingWorkersAndAppliesTheNewRowToAll) {
     const auto& configs = *game::Configs::instance;
     int from = -1;
     for (int lvl = 1; lvl + 2 <= game::Configs::FloorTableSize && from < 0; ++lvl)
-        if (configs.GetFloor(1, lvl + 2).WorkerCount == configs.GetFloor(1, lvl).WorkerCount + 1) from = lvl;
+        if (configs.GetFloor(1, lvl + 2).WorkerCount == configs.GetFloor(1, lvl).WorkerCount + 1)
+            from = lvl;
     ASSERT_GT(from, 0);
     auto* floor = w.Make<Floor>(game::BuildingTemplateNames::Floor(false));
     floor->Init(1, from);
@@ -319,7 +328,8 @@ TEST(Floor, UpgradeAddsOnlyTheMissingWorkersAndAppliesTheNewRowToAll) {
     EXPECT_EQ(floor->level, from + 2);
     EXPECT_EQ(floor->countWorker, static_cast<int>(before + 1));
     EXPECT_EQ(floor->maxCapacity, floor->config.MaxCapacity);
-    for (auto* worker : floor->workers) EXPECT_EQ(worker->capacity, configs.GetFloor(1, from + 2).MaxCapacity);
+    for (auto* worker : floor->workers)
+        EXPECT_EQ(worker->capacity, configs.GetFloor(1, from + 2).MaxCapacity);
     EXPECT_EQ(floor->LevelStr->text, "Level " + std::to_string(from + 2));
     // SetLvl never lowers.
     floor->SetLvl(1);

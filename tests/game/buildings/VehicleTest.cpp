@@ -3,8 +3,6 @@
 #include <cmath>
 #include <tuple>
 
-#include <cmath>
-
 #include "ChainWorld.h"
 #include "game/buildings/CarController.h"
 #include "game/city/CityController.h"
@@ -41,8 +39,10 @@ TruckRun RunTruck(const std::vector<double>& piles, double truckCapacity, double
     truck->LoadingSpeed = loadingSpeed;
     std::vector<game::Floor*> floors;
     for (std::size_t i = 0; i < piles.size(); ++i) {
-        auto* floor = w.AddFloor(static_cast<int>(i) + 1, {600.0f * static_cast<float>(i + 1), -240, 0});
-        floor->StopPoint->pointType = i + 1 == piles.size() ? PointType::idleAndAround : PointType::idle;
+        auto* floor =
+            w.AddFloor(static_cast<int>(i) + 1, {600.0f * static_cast<float>(i + 1), -240, 0});
+        floor->StopPoint->pointType =
+            i + 1 == piles.size() ? PointType::idleAndAround : PointType::idle;
         truck->AddNewPoint(floor->StopPoint);
         floor->capacity = piles[i];
         floors.push_back(floor);
@@ -55,7 +55,8 @@ TruckRun RunTruck(const std::vector<double>& piles, double truckCapacity, double
         if (truck->isIdel && !wasIdle && truck->oldTarget) {
             engine::GameObject* b = w.scene().Resolve(truck->oldTarget->building);
             if (b && b->GetComponent<game::Floor>()) run.waits.push_back(truck->IdleTime);
-            if (b && b->GetComponent<game::Storage>() && truck->capacity > 0) run.unloadWait = truck->IdleTime;
+            if (b && b->GetComponent<game::Storage>() && truck->capacity > 0)
+                run.unloadWait = truck->IdleTime;
         }
         wasIdle = truck->isIdel;
         for (std::size_t i = 0; i < floors.size(); ++i) {
@@ -76,7 +77,11 @@ TEST(Truck, LoadsWhatFitsTurnsBackWhenFullAndUnloadsAtTheWarehouse) {
         double unloaded;
     };
     const Case cases[] = {
-        {"full at the third floor: the fourth is skipped", {30, 50, 40, 70}, {30, 50, 20}, {0, 0, 20, 70}, 100},
+        {"full at the third floor: the fourth is skipped",
+         {30, 50, 40, 70},
+         {30, 50, 20},
+         {0, 0, 20, 70},
+         100},
         {"leaves the last floor with 70 of 100", {30, 40}, {30, 40}, {0, 0}, 70},
     };
     const double L = 10;
@@ -85,7 +90,8 @@ TEST(Truck, LoadsWhatFitsTurnsBackWhenFullAndUnloadsAtTheWarehouse) {
         TruckRun run = RunTruck(c.piles, 100, L);
         EXPECT_EQ(run.loads, c.loads);
         ASSERT_EQ(run.waits.size(), c.loads.size());
-        for (std::size_t i = 0; i < c.loads.size(); ++i) EXPECT_DOUBLE_EQ(run.waits[i], c.loads[i] / L);
+        for (std::size_t i = 0; i < c.loads.size(); ++i)
+            EXPECT_DOUBLE_EQ(run.waits[i], c.loads[i] / L);
         EXPECT_EQ(run.pilesLeft, c.left);
         EXPECT_EQ(run.unloaded, c.unloaded);
         EXPECT_DOUBLE_EQ(run.unloadWait, c.unloaded / L);
@@ -148,7 +154,8 @@ TEST(Truck, LoadDisplayFollowsTheShareOfTheLimit) {
             return n;
         };
         const int total = is3d ? 6 : 5;
-        for (auto [load, expected] : {std::pair{0.0, 0}, {50.0, total / 2 + (total % 2)}, {100.0, total}, {1.0, 1}}) {
+        for (auto [load, expected] :
+             {std::pair{0.0, 0}, {50.0, total / 2 + (total % 2)}, {100.0, total}, {1.0, 1}}) {
             truck->capacity = load;
             truck->UpdateProgress();
             EXPECT_EQ(shown(), expected) << load;
@@ -178,7 +185,8 @@ TEST(Truck, FacesItsNextPoint) {
         truck->Speed = 0;
         w.Frames(1);
         EXPECT_EQ(truck->renderer->sprite, c.sprite);
-        for (auto* g : {truck->CoinsPoint1, truck->CoinsPoint2, truck->CoinsPoint3, truck->CoinsPoint4})
+        for (auto* g :
+             {truck->CoinsPoint1, truck->CoinsPoint2, truck->CoinsPoint3, truck->CoinsPoint4})
             EXPECT_EQ(g->activeSelf(), g == c.group);
     }
 }
@@ -209,7 +217,8 @@ TEST(Truck, In3DTurnsItsBodyToTheDrivingDiagonal) {
         w.Frames(1);
         const engine::Quat want = engine::Quat::AngleAxis(c.angle, {0, 1, 0});
         const engine::Quat got = truck->center->transform().localRotation;
-        EXPECT_NEAR(std::abs(got.x * want.x + got.y * want.y + got.z * want.z + got.w * want.w), 1.0f, 1e-6f);
+        EXPECT_NEAR(std::abs(got.x * want.x + got.y * want.y + got.z * want.z + got.w * want.w),
+                    1.0f, 1e-6f);
         EXPECT_EQ(truck->center->transform().localScale.value().x, c.scaleReset ? 1.0f : 2.0f);
     }
     // Straight along x: the last diagonal stays.
@@ -218,7 +227,8 @@ TEST(Truck, In3DTurnsItsBodyToTheDrivingDiagonal) {
     p->transform().localPosition = {-100, 0, 0};
     w.Frames(1);
     const engine::Quat after = truck->center->transform().localRotation;
-    EXPECT_EQ(std::make_tuple(after.x, after.y, after.z, after.w), std::make_tuple(before.x, before.y, before.z, before.w));
+    EXPECT_EQ(std::make_tuple(after.x, after.y, after.z, after.w),
+              std::make_tuple(before.x, before.y, before.z, before.w));
 }
 
 // The bank and the warehouse where the city puts them: one row apart.
@@ -227,7 +237,8 @@ struct BankAndStorage {
         const engine::Vec3 bankAt = is3d ? engine::Vec3(60, 0, 40) : engine::Vec3(1200, 480, 0);
         const engine::Vec3 storageAt = bankAt + game::grid::BankToStorage(is3d);
         const engine::Vec3 road = storageAt + game::grid::StorageToRoad(is3d);
-        storage = w.AddStorage(is3d ? w.Road(road.x - 100, road.x + 100, road.z) : w.Road(road.x - 1000, road.x + 1000, road.y),
+        storage = w.AddStorage(is3d ? w.Road(road.x - 100, road.x + 100, road.z)
+                                    : w.Road(road.x - 1000, road.x + 1000, road.y),
                                storageAt);
         bank = w.AddBank(bankAt);
         bank->warehouseWithoutCity = engine::HandleOf(storage);
@@ -247,8 +258,8 @@ TEST(ArmouredCar, CarriesTheWarehousePileToTheBankAlongItsTrack) {
         const int stop = CarController::StorageStopIndex(is3d);
         ASSERT_EQ(static_cast<int>(car->TrackPoints.size()), stop + 1);
         // The warehouse stop lies at the warehouse, not somewhere near the bank.
-        const float toStorage = engine::Vec3::Distance(car->TrackPoints[stop]->transform().position(),
-                                                       s.storage->transform().position());
+        const float toStorage = engine::Vec3::Distance(
+            car->TrackPoints[stop]->transform().position(), s.storage->transform().position());
         const float toBank = engine::Vec3::Distance(car->TrackPoints[stop]->transform().position(),
                                                     s.bank->transform().position());
         EXPECT_LT(toStorage, toBank / 2);
@@ -276,7 +287,8 @@ TEST(ArmouredCar, FindingNothingItWaitsNoTimeAndCreditsNothing) {
     bool wasIdle = false;
     for (int f = 0; f < 30 * 30 && stops.size() < 3; ++f) {
         s.w.Frames(1);
-        if (car->isIdel && !wasIdle) stops.emplace_back(car->currentId - car->deltaId, car->IdleTime);
+        if (car->isIdel && !wasIdle)
+            stops.emplace_back(car->currentId - car->deltaId, car->IdleTime);
         wasIdle = car->isIdel;
     }
     ASSERT_GE(stops.size(), 2u);

@@ -45,7 +45,8 @@ TEST(Walkers, WorkerLoadsForCapacityOverLoadingSpeedTimesFactorThenDelivers) {
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(c.what) + (is3d ? " (3D)" : " (2D)"));
             ChainWorld w(is3d);
-            auto* floor = w.AddFloor(1, is3d ? engine::Vec3(500, 0, 500) : engine::Vec3(0, 5000, 0));
+            auto* floor =
+                w.AddFloor(1, is3d ? engine::Vec3(500, 0, 500) : engine::Vec3(0, 5000, 0));
             auto* unit = LoadingWorker(w, floor);
             if (c.floorLevel) {
                 unit->SetConfig(game::Configs::instance->GetFloor(1, *c.floorLevel));
@@ -106,10 +107,8 @@ TEST(Walkers, StepsActOnThePointTypeInTheRightDirectionOnly) {
         int deltaAfter;
     };
     const Case cases[] = {
-        {PointType::idle, 1, true, 1},
-        {PointType::idle, -1, false, -1},
-        {PointType::around, 1, false, -1},
-        {PointType::idleAndAround, -1, true, 1},
+        {PointType::idle, 1, true, 1},     {PointType::idle, -1, false, -1},
+        {PointType::around, 1, false, -1}, {PointType::idleAndAround, -1, true, 1},
         {PointType::trek, 1, false, 1},
     };
     for (const Case& c : cases) {
@@ -152,8 +151,9 @@ TEST(Walkers, WorkersAndPedestriansFaceTheirNextPoint) {
         float next;  // the next point's coordinate on the track axis; the walker stands at 50
         bool positiveScale;
     } cases[] = {
-        {false, true, 100, true},  {false, true, 0, false},  {false, false, 100, true}, {false, false, 0, false},
-        {true, true, 100, false},  {true, true, 0, true},    {true, false, 100, false}, {true, false, 0, true},
+        {false, true, 100, true},  {false, true, 0, false},  {false, false, 100, true},
+        {false, false, 0, false},  {true, true, 100, false}, {true, true, 0, true},
+        {true, false, 100, false}, {true, false, 0, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.is3d ? "3D " : "2D ") + (c.worker ? "worker " : "pedestrian ") +

@@ -88,7 +88,8 @@ TEST(CityController, RoadIsSortedAndTurnsAtBothEnds) {
     }));
     EXPECT_EQ(road.front()->pointType, PointType::idleAndAround);
     EXPECT_EQ(road.back()->pointType, PointType::idleAndAround);
-    for (std::size_t i = 1; i + 1 < road.size(); ++i) EXPECT_EQ(road[i]->pointType, PointType::trek);
+    for (std::size_t i = 1; i + 1 < road.size(); ++i)
+        EXPECT_EQ(road[i]->pointType, PointType::trek);
     // Pedestrians start at the road's first point, on its track, up to 200 faster than the
     // template and not all alike.
     auto* sample = w.engine.scene().Instantiate(w.city().UnitPrefub);
@@ -117,7 +118,8 @@ TEST(CityController, OnlyTheNewestFloorTurnsTheTruck) {
     EXPECT_EQ(floors[2]->StopPoint->pointType, PointType::idleAndAround);
     for (int k = 0; k < 3; ++k) {
         EXPECT_EQ(floors[static_cast<std::size_t>(k)]->id, k + 1);
-        EXPECT_EQ(floors[static_cast<std::size_t>(k)]->transform().position(), w.Site(k + 1).transform().position());
+        EXPECT_EQ(floors[static_cast<std::size_t>(k)]->transform().position(),
+                  w.Site(k + 1).transform().position());
     }
     auto* btn = w.city().UnlockBtnObject()->GetComponentInChildren<UnlockFloorBtn>();
     EXPECT_EQ(btn->maxId, 4);
@@ -231,8 +233,8 @@ TEST(CreateCity, GridFlagsFollowColumnsAndRows) {
                 return std::count_if(l.begin(), l.end(), [](auto* o) { return o->activeSelf(); });
             };
             // The city hides the quarters it builds on; the others show what the grid chose.
-            const bool builtOn = q.IsUsingBank || q.IsUsingStorage ||
-                                 (q.IsUsingCarTrack && i >= 2 && i <= 6);
+            const bool builtOn =
+                q.IsUsingBank || q.IsUsingStorage || (q.IsUsingCarTrack && i >= 2 && i <= 6);
             if (builtOn) continue;
             const bool building = i >= 2 && (j == 1 || (j == 2 && i >= 3));
             const bool trees = i >= 2 && ((j == 2 && i == 2) || j == 3);

@@ -7,8 +7,8 @@
 #include "game/city/BuildNowBtn.h"
 #include "game/city/TimerBuilding.h"
 #include "game/city/UnlockFloorBtn.h"
-#include "game/core/ICooldownManager.h"
 #include "game/core/GameContext.h"
+#include "game/core/ICooldownManager.h"
 #include "game/ui/WorldProgressBar.h"
 
 namespace {
@@ -52,7 +52,7 @@ TEST(FloorPurchase, TheSecondFloorCostsAThousandCoinsAndThirtySeconds) {
     ASSERT_NE(site, nullptr);
     EXPECT_EQ(site->id, 1);
     EXPECT_EQ(site->timer->text, "30s ");
-    EXPECT_EQ(site->price->text, "3");   // 30 / 1800 * 175 = 2.9: 2, plus 1
+    EXPECT_EQ(site->price->text, "3");  // 30 / 1800 * 175 = 2.9: 2, plus 1
     EXPECT_EQ(site->txt->text, "Finish Now");
 
     w.engine.AdvanceVirtual(31.0);
@@ -106,7 +106,11 @@ TEST(FloorPurchase, FinishNowWithTooFewDollarsOpensTheNotEnoughDollarsWindowAndT
 
 TEST(FloorPurchase, AfterFinishingNowTheFloorStandsAtOnceAndNoEndRunsLater) {
     UpgradeWorld w;
-    auto timers = w.engine.scene().Find("GameContext")->GetComponent<game::GameContext>()->container().Get<game::ICooldownManager>();
+    auto timers = w.engine.scene()
+                      .Find("GameContext")
+                      ->GetComponent<game::GameContext>()
+                      ->container()
+                      .Get<game::ICooldownManager>();
     const int before = timers->GetCount();
     w.city().CreateTimerBuilding(0);
     TimerBuilding* site = Site(w);

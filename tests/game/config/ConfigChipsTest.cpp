@@ -9,8 +9,8 @@ namespace {
 
 TEST(ConfigChipsCatalogue, HoldsTheSevenKindsInOrder) {
     const ConfigChips expected[] = {
-        {1, "chip2x", 3600, 70, 2, 1},     {2, "chip2x", 43200, 400, 2, 1},
-        {3, "chip4x", 604800, 2700, 4, 1}, {4, "chip10x", 3600, 300, 10, 1},
+        {1, "chip2x", 3600, 70, 2, 1},      {2, "chip2x", 43200, 400, 2, 1},
+        {3, "chip4x", 604800, 2700, 4, 1},  {4, "chip10x", 3600, 300, 10, 1},
         {5, "chip10x", 43200, 1800, 10, 1}, {6, "chip50x", 3600, 3000, 50, 1},
         {7, "chipAds", 14400, 3000, 0, 2},
     };
@@ -29,7 +29,8 @@ TEST(ConfigChipsCatalogue, HoldsTheSevenKindsInOrder) {
 }
 
 TEST(ConfigChipsCatalogue, FindsEntriesById) {
-    for (const ConfigChips& chip : Configs::ConfigChips) EXPECT_EQ(Configs::FindChip(chip.Id), &chip);
+    for (const ConfigChips& chip : Configs::ConfigChips)
+        EXPECT_EQ(Configs::FindChip(chip.Id), &chip);
     ASSERT_NE(Configs::FindChip(3), nullptr);
     EXPECT_EQ(Configs::FindChip(3)->Duration, 7 * 24 * 3600);
     EXPECT_EQ(Configs::FindChip(7)->IconName, std::string_view("chipAds"));

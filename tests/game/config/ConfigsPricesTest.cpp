@@ -10,7 +10,7 @@ namespace game {
 namespace {
 
 class ConfigsPrices : public testing::Test {
-protected:
+  protected:
     const Configs c{false};
 };
 
@@ -36,7 +36,7 @@ TEST_F(ConfigsPrices, PriceTimeRoundsDownAndLiftsSmallPrices) {
     const struct {
         float sec;
         int dollars;
-    } cases[] = {{0, 1},   {11, 2},   {60, 6},     {92, 9},     {93, 10},
+    } cases[] = {{0, 1},    {11, 2},   {60, 6},   {92, 9},     {93, 10},
                  {100, 10}, {113, 10}, {114, 11}, {1800, 175}, {36000, 3500}};
     for (const auto& e : cases) EXPECT_EQ(Configs::GetPriceTime(e.sec), e.dollars) << e.sec << " s";
 }
@@ -54,7 +54,9 @@ TEST_F(ConfigsPrices, ManagerPrices) {
         double factor;
     } steps[] = {{5, 4.5}, {39, 4.5}, {40, 3.5}, {46, 3.5}, {47, 2.0}, {60, 2.0}};
     for (const auto& e : steps) {
-        EXPECT_EQ(Configs::GetManagerPrice(e.hired) / Configs::GetManagerPrice(e.hired - 1), e.factor) << e.hired;
+        EXPECT_EQ(Configs::GetManagerPrice(e.hired) / Configs::GetManagerPrice(e.hired - 1),
+                  e.factor)
+            << e.hired;
     }
 }
 
@@ -75,7 +77,8 @@ TEST_F(ConfigsPrices, FirstFloorWithAHundredCoins) {
 }
 
 TEST_F(ConfigsPrices, UpgradeCostIsTheSumOfLevelPrices) {
-    EXPECT_EQ(c.GetCostUpgradeFloor(1, 1, 3), (c.GetFloor(1, 1).Price + c.GetFloor(1, 2).Price) + c.GetFloor(1, 3).Price);
+    EXPECT_EQ(c.GetCostUpgradeFloor(1, 1, 3),
+              (c.GetFloor(1, 1).Price + c.GetFloor(1, 2).Price) + c.GetFloor(1, 3).Price);
     EXPECT_EQ(c.GetCostUpgradeFloor(3, 10, 1), c.GetFloor(3, 10).Price);
     EXPECT_EQ(c.GetCostUpgradeFloor(1, 1, 0), 0);
     EXPECT_EQ(c.GetCostUpgradeFloor(1, 1, -4), 0);
@@ -108,7 +111,8 @@ TEST_F(ConfigsPrices, LevelUpMarkersPerTenLevels) {
         int markers;
     } cases[] = {{1, 1}, {9, 1}, {10, 1}, {19, 1}, {20, 2}, {29, 2}, {30, 3}, {105, 10}};
     for (const auto& e : cases) {
-        const double res = c.GetCostUpgradeStorage(1, e.levels) + c.GetStorage(1 + e.levels).Price / 2;
+        const double res =
+            c.GetCostUpgradeStorage(1, e.levels) + c.GetStorage(1 + e.levels).Price / 2;
         ASSERT_EQ(c.GetMaxCountUpgradeStorage(1, res, 1.0f), e.levels);
         EXPECT_EQ(c.GetCountLevelUpStorage(1, res, 1.0f), e.markers) << e.levels << " levels";
     }
@@ -189,15 +193,18 @@ TEST(ConfigsMisuse, ClampsAndWarnsOncePerKind) {
         std::function<bool()> clampedAnswer;
         const char* warning;
     } cases[] = {
-        {"floor id past the last", [&] { return &c.GetFloor(31, 5) == &c.GetFloor(30, 5); }, "floor id 31"},
+        {"floor id past the last", [&] { return &c.GetFloor(31, 5) == &c.GetFloor(30, 5); },
+         "floor id 31"},
         {"floor id 0", [&] { return &c.GetFloor(0, 5) == &c.GetFloor(1, 5); }, "floor id 0"},
         {"level below 1", [&] { return &c.GetBank(-4) == &c.GetBank(1); }, "level -4"},
-        {"unlock index past the list", [&] { return c.GetUnlockPrice(40) == c.GetUnlockPrice(30); }, "index 40"},
-        {"unlock index below 0", [&] { return c.GetUnlockPrice(-1) == c.GetUnlockPrice(0); }, "index -1"},
+        {"unlock index past the list", [&] { return c.GetUnlockPrice(40) == c.GetUnlockPrice(30); },
+         "index 40"},
+        {"unlock index below 0", [&] { return c.GetUnlockPrice(-1) == c.GetUnlockPrice(0); },
+         "index -1"},
         {"price of a time that is not a number",
          [] { return Configs::GetPriceTime(std::nanf("")) == 1; }, "not a number"},
-        {"price of an endless time",
-         [] { return Configs::GetPriceTime(INFINITY) == 2000000000; }, "out of range"},
+        {"price of an endless time", [] { return Configs::GetPriceTime(INFINITY) == 2000000000; },
+         "out of range"},
     };
     for (const auto& e : cases) EXPECT_TRUE(e.clampedAnswer()) << e.what;
     // The floor id warned at 31 does not warn again at 0, and so on for every kind.

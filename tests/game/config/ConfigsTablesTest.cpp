@@ -15,9 +15,12 @@ enum class Kind { Floor, Storage, Bank };
 
 const ConfigLevel& RowOf(const Configs& c, Kind kind, int id, int lvl) {
     switch (kind) {
-        case Kind::Floor: return c.GetFloor(id, lvl);
-        case Kind::Storage: return c.GetStorage(lvl);
-        case Kind::Bank: return c.GetBank(lvl);
+        case Kind::Floor:
+            return c.GetFloor(id, lvl);
+        case Kind::Storage:
+            return c.GetStorage(lvl);
+        case Kind::Bank:
+            return c.GetBank(lvl);
     }
     return c.GetBank(lvl);
 }
@@ -132,20 +135,24 @@ TEST(ConfigsTables, BreakpointsAndTableEnds) {
         {"floor capacity at 10", c.GetMultiplierCapacity(10, 0), f(1.09958741971641)},
         {"floor price at 500, index 1", c.GetMultiplierPrice(500, 1), f(1.09686234966927)},
         {"floor price at 799, index 1", c.GetMultiplierPrice(799, 1), f(1.11109231899167)},
-        {"floor price at 800 sits on the 799 row", c.GetMultiplierPrice(800, 1), f(1.11109231899167)},
+        {"floor price at 800 sits on the 799 row", c.GetMultiplierPrice(800, 1),
+         f(1.11109231899167)},
         {"below the first breakpoint", c.GetMultiplierCapacity(0, 0), f(1.1)},
         {"index past the columns uses the last", c.GetMultiplierPrice(1, 99), f(1.3)},
         {"warehouse price at 1400", c.GetMultiplierStoragePrice(1400), f(1.11817522418386)},
         {"bank price at 1400", c.GetMultiplierBankPrice(1400), f(1.11802586914958)},
         {"warehouse capacity at 1550", c.GetMultiplierStorageCapacity(1550), f(1.08651661829747)},
         {"bank capacity past the list", c.GetMultiplierBankCapacity(3000), f(1.09565976074164)},
-        {"warehouse divisor past its list", Configs::GetMultiplierPassive(c.MultipliersPassiveStorage, 1550),
-         f(19.135802469135804)},
-        {"floor divisor past its list", Configs::GetMultiplierPassive(c.MultipliersPassiveFloor, 900),
-         f(1.3333333333333333)},
-        {"halfway between 100 and 150", Configs::GetMultiplierPassive(c.MultipliersPassiveFloor, 125),
-         static_cast<double>(static_cast<float>(1.4978354978354977) +
-                             (static_cast<float>(1.5813953488372092) - static_cast<float>(1.4978354978354977)) * 0.5f)},
+        {"warehouse divisor past its list",
+         Configs::GetMultiplierPassive(c.MultipliersPassiveStorage, 1550), f(19.135802469135804)},
+        {"floor divisor past its list",
+         Configs::GetMultiplierPassive(c.MultipliersPassiveFloor, 900), f(1.3333333333333333)},
+        {"halfway between 100 and 150",
+         Configs::GetMultiplierPassive(c.MultipliersPassiveFloor, 125),
+         static_cast<double>(
+             static_cast<float>(1.4978354978354977) +
+             (static_cast<float>(1.5813953488372092) - static_cast<float>(1.4978354978354977)) *
+                 0.5f)},
     };
     for (const Case& e : cases) {
         SCOPED_TRACE(e.what);
@@ -162,16 +169,22 @@ TEST(ConfigsTables, GeneratedRowsUseTheLookupMultipliers) {
     for (int index = 0; index < c.countFloor; ++index) {
         for (int lvl = 1; lvl <= Configs::FloorTableSize; ++lvl) {
             const ConfigLevel& r = c.GetFloor(index + 1, lvl);
-            ASSERT_EQ(r.Price, c.BaseCostPrice[index] * exact::Pow(c.GetMultiplierPrice(lvl, index), lvl - 1))
+            ASSERT_EQ(r.Price, c.BaseCostPrice[index] *
+                                   exact::Pow(c.GetMultiplierPrice(lvl, index), lvl - 1))
                 << "index " << index << " level " << lvl;
-            ASSERT_EQ(r.PassiveIncome, r.MaxCapacity / Configs::GetMultiplierPassive(c.MultipliersPassiveFloor, lvl));
+            ASSERT_EQ(r.PassiveIncome, r.MaxCapacity / Configs::GetMultiplierPassive(
+                                                           c.MultipliersPassiveFloor, lvl));
         }
     }
     for (int lvl = 1; lvl <= Configs::StorageTableSize; ++lvl) {
-        ASSERT_EQ(c.GetStorage(lvl).Price, 480.0 * exact::Pow(c.GetMultiplierStoragePrice(lvl), lvl - 1)) << lvl;
-        ASSERT_EQ(c.GetBank(lvl).Price, 480.0 * exact::Pow(c.GetMultiplierBankPrice(lvl), lvl - 1)) << lvl;
+        ASSERT_EQ(c.GetStorage(lvl).Price,
+                  480.0 * exact::Pow(c.GetMultiplierStoragePrice(lvl), lvl - 1))
+            << lvl;
+        ASSERT_EQ(c.GetBank(lvl).Price, 480.0 * exact::Pow(c.GetMultiplierBankPrice(lvl), lvl - 1))
+            << lvl;
         ASSERT_EQ(c.GetBank(lvl).PassiveIncome,
-                  c.GetBank(lvl).MaxCapacity / Configs::GetMultiplierPassive(c.MultipliersPassiveBank, lvl));
+                  c.GetBank(lvl).MaxCapacity /
+                      Configs::GetMultiplierPassive(c.MultipliersPassiveBank, lvl));
     }
 }
 
@@ -184,17 +197,18 @@ TEST(ConfigsTables, WorkerCountsAndMilestones) {
         int bonus;
     };
     const Case cases[] = {
-        {Kind::Floor, 49, 2, 0},    {Kind::Floor, 50, 3, 2},    {Kind::Floor, 75, 3, 0},
-        {Kind::Floor, 100, 4, 2},   {Kind::Floor, 299, 5, 0},   {Kind::Floor, 300, 6, 2},
-        {Kind::Floor, 800, 6, 2},   {Kind::Storage, 39, 1, 0},  {Kind::Storage, 40, 1, 15},
-        {Kind::Storage, 80, 1, 15}, {Kind::Storage, 100, 1, 0}, {Kind::Storage, 150, 1, 15},
+        {Kind::Floor, 49, 2, 0},     {Kind::Floor, 50, 3, 2},     {Kind::Floor, 75, 3, 0},
+        {Kind::Floor, 100, 4, 2},    {Kind::Floor, 299, 5, 0},    {Kind::Floor, 300, 6, 2},
+        {Kind::Floor, 800, 6, 2},    {Kind::Storage, 39, 1, 0},   {Kind::Storage, 40, 1, 15},
+        {Kind::Storage, 80, 1, 15},  {Kind::Storage, 100, 1, 0},  {Kind::Storage, 150, 1, 15},
         {Kind::Storage, 250, 1, 15}, {Kind::Storage, 1500, 1, 0}, {Kind::Bank, 19, 1, 0},
-        {Kind::Bank, 20, 2, 15},    {Kind::Bank, 99, 2, 0},     {Kind::Bank, 100, 3, 15},
-        {Kind::Bank, 299, 3, 0},    {Kind::Bank, 300, 4, 15},   {Kind::Bank, 499, 4, 0},
-        {Kind::Bank, 500, 5, 15},   {Kind::Bank, 1500, 5, 15},
+        {Kind::Bank, 20, 2, 15},     {Kind::Bank, 99, 2, 0},      {Kind::Bank, 100, 3, 15},
+        {Kind::Bank, 299, 3, 0},     {Kind::Bank, 300, 4, 15},    {Kind::Bank, 499, 4, 0},
+        {Kind::Bank, 500, 5, 15},    {Kind::Bank, 1500, 5, 15},
     };
     for (const Case& e : cases) {
-        SCOPED_TRACE(testing::Message() << "kind " << static_cast<int>(e.kind) << " level " << e.lvl);
+        SCOPED_TRACE(testing::Message()
+                     << "kind " << static_cast<int>(e.kind) << " level " << e.lvl);
         const ConfigLevel& r = RowOf(c, e.kind, 1, e.lvl);
         EXPECT_EQ(r.WorkerCount, e.workers);
         EXPECT_EQ(r.Bonus, e.bonus);
@@ -224,11 +238,13 @@ TEST(ConfigsTables, ThreeDChangesOnlyWorkerSpeed) {
     EXPECT_EQ(flat.GetStorage(1500).WorkerSpeed, 4720.0f);
     EXPECT_EQ(flat.GetBank(1500).WorkerSpeed, 600.0f);
     auto sameButSpeed = [](const ConfigLevel& a, const ConfigLevel& b) {
-        return a.Level == b.Level && a.WorkerCount == b.WorkerCount && a.MaxCapacity == b.MaxCapacity &&
-               a.Price == b.Price && a.LoadingSpeed == b.LoadingSpeed && a.Bonus == b.Bonus &&
+        return a.Level == b.Level && a.WorkerCount == b.WorkerCount &&
+               a.MaxCapacity == b.MaxCapacity && a.Price == b.Price &&
+               a.LoadingSpeed == b.LoadingSpeed && a.Bonus == b.Bonus &&
                a.PassiveIncome == b.PassiveIncome;
     };
-    for (int lvl : {1, 333, 800}) EXPECT_TRUE(sameButSpeed(flat.GetFloor(7, lvl), deep.GetFloor(7, lvl)));
+    for (int lvl : {1, 333, 800})
+        EXPECT_TRUE(sameButSpeed(flat.GetFloor(7, lvl), deep.GetFloor(7, lvl)));
     for (int lvl : {1, 777, 1500}) {
         EXPECT_TRUE(sameButSpeed(flat.GetStorage(lvl), deep.GetStorage(lvl)));
         EXPECT_TRUE(sameButSpeed(flat.GetBank(lvl), deep.GetBank(lvl)));
@@ -288,7 +304,8 @@ TEST(ConfigsTables, EveryValueIsFinite) {
             for (double v : row.Price) ASSERT_TRUE(std::isfinite(v));
         }
     }
-    for (const auto* table : {&c.MultipliersPassiveFloor, &c.MultipliersPassiveStorage, &c.MultipliersPassiveBank}) {
+    for (const auto* table :
+         {&c.MultipliersPassiveFloor, &c.MultipliersPassiveStorage, &c.MultipliersPassiveBank}) {
         ASSERT_EQ(table->size(), 104u);
         for (const MultiplierMini& row : *table) ASSERT_TRUE(std::isfinite(row.val) && row.val > 0);
     }

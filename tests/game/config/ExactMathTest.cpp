@@ -47,7 +47,8 @@ double MpfrExp(double x) {
 }
 
 bool SameDouble(double a, double b) {
-    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b) || (std::isnan(a) && std::isnan(b));
+    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b) ||
+           (std::isnan(a) && std::isnan(b));
 }
 
 std::vector<Kernel> Kernels() {
@@ -93,8 +94,8 @@ TEST(ExactMath, EveryTablePowerIsCorrectlyRounded) {
         std::vector<double> got(w.base.size());
         exact::detail::PowEachWith(kernel, w.base, w.exponent, got);
         for (std::size_t i = 0; i < w.base.size(); ++i) {
-            ASSERT_TRUE(SameDouble(got[i], want[i]))
-                << "kernel " << static_cast<int>(kernel) << ": " << w.base[i] << "^" << w.exponent[i];
+            ASSERT_TRUE(SameDouble(got[i], want[i])) << "kernel " << static_cast<int>(kernel)
+                                                     << ": " << w.base[i] << "^" << w.exponent[i];
         }
     }
     for (std::size_t i = 0; i < w.base.size(); i += 7) {
@@ -105,11 +106,13 @@ TEST(ExactMath, EveryTablePowerIsCorrectlyRounded) {
     for (int index = 0; index < c.countFloor; ++index) {
         for (int lvl = 1; lvl <= Configs::FloorTableSize; ++lvl) {
             const double p = MpfrPow(c.GetMultiplierPrice(lvl, index), lvl - 1);
-            ASSERT_EQ(c.GetFloor(index + 1, lvl).Price, c.BaseCostPrice[static_cast<std::size_t>(index)] * p);
+            ASSERT_EQ(c.GetFloor(index + 1, lvl).Price,
+                      c.BaseCostPrice[static_cast<std::size_t>(index)] * p);
         }
     }
     for (int lvl = 1; lvl <= Configs::StorageTableSize; ++lvl) {
-        ASSERT_EQ(c.GetStorage(lvl).Price, 480.0 * MpfrPow(c.GetMultiplierStoragePrice(lvl), lvl - 1));
+        ASSERT_EQ(c.GetStorage(lvl).Price,
+                  480.0 * MpfrPow(c.GetMultiplierStoragePrice(lvl), lvl - 1));
         ASSERT_EQ(c.GetBank(lvl).Price, 480.0 * MpfrPow(c.GetMultiplierBankPrice(lvl), lvl - 1));
     }
 }
@@ -125,13 +128,39 @@ TEST(ExactMath, HardCasesMatchMpfr) {
     };
     std::vector<Case> cases = {
         {3, 34},  // 3^34 has 54 bits: exactly halfway, ties to even
-        {3, 35},      {5, 23},       {7, 19},      {11, 16},        {-3, 33},
-        {2, 1023},    {2, 1024},     {0.5, 1074},  {0.5, 1075},     {1.5, 1751},
-        {1.5, 1749},  {0.75, 2588},  {0.75, 2589}, {1.0000001, 1600}, {0x1.fffffffffffffp-1, 1 << 30},
-        {0x1.0000000000001p0, 1 << 30}, {1.0000001, 2000000000}, {-1.1, 7},  {-1.1, 8},
-        {0.0, 0},     {0.0, 3},      {-0.0, 3},    {-0.0, 4},       {inf, 2},
-        {-inf, 3},    {std::nan(""), 0}, {std::nan(""), 2}, {1e-310, 1}, {1e-310, 2},
-        {4.9e-324, 1}, {1.7e308, 1},  {1.7e308, 2},  {1.0, 1 << 30},
+        {3, 35},
+        {5, 23},
+        {7, 19},
+        {11, 16},
+        {-3, 33},
+        {2, 1023},
+        {2, 1024},
+        {0.5, 1074},
+        {0.5, 1075},
+        {1.5, 1751},
+        {1.5, 1749},
+        {0.75, 2588},
+        {0.75, 2589},
+        {1.0000001, 1600},
+        {0x1.fffffffffffffp-1, 1 << 30},
+        {0x1.0000000000001p0, 1 << 30},
+        {1.0000001, 2000000000},
+        {-1.1, 7},
+        {-1.1, 8},
+        {0.0, 0},
+        {0.0, 3},
+        {-0.0, 3},
+        {-0.0, 4},
+        {inf, 2},
+        {-inf, 3},
+        {std::nan(""), 0},
+        {std::nan(""), 2},
+        {1e-310, 1},
+        {1e-310, 2},
+        {4.9e-324, 1},
+        {1.7e308, 1},
+        {1.7e308, 2},
+        {1.0, 1 << 30},
     };
     for (int k = 2; k < 40; ++k) {
         for (int n = 1; n < 70; ++n) {
@@ -142,7 +171,8 @@ TEST(ExactMath, HardCasesMatchMpfr) {
     }
     std::mt19937_64 random(12345);
     std::uniform_real_distribution<double> unit(0.5, 2.0);
-    for (int i = 0; i < 4000; ++i) cases.push_back({unit(random), static_cast<int>(random() % 5000)});
+    for (int i = 0; i < 4000; ++i)
+        cases.push_back({unit(random), static_cast<int>(random() % 5000)});
     for (int i = 0; i < 500; ++i) {
         const double x = std::bit_cast<double>(random() & 0x7fefffffffffffffu);
         cases.push_back({x, static_cast<int>(random() % 6)});
@@ -151,12 +181,13 @@ TEST(ExactMath, HardCasesMatchMpfr) {
     for (const Case& e : cases) {
         SCOPED_TRACE(testing::Message() << std::hexfloat << e.x << " ^ " << std::dec << e.n);
         const double want = MpfrPow(e.x, e.n);
-        EXPECT_TRUE(SameDouble(exact::Pow(e.x, e.n), want)) << std::hexfloat << exact::Pow(e.x, e.n) << " " << want;
+        EXPECT_TRUE(SameDouble(exact::Pow(e.x, e.n), want))
+            << std::hexfloat << exact::Pow(e.x, e.n) << " " << want;
         EXPECT_TRUE(SameDouble(exact::detail::PowSlow(e.x, e.n), want));
         for (Kernel kernel : Kernels()) {
             double out = 0.0;
-            exact::detail::PowEachWith(kernel, std::span<const double>(&e.x, 1), std::span<const int>(&e.n, 1),
-                                       std::span<double>(&out, 1));
+            exact::detail::PowEachWith(kernel, std::span<const double>(&e.x, 1),
+                                       std::span<const int>(&e.n, 1), std::span<double>(&out, 1));
             EXPECT_TRUE(SameDouble(out, want)) << "kernel " << static_cast<int>(kernel);
         }
     }

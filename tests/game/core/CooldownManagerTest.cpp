@@ -37,24 +37,25 @@ TEST(CooldownItem, ChackEndTreatsZeroDurationAsTheQuotientSays) {
         {0.0f, 0.0f, false},   // 0/0 is NaN: still running
         {0.1f, 0.0f, true},    // anything over nothing is over
         {-1.0f, 0.0f, false},  // -inf
-        {9.99f, 10.0f, false},
-        {10.0f, 10.0f, true},
-        {12.0f, 10.0f, true},
+        {9.99f, 10.0f, false}, {10.0f, 10.0f, true}, {12.0f, 10.0f, true},
     };
     for (const auto& c : cases) {
         int ends = 0;
-        CooldownItem item(2, c.duration, nullptr, [&] { ++ends; }, c.elapsed, 1.0f);
+        CooldownItem item(
+            2, c.duration, nullptr, [&] { ++ends; }, c.elapsed, 1.0f);
         EXPECT_EQ(item.ChackEnd(), c.ended) << c.elapsed << "/" << c.duration;
         EXPECT_EQ(ends, c.ended ? 1 : 0);
     }
-    game::InfinityCooldownItem forever(3, 0.0f, nullptr, [] { FAIL(); }, 1e6f, 1.0f);
+    game::InfinityCooldownItem forever(
+        3, 0.0f, nullptr, [] { FAIL(); }, 1e6f, 1.0f);
     EXPECT_FALSE(forever.ChackEnd());
     EXPECT_TRUE(std::isnan(CooldownItem(4, 0, nullptr, nullptr, 0, 1).GetPCT()));
 }
 
 TEST_F(Timers, EndsAtTheFirstPassWithItsDurationCredited) {
     int ends = 0, ticks = 0;
-    auto item = mgr.AddCooldown(10.0f, [&] { ++ticks; }, [&] { ++ends; }, 0.0f, 1.0f);
+    auto item = mgr.AddCooldown(
+        10.0f, [&] { ++ticks; }, [&] { ++ends; }, 0.0f, 1.0f);
     float before = 0.0f;
     int steps = 0;
     while (mgr.GetCount() > 0 && steps < 1000) {
@@ -107,7 +108,8 @@ TEST_F(Timers, RemovingATimerNotYetVisitedEndsThePassWithoutLosingTime) {
     auto oldest = mgr.AddCooldown(100, nullptr, nullptr);
     auto middle = mgr.AddCooldown(100, nullptr, nullptr);
     // The newest is visited first and takes the middle one out.
-    auto newest = mgr.AddCooldown(100, [&] { mgr.RemoveCooldown(middle); }, nullptr);
+    auto newest = mgr.AddCooldown(
+        100, [&] { mgr.RemoveCooldown(middle); }, nullptr);
     Step(1.0);
     EXPECT_FLOAT_EQ(newest->ElapsedTime(), 1.0f);
     EXPECT_FLOAT_EQ(oldest->ElapsedTime(), 0.0f);  // the pass stopped before it
@@ -121,9 +123,11 @@ TEST_F(Timers, RemovingATimerNotYetVisitedEndsThePassWithoutLosingTime) {
 TEST_F(Timers, RemovingVisitedTimersOrItselfLetsThePassGoOn) {
     auto oldest = mgr.AddCooldown(100, nullptr, nullptr);
     std::shared_ptr<game::ICooldownItem> newest;
-    auto middle = mgr.AddCooldown(100, [&] { mgr.RemoveCooldown(newest); }, nullptr);
+    auto middle = mgr.AddCooldown(
+        100, [&] { mgr.RemoveCooldown(newest); }, nullptr);
     std::shared_ptr<game::ICooldownItem> self;
-    newest = mgr.AddCooldown(100, [&] { mgr.RemoveCooldown(self); }, nullptr);
+    newest = mgr.AddCooldown(
+        100, [&] { mgr.RemoveCooldown(self); }, nullptr);
     self = newest;
     Step(1.0);
     EXPECT_FLOAT_EQ(oldest->ElapsedTime(), 1.0f);
@@ -135,11 +139,15 @@ TEST_F(Timers, RemovingVisitedTimersOrItselfLetsThePassGoOn) {
 TEST_F(Timers, TimersAddedByACallbackWaitForTheNextPass) {
     int lateTicks = 0;
     bool added = false;
-    mgr.AddCooldown(100, [&] {
-        if (added) return;
-        added = true;
-        mgr.AddCooldown(100, [&] { ++lateTicks; }, nullptr, 0.0f, 0.0f);
-    }, nullptr);
+    mgr.AddCooldown(
+        100,
+        [&] {
+            if (added) return;
+            added = true;
+            mgr.AddCooldown(
+                100, [&] { ++lateTicks; }, nullptr, 0.0f, 0.0f);
+        },
+        nullptr);
     Step(1.0);
     EXPECT_EQ(mgr.GetCount(), 2);
     EXPECT_EQ(lateTicks, 0);
@@ -156,8 +164,8 @@ TEST_F(Timers, InALongRegistryEveryDueTimerTicksNewestFirst) {
     const std::vector<int> due = {0, 15, 16, 23, 47, 63};
     for (int i = 0; i < 64; ++i) {
         const bool isDue = std::find(due.begin(), due.end(), i) != due.end();
-        timers.push_back(mgr.AddCooldown(1e6f, [&ticked, i] { ticked.push_back(i); }, nullptr, 0.0f,
-                                         isDue ? 0.5f : 1000.0f));
+        timers.push_back(mgr.AddCooldown(
+            1e6f, [&ticked, i] { ticked.push_back(i); }, nullptr, 0.0f, isDue ? 0.5f : 1000.0f));
     }
     Step(1.0);
     EXPECT_EQ(ticked, (std::vector<int>{63, 47, 23, 16, 15, 0}));
@@ -166,8 +174,13 @@ TEST_F(Timers, InALongRegistryEveryDueTimerTicksNewestFirst) {
     ticked.clear();
     auto victim = timers[20];
     mgr.RemoveCooldown(timers[47].get());
-    timers[47] = mgr.AddCooldown(1e6f, [&] { ticked.push_back(47); mgr.RemoveCooldown(victim.get()); },
-                                 nullptr, 0.0f, 0.5f);
+    timers[47] = mgr.AddCooldown(
+        1e6f,
+        [&] {
+            ticked.push_back(47);
+            mgr.RemoveCooldown(victim.get());
+        },
+        nullptr, 0.0f, 0.5f);
     Step(1.0);
     EXPECT_EQ(ticked, (std::vector<int>{47, 63, 23}));
     ticked.clear();
@@ -188,7 +201,7 @@ TEST_F(Timers, IdsStartAtTwoAndSurviveClear) {
     EXPECT_EQ(next->Id(), 5);
     EXPECT_FLOAT_EQ(next->TickInterval(), 1.0f);
     for (int i = 0; i < 10; ++i) Step(1.0);
-    EXPECT_EQ(ends, 0);  // cleared timers never end
+    EXPECT_EQ(ends, 0);            // cleared timers never end
     EXPECT_EQ(mgr.GetCount(), 1);  // the infinite one never does either
     EXPECT_FLOAT_EQ(next->ElapsedTime(), 10.0f);
     mgr.RemoveCooldown(first);    // no longer registered: ignored
@@ -199,11 +212,14 @@ TEST_F(Timers, IdsStartAtTwoAndSurviveClear) {
 TEST_F(Timers, AThrowingCallbackEndsThePassSilently) {
     auto oldest = mgr.AddCooldown(100, nullptr, nullptr);
     bool thrown = false;
-    auto thrower = mgr.AddCooldown(100, [&] {
-        if (thrown) return;
-        thrown = true;
-        throw std::runtime_error("broken listener");
-    }, nullptr);
+    auto thrower = mgr.AddCooldown(
+        100,
+        [&] {
+            if (thrown) return;
+            thrown = true;
+            throw std::runtime_error("broken listener");
+        },
+        nullptr);
     Step(1.0);
     EXPECT_TRUE(thrown);
     EXPECT_FLOAT_EQ(oldest->ElapsedTime(), 0.0f);
@@ -221,7 +237,8 @@ TEST_F(Timers, AThrowingCallbackEndsThePassSilently) {
 
 TEST_F(Timers, ClearInsideAPassEndsIt) {
     auto oldest = mgr.AddCooldown(100, nullptr, nullptr);
-    mgr.AddCooldown(100, [&] { mgr.Clear(); }, nullptr);
+    mgr.AddCooldown(
+        100, [&] { mgr.Clear(); }, nullptr);
     Step(1.0);
     EXPECT_EQ(mgr.GetCount(), 0);
     EXPECT_FLOAT_EQ(oldest->ElapsedTime(), 0.0f);

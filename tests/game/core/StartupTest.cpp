@@ -33,7 +33,8 @@ std::vector<std::string>* FakeSaveLoad::calls = nullptr;
 struct World {
     engine::VirtualClock clock;
     engine::Engine engine{clock};
-    std::shared_ptr<engine::ApplicationSettings> app = std::make_shared<engine::ApplicationSettings>();
+    std::shared_ptr<engine::ApplicationSettings> app =
+        std::make_shared<engine::ApplicationSettings>();
     GameContext* context = nullptr;
     std::vector<std::string> calls;
 
@@ -51,7 +52,9 @@ struct World {
         return engine.scene().CreateGameObject("RootModel")->AddComponent<RootModel>();
     }
     ApplicationManager* AddApplicationManager() {
-        return engine.scene().CreateGameObject("ApplicationManager")->AddComponent<ApplicationManager>();
+        return engine.scene()
+            .CreateGameObject("ApplicationManager")
+            ->AddComponent<ApplicationManager>();
     }
 };
 
@@ -89,7 +92,8 @@ TEST(Startup, WithoutAnInjectedSaveServicePauseAndResumeDoNothing) {
     engine::VirtualClock clock;
     engine::Engine engine{clock};
     engine::ScopedLogCapture log;  // no injection root: the request is logged
-    auto* app = engine.scene().CreateGameObject("ApplicationManager")->AddComponent<ApplicationManager>();
+    auto* app =
+        engine.scene().CreateGameObject("ApplicationManager")->AddComponent<ApplicationManager>();
     EXPECT_EQ(app->SaveLoad, nullptr);
     engine.SetPaused(true);
     engine.SetPaused(false);
@@ -137,7 +141,8 @@ TEST(Startup, FixedStepsAdvanceTheTimerService) {
     World w;
     auto* app = w.AddApplicationManager();
     int ended = 0;
-    app->CooldownManager->AddCooldown(10.0f, {}, [&] { ++ended; }, 0.0f, 1.0f);
+    app->CooldownManager->AddCooldown(
+        10.0f, {}, [&] { ++ended; }, 0.0f, 1.0f);
     w.engine.AdvanceVirtual(9.5);
     EXPECT_EQ(ended, 0);
     w.engine.AdvanceVirtual(2.0);

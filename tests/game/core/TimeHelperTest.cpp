@@ -14,14 +14,11 @@ TEST(TimeHelper, GetTimeShiftsTheNonEmptyPartsLeft) {
         const char* text;
     };
     const Case cases[] = {
-        {0, four, "0s "},        {0, two, "0s "},
-        {59, four, "59s "},      {60, four, "1m "},
-        {3600, four, "1h "},     {3601, four, "1h 1s "},
-        {3661, four, "1h 1m 1s "}, {3661, two, "1h 1m "},
-        {86399, four, "23h 59m 59s "}, {86460, four, "1d "},
-        {90061, four, "1d 1h "}, {180061, two, "2d 2h "},
-        {61, two, "1m 1s "},     {-3, four, "-3s "},
-        {-100, four, "-1m -40s "},
+        {0, four, "0s "},          {0, two, "0s "},         {59, four, "59s "},
+        {60, four, "1m "},         {3600, four, "1h "},     {3601, four, "1h 1s "},
+        {3661, four, "1h 1m 1s "}, {3661, two, "1h 1m "},   {86399, four, "23h 59m 59s "},
+        {86460, four, "1d "},      {90061, four, "1d 1h "}, {180061, two, "2d 2h "},
+        {61, two, "1m 1s "},       {-3, four, "-3s "},      {-100, four, "-1m -40s "},
     };
     for (const auto& c : cases)
         EXPECT_EQ(TimeHelper::GetTime(c.sec, false, c.format), c.text) << c.sec << " " << c.format;
@@ -47,7 +44,8 @@ TEST(TimeHelper, GetSecondsFromTimeStringReadsUnitsInEitherCase) {
 }
 
 TEST(TimeHelper, GetSecondsFromTimeStringFailsWithAReason) {
-    for (const char* bad : {"", "1h 1m 1s ", "1h  1m", "1.5h", "s", "abch", "99999999999s", "+-5s"}) {
+    for (const char* bad :
+         {"", "1h 1m 1s ", "1h  1m", "1.5h", "s", "abch", "99999999999s", "+-5s"}) {
         const auto r = TimeHelper::GetSecondsFromTimeString(bad);
         EXPECT_FALSE(r) << '"' << bad << '"';
         EXPECT_FALSE(r.error.empty()) << '"' << bad << '"';

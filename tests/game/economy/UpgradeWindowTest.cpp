@@ -28,15 +28,19 @@ TEST(UpgradeWindow, OpensFromItsButtonOverTheCityWithTheBuildingsIcon) {
         const char* title;
         int icon;  // 0 burger, 1 storage, 2 bank
     };
-    const Case cases[] = {{&w.floor(1), "Burger Joint 1", 0}, {w.city().Storage, "Warehouse", 1}, {w.city().Bank, "Bank", 2}};
+    const Case cases[] = {{&w.floor(1), "Burger Joint 1", 0},
+                          {w.city().Storage, "Warehouse", 1},
+                          {w.city().Bank, "Bank", 2}};
     for (const Case& c : cases) {
         w.Open(*c.building);
         auto& win = w.window();
-        ASSERT_EQ(w.menu().StackCall, (std::vector{game::MainMenuState::Start, game::MainMenuState::UpgradeFloor}));
+        ASSERT_EQ(w.menu().StackCall,
+                  (std::vector{game::MainMenuState::Start, game::MainMenuState::UpgradeFloor}));
         EXPECT_TRUE(win.gameObject().activeInHierarchy());
         EXPECT_EQ(w.Text(win.Title), c.title);
         EXPECT_EQ(w.Text(win.lvlLbl), "Level 1");
-        const bool shown[] = {win.iconBurger->activeSelf(), win.iconStorage->activeSelf(), win.iconBank->activeSelf()};
+        const bool shown[] = {win.iconBurger->activeSelf(), win.iconStorage->activeSelf(),
+                              win.iconBank->activeSelf()};
         for (int i = 0; i < 3; ++i) EXPECT_EQ(shown[i], i == c.icon) << c.title << " icon " << i;
         EXPECT_TRUE(win.tweenScale->isPlaying());
         EXPECT_EQ(w.Cues().back(), "Click");
@@ -75,7 +79,9 @@ TEST(UpgradeWindow, MilestoneBonusShowsGrantsAndBurstsBeforeTheCoinsAreTaken) {
         int dollarsGranted;
     };
     // Level 24 -> 25 reaches the first milestone; 25 sits on it; 26 previews the one at 50.
-    const Case cases[] = {{24, "+2", 24.0f / 25.0f, 1.0f, 2}, {25, "+0", 0.0f, 1.0f / 25.0f, 0}, {26, "+2", 1.0f / 25.0f, 2.0f / 25.0f, 0}};
+    const Case cases[] = {{24, "+2", 24.0f / 25.0f, 1.0f, 2},
+                          {25, "+0", 0.0f, 1.0f / 25.0f, 0},
+                          {26, "+2", 1.0f / 25.0f, 2.0f / 25.0f, 0}};
     for (const Case& c : cases) {
         UpgradeWorld w;
         w.floor(1).SetLvl(c.level);
@@ -90,7 +96,9 @@ TEST(UpgradeWindow, MilestoneBonusShowsGrantsAndBurstsBeforeTheCoinsAreTaken) {
         win.OnClickUpgrateBtn();
         EXPECT_EQ(w.wallet().DollarCount, c.dollarsGranted) << c.level;
         EXPECT_DOUBLE_EQ(w.wallet().CoinsCount, 1e12 - price) << c.level;
-        EXPECT_EQ(game::MainMenuController::IsBurstSpriteShown(*w.menu().Dollars[0]), c.dollarsGranted > 0) << c.level;
+        EXPECT_EQ(game::MainMenuController::IsBurstSpriteShown(*w.menu().Dollars[0]),
+                  c.dollarsGranted > 0)
+            << c.level;
     }
 }
 
@@ -122,9 +130,8 @@ TEST(UpgradeWindow, NearAndAtTheTopOfATableTheCaptionCountsTheLevelsThePressAdds
     };
     const Case cases[] = {
         {795, 10, "Upgrade x5", 4, 800},  // 799 -> 800 is free
-        {790, 50, "Upgrade x10", 9, 800},
-        {799, 1, "Upgrade x1", 0, 800},
-        {800, 1, "Upgrade x0", 0, 800},   // nothing left: the press changes nothing
+        {790, 50, "Upgrade x10", 9, 800}, {799, 1, "Upgrade x1", 0, 800},
+        {800, 1, "Upgrade x0", 0, 800},  // nothing left: the press changes nothing
         {800, -1, "Upgrade x0", 0, 800},
     };
     for (const Case& c : cases) {
@@ -158,7 +165,9 @@ TEST(UpgradeWindow, TheBankPreviewsNoBonusItCanNeverGrant) {
         auto& win = w.window();
         const bool before1400 = level < 1400;
         EXPECT_EQ(w.Text(win.Bonus), before1400 ? "+15" : "+0") << level;
-        EXPECT_EQ(w.Text(win.NextBoost), before1400 ? "Next bonus at level 1400" : "Next bonus at level 0") << level;
+        EXPECT_EQ(w.Text(win.NextBoost),
+                  before1400 ? "Next bonus at level 1400" : "Next bonus at level 0")
+            << level;
         win.OnClickUpgrateBtn();
         EXPECT_EQ(w.wallet().DollarCount, level == 1399 ? 15 : 0) << level;
         EXPECT_EQ(w.analytics->events.back().first, "UpBank");
@@ -176,9 +185,11 @@ TEST(UpgradeWindow, TheMaxStepNeverShowsLevelsItCallsAffordableAtARedPrice) {
     for (int level = 1; level < 400 && found == 0; ++level) {
         for (int n = 2; n <= 12; ++n) {
             double coins = 0.0;
-            for (int k = 0; k < n; ++k) coins += cfg.GetFloor(1, level + k).Price * static_cast<double>(factor);
+            for (int k = 0; k < n; ++k)
+                coins += cfg.GetFloor(1, level + k).Price * static_cast<double>(factor);
             if (cfg.GetMaxCountUpgradeFloor(1, level, coins, factor) != n) continue;
-            if (!(cfg.GetCostUpgradeFloor(1, level, n) * static_cast<double>(factor) > coins)) continue;
+            if (!(cfg.GetCostUpgradeFloor(1, level, n) * static_cast<double>(factor) > coins))
+                continue;
             w.floor(1).SetLvl(level);
             w.floor(1).buffPrice = factor;
             w.wallet().SetCoins(coins);
@@ -223,13 +234,15 @@ TEST(UpgradeWindow, AThreeDWorkerSpeedKeepsSevenDigitsBeforeItIsRounded) {
     int level = 0;
     for (int l = 1; l < 800 && level == 0; ++l) {
         const float v = cfg.GetFloor(1, l).WorkerSpeed;
-        if (NumberFormatter::Pattern(v, "#.##", 7) != NumberFormatter::Pattern(v, "#.##", 15)) level = l;
+        if (NumberFormatter::Pattern(v, "#.##", 7) != NumberFormatter::Pattern(v, "#.##", 15))
+            level = l;
     }
     ASSERT_GT(level, 0) << "no level where the digits matter";
     w.floor(1).SetLvl(level);
     w.Open(w.floor(1));
     const float v = cfg.GetFloor(1, level).WorkerSpeed;
-    EXPECT_EQ(w.Text(w.window().WorkerSpeed), NumberFormatter::Pattern(v, "#.##", 7)) << "level " << level;
+    EXPECT_EQ(w.Text(w.window().WorkerSpeed), NumberFormatter::Pattern(v, "#.##", 7))
+        << "level " << level;
     EXPECT_NE(w.Text(w.window().WorkerSpeed), NumberFormatter::Pattern(v, "#.##", 15));
 }
 
@@ -240,7 +253,8 @@ struct CountingTutorial : game::Tutorial {
 
 TEST(UpgradeWindow, OnlyAFloorsUpgradeTellsTheTutorialAndEachKindLogsItsEvent) {
     UpgradeWorld w;
-    auto* tutorial = w.engine.scene().CreateGameObject("Tutorial")->AddComponent<CountingTutorial>();
+    auto* tutorial =
+        w.engine.scene().CreateGameObject("Tutorial")->AddComponent<CountingTutorial>();
     game::Tutorial::Instance = tutorial;
     w.wallet().SetCoins(1e12);
     const std::pair<engine::Component*, const char*> kinds[] = {

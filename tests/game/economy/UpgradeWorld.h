@@ -51,7 +51,8 @@ struct UpgradeWorld {
     game::PlayerComtext& wallet() const { return *game::PlayerComtext::instance; }
     game::MainMenuController& menu() const { return *game::MainMenuController::Instance; }
     game::UpgradeFloorControl& window() const {
-        return *dynamic_cast<game::UpgradeFloorControl*>(menu().GetInformer(game::MainMenuState::UpgradeFloor));
+        return *dynamic_cast<game::UpgradeFloorControl*>(
+            menu().GetInformer(game::MainMenuState::UpgradeFloor));
     }
     // The building's open button, pressed as a tap would.
     void Open(engine::Component& building) {

@@ -33,9 +33,9 @@ TEST(ManagerCatalogue, ThirteenRowsWithTheLastThreeRepeatingThePriceRows) {
         EXPECT_EQ(b.buffPrice, a.buffPrice);
         EXPECT_EQ(b.durationBuff, a.durationBuff);
     }
-    EXPECT_EQ(Manager::Configs[3].buffSpeed, 7.0f);    // Hooligan
+    EXPECT_EQ(Manager::Configs[3].buffSpeed, 7.0f);      // Hooligan
     EXPECT_EQ(Manager::Configs[5].buffLoadSpeed, 4.0f);  // Nerd
-    EXPECT_EQ(Manager::Configs[9].buffPrice, 0.2f);    // Secretary
+    EXPECT_EQ(Manager::Configs[9].buffPrice, 0.2f);      // Secretary
 }
 
 TEST(ManagerCatalogue, LookupsGiveCopiesAndNeverTheEmptyManagerAtRandom) {
@@ -92,7 +92,9 @@ TEST(PlayBtn, ATapWithoutAManagerTellsTheTutorialWhichBuildingAndRunsIt) {
     auto* storage = w.AddStorage(w.Road(-100, 100));
     auto* bank = w.AddBank();
     w.Frames(1);
-    auto tap = [](game::BaseUpgradeObj* b) { b->gameObject().GetComponentInChildren<game::PlayBtn>()->OnClick(); };
+    auto tap = [](game::BaseUpgradeObj* b) {
+        b->gameObject().GetComponentInChildren<game::PlayBtn>()->OnClick();
+    };
     tap(floor);
     tap(storage);
     tap(bank);

@@ -41,7 +41,8 @@ struct CameraWorld {
         game::GameSceneOptions options;
         options.is3d = is3d;
         game::BuildGameScene(engine, options);
-        if (wholeCity) controller().SetCityEnd(city().CenterQuarters.back()->transform().position().x);
+        if (wholeCity)
+            controller().SetCityEnd(city().CenterQuarters.back()->transform().position().x);
         Frame();
     }
 

@@ -51,17 +51,21 @@ TEST(DragableCamera, TheBoundsEndWhereTheCityInUseEndsAndGrowWithIt) {
     for (bool is3d : {false, true}) {
         CameraWorld w(is3d, false);
         auto plotEnd = [&](int plot) {
-            const float x = w.city().CenterQuarters[static_cast<std::size_t>(plot)]->transform().position().x;
-            return is3d ? x + game::DragableCamera3d::kScrollROffset : x + game::DragableCamera::kScrollROffset;
+            const float x =
+                w.city().CenterQuarters[static_cast<std::size_t>(plot)]->transform().position().x;
+            return is3d ? x + game::DragableCamera3d::kScrollROffset
+                        : x + game::DragableCamera::kScrollROffset;
         };
         EXPECT_NEAR(w.controller().MaxX, plotEnd(2), 1e-2f) << is3d;
         w.SetX(1e6f);
         w.Frame();
         EXPECT_NEAR(w.X(), plotEnd(2), 1e-2f) << is3d;
         w.city().CreateTimerBuilding(0);
-        EXPECT_NEAR(w.controller().MaxX, plotEnd(2), 1e-2f) << is3d << " the site stands on the same plot";
+        EXPECT_NEAR(w.controller().MaxX, plotEnd(2), 1e-2f)
+            << is3d << " the site stands on the same plot";
         w.city().CreateFloor();
-        EXPECT_NEAR(w.controller().MaxX, plotEnd(3), 1e-2f) << is3d << " floor 2 built, lot 3 offered";
+        EXPECT_NEAR(w.controller().MaxX, plotEnd(3), 1e-2f)
+            << is3d << " floor 2 built, lot 3 offered";
         EXPECT_GT(w.controller().MaxX, w.controller().MinX) << is3d;
     }
 }

@@ -130,7 +130,8 @@ TEST_F(PoolWorld, SpawnByKindStillFindsACacheWithoutALiveCopy) {
                                GOPool::ObjectCache("Probe", emptyFromTheStart ? 0 : 2, true)});
         auto& cache = pool->caches[1];
         if (!emptyFromTheStart) {
-            for (auto h : std::vector<engine::Handle<GameObject>>(cache.objects)) scene.Destroy(scene.Resolve(h));
+            for (auto h : std::vector<engine::Handle<GameObject>>(cache.objects))
+                scene.Destroy(scene.Resolve(h));
             EndFrame();
             ASSERT_EQ(cache.cacheSize, 0);
         }

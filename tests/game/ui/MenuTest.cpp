@@ -29,7 +29,7 @@ using S = game::MainMenuState;
 
 // Counts what the menu asked of it.
 class RecordingControl : public game::BaseControlInformer {
-public:
+  public:
     void Show() override { ++shows; }
     void Hide() override { ++hides; }
     int shows = 0, hides = 0;
@@ -141,10 +141,12 @@ TEST(Menu, StackAndWindowsFollowOpenBackAndBackToRoot) {
 
 TEST(Menu, AButtonForTheCurrentStateDoesNothingOthersOpenOrGoBack) {
     MenuWorld w;
-    auto* open = w.engine.scene().CreateGameObject("open")->AddComponent<game::MainMenuBtnInformer>();
+    auto* open =
+        w.engine.scene().CreateGameObject("open")->AddComponent<game::MainMenuBtnInformer>();
     open->IsNext = true;
     open->NewState = S::UpgradeFloor;
-    auto* close = w.engine.scene().CreateGameObject("close")->AddComponent<game::MainMenuBtnInformer>();
+    auto* close =
+        w.engine.scene().CreateGameObject("close")->AddComponent<game::MainMenuBtnInformer>();
     close->NewState = S::Start;  // a close button: not IsNext
 
     close->OnClick();  // at the root already
@@ -276,7 +278,8 @@ TEST(Menu, CoinBurstFromZeroStartsAtTheDefaultPointAndBooms) {
     w.engine.AdvanceVirtual(3.0);
     w.menu->BoomCoin({0.2f, 0.3f, 0.0f});
     w.engine.RunFrame(1.0 / 30);
-    EXPECT_LE(std::abs(w.menu->Coins.back()->position().x - 0.2f), MainMenuController::kScatter + 1e-4f);
+    EXPECT_LE(std::abs(w.menu->Coins.back()->position().x - 0.2f),
+              MainMenuController::kScatter + 1e-4f);
 }
 
 }  // namespace

@@ -58,7 +58,7 @@ using Routine = void (*)(const Pen&);
 struct Entry {
     std::string_view name;
     Routine draw;
-    float width;   // local units
+    float width;  // local units
     float height;
     float pivotX = 0.5f;  // fractions of the box: where the object's position sits
     float pivotY = 0.5f;

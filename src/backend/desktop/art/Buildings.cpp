@@ -260,7 +260,9 @@ void DrawUpgradeBtn(const Pen& pen) {
 }
 
 // The construction slider: a dark rounded groove, and the fill that squeezes from the right.
-void DrawSiteBarBack(const Pen& pen) { pen.RoundRect(-104, -12, 104, 12, 10, WithAlpha(kInk, 200)); }
+void DrawSiteBarBack(const Pen& pen) {
+    pen.RoundRect(-104, -12, 104, 12, 10, WithAlpha(kInk, 200));
+}
 void DrawSiteBarFill(const Pen& pen) {
     pen.RoundRect(-100, -8, 100, 8, 7, kYellow);
     pen.RoundRect(-96, 1, 96, 6, 3, Shade(kYellow, 1.15f));

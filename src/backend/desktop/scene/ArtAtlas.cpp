@@ -55,10 +55,12 @@ class FreeBoxes {
             // What is left of f around the used box: up to four maximal boxes.
             if (used.x > f.x) split_.push_back({f.x, f.y, used.x - f.x, f.height});
             if (used.x + used.width < f.x + f.width)
-                split_.push_back({used.x + used.width, f.y, f.x + f.width - used.x - used.width, f.height});
+                split_.push_back(
+                    {used.x + used.width, f.y, f.x + f.width - used.x - used.width, f.height});
             if (used.y > f.y) split_.push_back({f.x, f.y, f.width, used.y - f.y});
             if (used.y + used.height < f.y + f.height)
-                split_.push_back({f.x, used.y + used.height, f.width, f.y + f.height - used.y - used.height});
+                split_.push_back(
+                    {f.x, used.y + used.height, f.width, f.y + f.height - used.y - used.height});
         }
         // Keep only boxes no other box contains (of two equal ones, the first).
         free_.clear();
@@ -100,7 +102,8 @@ bool ArtAtlas::Plan(const std::vector<art::Entry>& entries, float scale) {
                 v.x1 = std::max(v.x1, p.x);
                 v.y1 = std::max(v.y1, p.y);
             }
-            d = {std::max(d.x0, v.x0), std::max(d.y0, v.y0), std::min(d.x1, v.x1), std::min(d.y1, v.y1)};
+            d = {std::max(d.x0, v.x0), std::max(d.y0, v.y0), std::min(d.x1, v.x1),
+                 std::min(d.y1, v.y1)};
         }
         drawn_.push_back(d);
     }
@@ -128,10 +131,13 @@ bool ArtAtlas::TryPack(float scale, int pageWidth, int maxHeight) {
         const int w = std::max(1, static_cast<int>(std::ceil(e.width * scale)));
         const int h = std::max(1, static_cast<int>(std::ceil(e.height * scale)));
         const Drawn& d = drawn_[i];
-        auto trim = [&](float from, float to, float pivot, float size, int pixels, int& p0, int& p1) {
+        auto trim = [&](float from, float to, float pivot, float size, int pixels, int& p0,
+                        int& p1) {
             const float offset = pivot * size;
-            p0 = std::clamp(static_cast<int>(std::floor((from + offset) * scale)) - kPadding, 0, pixels);
-            p1 = std::clamp(static_cast<int>(std::ceil((to + offset) * scale)) + kPadding, 0, pixels);
+            p0 = std::clamp(static_cast<int>(std::floor((from + offset) * scale)) - kPadding, 0,
+                            pixels);
+            p1 = std::clamp(static_cast<int>(std::ceil((to + offset) * scale)) + kPadding, 0,
+                            pixels);
             if (p1 <= p0) {  // draws nothing inside its box: keep one pixel
                 p0 = 0;
                 p1 = 1;
@@ -188,7 +194,8 @@ bool ArtAtlas::TryPack(float scale, int pageWidth, int maxHeight) {
     const int height = top;
     for (ArtRegion& r : regions) Uv(r, pageWidth, height);
     // Sample the white block's middle only: its edges blend with the padding.
-    const float cx = (static_cast<float>(white.x) + kWhiteSize / 2.0f) / static_cast<float>(pageWidth);
+    const float cx =
+        (static_cast<float>(white.x) + kWhiteSize / 2.0f) / static_cast<float>(pageWidth);
     const float cy = (static_cast<float>(white.y) + kWhiteSize / 2.0f) / static_cast<float>(height);
     white.uv = {cx, cy, cx, cy};
 
@@ -215,7 +222,8 @@ void ArtAtlas::FillBakeList(DrawList& list) const {
     auto draw = [&](const ArtRegion& r) {
         const art::Entry& e = *r.entry;
         const engine::Vec3 origin{static_cast<float>(r.x - r.trimX) + e.pivotX * e.width * scale_,
-                                  static_cast<float>(r.y - r.trimY) + e.pivotY * e.height * scale_, 0};
+                                  static_cast<float>(r.y - r.trimY) + e.pivotY * e.height * scale_,
+                                  0};
         art::Pen pen(list, key, origin, {scale_, 0, 0}, {0, scale_, 0});
         e.draw(pen);
     };
@@ -237,8 +245,8 @@ bool ArtAtlas::Bake(GlRenderer& gl, std::string* error) {
     DrawList list;
     FillBakeList(list);
     list.Build();
-    engine::Mat4 vp = engine::Mat4::Orthographic(static_cast<float>(pageWidth_) / 2.0f,
-                                                 static_cast<float>(pageHeight_) / 2.0f, -1.0f, 1.0f);
+    engine::Mat4 vp = engine::Mat4::Orthographic(
+        static_cast<float>(pageWidth_) / 2.0f, static_cast<float>(pageHeight_) / 2.0f, -1.0f, 1.0f);
     vp.at(0, 3) = -1.0f;  // atlas pixels (0..size) to clip space (-1..1)
     vp.at(1, 3) = -1.0f;
     gl.DrawToTarget(texture_, list, vp, false);  // mips only for views that need them

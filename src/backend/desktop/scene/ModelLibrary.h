@@ -34,7 +34,9 @@ class ModelLibrary {
     // Looked up by any text of the path (the meshes keep theirs in pooled strings).
     struct PathHash {
         using is_transparent = void;
-        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+        std::size_t operator()(std::string_view s) const {
+            return std::hash<std::string_view>{}(s);
+        }
     };
     std::unordered_map<std::string, std::unique_ptr<Model>, PathHash, std::equal_to<>> models_;
     std::vector<const Model*> order_;

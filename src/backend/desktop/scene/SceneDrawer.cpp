@@ -207,7 +207,8 @@ void SceneDrawer::Visit(const engine::GameObject& object, const Affine& parent) 
             // The outline fades with the text (alpha tweens act on the text colour).
             outline.a = Channel(label.effectColor.a * label.color.a);
             labels_.push_back({KeyOf(anchorClip_, anchorDepth_, 0, label.creationOrder()),
-                               &label.text, world.t, depth, size, Tinted(label.color, tint_), outline});
+                               &label.text, world.t, depth, size, Tinted(label.color, tint_),
+                               outline});
         }
     }
     for (const engine::Transform* child : tr.children())
@@ -292,8 +293,8 @@ const LabelLayout& SceneDrawer::LayoutOf(const std::string& text, int pixelSize,
     return out;
 }
 
-const LabelLayout& SceneDrawer::FitLayout(const std::string& text, int& pixelSize,
-                                          TextAlign align, float boxWidth, float boxHeight) {
+const LabelLayout& SceneDrawer::FitLayout(const std::string& text, int& pixelSize, TextAlign align,
+                                          float boxWidth, float boxHeight) {
     std::string key = text;
     key += '\x1e';
     key += std::to_string(pixelSize);
@@ -322,9 +323,9 @@ const LabelLayout& SceneDrawer::FitLayout(const std::string& text, int& pixelSiz
     const float widest = Widest(whole);
     // The size at which the one line would just fit (never above the size asked for).
     int size = widest > boxWidth && widest > 0.0f
-                   ? static_cast<int>(std::floor(std::clamp(
-                         static_cast<float>(pixelSize) * boxWidth / widest, 0.0f,
-                         static_cast<float>(pixelSize))))
+                   ? static_cast<int>(
+                         std::floor(std::clamp(static_cast<float>(pixelSize) * boxWidth / widest,
+                                               0.0f, static_cast<float>(pixelSize))))
                    : pixelSize - 1;
     for (size = std::min(size, pixelSize - 1); size >= least; --size) {
         const LabelLayout& l = LayoutOf(text, size, align, 0.0f);
@@ -351,8 +352,10 @@ SceneDrawer::LabelFit SceneDrawer::FitOf(const engine::LabelWidget& label,
     fit.boxWidth = r.width;
     fit.boxHeight = r.height;
     if (label.text.empty() || screen.height <= 0) return fit;
-    const float pixelsPerUnit = static_cast<float>(screen.height) / engine::Canvas::kReferenceHeight;
-    int size = std::min(static_cast<int>(std::lround(label.fontSize * pixelsPerUnit)), kMaxPixelSize);
+    const float pixelsPerUnit =
+        static_cast<float>(screen.height) / engine::Canvas::kReferenceHeight;
+    int size =
+        std::min(static_cast<int>(std::lround(label.fontSize * pixelsPerUnit)), kMaxPixelSize);
     const LabelLayout& lay = FitLayout(label.text, size, ToLayoutAlign(label.align),
                                        r.width * pixelsPerUnit, r.height * pixelsPerUnit);
     fit.width = Widest(lay) / pixelsPerUnit;
@@ -370,8 +373,8 @@ void SceneDrawer::AddClipped(DrawList& list, float x0, float y0, float x1, float
         const float cx1 = std::min(x1, clipX1_), cy1 = std::min(y1, clipY1_);
         if (cx0 >= cx1 || cy0 >= cy1) return;
         const float du = uv.u1 - uv.u0, dv = uv.v1 - uv.v0;
-        uv = {uv.u0 + du * (cx0 - x0) / w, uv.v0 + dv * (cy0 - y0) / h,
-              uv.u0 + du * (cx1 - x0) / w, uv.v0 + dv * (cy1 - y0) / h};
+        uv = {uv.u0 + du * (cx0 - x0) / w, uv.v0 + dv * (cy0 - y0) / h, uv.u0 + du * (cx1 - x0) / w,
+              uv.v0 + dv * (cy1 - y0) / h};
         x0 = cx0;
         y0 = cy0;
         x1 = cx1;
@@ -387,10 +390,12 @@ void SceneDrawer::SyncGlyphs() {
         if (d.newPage) {
             // Zeros only while the texture is made: the page's pixels are kept nowhere else.
             const int size = glyphs_.PageSize();
-            const std::vector<std::uint8_t> empty(static_cast<std::size_t>(size) * static_cast<std::size_t>(size), 0);
+            const std::vector<std::uint8_t> empty(
+                static_cast<std::size_t>(size) * static_cast<std::size_t>(size), 0);
             pages_[page] = textures_.create ? textures_.create(size, empty.data()) : 0;
         } else if (textures_.update && pages_[page] != 0) {
-            textures_.update(pages_[page], d.rect.x, d.rect.y, d.rect.width, d.rect.height, d.pixels.data());
+            textures_.update(pages_[page], d.rect.x, d.rect.y, d.rect.width, d.rect.height,
+                             d.pixels.data());
         }
     }
 }
@@ -519,9 +524,8 @@ void SceneDrawer::DrawWidget(const engine::Widget& widget, const engine::CanvasR
         if (sprite->sprite.empty() || sprite->color.a <= 0.0f) return;
         // The widget's rectangle is the whole box; the region holds only its drawn part.
         const ArtRegion& art = art_.Region(sprite->sprite);
-        AddClipped(list, r.x + r.width * art.fx0, r.y + r.height * art.fy0,
-                   r.x + r.width * art.fx1, r.y + r.height * art.fy1, ToRgba8(sprite->color), artKey,
-                   art.uv);
+        AddClipped(list, r.x + r.width * art.fx0, r.y + r.height * art.fy0, r.x + r.width * art.fx1,
+                   r.y + r.height * art.fy1, ToRgba8(sprite->color), artKey, art.uv);
         ++counts_.widgets;
     } else if (const auto* bar = dynamic_cast<const engine::ProgressBar*>(&widget)) {
         const UvRect white = art_.White().uv;
@@ -537,9 +541,8 @@ void SceneDrawer::DrawWidget(const engine::Widget& widget, const engine::CanvasR
         int pixelSize = static_cast<int>(std::lround(label->fontSize * pixelsPerUnit));
         if (pixelSize < kMinPixelSize) return;
         pixelSize = std::min(pixelSize, kMaxPixelSize);
-        const LabelLayout& lay =
-            FitLayout(label->text, pixelSize, ToLayoutAlign(label->align), r.width * pixelsPerUnit,
-                      r.height * pixelsPerUnit);
+        const LabelLayout& lay = FitLayout(label->text, pixelSize, ToLayoutAlign(label->align),
+                                           r.width * pixelsPerUnit, r.height * pixelsPerUnit);
         const float unit = 1.0f / pixelsPerUnit;
         float left = r.x;
         // Wrapped layouts are as wide as the box and aligned inside it; others align here.

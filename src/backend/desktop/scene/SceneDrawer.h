@@ -63,7 +63,8 @@ struct GlyphTextures {
     // A new page (single channel, size x size, all zero).
     std::function<TextureId(int size, const std::uint8_t* pixels)> create;
     // A glyph's rectangle of a page, `width` bytes a row.
-    std::function<void(TextureId page, int x, int y, int width, int height, const std::uint8_t* pixels)>
+    std::function<void(TextureId page, int x, int y, int width, int height,
+                       const std::uint8_t* pixels)>
         update;
 };
 

@@ -40,13 +40,15 @@ bool SceneRenderer::Initialise(std::string* error) {
         return gl_.CreateTexture(size, size, TextureFormat::Alpha8, pixels);
     };
     pages.update = [this](TextureId page, int x, int y, int width, int height,
-                          const std::uint8_t* pixels) { gl_.UpdateTexture(page, x, y, width, height, pixels); };
+                          const std::uint8_t* pixels) {
+        gl_.UpdateTexture(page, x, y, width, height, pixels);
+    };
     drawer_ = std::make_unique<SceneDrawer>(art_, *layout_, *glyphs_, std::move(pages));
-    gl_.SetSceneDrawer([this](const engine::Scene& scene, const engine::Camera& camera,
-                              DrawList& list) {
-        gl_.SetMipmapped(art_.texture(), NeedsMipmaps(camera, art_.scale()));
-        drawer_->DrawCamera(scene, camera, list);
-    });
+    gl_.SetSceneDrawer(
+        [this](const engine::Scene& scene, const engine::Camera& camera, DrawList& list) {
+            gl_.SetMipmapped(art_.texture(), NeedsMipmaps(camera, art_.scale()));
+            drawer_->DrawCamera(scene, camera, list);
+        });
     gl_.SetMeshPass([this](const engine::Scene& scene, const engine::Camera& camera) {
         // The 2D city is flat sprites only; the mesh renderer (its shaders and shadow map) is
         // made when a 3D view first needs it, so the 2D game does not pay for it.
@@ -56,7 +58,8 @@ bool SceneRenderer::Initialise(std::string* error) {
             meshReady_ = meshGl_.Initialise(&why, &gl_.programs());
             if (!meshReady_) {
                 meshFailed_ = true;
-                engine::Log::Error("The 3D renderer cannot start (" + why + "): models are not drawn");
+                engine::Log::Error("The 3D renderer cannot start (" + why +
+                                   "): models are not drawn");
                 return 0;
             }
         }

@@ -7,8 +7,10 @@ bool CsvTable::Parse(std::string_view text, CsvTable& out, std::string& error) {
     const std::string_view firstLine = text.substr(0, text.find('\n'));
     char separator = ',';
     if (firstLine.find(',') == std::string_view::npos) {
-        if (firstLine.find(';') != std::string_view::npos) separator = ';';
-        else if (firstLine.find('\t') != std::string_view::npos) separator = '\t';
+        if (firstLine.find(';') != std::string_view::npos)
+            separator = ';';
+        else if (firstLine.find('\t') != std::string_view::npos)
+            separator = '\t';
     }
 
     std::vector<std::vector<std::string>> records;
@@ -60,7 +62,8 @@ bool CsvTable::Parse(std::string_view text, CsvTable& out, std::string& error) {
         }
     }
     if (quoted) {
-        error = "CSV: quoted field opened on line " + std::to_string(quoteLine) + " is never closed";
+        error =
+            "CSV: quoted field opened on line " + std::to_string(quoteLine) + " is never closed";
         return false;
     }
     if (!field.empty() && field.back() == '\r') field.pop_back();
@@ -71,7 +74,8 @@ bool CsvTable::Parse(std::string_view text, CsvTable& out, std::string& error) {
     }
     CsvTable table;
     table.header = std::move(records.front());
-    table.rows.assign(std::make_move_iterator(records.begin() + 1), std::make_move_iterator(records.end()));
+    table.rows.assign(std::make_move_iterator(records.begin() + 1),
+                      std::make_move_iterator(records.end()));
     out = std::move(table);
     return true;
 }

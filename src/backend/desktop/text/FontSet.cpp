@@ -3,9 +3,8 @@
 #include <fontconfig/fontconfig.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
-#include <hb.h>
-
 #include <fcntl.h>
+#include <hb.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -95,11 +94,13 @@ bool FontSet::LoadSystem(std::string_view family, const std::vector<std::string>
     const std::string familyName(family.empty() ? "sans-serif" : family);
     Candidate primary;
     FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(familyName.c_str()));
-    if (!pattern || !BestMatch(config_, pattern, [](FcPattern*) { return true; }, primary)) {
+    if (!pattern || !BestMatch(
+                        config_, pattern, [](FcPattern*) { return true; }, primary)) {
         error = "fontconfig found no scalable font for \"" + familyName + "\"";
         return false;
     }
-    if (FindLoaded(primary.path, primary.index) < 0 && AddFile(primary.path, primary.index, error) < 0)
+    if (FindLoaded(primary.path, primary.index) < 0 &&
+        AddFile(primary.path, primary.index, error) < 0)
         return false;
 
     for (const std::string& tag : languageTags) {
@@ -112,12 +113,14 @@ bool FontSet::LoadSystem(std::string_view family, const std::vector<std::string>
         const auto servesLanguage = [&](FcPattern* font) {
             FcLangSet* has = nullptr;
             if (FcPatternGetLangSet(font, FC_LANG, 0, &has) != FcResultMatch) return false;
-            return FcLangSetHasLang(has, reinterpret_cast<const FcChar8*>(tag.c_str())) != FcLangDifferentLang;
+            return FcLangSetHasLang(has, reinterpret_cast<const FcChar8*>(tag.c_str())) !=
+                   FcLangDifferentLang;
         };
         const bool found = BestMatch(config_, langPattern, servesLanguage, match);
         FcLangSetDestroy(wanted);
         if (!found) {
-            engine::Log::Warning("no font for language \"" + tag + "\"; its texts may show empty boxes");
+            engine::Log::Warning("no font for language \"" + tag +
+                                 "\"; its texts may show empty boxes");
             continue;
         }
         if (FindLoaded(match.path, match.index) >= 0) continue;
@@ -150,7 +153,8 @@ int FontSet::AddFile(const std::string& path, int faceIndex, std::string& error)
         error = "font file \"" + path + "\" is empty";
         return -1;
     }
-    void* mapped = mmap(nullptr, static_cast<std::size_t>(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+    void* mapped =
+        mmap(nullptr, static_cast<std::size_t>(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
     close(fd);
     if (mapped == MAP_FAILED) {
         error = "cannot read font file \"" + path + "\"";
@@ -161,16 +165,17 @@ int FontSet::AddFile(const std::string& path, int faceIndex, std::string& error)
     if (FT_New_Memory_Face(library_, font->data, static_cast<FT_Long>(font->size), faceIndex,
                            &font->face) != 0) {
         font->face = nullptr;
-        error = "FreeType cannot read font \"" + path + "\" (face " + std::to_string(faceIndex) + ")";
+        error =
+            "FreeType cannot read font \"" + path + "\" (face " + std::to_string(faceIndex) + ")";
         return -1;
     }
     if (!FT_IS_SCALABLE(font->face)) {
         error = "font \"" + path + "\" has no outlines";
         return -1;
     }
-    hb_blob_t* blob = hb_blob_create(reinterpret_cast<const char*>(font->data),
-                                     static_cast<unsigned>(font->size), HB_MEMORY_MODE_READONLY, nullptr,
-                                     nullptr);
+    hb_blob_t* blob =
+        hb_blob_create(reinterpret_cast<const char*>(font->data), static_cast<unsigned>(font->size),
+                       HB_MEMORY_MODE_READONLY, nullptr, nullptr);
     hb_face_t* face = hb_face_create(blob, static_cast<unsigned>(faceIndex));
     hb_blob_destroy(blob);
     font->hb = hb_font_create(face);
@@ -229,7 +234,8 @@ int FontSet::LoadFallbackFor(char32_t codepoint) {
     FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>("sans-serif"));
     const auto hasChar = [&](FcPattern* font) {
         FcCharSet* has = nullptr;
-        return FcPatternGetCharSet(font, FC_CHARSET, 0, &has) == FcResultMatch && FcCharSetHasChar(has, codepoint);
+        return FcPatternGetCharSet(font, FC_CHARSET, 0, &has) == FcResultMatch &&
+               FcCharSetHasChar(has, codepoint);
     };
     Candidate match;
     const bool found = BestMatch(config_, pattern, hasChar, match);
@@ -261,10 +267,18 @@ FT_FaceRec_* FontSet::Face(int font) const {
 
 const std::vector<GameLanguage>& FontSet::GameLanguages() {
     static const std::vector<GameLanguage> languages = {
-        {"Russian", "ru"},  {"English", "en"},           {"French", "fr"},
-        {"German", "de"},   {"Ukrainian", "uk"},         {"Arabic", "ar"},
-        {"ChineseTraditional", "zh-tw"}, {"ChineseSimplified", "zh-cn"}, {"Japanese", "ja"},
-        {"Hindi", "hi"},    {"Italian", "it"},           {"Spanish", "es"},
+        {"Russian", "ru"},
+        {"English", "en"},
+        {"French", "fr"},
+        {"German", "de"},
+        {"Ukrainian", "uk"},
+        {"Arabic", "ar"},
+        {"ChineseTraditional", "zh-tw"},
+        {"ChineseSimplified", "zh-cn"},
+        {"Japanese", "ja"},
+        {"Hindi", "hi"},
+        {"Italian", "it"},
+        {"Spanish", "es"},
         {"Korean", "ko"},
     };
     return languages;

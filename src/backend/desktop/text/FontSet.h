@@ -34,7 +34,7 @@ struct GameLanguage {
 };
 
 class FontSet {
-public:
+  public:
     FontSet();
     ~FontSet();
     FontSet(const FontSet&) = delete;
@@ -65,7 +65,7 @@ public:
     // Tag for a localisation column name ("Arabic" -> "ar"); empty when unknown.
     static std::string_view LanguageTag(std::string_view name);
 
-private:
+  private:
     struct Font;
     int FindLoaded(const std::string& path, int faceIndex) const;
     int LoadFallbackFor(char32_t codepoint);

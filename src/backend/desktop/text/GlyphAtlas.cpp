@@ -34,17 +34,18 @@ AtlasGlyph GlyphAtlas::Rasterise(const Key& key) {
         return out;
     }
     if (key.pixelSize < 1 || key.pixelSize > pageSize_) {
-        engine::Log::Warning("glyph atlas: pixel size " + std::to_string(key.pixelSize) + " is outside 1.." +
-                             std::to_string(pageSize_));
+        engine::Log::Warning("glyph atlas: pixel size " + std::to_string(key.pixelSize) +
+                             " is outside 1.." + std::to_string(pageSize_));
         return out;
     }
     FT_Face face = fonts_.Face(key.font);
-    if (faceSize_.size() < static_cast<std::size_t>(fonts_.Count())) faceSize_.resize(static_cast<std::size_t>(fonts_.Count()), 0);
+    if (faceSize_.size() < static_cast<std::size_t>(fonts_.Count()))
+        faceSize_.resize(static_cast<std::size_t>(fonts_.Count()), 0);
     int& currentSize = faceSize_[static_cast<std::size_t>(key.font)];
     if (currentSize != key.pixelSize) {
         if (FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(key.pixelSize)) != 0) {
-            engine::Log::Warning("glyph atlas: font \"" + fonts_.Info(key.font).family + "\" refuses size " +
-                                 std::to_string(key.pixelSize));
+            engine::Log::Warning("glyph atlas: font \"" + fonts_.Info(key.font).family +
+                                 "\" refuses size " + std::to_string(key.pixelSize));
             return out;
         }
         currentSize = key.pixelSize;
@@ -52,8 +53,8 @@ AtlasGlyph GlyphAtlas::Rasterise(const Key& key) {
     // Light hinting only snaps vertically, so the shaped (unhinted) advances still fit.
     if (FT_Load_Glyph(face, key.glyph, FT_LOAD_NO_BITMAP | FT_LOAD_TARGET_LIGHT) != 0 ||
         FT_Render_Glyph(face->glyph, FT_RENDER_MODE_LIGHT) != 0) {
-        engine::Log::Warning("glyph atlas: cannot rasterise glyph " + std::to_string(key.glyph) + " of \"" +
-                             fonts_.Info(key.font).family + "\"");
+        engine::Log::Warning("glyph atlas: cannot rasterise glyph " + std::to_string(key.glyph) +
+                             " of \"" + fonts_.Info(key.font).family + "\"");
         return out;
     }
     ++rasterised_;
@@ -64,13 +65,15 @@ AtlasGlyph GlyphAtlas::Rasterise(const Key& key) {
     const int height = static_cast<int>(bitmap.rows);
     if (width == 0 || height == 0) return out;  // nothing to draw, e.g. a space
     if (bitmap.pixel_mode != FT_PIXEL_MODE_GRAY) {
-        engine::Log::Warning("glyph atlas: unexpected bitmap format for glyph " + std::to_string(key.glyph));
+        engine::Log::Warning("glyph atlas: unexpected bitmap format for glyph " +
+                             std::to_string(key.glyph));
         return out;
     }
     int page = 0, x = 0, y = 0;
     if (!Place(width, height, page, x, y)) {
-        engine::Log::Warning("glyph atlas: glyph of " + std::to_string(width) + "x" + std::to_string(height) +
-                             " does not fit a page of " + std::to_string(pageSize_));
+        engine::Log::Warning("glyph atlas: glyph of " + std::to_string(width) + "x" +
+                             std::to_string(height) + " does not fit a page of " +
+                             std::to_string(pageSize_));
         return out;
     }
     AtlasDirtyRegion upload{page, AtlasRect{x, y, width, height}, false, {}};
@@ -114,7 +117,10 @@ bool GlyphAtlas::Place(int width, int height, int& pageIndex, int& x, int& y) {
             Page page;
             page.nextY = padding_;
             pages_.push_back(std::move(page));
-            pending_.push_back({static_cast<int>(pages_.size()) - 1, AtlasRect{0, 0, pageSize_, pageSize_}, true, {}});
+            pending_.push_back({static_cast<int>(pages_.size()) - 1,
+                                AtlasRect{0, 0, pageSize_, pageSize_},
+                                true,
+                                {}});
         }
         Page& last = pages_.back();
         last.shelves.push_back(Shelf{last.nextY, h, padding_});

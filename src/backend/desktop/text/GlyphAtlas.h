@@ -37,7 +37,7 @@ struct AtlasDirtyRegion {
 };
 
 class GlyphAtlas {
-public:
+  public:
     // Pages are pageSize x pageSize; glyphs keep `padding` empty pixels between them
     // so that filtering does not bleed one into another. One page of 512 holds what the game
     // shows in one language (the full city with a window open: about 100 glyphs, under half
@@ -56,7 +56,7 @@ public:
     std::size_t CachedCount() const { return cache_.size(); }
     std::size_t RasterisedCount() const { return rasterised_; }
 
-private:
+  private:
     struct Shelf {
         int y = 0;
         int height = 0;
@@ -75,7 +75,8 @@ private:
     struct KeyHash {
         std::size_t operator()(const Key& k) const {
             return (static_cast<std::size_t>(k.glyph) * 0x9E3779B97F4A7C15ull) ^
-                   (static_cast<std::size_t>(k.font) << 48) ^ (static_cast<std::size_t>(k.pixelSize) << 32);
+                   (static_cast<std::size_t>(k.font) << 48) ^
+                   (static_cast<std::size_t>(k.pixelSize) << 32);
         }
     };
 

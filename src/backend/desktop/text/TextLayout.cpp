@@ -14,7 +14,8 @@ bool IsBreakSpace(char32_t c) { return c == U' ' || c == U'\t' || c == 0x3000; }
 // Characters a line may not start with (closing marks, small kana, prolonged sound mark).
 bool NoBreakBefore(char32_t c) {
     static constexpr std::u32string_view kSet =
-        U"!),.:;?]}、。，．：；！？）」』】〉》〕｝ー々ゝゞぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ・…";
+        U"!),.:;?]}"
+        U"、。，．：；！？）」』】〉》〕｝ー々ゝゞぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ・…";
     return kSet.find(c) != std::u32string_view::npos;
 }
 
@@ -29,10 +30,12 @@ bool NoBreakAfter(char32_t c) {
 TextLayout::TextLayout(TextShaper& shaper, GlyphAtlas& atlas) : shaper_(shaper), atlas_(atlas) {}
 
 bool TextLayout::IsWrapAnywhere(char32_t c) {
-    return (c >= 0x1100 && c <= 0x11FF) || (c >= 0x2E80 && c <= 0x2FDF) || (c >= 0x3000 && c <= 0x303F) ||
-           (c >= 0x3040 && c <= 0x30FF) || (c >= 0x3130 && c <= 0x318F) || (c >= 0x31F0 && c <= 0x31FF) ||
-           (c >= 0x3400 && c <= 0x4DBF) || (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7AF) ||
-           (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFF00 && c <= 0xFFEF) || (c >= 0x20000 && c <= 0x3FFFF);
+    return (c >= 0x1100 && c <= 0x11FF) || (c >= 0x2E80 && c <= 0x2FDF) ||
+           (c >= 0x3000 && c <= 0x303F) || (c >= 0x3040 && c <= 0x30FF) ||
+           (c >= 0x3130 && c <= 0x318F) || (c >= 0x31F0 && c <= 0x31FF) ||
+           (c >= 0x3400 && c <= 0x4DBF) || (c >= 0x4E00 && c <= 0x9FFF) ||
+           (c >= 0xAC00 && c <= 0xD7AF) || (c >= 0xF900 && c <= 0xFAFF) ||
+           (c >= 0xFF00 && c <= 0xFFEF) || (c >= 0x20000 && c <= 0x3FFFF);
 }
 
 LabelLayout TextLayout::Layout(std::string_view utf8, const LabelStyle& style) {
@@ -56,7 +59,8 @@ void TextLayout::BreakParagraph(std::u32string_view text, const ShapedLine& shap
         const char32_t prev = text[i - 1];
         const char32_t cur = text[i];
         if (IsBreakSpace(prev)) return true;
-        return (IsWrapAnywhere(cur) || IsWrapAnywhere(prev)) && !NoBreakBefore(cur) && !NoBreakAfter(prev);
+        return (IsWrapAnywhere(cur) || IsWrapAnywhere(prev)) && !NoBreakBefore(cur) &&
+               !NoBreakAfter(prev);
     };
 
     std::uint32_t start = 0;
@@ -118,7 +122,8 @@ LabelLayout TextLayout::Layout(std::u32string_view text, const LabelStyle& style
             lines.push_back(Line{p, end, scratch_});
         } else {
             // Every line of a paragraph keeps the paragraph's direction.
-            options.direction = scratch_.rightToLeft ? TextDirection::RightToLeft : TextDirection::LeftToRight;
+            options.direction =
+                scratch_.rightToLeft ? TextDirection::RightToLeft : TextDirection::LeftToRight;
             ranges.clear();
             BreakParagraph(paragraph, scratch_, style.maxWidth, ranges);
             for (const auto& [a, b] : ranges) {
@@ -165,7 +170,8 @@ LabelLayout TextLayout::Layout(std::u32string_view text, const LabelStyle& style
             }
             pen += g.xAdvance;
         }
-        for (const MissingGlyph& m : shaped.missing) out.missing.push_back(MissingGlyph{m.codepoint, m.index + line.start});
+        for (const MissingGlyph& m : shaped.missing)
+            out.missing.push_back(MissingGlyph{m.codepoint, m.index + line.start});
         out.height = laid.baseline + shaped.descent;
         top += (shaped.height() + shaped.lineGap) * style.lineSpacing;
         out.lines.push_back(laid);

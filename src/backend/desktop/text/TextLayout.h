@@ -16,9 +16,9 @@ enum class TextAlign { Left, Center, Right };
 struct LabelStyle {
     int pixelSize = 24;
     TextAlign align = TextAlign::Left;
-    float maxWidth = 0;       // 0: no wrapping
-    float lineSpacing = 1.0f; // factor on the fonts' line height
-    std::string language;     // tag for language-specific forms, as in ShapeOptions
+    float maxWidth = 0;        // 0: no wrapping
+    float lineSpacing = 1.0f;  // factor on the fonts' line height
+    std::string language;      // tag for language-specific forms, as in ShapeOptions
 };
 
 // Pixels, origin at the label's top-left corner, y down.
@@ -31,8 +31,8 @@ struct TextQuad {
 struct LaidLine {
     std::uint32_t start = 0;  // code point range of the label text
     std::uint32_t end = 0;
-    float x = 0;              // left edge after alignment
-    float baseline = 0;       // y of the baseline
+    float x = 0;         // left edge after alignment
+    float baseline = 0;  // y of the baseline
     float width = 0;
 };
 
@@ -40,12 +40,12 @@ struct LabelLayout {
     std::vector<TextQuad> quads;
     std::vector<LaidLine> lines;
     std::vector<MissingGlyph> missing;  // indices into the label text
-    float width = 0;   // widest line (the box width when wrapping)
+    float width = 0;                    // widest line (the box width when wrapping)
     float height = 0;
 };
 
 class TextLayout {
-public:
+  public:
     TextLayout(TextShaper& shaper, GlyphAtlas& atlas);
 
     LabelLayout Layout(std::string_view utf8, const LabelStyle& style);
@@ -53,7 +53,7 @@ public:
 
     static bool IsWrapAnywhere(char32_t codepoint);  // CJK ideographs, kana, Hangul
 
-private:
+  private:
     void BreakParagraph(std::u32string_view paragraph, const ShapedLine& shaped, float maxWidth,
                         std::vector<std::pair<std::uint32_t, std::uint32_t>>& lines);
 

@@ -12,7 +12,8 @@ namespace backend {
 namespace {
 
 bool IsNeutralScript(hb_script_t script) {
-    return script == HB_SCRIPT_COMMON || script == HB_SCRIPT_INHERITED || script == HB_SCRIPT_UNKNOWN;
+    return script == HB_SCRIPT_COMMON || script == HB_SCRIPT_INHERITED ||
+           script == HB_SCRIPT_UNKNOWN;
 }
 
 }  // namespace
@@ -23,8 +24,8 @@ TextShaper::~TextShaper() { hb_buffer_destroy(buffer_); }
 
 bool TextShaper::IsIgnorable(char32_t c) {
     return c < 0x20 || (c >= 0x7F && c < 0xA0) || c == 0xAD || (c >= 0x200B && c <= 0x200F) ||
-           (c >= 0x202A && c <= 0x202E) || (c >= 0x2060 && c <= 0x206F) || (c >= 0xFE00 && c <= 0xFE0F) ||
-           c == 0xFEFF;
+           (c >= 0x202A && c <= 0x202E) || (c >= 0x2060 && c <= 0x206F) ||
+           (c >= 0xFE00 && c <= 0xFE0F) || c == 0xFEFF;
 }
 
 ShapedLine TextShaper::Shape(std::string_view utf8, const ShapeOptions& options) {
@@ -68,12 +69,14 @@ void TextShaper::Shape(std::u32string_view text, const ShapeOptions& options, Sh
     brackets_.resize(n);
     levels_.resize(n);
     fribidi_get_bidi_types(chars_.data(), static_cast<FriBidiStrIndex>(n), bidiTypes_.data());
-    fribidi_get_bracket_types(chars_.data(), static_cast<FriBidiStrIndex>(n), bidiTypes_.data(), brackets_.data());
-    FriBidiParType base = options.direction == TextDirection::RightToLeft  ? FRIBIDI_PAR_RTL
+    fribidi_get_bracket_types(chars_.data(), static_cast<FriBidiStrIndex>(n), bidiTypes_.data(),
+                              brackets_.data());
+    FriBidiParType base = options.direction == TextDirection::RightToLeft   ? FRIBIDI_PAR_RTL
                           : options.direction == TextDirection::LeftToRight ? FRIBIDI_PAR_LTR
                                                                             : FRIBIDI_PAR_ON;
-    if (fribidi_get_par_embedding_levels_ex(bidiTypes_.data(), brackets_.data(), static_cast<FriBidiStrIndex>(n),
-                                            &base, levels_.data()) == 0) {
+    if (fribidi_get_par_embedding_levels_ex(bidiTypes_.data(), brackets_.data(),
+                                            static_cast<FriBidiStrIndex>(n), &base,
+                                            levels_.data()) == 0) {
         std::fill(levels_.begin(), levels_.end(), static_cast<signed char>(0));
         base = FRIBIDI_PAR_LTR;
     }
@@ -156,7 +159,8 @@ void TextShaper::Shape(std::u32string_view text, const ShapeOptions& options, Sh
             }
             std::size_t j = i;
             while (j < order_.size() && runs_[order_[j]].level >= level) ++j;
-            std::reverse(order_.begin() + static_cast<std::ptrdiff_t>(i), order_.begin() + static_cast<std::ptrdiff_t>(j));
+            std::reverse(order_.begin() + static_cast<std::ptrdiff_t>(i),
+                         order_.begin() + static_cast<std::ptrdiff_t>(j));
             i = j;
         }
     }
@@ -168,7 +172,8 @@ void TextShaper::Shape(std::u32string_view text, const ShapeOptions& options, Sh
         const Run& run = runs_[runIndex];
         hb_buffer_clear_contents(buffer_);
         // The whole line goes in as context, so Arabic letters join across run edges.
-        hb_buffer_add_codepoints(buffer_, chars_.data(), static_cast<int>(n), run.start, static_cast<int>(run.length));
+        hb_buffer_add_codepoints(buffer_, chars_.data(), static_cast<int>(n), run.start,
+                                 static_cast<int>(run.length));
         hb_buffer_set_direction(buffer_, run.level % 2 ? HB_DIRECTION_RTL : HB_DIRECTION_LTR);
         hb_buffer_set_script(buffer_, static_cast<hb_script_t>(run.script));
         hb_buffer_set_language(buffer_, language);

@@ -43,17 +43,17 @@ struct MissingGlyph {
 struct ShapedLine {
     std::vector<ShapedGlyph> glyphs;  // visual order, left to right
     std::vector<MissingGlyph> missing;
-    float width = 0;     // sum of advances
-    float ascent = 0;    // baseline below the top of the line
-    float descent = 0;   // bottom of the line below the baseline
-    float lineGap = 0;   // extra space the fonts ask for between lines
+    float width = 0;    // sum of advances
+    float ascent = 0;   // baseline below the top of the line
+    float descent = 0;  // bottom of the line below the baseline
+    float lineGap = 0;  // extra space the fonts ask for between lines
     float height() const { return ascent + descent; }
     bool rightToLeft = false;  // paragraph direction
     int runCount = 0;
 };
 
 class TextShaper {
-public:
+  public:
     explicit TextShaper(FontSet& fonts);
     ~TextShaper();
     TextShaper(const TextShaper&) = delete;
@@ -68,7 +68,7 @@ public:
     // Zero-width and control characters that need no glyph of their own.
     static bool IsIgnorable(char32_t codepoint);
 
-private:
+  private:
     struct Run {
         std::uint32_t start = 0;
         std::uint32_t length = 0;

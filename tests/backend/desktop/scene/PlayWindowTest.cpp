@@ -162,7 +162,8 @@ TEST(PlaySessionTest, OpenPressesTheNamedButtonsAndNamesOneThatCannotBePressed) 
     if (!server.Start(&why)) GTEST_SKIP() << why;
     const fs::path dir = fs::temp_directory_path() / ("bc-open-" + server.display().substr(1));
     fs::remove_all(dir);
-    const std::vector<std::pair<std::string, std::string>> display = {{"DISPLAY", server.display()}};
+    const std::vector<std::pair<std::string, std::string>> display = {
+        {"DISPLAY", server.display()}};
     ProgramRun r = RunBurgercity(
         {"play", "--frames", "3", "--open", "sound", "--data-dir", dir.string()}, {}, display);
     EXPECT_EQ(r.exitCode, 0) << r.err;

@@ -154,7 +154,8 @@ TEST_F(SceneDrawerTest, ATrimmedBoxIsDrawnOverItsPartOnlyInTheWorldAndInAWidget)
     // A widget stretches the whole box over its rectangle: the part lands where it belongs.
     auto* canvasObj = scene.CreateGameObject("Hud");
     canvasObj->AddComponent<engine::Canvas>();
-    auto* widget = scene.CreateGameObject("Picture", canvasObj)->AddComponent<engine::SpriteWidget>();
+    auto* widget =
+        scene.CreateGameObject("Picture", canvasObj)->AddComponent<engine::SpriteWidget>();
     widget->sprite = std::string(trimmed->name);
     widget->anchor = {0, 0};
     widget->pivot = {0, 0};
@@ -269,9 +270,16 @@ TEST_F(SceneDrawerTest, LabelTextsShrinkThenWrapToStayInsideTheirBox) {
     const Case cases[] = {
         {"Upgrade", {300, 40}, "fits as it is", false, false},
         {"Nicht genug Dollar", {250, 40}, "a little too wide: shrinks on one line", true, false},
-        {"Dollar gibt es fur besondere Gebaudestufen und fur Belohnungen", {260, 110},
-         "far too wide: wraps", true, true},
-        {"建築達到特定等級或領取獎勵即可獲得美元", {200, 80}, "no spaces: wraps anywhere", true, true},
+        {"Dollar gibt es fur besondere Gebaudestufen und fur Belohnungen",
+         {260, 110},
+         "far too wide: wraps",
+         true,
+         true},
+        {"建築達到特定等級或領取獎勵即可獲得美元",
+         {200, 80},
+         "no spaces: wraps anywhere",
+         true,
+         true},
         {"Unbreakableverylongwordwithoutanyspaceatall", {120, 40}, "one long word", true, false},
     };
     for (const Case& c : cases) {
@@ -508,8 +516,7 @@ TEST(SceneRendererMipmaps, OnlyViewsThatShrinkTheArtEnoughUseThem) {
     const Case cases[] = {
         {true, 430, 1.25f, false},  // the game's 2D view: 1.5 atlas pixels a screen pixel
         {true, 576, 1.25f, false},  // exactly 2
-        {true, 600, 1.25f, true},
-        {true, 430, 4.0f, true},
+        {true, 600, 1.25f, true},  {true, 430, 4.0f, true},
         {false, 430, 1.25f, true},  // perspective: what is far is small
     };
     for (const Case& c : cases) {

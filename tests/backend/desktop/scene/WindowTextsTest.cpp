@@ -81,7 +81,9 @@ TEST(WindowTextsTest, EveryWindowsTextsStayInsideTheirBoxesInAllLanguages) {
     app::PlaySession session(options);
     ASSERT_EQ(session.Start(why), app::PlaySession::StartResult::Started) << why;
     session.Frame();
-    auto localization = session.engine().scene().Find("GameContext")
+    auto localization = session.engine()
+                            .scene()
+                            .Find("GameContext")
                             ->GetComponent<game::GameContext>()
                             ->container()
                             .Get<engine::Localization>();
@@ -117,10 +119,9 @@ TEST(WindowTextsTest, EveryWindowsTextsStayInsideTheirBoxesInAllLanguages) {
             for (engine::LabelWidget* label : labels) {
                 const backend::SceneDrawer::LabelFit fit =
                     session.renderer().drawer().FitOf(*label, screen);
-                EXPECT_TRUE(fit.Fits())
-                    << w.name << " in " << language << ": '" << label->text << "' takes "
-                    << fit.width << " x " << fit.height << " of " << fit.boxWidth << " x "
-                    << fit.boxHeight;
+                EXPECT_TRUE(fit.Fits()) << w.name << " in " << language << ": '" << label->text
+                                        << "' takes " << fit.width << " x " << fit.height << " of "
+                                        << fit.boxWidth << " x " << fit.boxHeight;
                 // Never shrunk to a size nobody reads.
                 EXPECT_GE(fit.pixelSize, 12) << w.name << " in " << language << ": " << label->text;
             }

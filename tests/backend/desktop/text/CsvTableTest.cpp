@@ -1,5 +1,3 @@
-#include "backend/desktop/text/CsvTable.h"
-
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -8,6 +6,7 @@
 #include <vector>
 
 #include "ShapeAllTexts.h"
+#include "backend/desktop/text/CsvTable.h"
 #include "backend/desktop/text/FontSet.h"
 
 namespace backend {
@@ -16,11 +15,12 @@ namespace {
 TEST(CsvTableTest, ReadsQuotedFieldsAcrossLinesAndCrlf) {
     CsvTable table;
     std::string error;
-    ASSERT_TRUE(CsvTable::Parse("\xEF\xBB\xBFkey,English,Russian\r\n"
-                                "\"Склад\",Warehouse,Склад\r\n"
-                                "\n"
-                                "hire,\"Hire a \"\"manager\"\",\nnow\",\r\n",
-                                table, error))
+    ASSERT_TRUE(
+        CsvTable::Parse("\xEF\xBB\xBFkey,English,Russian\r\n"
+                        "\"Склад\",Warehouse,Склад\r\n"
+                        "\n"
+                        "hire,\"Hire a \"\"manager\"\",\nnow\",\r\n",
+                        table, error))
         << error;
     ASSERT_EQ(table.header, (std::vector<std::string>{"key", "English", "Russian"}));
     ASSERT_EQ(table.rows.size(), 2u);
@@ -51,7 +51,8 @@ TEST(ShapeAllTextsTest, FlagsTextsWithUndrawableCharacters) {
     ASSERT_TRUE(report.parsed) << report.error;
     EXPECT_EQ(report.texts, 12);
     ASSERT_EQ(report.problems.size(), 1u);
-    EXPECT_NE(report.problems[0].find("\"Банк\" / Japanese: U+10FFFD"), std::string::npos) << report.problems[0];
+    EXPECT_NE(report.problems[0].find("\"Банк\" / Japanese: U+10FFFD"), std::string::npos)
+        << report.problems[0];
     EXPECT_FALSE(report.ok());
 
     const auto damaged = testing::ShapeAllTexts("key,English\nx,\"open");
@@ -62,7 +63,8 @@ TEST(ShapeAllTextsTest, FlagsTextsWithUndrawableCharacters) {
 // The game's own table: thirteen languages, every key with a text in each, and every text of
 // every language drawn with no missing glyph.
 TEST(ShapeAllTextsTest, GameLocalisationTableIsCompleteAndDrawsInEveryLanguage) {
-    std::ifstream in(std::string(BC_SOURCE_DIR) + "/src/game/data/localization.csv", std::ios::binary);
+    std::ifstream in(std::string(BC_SOURCE_DIR) + "/src/game/data/localization.csv",
+                     std::ios::binary);
     ASSERT_TRUE(in) << "src/game/data/localization.csv is missing";
     std::stringstream csv;
     csv << in.rdbuf();
@@ -76,13 +78,16 @@ TEST(ShapeAllTextsTest, GameLocalisationTableIsCompleteAndDrawsInEveryLanguage) 
     for (const auto& name : table.header)
         if (name != "key") languages.push_back(name);
     EXPECT_EQ(languages.size(), 13u);
-    for (const auto& name : languages) EXPECT_FALSE(FontSet::LanguageTag(name).empty()) << name << " has no font tag";
+    for (const auto& name : languages)
+        EXPECT_FALSE(FontSet::LanguageTag(name).empty()) << name << " has no font tag";
     ASSERT_FALSE(table.rows.empty());
     for (const auto& row : table.rows)
         for (std::size_t c = 0; c < table.header.size(); ++c) {
             if (static_cast<int>(c) == key) continue;
-            const bool has = c < row.size() && row[c].find_first_not_of(" \t\r\n") != std::string::npos;
-            EXPECT_TRUE(has) << "\"" << row[static_cast<std::size_t>(key)] << "\" has no " << table.header[c] << " text";
+            const bool has =
+                c < row.size() && row[c].find_first_not_of(" \t\r\n") != std::string::npos;
+            EXPECT_TRUE(has) << "\"" << row[static_cast<std::size_t>(key)] << "\" has no "
+                             << table.header[c] << " text";
         }
 
     const auto report = testing::ShapeAllTexts(csv.str());

@@ -1,13 +1,11 @@
-#include "backend/desktop/text/GlyphAtlas.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
-
 #include <set>
 #include <tuple>
 
 #include "TextFixture.h"
+#include "backend/desktop/text/GlyphAtlas.h"
 #include "backend/desktop/text/TextShaper.h"
 #include "engine/log/Log.h"
 
@@ -17,11 +15,13 @@ namespace {
 using testing::GameFonts;
 
 bool Overlap(const AtlasRect& a, const AtlasRect& b) {
-    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
+           b.y < a.y + a.height;
 }
 
 bool Inside(const AtlasRect& inner, const AtlasRect& outer) {
-    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.width <= outer.x + outer.width &&
+    return inner.x >= outer.x && inner.y >= outer.y &&
+           inner.x + inner.width <= outer.x + outer.width &&
            inner.y + inner.height <= outer.y + outer.height;
 }
 
@@ -33,8 +33,8 @@ std::vector<ShapedGlyph> ManyGlyphs(int& countOut) {
     ShapeOptions options;
     for (const char* text : {"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789",
                              "АБВГДЕЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯабвгдежзийклмнопрстуфхцчшщъыьэюяґєії",
-                             "雇用經理倉庫等級仓库等级経営者を雇うレベル매니저고용창고레벨", "مديرالمستودعالمستوى",
-                             "मैनेजरनियुक्तकरेंगोदामस्तर"}) {
+                             "雇用經理倉庫等級仓库等级経営者を雇うレベル매니저고용창고레벨",
+                             "مديرالمستودعالمستوى", "मैनेजरनियुक्तकरेंगोदामस्तर"}) {
         const ShapedLine line = shaper.Shape(text, options);
         for (const ShapedGlyph& g : line.glyphs)
             if (seen.insert({g.font, g.glyph}).second) glyphs.push_back(g);
@@ -66,8 +66,10 @@ TEST(GlyphAtlasTest, PacksHundredsOfGlyphsWithoutOverlapAndReusesThem) {
         if (!a->drawable()) continue;
         const AtlasRect page{0, 0, atlas.PageSize(), atlas.PageSize()};
         EXPECT_TRUE(Inside(a->rect, page));
-        EXPECT_FLOAT_EQ(a->u0 * static_cast<float>(atlas.PageSize()), static_cast<float>(a->rect.x));
-        EXPECT_FLOAT_EQ(a->v1 * static_cast<float>(atlas.PageSize()), static_cast<float>(a->rect.y + a->rect.height));
+        EXPECT_FLOAT_EQ(a->u0 * static_cast<float>(atlas.PageSize()),
+                        static_cast<float>(a->rect.x));
+        EXPECT_FLOAT_EQ(a->v1 * static_cast<float>(atlas.PageSize()),
+                        static_cast<float>(a->rect.y + a->rect.height));
         placed.push_back(a);
     }
     ASSERT_GT(placed.size(), 400u);
@@ -89,7 +91,9 @@ TEST(GlyphAtlasTest, PacksHundredsOfGlyphsWithoutOverlapAndReusesThem) {
         }
         ASSERT_TRUE(pageMade[static_cast<std::size_t>(u.page)]);
         ASSERT_EQ(u.pixels.size(), static_cast<std::size_t>(u.rect.width) * u.rect.height);
-        EXPECT_GT(std::count_if(u.pixels.begin(), u.pixels.end(), [](std::uint8_t p) { return p != 0; }), 0);
+        EXPECT_GT(
+            std::count_if(u.pixels.begin(), u.pixels.end(), [](std::uint8_t p) { return p != 0; }),
+            0);
         ++glyphUploads;
     }
     EXPECT_EQ(glyphUploads, placed.size());
@@ -131,7 +135,8 @@ TEST(GlyphAtlasTest, HandsOverEachNewGlyphOnceAfterItsPage) {
         EXPECT_FALSE(regions[i].newPage);
         EXPECT_EQ(regions[i].rect.x, added[i].x);
         EXPECT_EQ(regions[i].rect.y, added[i].y);
-        EXPECT_EQ(regions[i].pixels.size(), static_cast<std::size_t>(added[i].width) * added[i].height);
+        EXPECT_EQ(regions[i].pixels.size(),
+                  static_cast<std::size_t>(added[i].width) * added[i].height);
     }
 
     // Cached glyphs hand over nothing.
@@ -143,9 +148,9 @@ TEST(GlyphAtlasTest, BadRequestsAreLoggedAndCachedAsNothingToDraw) {
     GlyphAtlas atlas(GameFonts(), 64, 1);
     engine::ScopedLogCapture log;
     const std::uint32_t a = TextShaper(GameFonts()).Shape("A", ShapeOptions{}).glyphs.at(0).glyph;
-    EXPECT_FALSE(atlas.Get(0, a, 200).drawable());    // larger than a page
-    EXPECT_FALSE(atlas.Get(99, a, 20).drawable());    // no such font
-    EXPECT_FALSE(atlas.Get(0, a, 0).drawable());      // no such size
+    EXPECT_FALSE(atlas.Get(0, a, 200).drawable());  // larger than a page
+    EXPECT_FALSE(atlas.Get(99, a, 20).drawable());  // no such font
+    EXPECT_FALSE(atlas.Get(0, a, 0).drawable());    // no such size
     EXPECT_EQ(log.sink().entries.size(), 3u);
     atlas.Get(0, a, 200);
     EXPECT_EQ(log.sink().entries.size(), 3u);  // once per glyph, not every frame

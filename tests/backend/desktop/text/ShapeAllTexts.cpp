@@ -20,7 +20,9 @@ ShapeAllTextsReport ShapeAllTexts(std::string_view csvText, FontSet& fonts) {
     ShapeOptions options;
     options.pixelSize = 32;
     for (const auto& row : table.rows) {
-        const std::string key = keyColumn < static_cast<int>(row.size()) ? row[static_cast<std::size_t>(keyColumn)] : "";
+        const std::string key = keyColumn < static_cast<int>(row.size())
+                                    ? row[static_cast<std::size_t>(keyColumn)]
+                                    : "";
         for (std::size_t c = 0; c < row.size() && c < table.header.size(); ++c) {
             if (static_cast<int>(c) == keyColumn || row[c].empty()) continue;
             options.language = std::string(FontSet::LanguageTag(table.header[c]));
@@ -31,7 +33,8 @@ ShapeAllTextsReport ShapeAllTexts(std::string_view csvText, FontSet& fonts) {
             while (start <= text.size()) {
                 std::size_t end = text.find(U'\n', start);
                 if (end == std::u32string::npos) end = text.size();
-                const ShapedLine line = shaper.Shape(std::u32string_view(text).substr(start, end - start), options);
+                const ShapedLine line =
+                    shaper.Shape(std::u32string_view(text).substr(start, end - start), options);
                 for (const MissingGlyph& m : line.missing) {
                     char code[16];
                     std::snprintf(code, sizeof code, " U+%04X", static_cast<unsigned>(m.codepoint));
@@ -40,13 +43,15 @@ ShapeAllTextsReport ShapeAllTexts(std::string_view csvText, FontSet& fonts) {
                 start = end + 1;
             }
             if (!missing.empty())
-                report.problems.push_back("\"" + key + "\" / " + table.header[c] + ":" + missing + " in \"" + row[c] +
-                                          "\"");
+                report.problems.push_back("\"" + key + "\" / " + table.header[c] + ":" + missing +
+                                          " in \"" + row[c] + "\"");
         }
     }
     return report;
 }
 
-ShapeAllTextsReport ShapeAllTexts(std::string_view csvText) { return ShapeAllTexts(csvText, GameFonts()); }
+ShapeAllTextsReport ShapeAllTexts(std::string_view csvText) {
+    return ShapeAllTexts(csvText, GameFonts());
+}
 
 }  // namespace backend::testing

@@ -1,10 +1,9 @@
-#include "backend/desktop/text/TextLayout.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 #include "TextFixture.h"
+#include "backend/desktop/text/TextLayout.h"
 #include "backend/desktop/text/Utf8.h"
 
 namespace backend {
@@ -13,7 +12,7 @@ namespace {
 using testing::GameFonts;
 
 class TextLayoutTest : public ::testing::Test {
-protected:
+  protected:
     TextShaper shaper{GameFonts()};
     GlyphAtlas atlas{GameFonts(), 1024, 1};
     TextLayout layout{shaper, atlas};
@@ -68,11 +67,14 @@ TEST_F(TextLayoutTest, WrapsChineseJapaneseAndKoreanPerCharacter) {
         SCOPED_TRACE(c.text);
         const std::u32string text = DecodeUtf8(c.text);
         LabelStyle style;
-        style.maxWidth = Width(std::u32string_view(text).substr(0, static_cast<std::size_t>(c.charsPerLine))) + 0.5f;
+        style.maxWidth =
+            Width(std::u32string_view(text).substr(0, static_cast<std::size_t>(c.charsPerLine))) +
+            0.5f;
         const LabelLayout result = layout.Layout(std::u32string_view(text), style);
         EXPECT_TRUE(result.missing.empty());
         ASSERT_GE(result.lines.size(), 2u);
-        EXPECT_EQ(result.lines[0].end - result.lines[0].start, static_cast<std::uint32_t>(c.charsPerLine));
+        EXPECT_EQ(result.lines[0].end - result.lines[0].start,
+                  static_cast<std::uint32_t>(c.charsPerLine));
         std::uint32_t next = 0;
         for (const LaidLine& line : result.lines) {
             EXPECT_EQ(line.start, next);
@@ -94,14 +96,17 @@ TEST_F(TextLayoutTest, AlignsLinesInTheBox) {
     LabelStyle style;
     style.maxWidth = 400;
     const float w = Width(U"Bank");
-    for (const auto& [align, x] : {std::pair{TextAlign::Left, 0.0f}, std::pair{TextAlign::Center, (400 - w) / 2},
-                                   std::pair{TextAlign::Right, 400 - w}}) {
+    for (const auto& [align, x] :
+         {std::pair{TextAlign::Left, 0.0f}, std::pair{TextAlign::Center, (400 - w) / 2},
+          std::pair{TextAlign::Right, 400 - w}}) {
         style.align = align;
         const LabelLayout result = layout.Layout("Bank", style);
         ASSERT_EQ(result.lines.size(), 1u);
         EXPECT_FLOAT_EQ(result.lines[0].x, x);
-        const float left = std::min_element(result.quads.begin(), result.quads.end(),
-                                            [](const TextQuad& a, const TextQuad& b) { return a.x0 < b.x0; })->x0;
+        const float left =
+            std::min_element(result.quads.begin(), result.quads.end(),
+                             [](const TextQuad& a, const TextQuad& b) { return a.x0 < b.x0; })
+                ->x0;
         EXPECT_NEAR(left, x, 4.0f);
     }
 }
@@ -122,7 +127,8 @@ TEST_F(TextLayoutTest, QuadsMatchTheAtlasAndRightToLeftStartsAtTheRight) {
     }
     // First four quads are the Arabic word in visual order: meem (read first) is rightmost.
     const TextQuad& rightmost = result.quads[3];
-    for (int i = 0; i < 3; ++i) EXPECT_LT(result.quads[static_cast<std::size_t>(i)].x0, rightmost.x0);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_LT(result.quads[static_cast<std::size_t>(i)].x0, rightmost.x0);
     // Second line sits below the first.
     EXPECT_GT(result.quads[4].y0, result.quads[0].y0);
 

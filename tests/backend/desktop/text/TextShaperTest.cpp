@@ -1,10 +1,9 @@
-#include "backend/desktop/text/TextShaper.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 #include "TextFixture.h"
+#include "backend/desktop/text/TextShaper.h"
 #include "backend/desktop/text/Utf8.h"
 
 namespace backend {
@@ -46,8 +45,9 @@ TEST(TextShaperTest, EveryLanguageShapesWithoutMissingGlyphs) {
     for (const Sample& sample : kSamples) {
         SCOPED_TRACE(sample.language);
         const ShapedLine line = shaper.Shape(sample.text, Options(sample.language));
-        EXPECT_TRUE(line.missing.empty()) << "first missing U+" << std::hex
-                                          << (line.missing.empty() ? 0u : unsigned(line.missing[0].codepoint));
+        EXPECT_TRUE(line.missing.empty())
+            << "first missing U+" << std::hex
+            << (line.missing.empty() ? 0u : unsigned(line.missing[0].codepoint));
         ASSERT_FALSE(line.glyphs.empty());
         EXPECT_GT(line.width, 0.0f);
         EXPECT_GT(line.ascent, 0.0f);
@@ -72,7 +72,8 @@ TEST(TextShaperTest, AdvancesScaleWithPixelSize) {
 
 TEST(TextShaperTest, ArabicRunsRightToLeftAndJoins) {
     TextShaper shaper(GameFonts());
-    const std::u32string word = DecodeUtf8("مدير");  // meem, dal, yeh, reh: every letter takes a joined form
+    const std::u32string word =
+        DecodeUtf8("مدير");  // meem, dal, yeh, reh: every letter takes a joined form
     const ShapedLine line = shaper.Shape(std::u32string_view(word), Options("Arabic"));
     ASSERT_TRUE(line.missing.empty());
     ASSERT_EQ(line.glyphs.size(), word.size());
@@ -81,9 +82,11 @@ TEST(TextShaperTest, ArabicRunsRightToLeftAndJoins) {
     EXPECT_EQ(line.glyphs.back().cluster, 0u);
     EXPECT_EQ(line.glyphs.front().cluster, word.size() - 1);
     for (const ShapedGlyph& g : line.glyphs) {
-        const ShapedLine alone = shaper.Shape(std::u32string_view(&word[g.cluster], 1), Options("Arabic"));
+        const ShapedLine alone =
+            shaper.Shape(std::u32string_view(&word[g.cluster], 1), Options("Arabic"));
         ASSERT_EQ(alone.glyphs.size(), 1u);
-        EXPECT_NE(g.glyph, alone.glyphs[0].glyph) << "letter " << g.cluster << " kept its isolated form";
+        EXPECT_NE(g.glyph, alone.glyphs[0].glyph)
+            << "letter " << g.cluster << " kept its isolated form";
     }
 }
 
@@ -97,7 +100,8 @@ TEST(TextShaperTest, MixedDirectionsKeepNumbersLeftToRight) {
     EXPECT_EQ(line.glyphs.back().cluster, 0u);
     const auto pos = [&](std::uint32_t cluster) {
         return std::find_if(line.glyphs.begin(), line.glyphs.end(),
-                            [&](const ShapedGlyph& g) { return g.cluster == cluster; }) - line.glyphs.begin();
+                            [&](const ShapedGlyph& g) { return g.cluster == cluster; }) -
+               line.glyphs.begin();
     };
     const std::uint32_t two = static_cast<std::uint32_t>(text.find(U'2'));
     EXPECT_LT(pos(two), pos(two + 1));
@@ -164,7 +168,9 @@ TEST(TextShaperTest, ReportsCharactersNoFontHas) {
     EXPECT_EQ(line.missing[0].codepoint, U'\U0010FFFD');
     EXPECT_EQ(line.missing[0].index, 5u);
     // The rest of the line still shapes.
-    EXPECT_EQ(std::count_if(line.glyphs.begin(), line.glyphs.end(), [](const ShapedGlyph& g) { return g.glyph == 0; }), 1);
+    EXPECT_EQ(std::count_if(line.glyphs.begin(), line.glyphs.end(),
+                            [](const ShapedGlyph& g) { return g.glyph == 0; }),
+              1);
 }
 
 TEST(TextShaperTest, EmptyAndDamagedInput) {
@@ -181,9 +187,9 @@ TEST(TextShaperTest, EmptyAndDamagedInput) {
 
 TEST(Utf8Test, DecodesAndRejectsMalformedSequences) {
     EXPECT_EQ(DecodeUtf8("a\xD0\xAF\xE5\x80\x89\xF0\x9F\x8D\x94"), U"aЯ倉🍔");
-    EXPECT_EQ(DecodeUtf8("\xC0\xAF"), U"\uFFFD");          // overlong
-    EXPECT_EQ(DecodeUtf8("\xED\xA0\x80x"), U"\uFFFDx");    // surrogate
-    EXPECT_EQ(DecodeUtf8("\xE5\x80x"), U"\uFFFDx");        // cut short
+    EXPECT_EQ(DecodeUtf8("\xC0\xAF"), U"\uFFFD");        // overlong
+    EXPECT_EQ(DecodeUtf8("\xED\xA0\x80x"), U"\uFFFDx");  // surrogate
+    EXPECT_EQ(DecodeUtf8("\xE5\x80x"), U"\uFFFDx");      // cut short
     EXPECT_EQ(DecodeUtf8("\xFF\x80"), U"\uFFFD\uFFFD");
     std::string back;
     for (char32_t c : std::u32string(U"aЯ倉🍔")) AppendUtf8(back, c);
