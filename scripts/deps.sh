@@ -3,7 +3,7 @@
 #   bash scripts/deps.sh --list   prints the package names instead, one per line (CI installs them)
 set -euo pipefail
 PACKAGES=(
-  build-essential cmake git pkg-config
+  build-essential cmake git pkg-config clang-format
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   # Tests only: the reference for the balance tables' correctly rounded powers.
   libmpfr-dev
