@@ -24,15 +24,15 @@
 #include "PlayFrames.h"
 #include "app/PlaySession.h"
 #include "app/SimRunner.h"
-#include "backend/desktop/scene/ArtAtlas.h"
-#include "backend/desktop/scene/MeshDrawer.h"
-#include "backend/desktop/scene/ModelLibrary.h"
-#include "backend/desktop/scene/SceneDrawer.h"
-#include "backend/desktop/text/FontSet.h"
-#include "backend/desktop/text/GlyphAtlas.h"
-#include "backend/desktop/text/TextLayout.h"
-#include "backend/desktop/text/TextShaper.h"
 #include "engine/render/Camera.h"
+#include "renderer/scene/ArtAtlas.h"
+#include "renderer/scene/MeshDrawer.h"
+#include "renderer/scene/ModelLibrary.h"
+#include "renderer/scene/SceneDrawer.h"
+#include "renderer/text/FontSet.h"
+#include "renderer/text/GlyphAtlas.h"
+#include "renderer/text/TextLayout.h"
+#include "renderer/text/TextShaper.h"
 
 namespace {
 
@@ -57,11 +57,11 @@ void BM_SceneDraw3dFullCity(benchmark::State& state) {
         state.SkipWithError(error.c_str());
         return;
     }
-    backend::SceneDrawer& drawer = *offline.drawer;
-    backend::ModelLibrary models;
-    backend::MeshDrawer meshes(models);
-    backend::MeshFrame frame;
-    backend::DrawList world, overlay;
+    renderer::SceneDrawer& drawer = *offline.drawer;
+    renderer::ModelLibrary models;
+    renderer::MeshDrawer meshes(models);
+    renderer::MeshFrame frame;
+    renderer::DrawList world, overlay;
     engine::Mat4 vp;
     double calls = 0, shadowCalls = 0;
     for (auto _ : state) {
@@ -113,7 +113,7 @@ BENCHMARK(BM_PlayFullCityFps)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Mi
 
 void BM_LoadAllModels(benchmark::State& state) {
     std::vector<std::string> paths;
-    const fs::path root = backend::ModelLibrary::DefaultRoot();
+    const fs::path root = renderer::ModelLibrary::DefaultRoot();
     std::error_code ec;
     for (const auto& e : fs::recursive_directory_iterator(root, ec))
         if (e.path().extension() == ".glb") {
@@ -126,7 +126,7 @@ void BM_LoadAllModels(benchmark::State& state) {
     }
     std::size_t vertices = 0;
     for (auto _ : state) {
-        backend::ModelLibrary models(root.string());
+        renderer::ModelLibrary models(root.string());
         vertices = 0;
         for (const std::string& p : paths) vertices += models.Get(p).vertices.size();
         benchmark::DoNotOptimize(vertices);

@@ -10,14 +10,14 @@
 #include <vector>
 
 #include "backend/desktop/DesktopWindow.h"
-#include "backend/desktop/DrawList.h"
-#include "backend/desktop/GlRenderer.h"
 #include "engine/random/Random.h"
+#include "renderer/DrawList.h"
+#include "renderer/GlRenderer.h"
 
 namespace {
 
-using backend::DrawKey;
-using backend::DrawList;
+using renderer::DrawKey;
+using renderer::DrawList;
 
 struct Sprite {
     float x, y, w, h, angle;
@@ -40,7 +40,7 @@ struct CityFrame {
         }
         for (int i = 0; i < 500; ++i)
             glyphs.push_back({rnd.Range(0.0f, 1280.0f), rnd.Range(0.0f, 720.0f), 12, 16, 0,
-                              DrawKey{11, 0, 3, backend::DrawMode::AlphaMask}});
+                              DrawKey{11, 0, 3, renderer::DrawMode::AlphaMask}});
     }
     void Fill(DrawList& list) const {
         list.Clear();
@@ -86,7 +86,7 @@ void BM_CityFrameDrawListAndSubmit(benchmark::State& state) {
         return;
     }
     window.SetSwapInterval(0);
-    backend::GlRenderer gl;
+    renderer::GlRenderer gl;
     if (!gl.Initialise(&error)) {
         state.SkipWithError(error.c_str());
         return;
@@ -94,7 +94,7 @@ void BM_CityFrameDrawListAndSubmit(benchmark::State& state) {
     std::vector<std::uint8_t> pixels(64 * 64 * 4, 255);
     for (int i = 0; i < 3; ++i)
         gl.CreateTexture(64, 64,
-                         i == 2 ? backend::TextureFormat::Alpha8 : backend::TextureFormat::Rgba8,
+                         i == 2 ? renderer::TextureFormat::Alpha8 : renderer::TextureFormat::Rgba8,
                          pixels.data());
     CityFrame frame;
     DrawList list;

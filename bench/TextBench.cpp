@@ -8,19 +8,22 @@
 #include <sstream>
 #include <string>
 
+#include "backend/desktop/FontconfigFinder.h"
 #include "backend/desktop/text/CsvTable.h"
-#include "backend/desktop/text/FontSet.h"
-#include "backend/desktop/text/GlyphAtlas.h"
-#include "backend/desktop/text/TextLayout.h"
-#include "backend/desktop/text/TextShaper.h"
+#include "game/data/Languages.h"
+#include "renderer/text/FontSet.h"
+#include "renderer/text/GlyphAtlas.h"
+#include "renderer/text/TextLayout.h"
+#include "renderer/text/TextShaper.h"
 
 namespace {
 
-backend::FontSet& Fonts() {
-    static backend::FontSet fonts;
+renderer::FontSet& Fonts() {
+    static backend::FontconfigFinder finder;
+    static renderer::FontSet fonts;
     static const bool loaded = [] {
         std::string error;
-        return fonts.LoadGameFonts(error);
+        return fonts.Load(finder, "sans-serif", game::LanguageTags(), error);
     }();
     (void)loaded;
     return fonts;
@@ -35,10 +38,10 @@ const char* const kLabels[] = {
 const char* const kNames[] = {"English", "Russian", "Arabic", "Japanese", "Hindi"};
 
 void BM_ShapeLabel(benchmark::State& state) {
-    backend::TextShaper shaper(Fonts());
-    backend::ShapeOptions options;
+    renderer::TextShaper shaper(Fonts());
+    renderer::ShapeOptions options;
     options.pixelSize = 28;
-    backend::ShapedLine line;
+    renderer::ShapedLine line;
     const std::string_view text = kLabels[state.range(0)];
     for (auto _ : state) {
         line = shaper.Shape(text, options);
@@ -49,17 +52,17 @@ void BM_ShapeLabel(benchmark::State& state) {
 BENCHMARK(BM_ShapeLabel)->DenseRange(0, 4);
 
 void BM_LayoutLabel(benchmark::State& state) {
-    backend::TextShaper shaper(Fonts());
-    backend::GlyphAtlas atlas(Fonts());
-    backend::TextLayout layout(shaper, atlas);
-    backend::LabelStyle style;
+    renderer::TextShaper shaper(Fonts());
+    renderer::GlyphAtlas atlas(Fonts());
+    renderer::TextLayout layout(shaper, atlas);
+    renderer::LabelStyle style;
     style.pixelSize = 28;
     style.maxWidth = 260;  // wraps onto two lines
-    style.align = backend::TextAlign::Center;
+    style.align = renderer::TextAlign::Center;
     const std::string_view text = kLabels[state.range(0)];
     layout.Layout(text, style);  // glyphs rasterised outside the timing
     for (auto _ : state) {
-        backend::LabelLayout result = layout.Layout(text, style);
+        renderer::LabelLayout result = layout.Layout(text, style);
         benchmark::DoNotOptimize(result.quads.data());
     }
     state.SetLabel(kNames[state.range(0)]);
@@ -71,14 +74,14 @@ void AtlasWarmUp(benchmark::State& state, const backend::CsvTable* table) {
     std::size_t glyphs = 0;
     int pages = 0;
     for (auto _ : state) {
-        backend::TextShaper shaper(Fonts());
-        backend::GlyphAtlas atlas(Fonts());
-        backend::ShapeOptions options;
+        renderer::TextShaper shaper(Fonts());
+        renderer::GlyphAtlas atlas(Fonts());
+        renderer::ShapeOptions options;
         options.pixelSize = 28;
         for (const auto& row : table->rows)
             for (std::size_t c = 1; c < row.size(); ++c) {
-                const backend::ShapedLine line = shaper.Shape(std::string_view(row[c]), options);
-                for (const backend::ShapedGlyph& g : line.glyphs)
+                const renderer::ShapedLine line = shaper.Shape(std::string_view(row[c]), options);
+                for (const renderer::ShapedGlyph& g : line.glyphs)
                     atlas.Get(g.font, g.glyph, options.pixelSize);
             }
         glyphs = atlas.CachedCount();

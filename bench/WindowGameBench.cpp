@@ -37,16 +37,16 @@
 #include "PlayFrames.h"
 #include "app/PlaySession.h"
 #include "app/SimRunner.h"
-#include "backend/desktop/scene/ArtAtlas.h"
-#include "backend/desktop/scene/SceneDrawer.h"
-#include "backend/desktop/text/FontSet.h"
-#include "backend/desktop/text/GlyphAtlas.h"
-#include "backend/desktop/text/TextLayout.h"
-#include "backend/desktop/text/TextShaper.h"
 #include "engine/render/Camera.h"
 #include "game/buildings/Floor.h"
 #include "game/city/CityController.h"
 #include "game/ui/MainMenuController.h"
+#include "renderer/scene/ArtAtlas.h"
+#include "renderer/scene/SceneDrawer.h"
+#include "renderer/text/FontSet.h"
+#include "renderer/text/GlyphAtlas.h"
+#include "renderer/text/TextLayout.h"
+#include "renderer/text/TextShaper.h"
 
 namespace {
 
@@ -90,8 +90,8 @@ void BM_SceneDrawFullCity(benchmark::State& state) {
         state.SkipWithError(error.c_str());
         return;
     }
-    backend::SceneDrawer& drawer = *offline.drawer;
-    backend::DrawList world, overlay;
+    renderer::SceneDrawer& drawer = *offline.drawer;
+    renderer::DrawList world, overlay;
     engine::Mat4 vp;
 
     double calls = 0;
@@ -187,7 +187,7 @@ void BM_PlayFullCityFrame(benchmark::State& state) {
     app::PlaySession& session = play.session();
     bench::GrowFullCity([&](int frames) { bench::PlayFrames(session, frames); });
     bench::PlayFrames(session, 300);
-    backend::GlRenderer& gl = session.renderer().gl();
+    renderer::GlRenderer& gl = session.renderer().gl();
     gl.SetStaticLayer(state.range(0) == 0);
     bench::PlayFrames(session, 3);  // the layer is made from a frame that matches the last one
     const auto t0 = Clock::now();

@@ -10,10 +10,11 @@
 #include "backend/desktop/GlfwInputSource.h"
 #include "backend/desktop/OpenAlAudioDevice.h"
 #include "backend/desktop/Screenshot.h"
-#include "backend/desktop/text/FontSet.h"
 #include "engine/storage/DataDirectory.h"
 #include "engine/storage/SettingsStore.h"
+#include "game/art/Art.h"
 #include "game/core/GameContext.h"
+#include "game/data/Languages.h"
 #include "game/economy/PlayerComtext.h"
 #include "sdk/FileAnalytics.h"
 
@@ -44,10 +45,12 @@ PlaySession::StartResult PlaySession::Start(std::string& error) {
     if (!window_.Open({kWindowWidth, kWindowHeight, "Burger City", true, options_.is3d}, &error))
         return error.rfind("cannot start GLFW", 0) == 0 ? StartResult::NoDisplay
                                                         : StartResult::Failed;
-    renderer_ = std::make_shared<backend::SceneRenderer>();
+    renderer_ = std::make_shared<renderer::SceneRenderer>();
     if (auto cache = DefaultCacheDir())
         renderer_->gl().programs().SetDirectory(*cache + "/programs");
-    if (!renderer_->Initialise(&error)) return StartResult::Failed;
+    if (!renderer_->Initialise({&game::art::Entries(), &fonts_, "sans-serif", game::LanguageTags()},
+                               &error))
+        return StartResult::Failed;
 
     std::string dataDir = options_.dataDir;
     if (dataDir.empty()) {
@@ -98,7 +101,7 @@ PlaySession::StartResult PlaySession::Start(std::string& error) {
 void PlaySession::SyncLanguage() {
     if (!localization_ || localization_->CurrentLanguage() == shownLanguage_) return;
     shownLanguage_ = localization_->CurrentLanguage();
-    renderer_->drawer().SetLanguageTag(std::string(backend::FontSet::LanguageTag(shownLanguage_)));
+    renderer_->drawer().SetLanguageTag(std::string(game::LanguageTag(shownLanguage_)));
 }
 
 void PlaySession::Frame() {
@@ -113,7 +116,7 @@ void PlaySession::Frame() {
 
 void PlaySession::Present() { window_.SwapBuffers(); }
 
-backend::Image PlaySession::Capture() const {
+renderer::Image PlaySession::Capture() const {
     const engine::ScreenInfo s = window_.screen();
     return backend::Screenshot::Capture(s.width, s.height);
 }

@@ -9,11 +9,12 @@
 #include "app/PlayCommand.h"
 #include "backend/desktop/DesktopApplicationSettings.h"
 #include "backend/desktop/DesktopWindow.h"
-#include "backend/desktop/Image.h"
-#include "backend/desktop/scene/SceneRenderer.h"
+#include "backend/desktop/FontconfigFinder.h"
 #include "engine/Engine.h"
 #include "engine/time/Clock.h"
 #include "engine/ui/Localization.h"
+#include "renderer/Image.h"
+#include "renderer/scene/SceneRenderer.h"
 
 namespace game {
 class GameContext;
@@ -37,7 +38,7 @@ class PlaySession {
     void Frame();
     void Present();
     // The frame drawn last, before Present.
-    backend::Image Capture() const;
+    renderer::Image Capture() const;
 
     // The live game until the window closes or the game quits: paused while minimised; closing
     // goes to the background (the game saves) before the scene ends.
@@ -46,15 +47,16 @@ class PlaySession {
     void End();
 
     engine::Engine& engine() { return *engine_; }
-    backend::SceneRenderer& renderer() { return *renderer_; }
+    renderer::SceneRenderer& renderer() { return *renderer_; }
     backend::DesktopWindow& window() { return window_; }
 
   private:
     void SyncLanguage();
 
     PlayOptions options_;
-    backend::DesktopWindow window_;  // first: the GL context outlives everything drawn with it
-    std::shared_ptr<backend::SceneRenderer> renderer_;
+    backend::DesktopWindow window_;    // first: the GL context outlives everything drawn with it
+    backend::FontconfigFinder fonts_;  // the renderer asks it for fallbacks while it draws
+    std::shared_ptr<renderer::SceneRenderer> renderer_;
     engine::RealClock realClock_;
     engine::VirtualClock virtualClock_;
     std::shared_ptr<backend::DesktopApplicationSettings> settings_;

@@ -3,9 +3,11 @@
 #include <optional>
 #include <string>
 
-#include "backend/desktop/Image.h"
+#include "renderer/Image.h"
 
 namespace backend {
+
+using renderer::Image;
 
 class Screenshot {
   public:

@@ -3,13 +3,20 @@
 #include <array>
 
 #include "backend/desktop/DesktopWindow.h"
-#include "backend/desktop/GlRenderer.h"
 #include "backend/desktop/Screenshot.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "renderer/GlRenderer.h"
 
 namespace backend {
+
+using renderer::DrawList;
+using renderer::DrawMode;
+using renderer::GlRenderer;
+using renderer::TextureFilter;
+using renderer::TextureFormat;
+using renderer::TextureId;
 
 WindowDemoResult WindowDemo::Run(const std::string& pngPath) {
     WindowDemoResult result;

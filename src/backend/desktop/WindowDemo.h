@@ -13,9 +13,11 @@
 //                       magenta one
 #include <string>
 
-#include "backend/desktop/Image.h"
+#include "renderer/Image.h"
 
 namespace backend {
+
+using renderer::Image;
 
 struct WindowDemoResult {
     bool ok = false;

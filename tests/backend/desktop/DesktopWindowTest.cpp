@@ -11,7 +11,6 @@
 
 #include "XvfbServer.h"
 #include "backend/desktop/DesktopWindow.h"
-#include "backend/desktop/GlRenderer.h"
 #include "backend/desktop/GlfwInputSource.h"
 #include "backend/desktop/Screenshot.h"
 #include "backend/desktop/WindowDemo.h"
@@ -19,11 +18,12 @@
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "renderer/GlRenderer.h"
 
 namespace {
 
 using backend::DesktopWindow;
-using backend::Rgba8;
+using renderer::Rgba8;
 
 // Every test here gets its own X server (ctest runs each test in its own process).
 class DesktopWindowTest : public ::testing::Test {
@@ -42,7 +42,7 @@ class DesktopWindowTest : public ::testing::Test {
 std::unique_ptr<testsupport::XvfbServer> DesktopWindowTest::server;
 std::string DesktopWindowTest::whyNot;
 
-void ExpectColour(const backend::Image& img, int x, int y, Rgba8 want, const char* what) {
+void ExpectColour(const renderer::Image& img, int x, int y, Rgba8 want, const char* what) {
     Rgba8 got = img.AtFromBottom(x, y);
     EXPECT_EQ(got, want) << what << " at (" << x << "," << y << "): got " << int(got.r) << ","
                          << int(got.g) << "," << int(got.b) << "," << int(got.a);
@@ -56,7 +56,7 @@ TEST_F(DesktopWindowTest, DemoFrameShowsKnownShapesAndIsSavedAsPng) {
     ASSERT_TRUE(r.ok) << r.error;
     ASSERT_EQ(r.image.width, backend::WindowDemo::kWidth);
     ASSERT_EQ(r.image.height, backend::WindowDemo::kHeight);
-    const backend::Image& img = r.image;
+    const renderer::Image& img = r.image;
     const Rgba8 background{20, 30, 60, 255};
     ExpectColour(img, 5, 5, background, "background");
     ExpectColour(img, 60, 60, {255, 0, 0, 255}, "red rectangle");
@@ -89,25 +89,25 @@ TEST_F(DesktopWindowTest, AThousandQuadsOfTwoAtlasesAndTextGoOutInAtMostFiveDraw
     engine::ScreenInfo screen = window.screen();
     EXPECT_EQ(screen.width, 400);
     EXPECT_EQ(screen.height, 300);
-    backend::GlRenderer gl;
+    renderer::GlRenderer gl;
     ASSERT_TRUE(gl.Initialise(&error)) << error;
     const std::uint8_t red[4] = {255, 0, 0, 255}, blue[4] = {0, 0, 255, 255};
-    auto atlasA = gl.CreateTexture(1, 1, backend::TextureFormat::Rgba8, red);
-    auto atlasB = gl.CreateTexture(1, 1, backend::TextureFormat::Rgba8, blue);
+    auto atlasA = gl.CreateTexture(1, 1, renderer::TextureFormat::Rgba8, red);
+    auto atlasB = gl.CreateTexture(1, 1, renderer::TextureFormat::Rgba8, blue);
     std::vector<std::uint8_t> glyphs(16 * 16, 0);
-    auto font = gl.CreateTexture(16, 16, backend::TextureFormat::Alpha8, glyphs.data());
+    auto font = gl.CreateTexture(16, 16, renderer::TextureFormat::Alpha8, glyphs.data());
     std::vector<std::uint8_t> full(16 * 16, 255);
     gl.UpdateTexture(font, 0, 0, 16, 16, full.data());  // the atlas fills in after creation
 
-    backend::DrawList list;
+    renderer::DrawList list;
     // 40 x 25 tiles of 10 px: a city atlas at three sorting orders (ground, buildings, people),
     // a UI atlas on the layer above, and text above that.
     for (int i = 0; i < 1000; ++i) {
         float x = float(i % 40) * 10, y = float(i / 40) * 10;
         bool text = i % 50 == 0;
-        backend::DrawKey key = text    ? backend::DrawKey{2, 0, font, backend::DrawMode::AlphaMask}
-                               : i % 2 ? backend::DrawKey{1, 0, atlasB}
-                                       : backend::DrawKey{0, i % 3, atlasA};
+        renderer::DrawKey key = text ? renderer::DrawKey{2, 0, font, renderer::DrawMode::AlphaMask}
+                                : i % 2 ? renderer::DrawKey{1, 0, atlasB}
+                                        : renderer::DrawKey{0, i % 3, atlasA};
         list.AddRect(x, y, x + 10, y + 10, 0, text ? Rgba8{0, 255, 0, 255} : Rgba8{}, key);
     }
     list.Build();
@@ -130,8 +130,8 @@ TEST_F(DesktopWindowTest, AThousandQuadsOfTwoAtlasesAndTextGoOutInAtMostFiveDraw
 }
 
 // Draws one red square with the colour program and reads the middle of the window.
-backend::Rgba8 DrawRedSquare(backend::GlRenderer& gl, const engine::ScreenInfo& screen) {
-    backend::DrawList list;
+renderer::Rgba8 DrawRedSquare(renderer::GlRenderer& gl, const engine::ScreenInfo& screen) {
+    renderer::DrawList list;
     list.AddRect(-1, -1, 1, 1, 0, {255, 0, 0, 255}, {});
     list.Build();
     gl.BeginFrame(screen);
@@ -149,7 +149,7 @@ TEST_F(DesktopWindowTest, LinkedProgramsComeBackFromTheCacheAndADamagedFileIsCom
     ASSERT_TRUE(window.Open({16, 16, "Burger City", false, false}, &error)) << error;
     const Rgba8 red{255, 0, 0, 255};
     auto run = [&](int wantLoaded, int wantCompiled, const char* what) {
-        backend::GlRenderer gl;
+        renderer::GlRenderer gl;
         gl.programs().SetDirectory(dir.string());
         ASSERT_TRUE(gl.Initialise(&error)) << what << ": " << error;
         EXPECT_EQ(gl.programs().loadedCount(), wantLoaded) << what;
@@ -240,7 +240,7 @@ TEST_F(DesktopWindowTest, RendererDrawsEachCameraInDepthOrderInItsOwnViewport) {
     DesktopWindow window;
     std::string error;
     ASSERT_TRUE(window.Open({200, 100, "Burger City", true}, &error)) << error;
-    backend::GlRenderer gl;
+    renderer::GlRenderer gl;
     ASSERT_TRUE(gl.Initialise(&error)) << error;
     engine::Scene scene;
     auto* world = scene.CreateGameObject("world")->AddComponent<engine::Camera>();
@@ -253,7 +253,7 @@ TEST_F(DesktopWindowTest, RendererDrawsEachCameraInDepthOrderInItsOwnViewport) {
     ui->clearFlags = engine::Camera::ClearFlags::DepthOnly;
     ui->transform().localPosition = {100, 0, -10};
     std::vector<const engine::Camera*> seen;
-    gl.SetSceneDrawer([&](const engine::Scene&, const engine::Camera& cam, backend::DrawList& l) {
+    gl.SetSceneDrawer([&](const engine::Scene&, const engine::Camera& cam, renderer::DrawList& l) {
         seen.push_back(&cam);
         // A small square at each camera's centre: black for the world, red for the UI.
         engine::Vec3 c = cam.transform().position();

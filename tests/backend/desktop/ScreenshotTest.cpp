@@ -9,8 +9,8 @@
 namespace {
 
 namespace fs = std::filesystem;
-using backend::Image;
 using backend::Screenshot;
+using renderer::Image;
 
 TEST(Screenshot, PngRoundTripsAndAFailedWriteLeavesTheOldFile) {
     fs::path dir = fs::temp_directory_path() / "bc-screenshot-test";
@@ -25,7 +25,7 @@ TEST(Screenshot, PngRoundTripsAndAFailedWriteLeavesTheOldFile) {
     auto back = Screenshot::ReadPng(png.string(), &error);
     ASSERT_TRUE(back) << error;
     EXPECT_EQ(back->rgba, img.rgba);
-    EXPECT_EQ(back->At(2, 1), (backend::Rgba8{220, 231, 242, 253}));
+    EXPECT_EQ(back->At(2, 1), (renderer::Rgba8{220, 231, 242, 253}));
     EXPECT_FALSE(fs::exists(dir / "shot.png.tmp"));
 
     // An empty picture is refused and the existing file stays as it was.

@@ -14,7 +14,6 @@
 #include "app/PlayCommand.h"
 #include "app/PlaySession.h"
 #include "app/SimGame.h"
-#include "backend/desktop/Image.h"
 #include "backend/desktop/Screenshot.h"
 #include "engine/render/BoxCollider.h"
 #include "engine/render/Camera.h"
@@ -27,12 +26,13 @@
 #include "game/buildings/UnitController.h"
 #include "game/city/CityController.h"
 #include "game/managers/PlayBtn.h"
+#include "renderer/Image.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using backend::Image;
 using engine::Vec3;
+using renderer::Image;
 
 class Play3dWindowTest : public ::testing::Test {
   protected:
@@ -69,7 +69,7 @@ class Play3dWindowTest : public ::testing::Test {
         for (auto* m : o.GetComponents<engine::MeshRenderer>()) m->SetEnabled(on);
         for (auto* c : o.transform().children()) SetModels(c->gameObject(), on);
     }
-    static bool Differs(backend::Rgba8 a, backend::Rgba8 b) {
+    static bool Differs(renderer::Rgba8 a, renderer::Rgba8 b) {
         return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 24;
     }
 

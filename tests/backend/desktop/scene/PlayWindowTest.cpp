@@ -22,10 +22,7 @@
 #include "app/PlayCommand.h"
 #include "app/PlaySession.h"
 #include "backend/desktop/DesktopWindow.h"
-#include "backend/desktop/GlRenderer.h"
 #include "backend/desktop/Screenshot.h"
-#include "backend/desktop/scene/ArtAtlas.h"
-#include "backend/desktop/scene/SceneDrawer.h"
 #include "engine/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Label.h"
@@ -33,17 +30,21 @@
 #include "engine/scene/GameObject.h"
 #include "engine/time/Clock.h"
 #include "engine/ui/Widget.h"
+#include "game/art/Art.h"
 #include "game/buildings/BankBuilding.h"
 #include "game/buildings/Floor.h"
 #include "game/buildings/Storage.h"
 #include "game/buildings/UnitController.h"
 #include "game/city/CityController.h"
+#include "renderer/GlRenderer.h"
+#include "renderer/scene/ArtAtlas.h"
+#include "renderer/scene/SceneDrawer.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using backend::Image;
-using backend::Rgba8;
+using renderer::Image;
+using renderer::Rgba8;
 
 struct ProgramRun {
     int exitCode = -1;
@@ -193,7 +194,7 @@ TEST(PlaySessionTest, TheStaticLayerKeepsThePixels) {
     options.frames = 1;  // the virtual clock
     app::PlaySession session(options);
     ASSERT_EQ(session.Start(why), app::PlaySession::StartResult::Started) << why;
-    backend::GlRenderer& gl = session.renderer().gl();
+    renderer::GlRenderer& gl = session.renderer().gl();
     const engine::Scene& scene = session.engine().scene();
     auto compare = [&](const char* when) {
         SCOPED_TRACE(when);
@@ -283,7 +284,7 @@ class PlayScreenshotTest : public ::testing::Test {
         // The art as the executable baked it, read back for its colours.
         ASSERT_TRUE(window.Open({64, 64, "Burger City", false}, &error)) << error;
         ASSERT_TRUE(gl.Initialise(&error)) << error;
-        ASSERT_TRUE(atlas.Plan(backend::art::Entries()));
+        ASSERT_TRUE(atlas.Plan(game::art::Entries()));
         ASSERT_TRUE(atlas.Bake(gl, &error)) << error;
         baked = gl.ReadTexture(atlas.texture());
     }
@@ -292,7 +293,7 @@ class PlayScreenshotTest : public ::testing::Test {
     }
 
     Box ScreenBox(const engine::SpriteRenderer& s) const {
-        const backend::art::Entry& e = *atlas.Region(s.sprite).entry;
+        const game::art::Entry& e = *atlas.Region(s.sprite).entry;
         const float xs[2] = {-e.pivotX * e.width, (1 - e.pivotX) * e.width};
         const float ys[2] = {-e.pivotY * e.height, (1 - e.pivotY) * e.height};
         Box b{1e9f, 1e9f, -1e9f, -1e9f};
@@ -330,7 +331,7 @@ class PlayScreenshotTest : public ::testing::Test {
 
     // The fully opaque colours of a sprite's baked art, tinted as the sprite is.
     std::vector<Rgba8> ArtColours(const std::string& sprite, const engine::Color& tint) const {
-        const backend::ArtRegion& r = atlas.Region(sprite);
+        const renderer::ArtRegion& r = atlas.Region(sprite);
         std::set<std::tuple<int, int, int>> seen;
         std::vector<Rgba8> out;
         for (int y = r.y + 1; y < r.y + r.height - 1; ++y)
@@ -381,8 +382,8 @@ class PlayScreenshotTest : public ::testing::Test {
     engine::Engine engine{clock};
     engine::Camera* camera = nullptr;
     backend::DesktopWindow window;
-    backend::GlRenderer gl;
-    backend::ArtAtlas atlas;
+    renderer::GlRenderer gl;
+    renderer::ArtAtlas atlas;
     Image baked;
 };
 
@@ -441,7 +442,7 @@ TEST_F(PlayScreenshotTest, LabelsOfTheFirstFloorShowTheirGlyphs) {
     Collect(floor->gameObject(), sprites, labels);
     ASSERT_FALSE(labels.empty()) << "the first floor shows its level and number";
     const float unitsPerPixel = 2.0f * camera->orthographicSize / static_cast<float>(shot.height);
-    const float lineHeight = backend::SceneDrawer::kLabelSize2d / unitsPerPixel;
+    const float lineHeight = renderer::SceneDrawer::kLabelSize2d / unitsPerPixel;
     for (const auto* l : labels) {
         const engine::Vec3 at = camera->WorldToScreenPoint(l->transform().position());
         const float halfWidth =

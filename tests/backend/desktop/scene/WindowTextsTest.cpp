@@ -14,8 +14,6 @@
 #include "app/PlaySession.h"
 #include "app/UiButtons.h"
 #include "backend/desktop/DesktopWindow.h"
-#include "backend/desktop/scene/SceneDrawer.h"
-#include "backend/desktop/scene/SceneRenderer.h"
 #include "engine/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Localization.h"
@@ -25,6 +23,8 @@
 #include "game/scenes/WindowTemplate.h"
 #include "game/ui/MainMenuController.h"
 #include "game/ui/MenuState.h"
+#include "renderer/scene/SceneDrawer.h"
+#include "renderer/scene/SceneRenderer.h"
 
 namespace {
 
@@ -117,7 +117,7 @@ TEST(WindowTextsTest, EveryWindowsTextsStayInsideTheirBoxesInAllLanguages) {
             CollectLabels(*root, labels);
             ASSERT_FALSE(labels.empty()) << w.name;
             for (engine::LabelWidget* label : labels) {
-                const backend::SceneDrawer::LabelFit fit =
+                const renderer::SceneDrawer::LabelFit fit =
                     session.renderer().drawer().FitOf(*label, screen);
                 EXPECT_TRUE(fit.Fits()) << w.name << " in " << language << ": '" << label->text
                                         << "' takes " << fit.width << " x " << fit.height << " of "

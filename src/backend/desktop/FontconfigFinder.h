@@ -1,0 +1,26 @@
+#pragma once
+// The system's fonts, found through fontconfig: by family, by language and by character.
+#include "renderer/text/FontFinder.h"
+
+struct _FcConfig;
+
+namespace backend {
+
+class FontconfigFinder : public renderer::FontFinder {
+  public:
+    FontconfigFinder() = default;
+    ~FontconfigFinder() override;
+    FontconfigFinder(const FontconfigFinder&) = delete;
+    FontconfigFinder& operator=(const FontconfigFinder&) = delete;
+
+    bool Primary(std::string_view family, renderer::FontFile& out, std::string& error) override;
+    bool ForLanguage(std::string_view tag, renderer::FontFile& out) override;
+    bool ForCharacter(char32_t codepoint, renderer::FontFile& out) override;
+
+  private:
+    bool Ready();
+
+    _FcConfig* config_ = nullptr;
+};
+
+}  // namespace backend

@@ -1,0 +1,165 @@
+#include "renderer/GlShader.h"
+
+#define GL_GLEXT_PROTOTYPES 1
+#include <GL/gl.h>
+#include <GL/glext.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+#include "engine/log/Log.h"
+
+namespace renderer {
+
+bool CompileShader(unsigned type, const char* source, const char* what, unsigned* out,
+                   std::string* error) {
+    GLuint s = glCreateShader(type);
+    glShaderSource(s, 1, &source, nullptr);
+    glCompileShader(s);
+    GLint ok = 0;
+    glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        char log[1024] = {};
+        glGetShaderInfoLog(s, sizeof log, nullptr, log);
+        if (error) *error = std::string(what) + " does not compile: " + log;
+        glDeleteShader(s);
+        return false;
+    }
+    *out = s;
+    return true;
+}
+
+namespace {
+
+// A cache file: this tag, the driver's binary format (4 bytes, native order), its bytes.
+constexpr char kMagic[8] = {'B', 'C', 'P', 'R', 'O', 'G', '1', '\n'};
+
+void Hash(std::uint64_t& h, const char* text) {
+    for (const char* c = text ? text : "";; ++c) {
+        h = (h ^ static_cast<unsigned char>(*c)) * 0x100000001b3ull;  // FNV-1a, the 0 ends a part
+        if (*c == '\0') break;
+    }
+}
+
+const char* GlText(GLenum name) { return reinterpret_cast<const char*>(glGetString(name)); }
+
+}  // namespace
+
+std::string ProgramCache::FileFor(const char* vertex, const char* fragment) const {
+    // The driver and its version are in the name, so an update starts new files instead of
+    // failing on the old ones every run.
+    std::uint64_t h = 0xcbf29ce484222325ull;
+    Hash(h, GlText(GL_VENDOR));
+    Hash(h, GlText(GL_RENDERER));
+    Hash(h, GlText(GL_VERSION));
+    Hash(h, vertex);
+    Hash(h, fragment);
+    char name[32];
+    std::snprintf(name, sizeof name, "%016llx.bin", static_cast<unsigned long long>(h));
+    return (std::filesystem::path(directory_) / name).string();
+}
+
+unsigned ProgramCache::Load(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return 0;  // not made yet
+    std::vector<char> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    GLenum format = 0;
+    if (bytes.size() <= sizeof kMagic + sizeof format ||
+        std::memcmp(bytes.data(), kMagic, sizeof kMagic) != 0) {
+        engine::Log::Warning("program cache: " + file + " is damaged; compiling the program again");
+        return 0;
+    }
+    std::memcpy(&format, bytes.data() + sizeof kMagic, sizeof format);
+    const std::size_t offset = sizeof kMagic + sizeof format;
+    GLuint p = glCreateProgram();
+    glProgramBinary(p, format, bytes.data() + offset, static_cast<GLsizei>(bytes.size() - offset));
+    GLint ok = 0;
+    glGetProgramiv(p, GL_LINK_STATUS, &ok);
+    glGetError();  // a refused format is an error as well as a failed link
+    if (!ok) {
+        // Another driver build, or bytes the driver's own check refuses.
+        engine::Log::Info("program cache: the driver refuses " + file +
+                          "; compiling the program again");
+        glDeleteProgram(p);
+        return 0;
+    }
+    return p;
+}
+
+void ProgramCache::Store(const std::string& file, unsigned program) const {
+    GLint length = 0;
+    glGetProgramiv(program, GL_PROGRAM_BINARY_LENGTH, &length);
+    if (length <= 0) return;
+    std::vector<char> bytes(sizeof kMagic + sizeof(GLenum) + static_cast<std::size_t>(length));
+    GLenum format = 0;
+    GLsizei written = 0;
+    glGetProgramBinary(program, length, &written, &format,
+                       bytes.data() + sizeof kMagic + sizeof format);
+    if (written <= 0 || glGetError() != GL_NO_ERROR) return;
+    std::memcpy(bytes.data(), kMagic, sizeof kMagic);
+    std::memcpy(bytes.data() + sizeof kMagic, &format, sizeof format);
+    bytes.resize(sizeof kMagic + sizeof format + static_cast<std::size_t>(written));
+    // Written aside and renamed, so another game starting meanwhile never reads half a file.
+    std::error_code ec;
+    std::filesystem::create_directories(directory_, ec);
+    const std::string temp = file + ".tmp-" + std::to_string(getpid());
+    {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        if (!out.flush()) {
+            out.close();
+            std::filesystem::remove(temp, ec);
+            engine::Log::Info("program cache: cannot write in " + directory_ +
+                              "; programs are compiled every run");
+            return;
+        }
+    }
+    std::filesystem::rename(temp, file, ec);
+    if (ec) std::filesystem::remove(temp, ec);
+}
+
+unsigned ProgramCache::Link(const char* vertex, const char* fragment, const char* what,
+                            std::string* error) {
+    GLint formats = 0;
+    glGetIntegerv(GL_NUM_PROGRAM_BINARY_FORMATS, &formats);
+    const bool cached = !directory_.empty() && formats > 0;
+    const std::string file = cached ? FileFor(vertex, fragment) : std::string();
+    if (cached) {
+        if (GLuint p = Load(file)) {
+            ++loaded_;
+            return p;
+        }
+    }
+    GLuint vs = 0, fs = 0;
+    if (!CompileShader(GL_VERTEX_SHADER, vertex, what, &vs, error)) return 0;
+    if (!CompileShader(GL_FRAGMENT_SHADER, fragment, what, &fs, error)) {
+        glDeleteShader(vs);
+        return 0;
+    }
+    GLuint p = glCreateProgram();
+    if (cached) glProgramParameteri(p, GL_PROGRAM_BINARY_RETRIEVABLE_HINT, GL_TRUE);
+    glAttachShader(p, vs);
+    glAttachShader(p, fs);
+    glLinkProgram(p);
+    glDeleteShader(vs);
+    glDeleteShader(fs);
+    GLint ok = 0;
+    glGetProgramiv(p, GL_LINK_STATUS, &ok);
+    if (!ok) {
+        char log[1024] = {};
+        glGetProgramInfoLog(p, sizeof log, nullptr, log);
+        if (error) *error = std::string(what) + " does not link: " + log;
+        glDeleteProgram(p);
+        return 0;
+    }
+    ++compiled_;
+    if (cached) Store(file, p);
+    return p;
+}
+
+}  // namespace renderer

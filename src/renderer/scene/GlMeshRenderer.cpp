@@ -1,0 +1,391 @@
+#include "renderer/scene/GlMeshRenderer.h"
+
+#include "renderer/GlShader.h"
+
+#define GL_GLEXT_PROTOTYPES 1
+#include <GL/gl.h>
+#include <GL/glext.h>
+
+#include <cstddef>
+#include <unordered_map>
+
+#include "engine/log/Log.h"
+
+namespace renderer {
+
+namespace {
+
+const char* kVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aColour;
+layout(location = 3) in vec4 aEmissive;
+layout(location = 4) in vec4 iM0;
+layout(location = 5) in vec4 iM1;
+layout(location = 6) in vec4 iM2;
+layout(location = 7) in vec4 iM3;
+layout(location = 8) in vec4 iTint;
+layout(location = 9) in vec4 iEmissive;
+uniform mat4 uViewProjection;
+uniform mat4 uLightViewProjection;
+out vec3 vNormal;
+out vec4 vColour;
+out vec3 vEmissive;
+out vec3 vWorld;
+out vec4 vLight;
+void main() {
+    mat4 m = mat4(iM0, iM1, iM2, iM3);
+    vec4 w = m * vec4(aPos, 1.0);
+    vWorld = w.xyz;
+    vNormal = mat3(m) * aNormal;
+    vColour = aColour * iTint;
+    vEmissive = aEmissive.rgb + iEmissive.rgb;
+    vLight = uLightViewProjection * w;
+    gl_Position = uViewProjection * w;
+}
+)";
+
+const char* kLit = R"(#version 330 core
+in vec3 vNormal;
+in vec4 vColour;
+in vec3 vEmissive;
+in vec3 vWorld;
+in vec4 vLight;
+uniform vec3 uLightDirection;
+uniform vec3 uLightColour;
+uniform vec3 uSky;
+uniform vec3 uGround;
+uniform vec3 uCamera;
+uniform int uShadows;
+uniform float uShadowStrength;
+uniform sampler2DShadow uShadowMap;
+uniform int uFog;
+uniform vec3 uFogColour;
+uniform vec2 uFogRange;
+out vec4 fragColour;
+float Shadow(vec3 n) {
+    vec3 p = vLight.xyz / vLight.w * 0.5 + 0.5;
+    if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
+    float slope = 1.0 - abs(dot(n, uLightDirection));
+    float bias = 0.0008 + 0.0025 * slope;
+    vec2 texel = 1.0 / vec2(textureSize(uShadowMap, 0));
+    float s = 0.0;
+    s += texture(uShadowMap, vec3(p.xy + vec2(-0.5, -0.5) * texel, p.z - bias));
+    s += texture(uShadowMap, vec3(p.xy + vec2(0.5, -0.5) * texel, p.z - bias));
+    s += texture(uShadowMap, vec3(p.xy + vec2(-0.5, 0.5) * texel, p.z - bias));
+    s += texture(uShadowMap, vec3(p.xy + vec2(0.5, 0.5) * texel, p.z - bias));
+    return s * 0.25;
+}
+void main() {
+    vec3 n = normalize(vNormal);
+    float sun = max(dot(n, -uLightDirection), 0.0);
+    float lit = 1.0;
+    if (uShadows == 1 && sun > 0.0) lit = 1.0 - uShadowStrength * (1.0 - Shadow(n));
+    vec3 ambient = mix(uGround, uSky, n.y * 0.5 + 0.5);
+    vec3 c = vColour.rgb * (ambient + uLightColour * sun * lit) + vEmissive;
+    if (uFog == 1) {
+        float d = length(vWorld - uCamera);
+        float f = clamp((d - uFogRange.x) / (uFogRange.y - uFogRange.x), 0.0, 1.0);
+        c = mix(c, uFogColour, f);
+    }
+    fragColour = vec4(c * vColour.a, vColour.a);
+}
+)";
+
+const char* kDepth = R"(#version 330 core
+void main() {}
+)";
+
+void VertexAttributes() {
+    const auto stride = static_cast<GLsizei>(sizeof(MeshVertex));
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offsetof(MeshVertex, px)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offsetof(MeshVertex, nx)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                          reinterpret_cast<const void*>(offsetof(MeshVertex, colour)));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                          reinterpret_cast<const void*>(offsetof(MeshVertex, emissive)));
+}
+
+// Points the instance attributes at instance `first` of the bound instance buffer.
+void InstanceAttributes(std::uint32_t first) {
+    const auto stride = static_cast<GLsizei>(sizeof(MeshInstance));
+    const std::size_t base = static_cast<std::size_t>(first) * sizeof(MeshInstance);
+    for (GLuint c = 0; c < 4; ++c)
+        glVertexAttribPointer(
+            4 + c, 4, GL_FLOAT, GL_FALSE, stride,
+            reinterpret_cast<const void*>(base + offsetof(MeshInstance, world) + c * 16));
+    glVertexAttribPointer(8, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                          reinterpret_cast<const void*>(base + offsetof(MeshInstance, tint)));
+    glVertexAttribPointer(9, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                          reinterpret_cast<const void*>(base + offsetof(MeshInstance, emissive)));
+}
+
+}  // namespace
+
+struct GlMeshRenderer::Impl {
+    bool ready = false;
+    GLuint lit = 0, depth = 0;
+    GLuint vao = 0, vbo = 0, ibo = 0, instances = 0;
+    GLuint batchVao = 0, batchVbo = 0, batchIbo = 0;
+    GLuint shadowTexture = 0, shadowFbo = 0;
+    struct Placed {
+        GLint baseVertex;
+        std::uint32_t firstIndex, indexCount;
+    };
+    std::unordered_map<const Model*, Placed> placed;
+    std::size_t uploadedModels = 0;
+    struct Uniforms {
+        GLint vp, lightVp, lightDir, lightColour, sky, ground, camera, shadows, strength, shadowMap,
+            fog, fogColour, fogRange;
+    } u{};
+    GLint depthVp = -1, depthLightVp = -1;
+
+    void Upload(const ModelLibrary& models) {
+        const auto& all = models.loaded();
+        if (all.size() == uploadedModels) return;
+        std::vector<MeshVertex> vertices;
+        std::vector<std::uint32_t> indices;
+        placed.clear();
+        for (const Model* m : all) {
+            placed[m] = {static_cast<GLint>(vertices.size()),
+                         static_cast<std::uint32_t>(indices.size()),
+                         static_cast<std::uint32_t>(m->indices.size())};
+            vertices.insert(vertices.end(), m->vertices.begin(), m->vertices.end());
+            indices.insert(indices.end(), m->indices.begin(), m->indices.end());
+        }
+        glBindVertexArray(vao);
+        glBindBuffer(GL_ARRAY_BUFFER, vbo);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(MeshVertex)),
+                     vertices.data(), GL_STATIC_DRAW);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                     static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)),
+                     indices.data(), GL_STATIC_DRAW);
+        uploadedModels = all.size();
+    }
+
+    int DrawGroups(const std::vector<MeshGroup>& groups, bool castersOnly) {
+        int calls = 0;
+        glBindVertexArray(vao);
+        glBindBuffer(GL_ARRAY_BUFFER, instances);
+        for (const MeshGroup& g : groups) {
+            if (castersOnly && !g.castShadows) continue;
+            auto it = placed.find(g.model);
+            if (it == placed.end() || it->second.indexCount == 0) continue;
+            InstanceAttributes(g.firstInstance);
+            glDrawElementsInstancedBaseVertex(
+                GL_TRIANGLES, static_cast<GLsizei>(it->second.indexCount), GL_UNSIGNED_INT,
+                reinterpret_cast<const void*>(static_cast<std::uintptr_t>(it->second.firstIndex) *
+                                              sizeof(std::uint32_t)),
+                static_cast<GLsizei>(g.instanceCount), it->second.baseVertex);
+            ++calls;
+        }
+        return calls;
+    }
+
+    int DrawBatch(const MeshFrame& f) {
+        if (f.batchIndices.empty()) return 0;
+        glBindVertexArray(batchVao);
+        // Identity matrix, white tint, no emissive: the batch is in world space already.
+        glVertexAttrib4f(4, 1, 0, 0, 0);
+        glVertexAttrib4f(5, 0, 1, 0, 0);
+        glVertexAttrib4f(6, 0, 0, 1, 0);
+        glVertexAttrib4f(7, 0, 0, 0, 1);
+        glVertexAttrib4f(8, 1, 1, 1, 1);
+        glVertexAttrib4f(9, 0, 0, 0, 0);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(f.batchIndices.size()), GL_UNSIGNED_INT,
+                       nullptr);
+        return 1;
+    }
+};
+
+GlMeshRenderer::GlMeshRenderer() : impl_(std::make_unique<Impl>()) {}
+
+GlMeshRenderer::~GlMeshRenderer() {
+    if (!impl_->ready) return;
+    glDeleteProgram(impl_->lit);
+    glDeleteProgram(impl_->depth);
+    GLuint buffers[] = {impl_->vbo, impl_->ibo, impl_->instances, impl_->batchVbo, impl_->batchIbo};
+    glDeleteBuffers(5, buffers);
+    GLuint vaos[] = {impl_->vao, impl_->batchVao};
+    glDeleteVertexArrays(2, vaos);
+    glDeleteFramebuffers(1, &impl_->shadowFbo);
+    glDeleteTextures(1, &impl_->shadowTexture);
+}
+
+bool GlMeshRenderer::Initialise(std::string* error, ProgramCache* programs) {
+    Impl& d = *impl_;
+    if (d.ready) return true;
+    ProgramCache uncached;
+    ProgramCache& cache = programs ? *programs : uncached;
+    d.lit = cache.Link(kVertex, kLit, "mesh shader", error);
+    if (!d.lit) return false;
+    d.depth = cache.Link(kVertex, kDepth, "mesh shader", error);
+    if (!d.depth) return false;
+    auto loc = [&](const char* name) { return glGetUniformLocation(d.lit, name); };
+    d.u = {loc("uViewProjection"),
+           loc("uLightViewProjection"),
+           loc("uLightDirection"),
+           loc("uLightColour"),
+           loc("uSky"),
+           loc("uGround"),
+           loc("uCamera"),
+           loc("uShadows"),
+           loc("uShadowStrength"),
+           loc("uShadowMap"),
+           loc("uFog"),
+           loc("uFogColour"),
+           loc("uFogRange")};
+    d.depthVp = glGetUniformLocation(d.depth, "uViewProjection");
+    d.depthLightVp = glGetUniformLocation(d.depth, "uLightViewProjection");
+
+    glGenVertexArrays(1, &d.vao);
+    glGenBuffers(1, &d.vbo);
+    glGenBuffers(1, &d.ibo);
+    glGenBuffers(1, &d.instances);
+    glBindVertexArray(d.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, d.vbo);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, d.ibo);
+    VertexAttributes();
+    glBindBuffer(GL_ARRAY_BUFFER, d.instances);
+    for (GLuint a = 4; a <= 9; ++a) {
+        glEnableVertexAttribArray(a);
+        glVertexAttribDivisor(a, 1);
+    }
+    InstanceAttributes(0);
+
+    glGenVertexArrays(1, &d.batchVao);
+    glGenBuffers(1, &d.batchVbo);
+    glGenBuffers(1, &d.batchIbo);
+    glBindVertexArray(d.batchVao);
+    glBindBuffer(GL_ARRAY_BUFFER, d.batchVbo);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, d.batchIbo);
+    VertexAttributes();
+    glBindVertexArray(0);
+
+    glGenTextures(1, &d.shadowTexture);
+    glBindTexture(GL_TEXTURE_2D, d.shadowTexture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kShadowMapSize, kShadowMapSize, 0,
+                 GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+    glGenFramebuffers(1, &d.shadowFbo);
+    glBindFramebuffer(GL_FRAMEBUFFER, d.shadowFbo);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, d.shadowTexture, 0);
+    glDrawBuffer(GL_NONE);
+    glReadBuffer(GL_NONE);
+    const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    if (!complete) {
+        if (error) *error = "the shadow map's framebuffer is incomplete";
+        return false;
+    }
+    if (glGetError() != GL_NO_ERROR) {
+        if (error) *error = "OpenGL reported an error while setting up the mesh renderer";
+        return false;
+    }
+    d.ready = true;
+    return true;
+}
+
+int GlMeshRenderer::Draw(const MeshFrame& f, const ModelLibrary& models,
+                         const engine::Rect& viewport) {
+    Impl& d = *impl_;
+    if (!d.ready || (f.opaque.empty() && f.transparent.empty() && f.batchIndices.empty())) return 0;
+    d.Upload(models);
+    glBindVertexArray(d.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, d.instances);
+    glBufferData(GL_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(f.instances.size() * sizeof(MeshInstance)),
+                 f.instances.data(), GL_STREAM_DRAW);
+    glBindVertexArray(d.batchVao);
+    glBindBuffer(GL_ARRAY_BUFFER, d.batchVbo);
+    glBufferData(GL_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(f.batchVertices.size() * sizeof(MeshVertex)),
+                 f.batchVertices.data(), GL_STREAM_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, d.batchIbo);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(f.batchIndices.size() * sizeof(std::uint32_t)),
+                 f.batchIndices.data(), GL_STREAM_DRAW);
+
+    int calls = 0;
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_BLEND);
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_TRUE);
+    glDepthFunc(GL_LEQUAL);
+    GLint previousFbo = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previousFbo);
+    const bool shadows = f.lit && f.shadows;
+    if (shadows) {
+        glBindFramebuffer(GL_FRAMEBUFFER, d.shadowFbo);
+        glViewport(0, 0, kShadowMapSize, kShadowMapSize);
+        glClear(GL_DEPTH_BUFFER_BIT);
+        glEnable(GL_POLYGON_OFFSET_FILL);
+        glPolygonOffset(1.5f, 2.0f);
+        glUseProgram(d.depth);
+        // The depth shader's vertex stage is the lit one's: it projects with uViewProjection.
+        glUniformMatrix4fv(d.depthVp, 1, GL_FALSE, f.lightViewProjection.m.data());
+        glUniformMatrix4fv(d.depthLightVp, 1, GL_FALSE, f.lightViewProjection.m.data());
+        calls += d.DrawGroups(f.opaque, true);
+        calls += d.DrawBatch(f);
+        glDisable(GL_POLYGON_OFFSET_FILL);
+        glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previousFbo));
+    }
+    glViewport(static_cast<GLint>(viewport.x), static_cast<GLint>(viewport.y),
+               static_cast<GLsizei>(viewport.width), static_cast<GLsizei>(viewport.height));
+
+    glUseProgram(d.lit);
+    const engine::Color light = f.lit ? f.lightColor : engine::Color{0, 0, 0, 1};
+    const engine::Color sky = f.lit ? f.ambientSky : engine::Color{1, 1, 1, 1};
+    const engine::Color ground = f.lit ? f.ambientGround : engine::Color{1, 1, 1, 1};
+    glUniformMatrix4fv(d.u.vp, 1, GL_FALSE, f.viewProjection.m.data());
+    glUniformMatrix4fv(d.u.lightVp, 1, GL_FALSE, f.lightViewProjection.m.data());
+    glUniform3f(d.u.lightDir, f.lightDirection.x, f.lightDirection.y, f.lightDirection.z);
+    glUniform3f(d.u.lightColour, light.r, light.g, light.b);
+    glUniform3f(d.u.sky, sky.r, sky.g, sky.b);
+    glUniform3f(d.u.ground, ground.r, ground.g, ground.b);
+    glUniform3f(d.u.camera, f.cameraPosition.x, f.cameraPosition.y, f.cameraPosition.z);
+    glUniform1i(d.u.shadows, shadows ? 1 : 0);
+    glUniform1f(d.u.strength, f.shadowStrength);
+    glUniform1i(d.u.shadowMap, 1);
+    glUniform1i(d.u.fog, f.fog ? 1 : 0);
+    glUniform3f(d.u.fogColour, f.fogColor.r, f.fogColor.g, f.fogColor.b);
+    glUniform2f(d.u.fogRange, f.fogStart, f.fogEnd);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, d.shadowTexture);
+    glActiveTexture(GL_TEXTURE0);
+
+    calls += d.DrawGroups(f.opaque, false);
+    calls += d.DrawBatch(f);
+    if (!f.transparent.empty()) {
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        glDepthMask(GL_FALSE);
+        calls += d.DrawGroups(f.transparent, false);
+    }
+    // What the sprite and label pass expects.
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glBindVertexArray(0);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glActiveTexture(GL_TEXTURE0);
+    return calls;
+}
+
+}  // namespace renderer
