@@ -5,11 +5,11 @@
 #include <sstream>
 
 #include "app/GameStart.h"
-#include "app/JsonWriter.h"
 #include "app/SimGame.h"
 #include "app/SimTarget.h"
 #include "app/UiButtons.h"
 #include "engine/app/ApplicationSettings.h"
+#include "engine/util/JsonWriter.h"
 #include "game/core/GameContext.h"
 #include "game/economy/PlayerComtext.h"
 
@@ -60,7 +60,7 @@ void SimRunner::RunFrames(std::int64_t frames) {
 
 std::string SimRunner::State() {
     EnsureStarted();
-    JsonWriter json;
+    engine::JsonWriter json;
     SimGame::WriteState(json, engine_, *context_);
     return json.str();
 }
@@ -158,7 +158,7 @@ std::string SimRunner::Dispatch(const std::vector<std::string>& w) {
     if (cmd == "ui") {
         if (argc != 0) return usage("ui");
         EnsureStarted();
-        JsonWriter json;
+        engine::JsonWriter json;
         UiButtons::WriteUi(json, engine_);
         out_ << json.str() << '\n';
         out_.flush();

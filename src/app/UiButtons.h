@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/JsonWriter.h"
+#include "engine/util/JsonWriter.h"
 
 namespace engine {
 class Engine;
@@ -32,8 +32,8 @@ std::vector<Button> Reachable(engine::Engine& engine);
 // Presses the button by short name or path; empty on success, else why not.
 std::string Press(engine::Engine& engine, const std::string& nameOrPath);
 // The `ui` line: the menu's stack, the message line, the open windows and the buttons.
-void WriteUi(JsonWriter& json, engine::Engine& engine);
+void WriteUi(engine::JsonWriter& json, engine::Engine& engine);
 // The menu's stack (state names, oldest first), or null without a menu.
-void WriteStack(JsonWriter& json);
+void WriteStack(engine::JsonWriter& json);
 
 }  // namespace app::UiButtons
