@@ -26,7 +26,8 @@ std::string CompositeFormat(std::string_view format, std::span<const std::string
             std::size_t j = i + 1;
             std::size_t index = 0;
             while (j < format.size() && format[j] >= '0' && format[j] <= '9') {
-                index = index >= kCap ? kCap : index * 10 + static_cast<std::size_t>(format[j] - '0');
+                index =
+                    index >= kCap ? kCap : index * 10 + static_cast<std::size_t>(format[j] - '0');
                 ++j;
             }
             if (j > i + 1 && j < format.size() && format[j] == '}') {

@@ -58,8 +58,7 @@ TEST(CompositeFormat, APlaceWithoutAnArgumentStaysAsWrittenAndWarns) {
         {"lost {1}", {"a"}, "lost {1}", true},
         {"none {0}", {}, "none {0}", true},
         {"{2147483648}", {"a"}, "{2147483648}", true},
-        {"{99999999999999999999999999} of {0}", {"a"}, "{99999999999999999999999999} of a",
-         true},
+        {"{99999999999999999999999999} of {0}", {"a"}, "{99999999999999999999999999} of a", true},
         {"{0000000000000000000000001}", {"a", "b"}, "b"},
     };
     for (const Case& c : cases) Check(c);
