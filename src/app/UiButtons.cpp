@@ -41,8 +41,8 @@ bool IsButton(const engine::GameObject& object) {
 }
 
 std::string ShortName(const engine::GameObject& object) {
-    const auto* n = object.GetComponent<game::ButtonName>();
-    return n ? n->name : std::string();
+    const auto* n = object.GetComponent<game::INamedButton>();
+    return n ? n->ShortName() : std::string();
 }
 
 engine::ScreenInfo Screen(engine::Engine& engine) {

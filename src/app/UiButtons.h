@@ -2,7 +2,8 @@
 // The buttons of the running game as a player's finger finds them, for `burgercity sim`
 // (`press`, `ui`) and `burgercity play --open`. A button is an object with a tap handler and
 // either a widget that takes taps or a click area in the world. It is reached by its short
-// name (game::ButtonName) or by its object path ("Windows/NotEnoughDollars/Panel/Close").
+// name (game::INamedButton: a ButtonName, or a button that names itself) or by its object path
+// ("Windows/NotEnoughDollars/Panel/Close").
 //
 // A press goes where a tap at the button's centre goes, so a hidden, disabled, covered or
 // off-screen button cannot be pressed; the error says which.

@@ -416,6 +416,33 @@ TEST(SimEndToEnd, AWindowIsInspectedPressedShutAndTheBackKeyQuitsAtTheRoot) {
     EXPECT_EQ(sim.runner.exitCode(), 0);
 }
 
+// A script's first line sees the buttons a player sees at the first frame: the buildings'
+// upgrade buttons by their names, the scroll arrows already hidden.
+TEST(SimEndToEnd, TheFirstLineSeesTheButtonsOfTheFirstFrame) {
+    for (const char* presentation : {"2d", "3d"}) {
+        SCOPED_TRACE(presentation);
+        Sim sim;
+        sim.Do(presentation);
+        sim.Do("ui");
+        sim.Do("frames 1");
+        sim.Do("ui");
+        const auto lines = Lines(sim.out.str());
+        ASSERT_EQ(lines.size(), 2u);
+        const Json before = Json::Parse(lines[0]), after = Json::Parse(lines[1]);
+        EXPECT_EQ(Names(before["buttons"], "path"), Names(after["buttons"], "path"));
+        EXPECT_EQ(Names(before["buttons"], "name"), Names(after["buttons"], "name"));
+        const auto names = Names(before["buttons"], "name");
+        for (const char* name : {"upgrade:bank", "upgrade:storage", "upgrade:floor:1"})
+            EXPECT_NE(std::find(names.begin(), names.end(), name), names.end()) << name;
+        for (const std::string& path : Names(before["buttons"], "path"))
+            EXPECT_EQ(path.find("ScrollArrows/"), std::string::npos) << path;
+    }
+    Sim sim;
+    sim.Do("press upgrade:floor:1");
+    EXPECT_EQ(Names(sim.State()["menu"]), (std::vector<std::string>{"Start", "UpgradeFloor"}));
+    EXPECT_EQ(sim.State()["frame"].n, 0);
+}
+
 TEST(SimEndToEnd, ANewCityUpgradesItsFloorBuysTheNextAndEveryCoinIsAccountedFor) {
     const auto dir =
         std::filesystem::temp_directory_path() / ("bc_spend_" + std::to_string(::getpid()));
