@@ -25,9 +25,11 @@ constexpr Texts kGerman{"German", "Neues Restaurant", "Jetzt fertigstellen", "Ni
 constexpr Texts kJapanese{"Japanese", "新しいレストラン", "今すぐ完成", "ドルが足りません"};
 
 struct LanguageWorld : UpgradeWorld {
-    std::shared_ptr<engine::Localization> localization =
-        engine.scene().Find("GameContext")->GetComponent<game::GameContext>()->container().Get<
-            engine::Localization>();
+    std::shared_ptr<engine::Localization> localization = engine.scene()
+                                                             .Find("GameContext")
+                                                             ->GetComponent<game::GameContext>()
+                                                             ->container()
+                                                             .Get<engine::Localization>();
 
     const engine::Label* LotCaption() const {
         auto* obj = city().UnlockBtnObject();
