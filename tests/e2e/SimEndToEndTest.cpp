@@ -286,6 +286,87 @@ TEST(SimEndToEnd, BadLinesAreReportedAndTheRunGoesOn) {
     EXPECT_EQ(s["boosts"]["chips"].a.size(), 0u);
 }
 
+// `repeat N` ... `end` runs its lines N times; blocks nest, and a bad line inside is reported
+// with its own line number at every pass.
+TEST(SimEndToEnd, RepeatBlocksRunTheirLinesAndNest) {
+    Sim sim;
+    std::istringstream script(
+        "repeat 2\n"       // 1
+        "  repeat 3\n"     // 2
+        "    frames 10\n"  // 3
+        "  # end\n"        // 4: a comment, no end
+        "  end\n"          // 5
+        "  state\n"        // 6
+        "  dance\n"        // 7
+        "end\n"            // 8
+        "repeat 0\n"       // 9
+        "  state\n"        // 10
+        "end\n"            // 11
+        "\trepeat 1\n"     // 12
+        "\t\tframes 1\n"   // 13
+        "\tend\n"          // 14
+        "state\n");        // 15
+    EXPECT_EQ(sim.runner.Run(script), 0);
+    const auto states = sim.States();
+    ASSERT_EQ(states.size(), 3u);
+    EXPECT_EQ(states[0]["frame"].n, 30);
+    EXPECT_EQ(states[1]["frame"].n, 60);
+    EXPECT_EQ(states[2]["frame"].n, 61);
+    EXPECT_EQ(sim.err.str(),
+              "sim: line 7: unknown command 'dance'\n"
+              "sim: line 7: unknown command 'dance'\n");
+}
+
+TEST(SimEndToEnd, BadRepeatBlocksAreReportedAndNotRun) {
+    struct Case {
+        const char* script;
+        const char* errors;
+        int states;  // state lines printed
+    };
+    const Case cases[] = {
+        {"end\nstate\n", "sim: line 1: end without repeat\n", 1},
+        {"repeat\nstate\nend\nstate\n",
+         "sim: line 1: usage: repeat N (0 to 1000000), its lines, then end\n", 1},
+        {"repeat -1\nstate\nend\n",
+         "sim: line 1: usage: repeat N (0 to 1000000), its lines, then end\n", 0},
+        {"repeat 1000001\nstate\nend\n",
+         "sim: line 1: usage: repeat N (0 to 1000000), its lines, then end\n", 0},
+        {"repeat 2.5\nstate\nend\n",
+         "sim: line 1: usage: repeat N (0 to 1000000), its lines, then end\n", 0},
+        {"repeat 2 times\nstate\nend\n",
+         "sim: line 1: usage: repeat N (0 to 1000000), its lines, then end\n", 0},
+        // A bad block nested in a good one: reported at every pass, the rest runs.
+        {"repeat 2\nrepeat x\nstate\nend\nstate\nend\n",
+         "sim: line 2: usage: repeat N (0 to 1000000), its lines, then end\n"
+         "sim: line 2: usage: repeat N (0 to 1000000), its lines, then end\n",
+         2},
+        {"repeat 1\nstate\nend of it\nstate\n", "sim: line 3: usage: end\n", 2},
+        {"state\nrepeat 2\nrepeat 3\nstate\nend\n", "sim: line 2: repeat without end\n", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        Sim sim;
+        std::istringstream script(c.script);
+        EXPECT_EQ(sim.runner.Run(script), 0);
+        EXPECT_EQ(sim.err.str(), c.errors);
+        EXPECT_EQ(sim.States().size(), static_cast<std::size_t>(c.states));
+    }
+
+    // Under --strict the first bad line ends the run, in a block as anywhere.
+    std::ostringstream out, err;
+    app::SimRunner strict(out, err, true);
+    std::istringstream script("repeat 3\nstate\ndance\nend\nstate\n");
+    EXPECT_EQ(strict.Run(script), 2);
+    EXPECT_EQ(err.str(), "sim: line 3: unknown command 'dance'\n");
+    EXPECT_EQ(Lines(out.str()).size(), 1u);
+    std::ostringstream out2, err2;
+    app::SimRunner open(out2, err2, true);
+    std::istringstream unclosed("repeat 3\nstate\n");
+    EXPECT_EQ(open.Run(unclosed), 2);
+    EXPECT_EQ(err2.str(), "sim: line 1: repeat without end\n");
+    EXPECT_EQ(out2.str(), "");
+}
+
 TEST(SimEndToEnd, CheatsSetTheWalletAndLevels) {
     Sim sim;
     sim.Do("cheat coins 1e12");
