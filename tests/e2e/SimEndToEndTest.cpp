@@ -449,7 +449,7 @@ TEST(SimEndToEnd, AWindowIsInspectedPressedShutAndTheBackKeyQuitsAtTheRoot) {
     EXPECT_TRUE(u["windows"].a.empty());
     EXPECT_EQ(Names(sim.State()["menu"]), std::vector<std::string>{"Start"});
 
-    // Nothing in the city opens this window yet; the game's menu does what its button will.
+    // The menu opens the window as the site's finish-now button does when dollars are short.
     game::MainMenuController::Instance->ChangeState(game::MainMenuState::NotEnoughDollars, true,
                                                     false);
     u = ui();
@@ -459,7 +459,7 @@ TEST(SimEndToEnd, AWindowIsInspectedPressedShutAndTheBackKeyQuitsAtTheRoot) {
     EXPECT_EQ(u["windows"][0]["Title"].s, "Not enough dollars");
     EXPECT_FALSE(u["windows"][0]["Text"].s.empty());
     // The veil takes the city's taps: only the window's close and OK buttons are left to press
-    // (the shop's button waits for the shop).
+    // (the shop's button is hidden: the menu has no shop window).
     EXPECT_EQ(Names(u["buttons"], "name"), (std::vector<std::string>{"back", "-"}));
     EXPECT_EQ(Names(u["buttons"], "path"),
               (std::vector<std::string>{"Windows/NotEnoughDollars/Panel/Close",
