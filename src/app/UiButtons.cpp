@@ -41,8 +41,8 @@ bool IsButton(const engine::GameObject& object) {
 }
 
 std::string ShortName(const engine::GameObject& object) {
-    const auto* n = object.GetComponent<game::ButtonName>();
-    return n ? n->name : std::string();
+    const auto* n = object.GetComponent<game::INamedButton>();
+    return n ? n->ShortName() : std::string();
 }
 
 engine::ScreenInfo Screen(engine::Engine& engine) {
@@ -158,7 +158,7 @@ std::string Press(engine::Engine& engine, const std::string& nameOrPath) {
     return why;
 }
 
-void WriteStack(JsonWriter& json) {
+void WriteStack(engine::JsonWriter& json) {
     const game::MainMenuController* menu = game::MainMenuController::Instance;
     if (!menu) {
         json.Null();
@@ -169,7 +169,7 @@ void WriteStack(JsonWriter& json) {
     json.EndArray();
 }
 
-void WriteUi(JsonWriter& json, engine::Engine& engine) {
+void WriteUi(engine::JsonWriter& json, engine::Engine& engine) {
     const game::MainMenuController* menu = game::MainMenuController::Instance;
     json.BeginObject();
     json.Key("stack");

@@ -71,10 +71,12 @@ engine::GameObject* Marker(engine::Scene& scene, engine::GameObject& parent, con
     return m;
 }
 
-template <typename Arrow>
+// Built inactive so that the arrow wakes knowing its camera, and shows or hides at once.
+template <typename Arrow, typename Camera>
 Arrow* MakeArrow(engine::Scene& scene, engine::GameObject& canvas, const char* name,
-                 const char* sprite, engine::Vec2 anchor, engine::Vec2 offset) {
+                 const char* sprite, engine::Vec2 anchor, engine::Vec2 offset, Camera* camera) {
     auto* obj = scene.CreateGameObject(name, &canvas);
+    obj->SetActive(false);
     auto* w = obj->AddComponent<engine::SpriteWidget>();
     w->sprite = sprite;
     w->anchor = anchor;
@@ -82,7 +84,10 @@ Arrow* MakeArrow(engine::Scene& scene, engine::GameObject& canvas, const char* n
     w->offset = offset;
     w->size = {90.0f, 90.0f};
     w->raycastTarget = true;
-    return obj->AddComponent<Arrow>();
+    auto* arrow = obj->AddComponent<Arrow>();
+    arrow->DragableCamera = camera;
+    obj->SetActive(true);
+    return arrow;
 }
 
 }  // namespace
@@ -144,15 +149,15 @@ engine::GameObject* CreateScrollArrows(engine::Scene& scene, bool is3d) {
     canvasObj->AddComponent<engine::Canvas>();
     const engine::Vec2 left{0.0f, 0.5f}, right{1.0f, 0.5f};
     if (is3d) {
-        MakeArrow<ScrolL3d>(scene, *canvasObj, "ScrolL3d", "ArrowLeft", left, {20.0f, 0.0f})
-            ->DragableCamera = DragableCamera3d::instance;
-        MakeArrow<ScrolR3d>(scene, *canvasObj, "ScrolR3d", "ArrowRight", right, {-20.0f, 0.0f})
-            ->DragableCamera = DragableCamera3d::instance;
+        MakeArrow<ScrolL3d>(scene, *canvasObj, "ScrolL3d", "ArrowLeft", left, {20.0f, 0.0f},
+                            DragableCamera3d::instance);
+        MakeArrow<ScrolR3d>(scene, *canvasObj, "ScrolR3d", "ArrowRight", right, {-20.0f, 0.0f},
+                            DragableCamera3d::instance);
     } else {
-        MakeArrow<ScroolL>(scene, *canvasObj, "ScroolL", "ArrowLeft", left, {20.0f, 0.0f})
-            ->DragableCamera = DragableCamera::instance;
-        MakeArrow<ScroolR>(scene, *canvasObj, "ScroolR", "ArrowRight", right, {-20.0f, 0.0f})
-            ->DragableCamera = DragableCamera::instance;
+        MakeArrow<ScroolL>(scene, *canvasObj, "ScroolL", "ArrowLeft", left, {20.0f, 0.0f},
+                           DragableCamera::instance);
+        MakeArrow<ScroolR>(scene, *canvasObj, "ScroolR", "ArrowRight", right, {-20.0f, 0.0f},
+                           DragableCamera::instance);
     }
     return canvasObj;
 }

@@ -92,8 +92,6 @@ void MainMenuController::ChangeState(MainMenuState state, bool visible, bool isH
         break;
     }
     DimCity();
-    // The advertising banner shows only at the root; it is switched here once the game has
-    // an advertising manager.
 }
 
 void MainMenuController::DimCity() {

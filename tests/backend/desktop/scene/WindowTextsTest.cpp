@@ -35,7 +35,7 @@ struct WindowCase {
     const char* name;
     MainMenuState state;
     // Brings the window up as the player would (a button, or the game's own call where no
-    // button of the city opens it yet).
+    // button of the city opens it).
     std::function<std::string(engine::Engine&)> open;
 };
 
