@@ -45,14 +45,14 @@ Mat4 Camera::worldToCameraMatrix() const {
 
 Mat4 Camera::projectionMatrix() const {
     if (orthographic)
-        return Mat4::Orthographic(orthographicSize * aspect(), orthographicSize, nearClipPlane,
-                                  farClipPlane);
+        return Mat4::Orthographic(OrthographicHalfHeight() * aspect(), OrthographicHalfHeight(),
+                                  nearClipPlane, farClipPlane);
     return Mat4::Perspective(fieldOfView, aspect(), nearClipPlane, farClipPlane);
 }
 
 Vec3 Camera::WorldToViewportPoint(Vec3 world) const {
     Vec3 v = transform().rotation().Inverse() * (world - transform().position());
-    float halfH = orthographic ? orthographicSize : v.z * TanHalfFov();
+    float halfH = orthographic ? OrthographicHalfHeight() : v.z * TanHalfFov();
     float halfW = halfH * aspect();
     // A point in the camera's own plane has no perspective projection; keep it at the centre.
     float nx = halfW != 0.0f ? v.x / halfW : 0.0f;
@@ -62,7 +62,7 @@ Vec3 Camera::WorldToViewportPoint(Vec3 world) const {
 
 Vec3 Camera::ViewportToView(Vec3 viewport) const {
     float nx = viewport.x * 2.0f - 1.0f, ny = viewport.y * 2.0f - 1.0f;
-    float halfH = orthographic ? orthographicSize : viewport.z * TanHalfFov();
+    float halfH = orthographic ? OrthographicHalfHeight() : viewport.z * TanHalfFov();
     float halfW = halfH * aspect();
     return {nx * halfW, ny * halfH, viewport.z};
 }

@@ -37,6 +37,15 @@ class Camera : public Component {
     bool orthographic = true;
     // Half the view's height in world units (orthographic).
     float orthographicSize = 5.0f;
+    // Half the least width the view shows (orthographic; 0: none): on a screen narrower than
+    // that at orthographicSize (a phone held upright) the view grows to keep this width.
+    float orthographicMinHalfWidth = 0.0f;
+    // Half the view's height as drawn: orthographicSize, or more to keep the least width.
+    float OrthographicHalfHeight() const {
+        const float a = aspect();
+        const float byWidth = a > 0.0f ? orthographicMinHalfWidth / a : 0.0f;
+        return byWidth > orthographicSize ? byWidth : orthographicSize;
+    }
     // Vertical field of view in degrees (perspective).
     float fieldOfView = 60.0f;
     float nearClipPlane = 0.3f;

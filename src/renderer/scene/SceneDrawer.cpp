@@ -5,7 +5,7 @@ namespace renderer {
 SceneDrawer::SceneDrawer(const ArtAtlas& art, TextLayout& layout, GlyphAtlas& glyphs,
                          GlyphTextures textures)
     : texts_(layout, glyphs, std::move(textures)),
-      world_(art, texts_, kinds_),
+      world_(art, texts_, fitter_, kinds_),
       widgets_(art, texts_, fitter_, kinds_) {}
 
 void SceneDrawer::DrawCamera(const engine::Scene& scene, const engine::Camera& camera,

@@ -48,6 +48,7 @@ class SceneDrawer {
         int widgets = 0;
     };
     const Counts& counts() const { return counts_; }
+    WorldDrawer& world() { return world_; }
     // The language tag used for shaping (language-specific glyph forms).
     void SetLanguageTag(std::string tag) { texts_.SetLanguageTag(std::move(tag)); }
 

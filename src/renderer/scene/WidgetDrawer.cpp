@@ -15,12 +15,13 @@ namespace renderer {
 
 namespace {
 
-TextAlign ToLayoutAlign(engine::TextAlign a) {
+// A label's alignment on its canvas: left and right swap on a right-to-left one.
+TextAlign ToLayoutAlign(engine::TextAlign a, bool mirrored) {
     switch (a) {
         case engine::TextAlign::Left:
-            return TextAlign::Left;
+            return mirrored ? TextAlign::Right : TextAlign::Left;
         case engine::TextAlign::Right:
-            return TextAlign::Right;
+            return mirrored ? TextAlign::Left : TextAlign::Right;
         case engine::TextAlign::Center:
             break;
     }
@@ -29,37 +30,123 @@ TextAlign ToLayoutAlign(engine::TextAlign a) {
 
 }  // namespace
 
+int WidgetDrawer::LimitOf(const std::vector<GroupSize>& sizes, const engine::GameObject* scope,
+                          int group) {
+    for (const GroupSize& g : sizes)
+        if (g.scope == scope && g.group == group) return g.pixelSize;
+    return LabelFitter::kMaxPixelSize;
+}
+
+WidgetDrawer::Placed WidgetDrawer::Place(const engine::LabelWidget& label,
+                                         const engine::CanvasRect& r, float pixelsPerUnit,
+                                         bool mirrored, int sizeLimit) {
+    Placed p;
+    p.pixelSize = std::min(static_cast<int>(std::lround(label.fontSize * pixelsPerUnit)),
+                           std::min(sizeLimit, LabelFitter::kMaxPixelSize));
+    if (p.pixelSize < LabelFitter::kMinPixelSize) return p;
+    p.align = ToLayoutAlign(label.align, mirrored);
+    p.layout = &fitter_.Fit(label.text, p.pixelSize, p.align, r.width * pixelsPerUnit,
+                            r.height * pixelsPerUnit);
+    p.unit = 1.0f / pixelsPerUnit;
+    const LabelLayout& lay = *p.layout;
+    p.left = r.x;
+    // Wrapped layouts are as wide as the box and aligned inside it; others align here.
+    if (lay.width * p.unit < r.width) {
+        if (p.align == TextAlign::Center) p.left = r.x + (r.width - lay.width * p.unit) / 2.0f;
+        if (p.align == TextAlign::Right) p.left = r.x + r.width - lay.width * p.unit;
+    }
+    p.top = r.y + (r.height + lay.height * p.unit) / 2.0f;
+    return p;
+}
+
+void WidgetDrawer::MeasureGroups(const engine::GameObject& scope, const engine::GameObject& object,
+                                 const engine::CanvasRect& parent, float pixelsPerUnit,
+                                 bool mirrored, std::vector<GroupSize>& out) {
+    engine::CanvasRect rect = parent;
+    if (const engine::Widget* widget = object.GetComponent<engine::Widget>()) {
+        const engine::Vec3 s = object.transform().localScale;
+        rect = widget->Layout(parent, {s.x, s.y}, mirrored);
+        const auto* label = dynamic_cast<const engine::LabelWidget*>(widget);
+        if (label && label->sizeGroup != 0 && label->enabled() && !label->text.empty()) {
+            const Placed p =
+                Place(*label, rect, pixelsPerUnit, mirrored, LabelFitter::kMaxPixelSize);
+            if (p.layout) {
+                bool known = false;
+                for (GroupSize& g : out)
+                    if (g.scope == &scope && g.group == label->sizeGroup) {
+                        g.pixelSize = std::min(g.pixelSize, p.pixelSize);
+                        known = true;
+                    }
+                if (!known) out.push_back({&scope, label->sizeGroup, p.pixelSize});
+            }
+        }
+    }
+    for (const engine::Transform* child : object.transform().children()) {
+        const engine::GameObject& c = child->gameObject();
+        if (c.activeSelf() && !c.GetComponent<engine::Canvas>())
+            MeasureGroups(scope, c, rect, pixelsPerUnit, mirrored, out);
+    }
+}
+
 WidgetDrawer::LabelFit WidgetDrawer::FitOf(const engine::LabelWidget& label,
                                            const engine::ScreenInfo& screen) {
     LabelFit fit;
     const engine::CanvasRect r = engine::WidgetRaycaster::RectOf(label, screen);
+    fit.box = r;
     fit.boxWidth = r.width;
     fit.boxHeight = r.height;
-    if (label.text.empty() || screen.height <= 0) return fit;
-    const float pixelsPerUnit =
-        static_cast<float>(screen.height) / engine::Canvas::kReferenceHeight;
-    int size = std::min(static_cast<int>(std::lround(label.fontSize * pixelsPerUnit)),
-                        LabelFitter::kMaxPixelSize);
-    const LabelLayout& lay = fitter_.Fit(label.text, size, ToLayoutAlign(label.align),
-                                         r.width * pixelsPerUnit, r.height * pixelsPerUnit);
+    const float pixelsPerUnit = engine::WidgetRaycaster::PixelsPerUnit(screen);
+    if (label.text.empty() || pixelsPerUnit <= 0.0f) return fit;
+    const engine::Canvas* canvas = engine::WidgetRaycaster::CanvasOf(label.gameObject());
+    const bool mirrored = canvas && canvas->rightToLeft;
+    int limit = LabelFitter::kMaxPixelSize;
+    if (label.sizeGroup != 0 && canvas) {
+        // The window the label lies in: the canvas's child above it.
+        const engine::GameObject* scope = &label.gameObject();
+        while (scope->parent() && scope->parent() != &canvas->gameObject()) scope = scope->parent();
+        probeGroups_.clear();
+        const engine::GameObject* up = scope->parent();
+        const engine::CanvasRect area = engine::WidgetRaycaster::CanvasArea(screen);
+        MeasureGroups(
+            *scope, *scope,
+            up && up->GetComponent<engine::Widget>()
+                ? engine::WidgetRaycaster::RectOf(*up->GetComponent<engine::Widget>(), screen)
+                : area,
+            pixelsPerUnit, mirrored, probeGroups_);
+        limit = LimitOf(probeGroups_, scope, label.sizeGroup);
+    }
+    const Placed p = Place(label, r, pixelsPerUnit, mirrored, limit);
+    if (!p.layout) return fit;
+    const LabelLayout& lay = *p.layout;
     fit.width = LabelFitter::Widest(lay) / pixelsPerUnit;
     fit.height = lay.height / pixelsPerUnit;
-    fit.pixelSize = size;
+    fit.pixelSize = p.pixelSize;
+    // The text as drawn: the lines' extents where they are placed.
+    float x0 = 0, x1 = 0;
+    bool first = true;
+    for (const LaidLine& line : lay.lines) {
+        const float a = p.left + line.x * p.unit, b = a + line.width * p.unit;
+        x0 = first ? a : std::min(x0, a);
+        x1 = first ? b : std::max(x1, b);
+        first = false;
+        fit.lineStarts.push_back(line.start);
+    }
+    fit.text = {x0, p.top - lay.height * p.unit, x1 - x0, lay.height * p.unit};
     return fit;
 }
 
 void WidgetDrawer::Draw(const engine::Scene& scene, const engine::ScreenInfo& screen,
                         DrawList& list, engine::Mat4& viewProjection,
                         std::vector<const engine::GameObject*>* walked) {
-    const float height = engine::Canvas::kReferenceHeight;
-    const float width =
-        engine::Canvas::Width(static_cast<float>(screen.width), static_cast<float>(screen.height));
+    const engine::CanvasRect area = engine::WidgetRaycaster::CanvasArea(screen);
+    const float height = area.height;
+    const float width = area.width;
     viewProjection = engine::Mat4::Orthographic(width / 2.0f, height / 2.0f, -1.0f, 1.0f);
     viewProjection.at(0, 3) = -1.0f;
     viewProjection.at(1, 3) = -1.0f;
     widgetCount_ = 0;
     if (screen.height <= 0 || width <= 0.0f) return;
-    const float pixelsPerUnit = static_cast<float>(screen.height) / height;
+    const float pixelsPerUnit = engine::WidgetRaycaster::PixelsPerUnit(screen);
 
     // Only the same frame of the same scene may reuse what the camera's walk found.
     std::vector<const engine::GameObject*>& canvases = walked ? *walked : found_;
@@ -87,11 +174,14 @@ void WidgetDrawer::Draw(const engine::Scene& scene, const engine::ScreenInfo& sc
 
 void WidgetDrawer::Visit(const engine::GameObject& object, const engine::CanvasRect& parent,
                          float pixelsPerUnit, DrawList& list) {
+    // Entering a window of the canvas: its labels take their groups' sizes.
+    const engine::GameObject* outerScope = scope_;
+    if (object.parent() && object.parent() == canvas_) scope_ = &object;
     engine::CanvasRect rect = parent;
     const engine::Widget* widget = object.GetComponent<engine::Widget>();
     if (widget) {
         const engine::Vec3 s = object.transform().localScale;
-        rect = widget->Layout(parent, {s.x, s.y});
+        rect = widget->Layout(parent, {s.x, s.y}, mirrored_);
         if (widget->enabled()) DrawWidget(*widget, rect, pixelsPerUnit, list);
     }
     // Children by their widget order, then sibling index. A nested canvas draws with its own.
@@ -112,6 +202,7 @@ void WidgetDrawer::Visit(const engine::GameObject& object, const engine::CanvasR
         clip_ = clip_.Within(rect.x, rect.y, rect.x + rect.width, rect.y + rect.height);
     for (const auto& [key, child] : children) Visit(*child, rect, pixelsPerUnit, list);
     clip_ = outer;
+    scope_ = outerScope;
 }
 
 void WidgetDrawer::DrawWidget(const engine::Widget& widget, const engine::CanvasRect& r,
@@ -129,28 +220,21 @@ void WidgetDrawer::DrawWidget(const engine::Widget& widget, const engine::Canvas
         clip_.Add(list, r.x, r.y, r.x + r.width, r.y + r.height, ToRgba8(bar->background), artKey,
                   white);
         const float v = std::clamp(bar->value, 0.0f, 1.0f);
-        if (v > 0.0f)
+        if (v > 0.0f && mirrored_)
+            clip_.Add(list, r.x + r.width * (1.0f - v), r.y, r.x + r.width, r.y + r.height,
+                      ToRgba8(bar->fill), artKey, white);
+        else if (v > 0.0f)
             clip_.Add(list, r.x, r.y, r.x + r.width * v, r.y + r.height, ToRgba8(bar->fill), artKey,
                       white);
         ++widgetCount_;
     } else if (const auto* label = dynamic_cast<const engine::LabelWidget*>(&widget)) {
         if (label->text.empty() || label->color.a <= 0.0f) return;
-        int pixelSize = static_cast<int>(std::lround(label->fontSize * pixelsPerUnit));
-        if (pixelSize < LabelFitter::kMinPixelSize) return;
-        pixelSize = std::min(pixelSize, LabelFitter::kMaxPixelSize);
-        const LabelLayout& lay = fitter_.Fit(label->text, pixelSize, ToLayoutAlign(label->align),
-                                             r.width * pixelsPerUnit, r.height * pixelsPerUnit);
-        const float unit = 1.0f / pixelsPerUnit;
-        float left = r.x;
-        // Wrapped layouts are as wide as the box and aligned inside it; others align here.
-        if (lay.width * unit < r.width) {
-            if (label->align == engine::TextAlign::Center)
-                left = r.x + (r.width - lay.width * unit) / 2.0f;
-            if (label->align == engine::TextAlign::Right) left = r.x + r.width - lay.width * unit;
-        }
-        const float top = r.y + (r.height + lay.height * unit) / 2.0f;
-        texts_.Emit(lay, {{left, top, 0}, {unit, 0, 0}, {0, -unit, 0}},
-                    std::max(1.0f, static_cast<float>(pixelSize) / 14.0f), ToRgba8(label->color),
+        const int limit = label->sizeGroup != 0 ? LimitOf(groups_, scope_, label->sizeGroup)
+                                                : LabelFitter::kMaxPixelSize;
+        const Placed p = Place(*label, r, pixelsPerUnit, mirrored_, limit);
+        if (!p.layout) return;
+        texts_.Emit(*p.layout, {{p.left, p.top, 0}, {p.unit, 0, 0}, {0, -p.unit, 0}},
+                    std::max(1.0f, static_cast<float>(p.pixelSize) / 14.0f), ToRgba8(label->color),
                     ToRgba8(label->outlineColor), 0, list, clip_.active ? &clip_ : nullptr);
         ++widgetCount_;
     }

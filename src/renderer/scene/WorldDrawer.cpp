@@ -125,13 +125,14 @@ void WorldDrawer::Visit(const engine::GameObject& object, const Affine& parent) 
                 std::abs(clip[1]) > 1.5f * clip[3])
                 continue;
             const float depth = engine::Vec3::Dot(world.t - cameraPosition_, cameraForward_);
-            const float size = (orthographic_ ? kLabelSize2d : kLabelSize3d) * world.y.Length();
+            const float scale = world.y.Length();
+            const float size = (orthographic_ ? kLabelSize2d : kLabelSize3d) * scale;
             Rgba8 outline = Tinted(label.effectColor, tint_);
             // The outline fades with the text (alpha tweens act on the text colour).
             outline.a = Channel(label.effectColor.a * label.color.a);
-            labels_.push_back({KeyOf(anchorClip_, anchorDepth_, 0, label.creationOrder()),
-                               &label.text, world.t, depth, size, Tinted(label.color, tint_),
-                               outline});
+            labels_.push_back({KeyOf(anchorClip_, anchorDepth_, 0, label.creationOrder()), &label,
+                               world.t, depth, size, label.boxWidth * world.x.Length(),
+                               label.boxHeight * scale, Tinted(label.color, tint_), outline});
         }
     }
     for (const engine::Transform* child : tr.children())
@@ -147,7 +148,6 @@ void WorldDrawer::Draw(const engine::Scene& scene, const engine::Camera& camera,
     cameraPosition_ = camera.transform().position();
     orthographic_ = camera.orthographic;
     tint_ = camera.tint;
-    const engine::Rect px = camera.pixelRect();
     sprites_.clear();
     labels_.clear();
     // The walk finds the canvases too; the overlay of this frame takes them from here.
@@ -167,30 +167,124 @@ void WorldDrawer::Draw(const engine::Scene& scene, const engine::Camera& camera,
     const DrawKey spriteKey{kSpriteLayer, 0, art_.texture()};
     for (const SpriteItem& s : sprites_) list.AddQuad(s.corners, s.colour, spriteKey, s.region->uv);
 
+    const DrawKey iconKey{kLabelLayer, 0, art_.texture()};
     for (const LabelItem& l : labels_) {
-        // Screen pixels per world unit where the label stands.
-        float pixelsPerUnit;
-        if (orthographic_) {
-            pixelsPerUnit = camera.orthographicSize > 0.0f
-                                ? px.height / (2.0f * camera.orthographicSize)
-                                : 1.0f;
-        } else {
-            const float tanHalf = std::tan(camera.fieldOfView * 0.5f * 3.14159265358979f / 180.0f);
-            if (l.depth <= camera.nearClipPlane) continue;
-            pixelsPerUnit = px.height / (2.0f * l.depth * tanHalf);
+        Placed p;
+        if (!Place(l, camera, p)) continue;
+        const LabelLayout& lay = *p.layout;
+        const float unit = p.unit;
+        const float left = -p.width * 0.5f;
+        if (p.icon > 0.0f) {
+            // The icon's box, one line tall, before the text; the region is its drawn part.
+            const ArtRegion& r = art_.Region(l.label->icon);
+            const float top = p.icon * 0.5f;
+            auto at = [&](float fx, float fy) {
+                return l.position + cameraRight_ * ((left + fx * p.icon) * unit) +
+                       cameraUp_ * ((fy * p.icon - top) * unit);
+            };
+            Rgba8 colour = Tinted(engine::Color{1, 1, 1, 1}, tint_);
+            colour.a = l.colour.a;
+            list.AddQuad({at(r.fx0, r.fy0), at(r.fx1, r.fy0), at(r.fx1, r.fy1), at(r.fx0, r.fy1)},
+                         colour, iconKey, r.uv);
         }
-        const int pixelSize = static_cast<int>(std::lround(l.height * pixelsPerUnit));
-        if (pixelSize < LabelFitter::kMinPixelSize) continue;
-        const int rasterSize = std::min(pixelSize, LabelFitter::kMaxPixelSize);
-        const LabelLayout& lay = texts_.LayoutOf(*l.text, rasterSize, TextAlign::Center, 0.0f);
-        const float unit = l.height / static_cast<float>(rasterSize);  // world units a layout pixel
-        const engine::Vec3 origin = l.position - cameraRight_ * (lay.width * 0.5f * unit) +
+        const engine::Vec3 origin = l.position + cameraRight_ * ((left + p.icon + p.gap) * unit) +
                                     cameraUp_ * (lay.height * 0.5f * unit);
         texts_.Emit(lay, {origin, cameraRight_ * unit, cameraUp_ * -unit},
-                    std::max(1.0f, static_cast<float>(rasterSize) / 14.0f), l.colour, l.outline,
+                    std::max(1.0f, static_cast<float>(p.pixelSize) / 14.0f), l.colour, l.outline,
                     kLabelLayer, list);
         ++labelCount_;
     }
+}
+
+bool WorldDrawer::Place(const LabelItem& l, const engine::Camera& camera, Placed& out) {
+    // Screen pixels per world unit where the label stands.
+    const engine::Rect px = camera.pixelRect();
+    float pixelsPerUnit;
+    if (camera.orthographic) {
+        pixelsPerUnit = camera.OrthographicHalfHeight() > 0.0f
+                            ? px.height / (2.0f * camera.OrthographicHalfHeight())
+                            : 1.0f;
+    } else {
+        const float tanHalf = std::tan(camera.fieldOfView * 0.5f * 3.14159265358979f / 180.0f);
+        if (l.depth <= camera.nearClipPlane) return false;
+        pixelsPerUnit = px.height / (2.0f * l.depth * tanHalf);
+    }
+    const int pixelSize = static_cast<int>(std::lround(l.height * pixelsPerUnit));
+    if (pixelSize < LabelFitter::kMinPixelSize) return false;
+    out.rasterSize = std::min(pixelSize, LabelFitter::kMaxPixelSize);
+    out.pixelSize = out.rasterSize;
+    out.unit = l.height / static_cast<float>(out.rasterSize);  // world units a layout pixel
+    const std::string& text = l.label->text;
+    const bool icon = !l.label->icon.empty();
+    if (l.boxWidth > 0.0f && l.boxHeight > 0.0f) {
+        // The icon takes a line's height and a gap of the box's width; the text the rest.
+        const float boxW = l.boxWidth / out.unit, boxH = l.boxHeight / out.unit;
+        const float iconW = icon ? std::min(static_cast<float>(out.rasterSize), boxH) * 1.15f : 0;
+        out.layout = &fitter_.Fit(text, out.pixelSize, TextAlign::Center,
+                                  std::max(1.0f, boxW - iconW), boxH);
+    } else {
+        out.layout = &texts_.LayoutOf(text, out.rasterSize, TextAlign::Center, 0.0f);
+    }
+    if (icon) {
+        out.icon = std::min(static_cast<float>(out.pixelSize), out.layout->height);
+        out.gap = out.icon * 0.15f;
+    }
+    out.width = out.icon + out.gap + LabelFitter::Widest(*out.layout);
+    return true;
+}
+
+bool WorldDrawer::Measure(const engine::Label& label, const engine::Camera& camera,
+                          ScreenText& out) {
+    if (!label.visible || label.text.empty() || !label.gameObject().activeInHierarchy())
+        return false;
+    const engine::Quat rot = camera.transform().rotation();
+    const engine::Vec3 right = rot * engine::Vec3{1, 0, 0};
+    const engine::Vec3 up = rot * engine::Vec3{0, 1, 0};
+    const engine::Vec3 forward = rot * engine::Vec3{0, 0, 1};
+    const engine::Vec3 at = label.transform().position();
+    const engine::Vec3 scale = label.transform().lossyScale();
+    const float sy = std::abs(scale.y), sx = std::abs(scale.x);
+    LabelItem item{{},
+                   &label,
+                   at,
+                   engine::Vec3::Dot(at - camera.transform().position(), forward),
+                   (camera.orthographic ? kLabelSize2d : kLabelSize3d) * sy,
+                   label.boxWidth * sx,
+                   label.boxHeight * sy,
+                   {},
+                   {}};
+    Placed p;
+    if (!Place(item, camera, p)) return false;
+    const engine::Mat4 vp = camera.viewProjectionMatrix();
+    const engine::Rect px = camera.pixelRect();
+    const auto screenH = static_cast<float>(camera.screen().height);
+    // A rectangle of the label's plane (offsets in world units from its centre) on the screen.
+    auto project = [&](float x0, float y0, float x1, float y1, float* r) {
+        float lo[2] = {1e30f, 1e30f}, hi[2] = {-1e30f, -1e30f};
+        for (const auto& [x, y] : {std::pair{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}}) {
+            const auto c = vp.Apply(at + right * x + up * y);
+            if (c[3] <= 0.0f) return false;
+            const float sxp = px.x + (c[0] / c[3] * 0.5f + 0.5f) * px.width;
+            const float syp = screenH - (px.y + (c[1] / c[3] * 0.5f + 0.5f) * px.height);
+            lo[0] = std::min(lo[0], sxp);
+            lo[1] = std::min(lo[1], syp);
+            hi[0] = std::max(hi[0], sxp);
+            hi[1] = std::max(hi[1], syp);
+        }
+        r[0] = lo[0];
+        r[1] = lo[1];
+        r[2] = hi[0] - lo[0];
+        r[3] = hi[1] - lo[1];
+        return true;
+    };
+    const float halfW = p.width * 0.5f * p.unit, halfH = p.layout->height * 0.5f * p.unit;
+    if (!project(-halfW, -halfH, halfW, halfH, out.text)) return false;
+    const float bw = item.boxWidth > 0 ? item.boxWidth * 0.5f : halfW;
+    const float bh = item.boxHeight > 0 ? item.boxHeight * 0.5f : halfH;
+    if (!project(-bw, -bh, bw, bh, out.box)) return false;
+    out.pixelSize = p.pixelSize;
+    out.lines = static_cast<int>(p.layout->lines.size());
+    return true;
 }
 
 std::vector<const engine::GameObject*>* WorldDrawer::TakeCanvases(const engine::Scene& scene) {

@@ -18,7 +18,8 @@
 //   - every visible Label with text is shaped and laid out (cached per text and pixel size),
 //     centred on its object's position, drawn over all sprites in the same order rule, glyphs
 //     from the glyph atlas as alpha-mask quads; a non-transparent effect colour draws an
-//     outline (the glyphs offset around the text) under it.
+//     outline (the glyphs offset around the text) under it. A label with a box is fitted into
+//     it (LabelFitter), its icon (a sprite one line tall) drawn before the text, both centred.
 // The walk also notes the canvases it meets, for the widgets of the same frame.
 #include <array>
 #include <cstdint>
@@ -30,10 +31,12 @@
 #include "renderer/DrawList.h"
 #include "renderer/scene/ArtAtlas.h"
 #include "renderer/scene/ComponentKinds.h"
+#include "renderer/scene/LabelFitter.h"
 #include "renderer/scene/TextCache.h"
 
 namespace engine {
 class GameObject;
+class Label;
 class Scene;
 }  // namespace engine
 
@@ -45,12 +48,23 @@ class WorldDrawer {
     static constexpr float kLabelSize2d = 30.0f;
     static constexpr float kLabelSize3d = 1.2f;
 
-    WorldDrawer(const ArtAtlas& art, TextCache& texts, ComponentKinds& kinds)
-        : art_(art), texts_(texts), kinds_(kinds) {}
+    WorldDrawer(const ArtAtlas& art, TextCache& texts, LabelFitter& fitter, ComponentKinds& kinds)
+        : art_(art), texts_(texts), fitter_(fitter), kinds_(kinds) {}
 
     void Draw(const engine::Scene& scene, const engine::Camera& camera, DrawList& list);
     int sprites() const { return spriteCount_; }
     int labels() const { return labelCount_; }
+
+    // Where a label stands on the screen through this camera, pixels from the top left: its
+    // box (the text's own extent when it has none), the text as drawn, the pixel size and the
+    // lines. False when the camera does not draw it.
+    struct ScreenText {
+        float box[4] = {0, 0, 0, 0};
+        float text[4] = {0, 0, 0, 0};
+        int pixelSize = 0;
+        int lines = 0;
+    };
+    bool Measure(const engine::Label& label, const engine::Camera& camera, ScreenText& out);
 
     // The canvases the last walk met when it walked this frame of this scene, else null. Either
     // way they are handed out once.
@@ -81,12 +95,22 @@ class WorldDrawer {
     };
     struct LabelItem {
         SortKey key;
-        const std::string* text;
+        const engine::Label* label;
         engine::Vec3 position;
-        float depth;   // distance in front of the camera
-        float height;  // world units of one line
+        float depth;     // distance in front of the camera
+        float height;    // world units of one line
+        float boxWidth;  // world units; 0: none
+        float boxHeight;
         Rgba8 colour, outline;
     };
+    // A label laid out where it stands: its text at a pixel size, world units a layout pixel,
+    // the icon's side and the whole width (icon and text) in layout pixels.
+    struct Placed {
+        const LabelLayout* layout = nullptr;
+        int rasterSize = 0, pixelSize = 0;
+        float unit = 0, icon = 0, gap = 0, width = 0;
+    };
+    bool Place(const LabelItem& l, const engine::Camera& camera, Placed& out);
 
     void Visit(const engine::GameObject& object, const Affine& parent);
     SortKey KeyOf(const std::array<float, 4>& clip, float depth, int order,
@@ -96,6 +120,7 @@ class WorldDrawer {
 
     const ArtAtlas& art_;
     TextCache& texts_;
+    LabelFitter& fitter_;
     ComponentKinds& kinds_;
 
     // Per camera.
