@@ -52,6 +52,8 @@ class Canvas : public Component {
     // Laid out mirrored, as right-to-left readers expect: anchors, pivots and offsets flip
     // across, left and right alignment swap and bars fill from the right.
     bool rightToLeft = false;
+    // Multiplies the colour of every widget on it (alpha is each widget's own).
+    Color tint{};
 
     // Screen pixels per canvas unit: the smaller of the height's and the width's ratio.
     static float PixelsPerUnit(float screenWidth, float screenHeight) {
@@ -75,6 +77,7 @@ class Canvas : public Component {
         auto c = std::make_unique<Canvas>();
         c->sortingOrder = sortingOrder;
         c->rightToLeft = rightToLeft;
+        c->tint = tint;
         return c;
     }
 };
@@ -130,6 +133,9 @@ class LabelWidget : public Widget {
     // Labels of one window (the canvas's child they lie under) that share a non-zero group are
     // drawn at one size, the smallest any of them needs to fit its box: a column reads as one.
     int sizeGroup = 0;
+    // A box behind the text as drawn, a little larger than it, in this colour (its alpha
+    // times the text's, so it fades with it); transparent: none.
+    Color background{0, 0, 0, 0};
 
     std::unique_ptr<Component> Clone() const override {
         auto c = std::make_unique<LabelWidget>();
@@ -140,6 +146,7 @@ class LabelWidget : public Widget {
         c->fontSize = fontSize;
         c->align = align;
         c->sizeGroup = sizeGroup;
+        c->background = background;
         return c;
     }
 };

@@ -168,8 +168,24 @@ void WidgetDrawer::Draw(const engine::Scene& scene, const engine::ScreenInfo& sc
                   return std::make_tuple(ca->sortingOrder, ca->creationOrder()) <
                          std::make_tuple(cb->sortingOrder, cb->creationOrder());
               });
-    const engine::CanvasRect root{0, 0, width, height};
-    for (const engine::GameObject* canvas : canvases) Visit(*canvas, root, pixelsPerUnit, list);
+    for (const engine::GameObject* canvas : canvases) {
+        const auto* c = canvas->GetComponent<engine::Canvas>();
+        mirrored_ = c->rightToLeft;
+        tint_ = c->tint;
+        // The size groups of each window, before any of its labels is drawn.
+        groups_.clear();
+        for (const engine::Transform* child : canvas->transform().children()) {
+            const engine::GameObject& w = child->gameObject();
+            if (w.activeSelf() && !w.GetComponent<engine::Canvas>())
+                MeasureGroups(w, w, area, pixelsPerUnit, mirrored_, groups_);
+        }
+        canvas_ = canvas;
+        scope_ = canvas;
+        Visit(*canvas, area, pixelsPerUnit, list);
+    }
+    mirrored_ = false;
+    tint_ = {};
+    canvas_ = scope_ = nullptr;
 }
 
 void WidgetDrawer::Visit(const engine::GameObject& object, const engine::CanvasRect& parent,
@@ -213,19 +229,19 @@ void WidgetDrawer::DrawWidget(const engine::Widget& widget, const engine::Canvas
         // The widget's rectangle is the whole box; the region holds only its drawn part.
         const ArtRegion& art = art_.Region(sprite->sprite);
         clip_.Add(list, r.x + r.width * art.fx0, r.y + r.height * art.fy0, r.x + r.width * art.fx1,
-                  r.y + r.height * art.fy1, ToRgba8(sprite->color), artKey, art.uv);
+                  r.y + r.height * art.fy1, Tinted(sprite->color, tint_), artKey, art.uv);
         ++widgetCount_;
     } else if (const auto* bar = dynamic_cast<const engine::ProgressBar*>(&widget)) {
         const UvRect white = art_.White().uv;
-        clip_.Add(list, r.x, r.y, r.x + r.width, r.y + r.height, ToRgba8(bar->background), artKey,
-                  white);
+        clip_.Add(list, r.x, r.y, r.x + r.width, r.y + r.height, Tinted(bar->background, tint_),
+                  artKey, white);
         const float v = std::clamp(bar->value, 0.0f, 1.0f);
         if (v > 0.0f && mirrored_)
             clip_.Add(list, r.x + r.width * (1.0f - v), r.y, r.x + r.width, r.y + r.height,
-                      ToRgba8(bar->fill), artKey, white);
+                      Tinted(bar->fill, tint_), artKey, white);
         else if (v > 0.0f)
-            clip_.Add(list, r.x, r.y, r.x + r.width * v, r.y + r.height, ToRgba8(bar->fill), artKey,
-                      white);
+            clip_.Add(list, r.x, r.y, r.x + r.width * v, r.y + r.height, Tinted(bar->fill, tint_),
+                      artKey, white);
         ++widgetCount_;
     } else if (const auto* label = dynamic_cast<const engine::LabelWidget*>(&widget)) {
         if (label->text.empty() || label->color.a <= 0.0f) return;
@@ -233,9 +249,24 @@ void WidgetDrawer::DrawWidget(const engine::Widget& widget, const engine::Canvas
                                                 : LabelFitter::kMaxPixelSize;
         const Placed p = Place(*label, r, pixelsPerUnit, mirrored_, limit);
         if (!p.layout) return;
+        if (label->background.a > 0.0f && !p.layout->lines.empty()) {
+            // The backing: the lines' extent with a margin of a third of the text's size.
+            float x0 = 1e30f, x1 = -1e30f;
+            for (const LaidLine& line : p.layout->lines) {
+                x0 = std::min(x0, p.left + line.x * p.unit);
+                x1 = std::max(x1, p.left + (line.x + line.width) * p.unit);
+            }
+            const float pad = static_cast<float>(p.pixelSize) * p.unit / 3.0f;
+            engine::Color back = label->background;
+            back.a *= label->color.a;
+            clip_.Add(list, x0 - pad, p.top - p.layout->height * p.unit - pad * 0.5f, x1 + pad,
+                      p.top + pad * 0.5f, Tinted(back, tint_), DrawKey{0, 0, art_.texture()},
+                      art_.White().uv);
+        }
         texts_.Emit(*p.layout, {{p.left, p.top, 0}, {p.unit, 0, 0}, {0, -p.unit, 0}},
-                    std::max(1.0f, static_cast<float>(p.pixelSize) / 14.0f), ToRgba8(label->color),
-                    ToRgba8(label->outlineColor), 0, list, clip_.active ? &clip_ : nullptr);
+                    std::max(1.0f, static_cast<float>(p.pixelSize) / 14.0f),
+                    Tinted(label->color, tint_), Tinted(label->outlineColor, tint_), 0, list,
+                    clip_.active ? &clip_ : nullptr);
         ++widgetCount_;
     }
 }

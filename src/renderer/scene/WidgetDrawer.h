@@ -88,6 +88,7 @@ class WidgetDrawer {
     ClipRect clip_;
     // The canvas being walked lays out right to left; the window (canvas child) being walked.
     bool mirrored_ = false;
+    engine::Color tint_{};
     const engine::GameObject* canvas_ = nullptr;
     const engine::GameObject* scope_ = nullptr;
     std::vector<GroupSize> groups_;

@@ -187,7 +187,8 @@ void WorldDrawer::Draw(const engine::Scene& scene, const engine::Camera& camera,
             list.AddQuad({at(r.fx0, r.fy0), at(r.fx1, r.fy0), at(r.fx1, r.fy1), at(r.fx0, r.fy1)},
                          colour, iconKey, r.uv);
         }
-        const engine::Vec3 origin = l.position + cameraRight_ * ((left + p.icon + p.gap) * unit) +
+        const engine::Vec3 origin = l.position +
+                                    cameraRight_ * ((left + p.icon + p.gap - p.textLeft) * unit) +
                                     cameraUp_ * (lay.height * 0.5f * unit);
         texts_.Emit(lay, {origin, cameraRight_ * unit, cameraUp_ * -unit},
                     std::max(1.0f, static_cast<float>(p.pixelSize) / 14.0f), l.colour, l.outline,
@@ -229,7 +230,18 @@ bool WorldDrawer::Place(const LabelItem& l, const engine::Camera& camera, Placed
         out.icon = std::min(static_cast<float>(out.pixelSize), out.layout->height);
         out.gap = out.icon * 0.15f;
     }
-    out.width = out.icon + out.gap + LabelFitter::Widest(*out.layout);
+    // A wrapped layout is as wide as the box: place by the lines' own extent.
+    float x0 = 0, x1 = out.layout->width;
+    if (!out.layout->lines.empty()) {
+        x0 = 1e30f;
+        x1 = -1e30f;
+        for (const LaidLine& line : out.layout->lines) {
+            x0 = std::min(x0, line.x);
+            x1 = std::max(x1, line.x + line.width);
+        }
+    }
+    out.textLeft = x0;
+    out.width = out.icon + out.gap + (x1 - x0);
     return true;
 }
 

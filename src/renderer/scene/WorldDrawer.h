@@ -109,6 +109,7 @@ class WorldDrawer {
         const LabelLayout* layout = nullptr;
         int rasterSize = 0, pixelSize = 0;
         float unit = 0, icon = 0, gap = 0, width = 0;
+        float textLeft = 0;  // where the text's lines begin in the layout
     };
     bool Place(const LabelItem& l, const engine::Camera& camera, Placed& out);
 
