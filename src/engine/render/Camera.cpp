@@ -36,7 +36,9 @@ float Camera::aspect() const {
 }
 
 float Camera::TanHalfFov() const {
-    return std::tan(fieldOfView * 0.5f * (3.14159265358979f / 180.0f));
+    const float t = std::tan(fieldOfView * 0.5f * (3.14159265358979f / 180.0f));
+    const float a = aspect();
+    return minAspect > 0.0f && a > 0.0f && a < minAspect ? t * minAspect / a : t;
 }
 
 Mat4 Camera::worldToCameraMatrix() const {
@@ -47,7 +49,8 @@ Mat4 Camera::projectionMatrix() const {
     if (orthographic)
         return Mat4::Orthographic(OrthographicHalfHeight() * aspect(), OrthographicHalfHeight(),
                                   nearClipPlane, farClipPlane);
-    return Mat4::Perspective(fieldOfView, aspect(), nearClipPlane, farClipPlane);
+    const float fov = 2.0f * std::atan(TanHalfFov()) * (180.0f / 3.14159265358979f);
+    return Mat4::Perspective(fov, aspect(), nearClipPlane, farClipPlane);
 }
 
 Vec3 Camera::WorldToViewportPoint(Vec3 world) const {

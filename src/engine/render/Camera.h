@@ -48,6 +48,11 @@ class Camera : public Component {
     }
     // Vertical field of view in degrees (perspective).
     float fieldOfView = 60.0f;
+    // Perspective: on a screen narrower than this aspect (width / height; 0: none), the view
+    // widens upwards and downwards to keep the width it would have at this aspect.
+    float minAspect = 0.0f;
+    // Tangent of half the vertical view as drawn (perspective).
+    float TanHalfFov() const;
     float nearClipPlane = 0.3f;
     float farClipPlane = 1000.0f;
     ClearFlags clearFlags = ClearFlags::SolidColor;
@@ -90,7 +95,6 @@ class Camera : public Component {
   private:
     // View-space point of a viewport point (z: distance in front of the camera).
     Vec3 ViewportToView(Vec3 viewport) const;
-    float TanHalfFov() const;
     ScreenInfo screen_{};
 };
 

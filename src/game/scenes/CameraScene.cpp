@@ -63,6 +63,9 @@ constexpr int kMouseDragSpeed2d = 350;
 
 // 3D
 constexpr float kFieldOfView = 60.0f;
+// A phone held upright sees as wide a strip of the city as a 16:9 screen does (the warehouse
+// and the bank stand at its sides).
+constexpr float kMinAspect3d = 16.0f / 9.0f;
 constexpr float kCameraY3d = 22.0f;
 constexpr float kPitch3d = 40.0f;
 constexpr int kMouseDragSpeed3d = 23;  // the finger's pixels / 15, for the mouse
@@ -118,6 +121,7 @@ engine::GameObject* CreateMainCamera(engine::Scene& scene, bool is3d) {
     if (is3d) {
         cam->orthographic = false;
         cam->fieldOfView = kFieldOfView;
+        cam->minAspect = kMinAspect3d;
         obj->transform().localPosition = {0.0f, kCameraY3d, 0.0f};
         obj->transform().localRotation = engine::Quat::Euler(kPitch3d, 90.0f, 0.0f);
         controller = obj->AddComponent<DragableCamera3d>();

@@ -172,10 +172,10 @@ void RegisterTemplates(engine::Scene& scene, bool is3d) {
         templates::ClickArea(*now, is3d, now->transform().localPosition, at({184, 64}, {4, 3, 8}));
         now->AddComponent<ButtonName>("buildNow");
         // The caption over the price, both inside the button's face; the price is in dollars.
-        site->txt = Text(*now, "txt", at({0, 11}, {0, 0.42f, 0}));
+        site->txt = Text(*now, "txt", at({0, 11}, {0, 0.55f, 0}));
         Boxed(*site->txt, at({166, 28}, {5.2f, 0.8f}));
         site->txt->gameObject().AddComponent<LocalizedLabel>("Завершить сейчас");
-        site->price = Text(*now, "price", at({0, -14}, {0, -0.45f, 0}));
+        site->price = Text(*now, "price", at({0, -14}, {0, -0.55f, 0}));
         Boxed(*site->price, at({140, 22}, {4.4f, 0.66f}), hud::kDollarIcon);
     });
     scene.RegisterTemplate(kCity, [grid, is3d](engine::GameObject& root) {

@@ -165,11 +165,11 @@ void CreateUpgradeWindow(engine::Scene& scene) {
     UiButton* up = window::AddButton(scene, p, "UpgrateBtn", {0.0f, -kHeight * 0.5f + 62.0f},
                                      {320.0f, 72.0f}, nullptr);
     auto* caption = up->gameObject().FindChild("Caption")->GetComponent<engine::LabelWidget>();
-    caption->offset = {0.0f, 14.0f};
-    caption->size = {296.0f, 34.0f};
+    caption->offset = {0.0f, 16.0f};
+    caption->size = {296.0f, 32.0f};
     w->UpgradeLbl = caption;
-    Sprite(scene, &up->gameObject(), "PriceIcon", hud::kCoinIcon, {-60.0f, -16.0f}, {26.0f, 26.0f});
-    w->Price = window::AddLabel(scene, &up->gameObject(), "Price", {20.0f, -16.0f}, {140.0f, 30.0f},
+    Sprite(scene, &up->gameObject(), "PriceIcon", hud::kCoinIcon, {-60.0f, -17.0f}, {26.0f, 26.0f});
+    w->Price = window::AddLabel(scene, &up->gameObject(), "Price", {20.0f, -17.0f}, {140.0f, 28.0f},
                                 24.0f);
     w->Price->outlineColor = {0.1f, 0.1f, 0.1f, 1.0f};
     auto* upgrate = up->gameObject().AddComponent<UpgrateBtn>();

@@ -17,6 +17,17 @@ float LabelFitter::Widest(const LabelLayout& layout) {
     return layout.lines.empty() ? layout.width : w;
 }
 
+const LabelLayout* LabelFitter::AtSize(const std::string& text, int pixelSize, TextAlign align,
+                                       float boxWidth, float boxHeight) {
+    auto fits = [&](const LabelLayout& l) {
+        return Widest(l) <= boxWidth + 0.01f && l.height <= boxHeight + 0.01f;
+    };
+    const LabelLayout& whole = texts_.LayoutOf(text, pixelSize, align, 0.0f);
+    if (fits(whole)) return &whole;
+    const LabelLayout& wrapped = texts_.LayoutOf(text, pixelSize, align, boxWidth);
+    return fits(wrapped) ? &wrapped : nullptr;
+}
+
 const LabelLayout& LabelFitter::Fit(const std::string& text, int& pixelSize, TextAlign align,
                                     float boxWidth, float boxHeight) {
     std::string key = text;
@@ -32,7 +43,7 @@ const LabelLayout& LabelFitter::Fit(const std::string& text, int& pixelSize, Tex
     }
     if (fits_.size() >= kMaxCachedFits) fits_.clear();
     auto fits = [&](const LabelLayout& l) {
-        return Widest(l) <= boxWidth + 0.5f && l.height <= boxHeight + 0.5f;
+        return Widest(l) <= boxWidth + 0.01f && l.height <= boxHeight + 0.01f;
     };
     auto keep = [&](int size, const LabelLayout& l) -> const LabelLayout& {
         pixelSize = size;

@@ -25,6 +25,11 @@ class LabelFitter {
     const LabelLayout& Fit(const std::string& text, int& pixelSize, TextAlign align, float boxWidth,
                            float boxHeight);
 
+    // The text at exactly this size, on one line or wrapped at the box's width, when it fits
+    // the box so; else null (a column drawn at one size takes this first).
+    const LabelLayout* AtSize(const std::string& text, int pixelSize, TextAlign align,
+                              float boxWidth, float boxHeight);
+
     // The widest line (a wrapped layout reports the box's width as its own).
     static float Widest(const LabelLayout& layout);
 

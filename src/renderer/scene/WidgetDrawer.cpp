@@ -45,8 +45,13 @@ WidgetDrawer::Placed WidgetDrawer::Place(const engine::LabelWidget& label,
                            std::min(sizeLimit, LabelFitter::kMaxPixelSize));
     if (p.pixelSize < LabelFitter::kMinPixelSize) return p;
     p.align = ToLayoutAlign(label.align, mirrored);
-    p.layout = &fitter_.Fit(label.text, p.pixelSize, p.align, r.width * pixelsPerUnit,
-                            r.height * pixelsPerUnit);
+    // A column's size is one its every label fits at: take it as it is when it fits so.
+    if (sizeLimit < LabelFitter::kMaxPixelSize)
+        p.layout = fitter_.AtSize(label.text, p.pixelSize, p.align, r.width * pixelsPerUnit,
+                                  r.height * pixelsPerUnit);
+    if (!p.layout)
+        p.layout = &fitter_.Fit(label.text, p.pixelSize, p.align, r.width * pixelsPerUnit,
+                                r.height * pixelsPerUnit);
     p.unit = 1.0f / pixelsPerUnit;
     const LabelLayout& lay = *p.layout;
     p.left = r.x;

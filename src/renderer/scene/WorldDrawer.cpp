@@ -206,7 +206,7 @@ bool WorldDrawer::Place(const LabelItem& l, const engine::Camera& camera, Placed
                             ? px.height / (2.0f * camera.OrthographicHalfHeight())
                             : 1.0f;
     } else {
-        const float tanHalf = std::tan(camera.fieldOfView * 0.5f * 3.14159265358979f / 180.0f);
+        const float tanHalf = camera.TanHalfFov();
         if (l.depth <= camera.nearClipPlane) return false;
         pixelsPerUnit = px.height / (2.0f * l.depth * tanHalf);
     }
