@@ -137,7 +137,7 @@ void RegisterTemplates(engine::Scene& scene, bool is3d) {
             templates::Look(root, "unlockFloorBtn", templates::kBuildingOrder);
         }
         btn->unlockPriceLbl = Text(*plate, "unlockPriceLbl", at({0, 85}, {0, 0, 0}));
-        Boxed(*btn->unlockPriceLbl, at({280, 30}, {5.0f, 1.3f}), hud::kCoinIcon);
+        Boxed(*btn->unlockPriceLbl, at({280, 34}, {5.0f, 1.3f}), hud::kCoinIcon);
         btn->txt = Text(root, "txt", at({0, 262}, {0, 5.2f, 0}));
         Boxed(*btn->txt, at({500, 40}, {14.0f, 1.3f}));
         btn->txt->gameObject().AddComponent<LocalizedLabel>("Новый ресторан");
