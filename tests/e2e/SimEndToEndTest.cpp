@@ -383,13 +383,13 @@ TEST(SimEndToEnd, CheatsSetTheWalletAndLevels) {
 }
 
 // A tap by screen point lands on what the camera shows there: the first floor's body at the
-// start (x 875, 141 px up in the world; the camera stands at x 564.4, y 120, 43/36 world px per
+// start (x 875, 141 px up in the world; the camera stands at x 644.4, y 165, 95/72 world px per
 // screen px), empty ground beside it.
 TEST(SimEndToEnd, TapAtAScreenPointReachesTheBuildingThere) {
     Sim sim;
     sim.Do("tapat 100 700");  // the top left corner: no building there
     EXPECT_FALSE(Building(sim.State(), "floor", 1)["presence"].b);
-    sim.Do("tapat 900 378");
+    sim.Do("tapat 815 342");
     EXPECT_TRUE(Building(sim.State(), "floor", 1)["presence"].b);
     EXPECT_FALSE(Building(sim.State(), "storage")["presence"].b);
 }

@@ -95,9 +95,11 @@ void MainMenuController::ChangeState(MainMenuState state, bool visible, bool isH
 }
 
 void MainMenuController::DimCity() {
+    const engine::Color tint = CurrentState() == MainMenuState::Start ? engine::Color{} : CityDim;
+    for (engine::GameObject* o : DimmedCanvases)
+        if (auto* canvas = o ? o->GetComponent<engine::Canvas>() : nullptr) canvas->tint = tint;
     engine::Camera* cam = mainCamera ? mainCamera->GetComponent<engine::Camera>() : nullptr;
-    if (!cam) return;
-    cam->tint = CurrentState() == MainMenuState::Start ? engine::Color{} : CityDim;
+    if (cam) cam->tint = tint;
 }
 
 BaseControlInformer* MainMenuController::GetInformer(MainMenuState state) const {
