@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/log/Log.h"
+#include "engine/scene/AliveCallback.h"
 #include "engine/scene/Scene.h"
-#include "game/buildings/AliveCallback.h"
 #include "game/buildings/BuildingText.h"
 #include "game/buildings/CarController.h"
 #include "game/buildings/PointInformer.h"
@@ -169,7 +169,7 @@ void BankBuilding::AddBoost(const ConfigChips& boost, float duration) {
     auto idBox = std::make_shared<int>(0);
     auto timer = CooldownManager->AddCooldown(
         length, nullptr,
-        AliveCallback(
+        engine::AliveCallback(
             this, [idBox, chipId = boost.Id](BankBuilding& b) { b.OnBoostEnd(*idBox, chipId); }),
         0.0f, 1.0f);
     *idBox = timer->Id();

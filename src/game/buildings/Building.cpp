@@ -3,10 +3,10 @@
 #include <string>
 
 #include "engine/log/Log.h"
+#include "engine/scene/AliveCallback.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/util/Event.h"
-#include "game/buildings/AliveCallback.h"
 #include "game/buildings/BuildingText.h"
 #include "game/config/Configs.h"
 #include "game/economy/PlayerComtext.h"
@@ -47,7 +47,8 @@ void Building::StartLevelUp() {
 engine::Routine Building::LevelUpRoutine() {
     co_await engine::WaitSeconds(0.5f);
     if (PlayerComtext* wallet = PlayerComtext::instance)
-        wallet->OnChangeCoin.Subscribe(AliveCallback(this, [](Building& b) { b.UpdateLevelUp(); }));
+        wallet->OnChangeCoin.Subscribe(
+            engine::AliveCallback(this, [](Building& b) { b.UpdateLevelUp(); }));
 }
 
 void Building::UpdateLevelUp() {
@@ -69,7 +70,7 @@ void Building::CreateManagerFigure() {
 void Building::FollowLanguage() {
     if (Localization)
         Localization->OnLanguageChanged.Subscribe(
-            AliveCallback(this, [](Building& b) { b.SetLevelText(); }));
+            engine::AliveCallback(this, [](Building& b) { b.SetLevelText(); }));
 }
 
 void Building::SetManager(const ConfigBuff& entry) {
@@ -131,12 +132,12 @@ void Building::StartPriceBuff(const ConfigBuff& buff) {
     }
     buffPrice = buff.buffPrice;
     cooldownItem = CooldownManager->AddCooldown(buff.durationBuff, nullptr,
-                                                AliveCallback(this,
-                                                              [](Building& b) {
-                                                                  b.cooldownItem = nullptr;
-                                                                  b.buffPrice = 1.0f;
-                                                                  RaiseCoinChanged();
-                                                              }),
+                                                engine::AliveCallback(this,
+                                                                      [](Building& b) {
+                                                                          b.cooldownItem = nullptr;
+                                                                          b.buffPrice = 1.0f;
+                                                                          RaiseCoinChanged();
+                                                                      }),
                                                 0.0f, 1.0f);
     RaiseCoinChanged();
 }

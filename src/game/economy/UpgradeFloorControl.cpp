@@ -3,13 +3,13 @@
 #include <cmath>
 
 #include "engine/di/Container.h"
+#include "engine/scene/AliveCallback.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Localization.h"
 #include "engine/ui/TweenAlpha.h"
 #include "engine/ui/TweenScale.h"
 #include "engine/ui/Widget.h"
-#include "game/buildings/AliveCallback.h"
 #include "game/buildings/BankBuilding.h"
 #include "game/buildings/BaseUpgradeObj.h"
 #include "game/buildings/BuildingText.h"
@@ -46,11 +46,11 @@ void UpgradeFloorControl::Awake() {
     RequestInjection();
     if (PlayerComtext* wallet = PlayerComtext::instance) {
         wallet->OnChangeCoin.Subscribe(
-            AliveCallback(this, [](UpgradeFloorControl& w) { w.Bind(); }));
+            engine::AliveCallback(this, [](UpgradeFloorControl& w) { w.Bind(); }));
     }
     if (Localization)
         Localization->OnLanguageChanged.Subscribe(
-            AliveCallback(this, [](UpgradeFloorControl& w) { w.Bind(); }));
+            engine::AliveCallback(this, [](UpgradeFloorControl& w) { w.Bind(); }));
     Bind();
 }
 
