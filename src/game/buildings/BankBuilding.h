@@ -64,6 +64,7 @@ class BankBuilding : public Building {
     void ClearAllBoost();
     void RecalculateBoost();
 
+    BuildingKind Kind() const override { return BuildingKind::Bank; }
     void Upgrade(int count) override;
     std::string GetTitle() override;
     std::string GetName() override { return "UpBank"; }
@@ -73,7 +74,6 @@ class BankBuilding : public Building {
 
   protected:
     void FixedUpdate() override;
-    Configs::Kind TableKind() const override { return Configs::Kind::Bank; }
     void BuffWalkers(const ConfigBuff& configBuff) override;
     void StopWalkers() override;
 

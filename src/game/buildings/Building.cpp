@@ -54,7 +54,7 @@ engine::Routine Building::LevelUpRoutine() {
 void Building::UpdateLevelUp() {
     if (!Configs::instance || !PlayerComtext::instance) return;
     const int k = Configs::instance->GetCountLevelUp(
-        TableKind(), TableId(), level, PlayerComtext::instance->CoinsCount, buffPrice);
+        Kind(), TableId(), level, PlayerComtext::instance->CoinsCount, buffPrice);
     for (std::size_t i = 0; i < LevelUp.size(); ++i) LevelUp[i]->SetActive(static_cast<int>(i) < k);
 }
 
@@ -80,7 +80,7 @@ void Building::SetManager(const ConfigBuff& entry) {
 ConfigLevel Building::GetDeltaConfig(int deltaLvl) {
     if (!Configs::instance) return ConfigLevel{};
     const Configs& c = *Configs::instance;
-    const Configs::Kind kind = TableKind();
+    const Configs::Kind kind = Kind();
     const int id = TableId();
     const int from = config.Level;
     ConfigLevel d = LevelGrowth(config, c.GetRow(kind, id, from + deltaLvl));
@@ -93,15 +93,14 @@ ConfigLevel Building::GetDeltaConfig(int deltaLvl) {
 }
 
 int Building::GetMaxCountUpgrade(double res) {
-    return Configs::instance ? Configs::instance->GetMaxCountUpgrade(TableKind(), TableId(), level,
-                                                                     res, buffPrice)
-                             : 0;
+    return Configs::instance
+               ? Configs::instance->GetMaxCountUpgrade(Kind(), TableId(), level, res, buffPrice)
+               : 0;
 }
 
 int Building::GetBonus(int delta) {
-    return Configs::instance
-               ? Configs::instance->GetBonus(TableKind(), TableId(), config.Level, delta)
-               : 0;
+    return Configs::instance ? Configs::instance->GetBonus(Kind(), TableId(), config.Level, delta)
+                             : 0;
 }
 
 bool Building::IsManagerPresence() {

@@ -3,7 +3,7 @@
 // text, the level-up markers over them, the manager figure in their slot, the price buff of a
 // playing manager and the difference record the upgrade window shows. Each building keeps its
 // own rules (walkers or vehicles, piles, boosts) in its own file and names its balance table
-// through TableKind and TableId.
+// through its Kind and TableId.
 #include <memory>
 #include <optional>
 #include <string>
@@ -55,6 +55,9 @@ class Building : public BaseUpgradeObj, public IBuilding, public engine::Injecta
     std::shared_ptr<engine::Random> random;
     std::shared_ptr<engine::Localization> Localization;  // optional
 
+    // What the upgrade window and the tap button know the building by.
+    BuildingKind Kind() const override = 0;
+
     void Inject(engine::Container& container) override;
     void OnInject() override {}
 
@@ -72,8 +75,7 @@ class Building : public BaseUpgradeObj, public IBuilding, public engine::Injecta
     void StopBuff() override;
 
   protected:
-    // Which balance table this building reads: its kind, and for a floor its id.
-    virtual Configs::Kind TableKind() const = 0;
+    // Which balance table of its kind this building reads: for a floor its id.
     virtual int TableId() const { return 0; }
     // A playing manager's walking and loading factors reach the walkers or vehicles, and leave.
     virtual void BuffWalkers(const ConfigBuff& configBuff) = 0;

@@ -58,6 +58,7 @@ class Floor : public Building {
     double GetLoadingCoins(double maxCapacity) const;
     void DestroyClient() { --countClient; }
 
+    BuildingKind Kind() const override { return BuildingKind::Floor; }
     void Upgrade(int count) override;
     std::string GetTitle() override;
     std::string GetId() override;
@@ -69,7 +70,6 @@ class Floor : public Building {
     void RefreshPile();
 
   protected:
-    Configs::Kind TableKind() const override { return Configs::Kind::Floor; }
     int TableId() const override { return id; }
     void BuffWalkers(const ConfigBuff& configBuff) override;
     void StopWalkers() override;

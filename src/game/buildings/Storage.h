@@ -37,6 +37,7 @@ class Storage : public Building {
     double GetCoins(double maxCapacity);
     double GetLoadingCoins(double maxCapacity) const;
 
+    BuildingKind Kind() const override { return BuildingKind::Storage; }
     void Upgrade(int count) override;
     std::string GetTitle() override;
     std::string GetName() override { return "UpStorage"; }
@@ -48,7 +49,6 @@ class Storage : public Building {
     void RefreshPile();
 
   protected:
-    Configs::Kind TableKind() const override { return Configs::Kind::Storage; }
     void BuffWalkers(const ConfigBuff& configBuff) override;
     void StopWalkers() override;
 

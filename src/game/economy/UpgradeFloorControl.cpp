@@ -10,11 +10,8 @@
 #include "engine/ui/TweenAlpha.h"
 #include "engine/ui/TweenScale.h"
 #include "engine/ui/Widget.h"
-#include "game/buildings/BankBuilding.h"
 #include "game/buildings/BaseUpgradeObj.h"
 #include "game/buildings/BuildingText.h"
-#include "game/buildings/Floor.h"
-#include "game/buildings/Storage.h"
 #include "game/economy/NumberFormatter.h"
 #include "game/economy/PlayerComtext.h"
 #include "game/services/IAnalytics.h"
@@ -119,9 +116,9 @@ void UpgradeFloorControl::Bind() {
     SetText(UpgradeLbl, FormatKey(loc, "Улучшить", d.Level));
     SetText(lvlLbl, FormatKey(loc, "Level {0}", c.Level));
 
-    SetShown(iconBurger, dynamic_cast<Floor*>(b) != nullptr);
-    SetShown(iconStorage, dynamic_cast<Storage*>(b) != nullptr);
-    SetShown(iconBank, dynamic_cast<BankBuilding*>(b) != nullptr);
+    SetShown(iconBurger, b->Kind() == BuildingKind::Floor);
+    SetShown(iconStorage, b->Kind() == BuildingKind::Storage);
+    SetShown(iconBank, b->Kind() == BuildingKind::Bank);
 
     SetText(NextBoost, FormatKey(loc, "NextBoost", d.NextBoost));
 }
@@ -146,7 +143,8 @@ void UpgradeFloorControl::OnClickUpgrateBtn() {
     // The price of the moment before the upgrade, price factor included.
     wallet->ChangeCoins(-d.Price);
     if (SoundManager::instance) SoundManager::instance->Play(SoundType::Upgrade);
-    if (dynamic_cast<Floor*>(b) && Tutorial::Instance) Tutorial::Instance->OnUpagrapeFloor();
+    if (b->Kind() == BuildingKind::Floor && Tutorial::Instance)
+        Tutorial::Instance->OnUpagrapeFloor();
 }
 
 void UpgradeFloorControl::Show() {
