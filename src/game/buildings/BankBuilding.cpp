@@ -78,10 +78,6 @@ void BankBuilding::CreateCar() {
                      UseBuffconfig->durationBuff);
 }
 
-void BankBuilding::SetLvl(int lvl) {
-    if (lvl > level) Upgrade(lvl - level);
-}
-
 void BankBuilding::AddCoins(double count) {
     if (!(count > 0.0)) return;
     engine::Vec3 at =
@@ -211,17 +207,12 @@ void BankBuilding::ClearAllBoost() {
     RecalculateBoost();
 }
 
-void BankBuilding::Upgrade(int count) {
-    if (!Configs::instance) return;
-    config = Configs::instance->GetBank(config.Level + count);
+void BankBuilding::ApplyConfig() {
     for (auto* car : cars) car->SetConfig(config);
     if (config.WorkerCount != countWorker) {
         StartRoutine(CarRoutine(config.WorkerCount - countWorker));
         countWorker = config.WorkerCount;
     }
-    level = config.Level;
-    SetLevelText();
-    if (PlayerComtext::instance) PlayerComtext::instance->ChangePassiveIncome();
 }
 
 // The key has no placeholder: the level shows only where a translation asks for it.

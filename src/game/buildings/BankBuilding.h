@@ -54,7 +54,6 @@ class BankBuilding : public Building {
 
     // Set-up by the city with level 1.
     void Init(int lvl);
-    void SetLvl(int lvl);
     // An armoured car unloads count coins.
     void AddCoins(double count);
     // Activates a chip; duration 0 means the chip's own. A second doubling chip lengthens
@@ -65,7 +64,6 @@ class BankBuilding : public Building {
     void RecalculateBoost();
 
     BuildingKind Kind() const override { return BuildingKind::Bank; }
-    void Upgrade(int count) override;
     std::string GetTitle() override;
     std::string GetName() override { return "UpBank"; }
 
@@ -74,6 +72,7 @@ class BankBuilding : public Building {
 
   protected:
     void FixedUpdate() override;
+    void ApplyConfig() override;
     void BuffWalkers(const ConfigBuff& configBuff) override;
     void StopWalkers() override;
 

@@ -73,6 +73,19 @@ void Building::FollowLanguage() {
             engine::AliveCallback(this, [](Building& b) { b.SetLevelText(); }));
 }
 
+void Building::Upgrade(int count) {
+    if (!Configs::instance) return;
+    config = Configs::instance->GetRow(Kind(), TableId(), config.Level + count);
+    ApplyConfig();
+    level = config.Level;
+    SetLevelText();
+    if (PlayerComtext::instance) PlayerComtext::instance->ChangePassiveIncome();
+}
+
+void Building::SetLvl(int lvl) {
+    if (lvl > level) Upgrade(lvl - level);
+}
+
 void Building::SetManager(const ConfigBuff& entry) {
     if (manager) manager->Init(entry);
 }

@@ -61,6 +61,12 @@ class Building : public BaseUpgradeObj, public IBuilding, public engine::Injecta
     void Inject(engine::Container& container) override;
     void OnInject() override {}
 
+    // Raises the level by count levels: the row of the new level reaches the building's walkers
+    // or vehicles (ApplyConfig), then the level text and the passive income follow.
+    void Upgrade(int count) override;
+    // Raises to a saved level; never lowers.
+    void SetLvl(int lvl);
+
     void SetManager(const ConfigBuff& entry);
     // Shows as many level-up markers as the wallet's coins buy.
     void UpdateLevelUp();
@@ -77,6 +83,9 @@ class Building : public BaseUpgradeObj, public IBuilding, public engine::Injecta
   protected:
     // Which balance table of its kind this building reads: for a floor its id.
     virtual int TableId() const { return 0; }
+    // The row of a new level was just set in config: the walkers or vehicles take it, and more
+    // of them start where the row has more.
+    virtual void ApplyConfig() = 0;
     // A playing manager's walking and loading factors reach the walkers or vehicles, and leave.
     virtual void BuffWalkers(const ConfigBuff& configBuff) = 0;
     virtual void StopWalkers() = 0;

@@ -130,12 +130,6 @@ void Floor::CreateClient() {
     }
 }
 
-void Floor::SetLvl(int lvl) {
-    if (lvl <= level) return;
-    Upgrade(lvl - level);
-    maxCapacity = config.MaxCapacity;
-}
-
 void Floor::AddCoins(double count) {
     capacity += count;
     ledger.delivered += count;
@@ -157,17 +151,12 @@ void Floor::RefreshPile() {
     if (CoinCountLbl) CoinCountLbl->text = NumberFormatter::Minify(capacity);
 }
 
-void Floor::Upgrade(int count) {
-    if (!Configs::instance) return;
-    config = Configs::instance->GetFloor(id, config.Level + count);
+void Floor::ApplyConfig() {
     for (auto* worker : workers) worker->SetConfig(config);
     if (config.WorkerCount != countWorker) {
         StartRoutine(WorkerRoutine(config.WorkerCount - countWorker));
         countWorker = config.WorkerCount;
     }
-    level = config.Level;
-    SetLevelText();
-    if (PlayerComtext::instance) PlayerComtext::instance->ChangePassiveIncome();
     maxCapacity = config.MaxCapacity;
 }
 

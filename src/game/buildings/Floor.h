@@ -48,8 +48,6 @@ class Floor : public Building {
 
     // Set-up by the city, once, right after creation.
     void Init(int id, int lvl);
-    // Raises to a saved level; never lowers.
-    void SetLvl(int lvl);
     // A worker delivers.
     void AddCoins(double count);
     // The truck takes up to maxCapacity coins.
@@ -59,7 +57,6 @@ class Floor : public Building {
     void DestroyClient() { --countClient; }
 
     BuildingKind Kind() const override { return BuildingKind::Floor; }
-    void Upgrade(int count) override;
     std::string GetTitle() override;
     std::string GetId() override;
     std::string GetName() override;
@@ -71,6 +68,7 @@ class Floor : public Building {
 
   protected:
     int TableId() const override { return id; }
+    void ApplyConfig() override;
     void BuffWalkers(const ConfigBuff& configBuff) override;
     void StopWalkers() override;
 

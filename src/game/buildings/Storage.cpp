@@ -55,11 +55,6 @@ void Storage::CreateCar() {
                      UseBuffconfig->durationBuff);
 }
 
-void Storage::SetLvl(int lvl) {
-    if (lvl > level) Upgrade(lvl - level);
-    maxCapacity = config.MaxCapacity;
-}
-
 void Storage::AddCoins(double count) {
     capacity += count;
     RefreshPile();
@@ -79,13 +74,8 @@ void Storage::RefreshPile() {
     if (CoinCountLbl) CoinCountLbl->text = NumberFormatter::Minify(capacity);
 }
 
-void Storage::Upgrade(int count) {
-    if (!Configs::instance) return;
-    config = Configs::instance->GetStorage(config.Level + count);
+void Storage::ApplyConfig() {
     if (car) car->SetConfig(config);
-    level = config.Level;
-    SetLevelText();
-    if (PlayerComtext::instance) PlayerComtext::instance->ChangePassiveIncome();
     maxCapacity = config.MaxCapacity;
 }
 

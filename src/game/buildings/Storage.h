@@ -30,15 +30,12 @@ class Storage : public Building {
 
     // Set-up by the city with level 1 and the road.
     void Init(int lvl, const std::vector<PointInformer*>& treck);
-    // Raises to a saved level (never lowers) and refreshes maxCapacity.
-    void SetLvl(int lvl);
     // The truck unloads.
     void AddCoins(double count);
     double GetCoins(double maxCapacity);
     double GetLoadingCoins(double maxCapacity) const;
 
     BuildingKind Kind() const override { return BuildingKind::Storage; }
-    void Upgrade(int count) override;
     std::string GetTitle() override;
     std::string GetName() override { return "UpStorage"; }
 
@@ -49,6 +46,7 @@ class Storage : public Building {
     void RefreshPile();
 
   protected:
+    void ApplyConfig() override;
     void BuffWalkers(const ConfigBuff& configBuff) override;
     void StopWalkers() override;
 
