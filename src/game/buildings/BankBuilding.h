@@ -54,8 +54,8 @@ class BankBuilding : public Building {
 
     // Set-up by the city with level 1.
     void Init(int lvl);
-    // An armoured car unloads count coins.
-    void AddCoins(double count);
+    // An armoured car unloads count coins: they go to the wallet, times the multiplier.
+    void AddCoins(double count) override;
     // Activates a chip; duration 0 means the chip's own. A second doubling chip lengthens
     // the running one instead.
     void AddBoost(const ConfigChips& boost, float duration);

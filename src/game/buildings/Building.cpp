@@ -1,5 +1,6 @@
 #include "game/buildings/Building.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/log/Log.h"
@@ -8,7 +9,9 @@
 #include "engine/scene/Scene.h"
 #include "engine/util/Event.h"
 #include "game/buildings/BuildingText.h"
+#include "game/buildings/PileView.h"
 #include "game/config/Configs.h"
+#include "game/economy/NumberFormatter.h"
 #include "game/economy/PlayerComtext.h"
 #include "game/managers/Manager.h"
 
@@ -84,6 +87,25 @@ void Building::Upgrade(int count) {
 
 void Building::SetLvl(int lvl) {
     if (lvl > level) Upgrade(lvl - level);
+}
+
+void Building::AddCoins(double count) {
+    capacity += count;
+    RefreshPile();
+    OnCoinsAdded(count);
+}
+
+double Building::GetCoins(double max) {
+    const double taken = PileView::Take(capacity, max);
+    RefreshPile();
+    return taken;
+}
+
+double Building::GetLoadingCoins(double max) const { return std::min(capacity, max); }
+
+void Building::RefreshPile() {
+    PileView::Refresh(coins, capacity, maxCapacity, is3d, PileScale(), random.get());
+    if (CoinCountLbl) CoinCountLbl->text = NumberFormatter::Minify(capacity);
 }
 
 void Building::SetManager(const ConfigBuff& entry) {

@@ -1,7 +1,5 @@
 #include "game/buildings/Storage.h"
 
-#include <algorithm>
-
 #include "engine/log/Log.h"
 #include "engine/scene/Scene.h"
 #include "game/buildings/BuildingText.h"
@@ -9,8 +7,6 @@
 #include "game/buildings/PileView.h"
 #include "game/buildings/PointInformer.h"
 #include "game/config/Configs.h"
-#include "game/economy/NumberFormatter.h"
-#include "game/economy/PlayerComtext.h"
 #include "game/ui/Tutorial.h"
 
 namespace game {
@@ -55,23 +51,8 @@ void Storage::CreateCar() {
                      UseBuffconfig->durationBuff);
 }
 
-void Storage::AddCoins(double count) {
-    capacity += count;
-    RefreshPile();
+void Storage::OnCoinsAdded(double /*count*/) {
     if (Tutorial::Instance) Tutorial::Instance->OnStorageSetCoins();
-}
-
-double Storage::GetCoins(double max) {
-    const double taken = PileView::Take(capacity, max);
-    RefreshPile();
-    return taken;
-}
-
-double Storage::GetLoadingCoins(double max) const { return std::min(capacity, max); }
-
-void Storage::RefreshPile() {
-    PileView::Refresh(coins, capacity, maxCapacity, is3d, 3.0, random.get());
-    if (CoinCountLbl) CoinCountLbl->text = NumberFormatter::Minify(capacity);
 }
 
 void Storage::ApplyConfig() {
