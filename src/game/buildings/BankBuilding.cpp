@@ -2,12 +2,10 @@
 
 #include <algorithm>
 
-#include "engine/log/Log.h"
 #include "engine/scene/AliveCallback.h"
 #include "engine/scene/Scene.h"
 #include "game/buildings/BuildingText.h"
 #include "game/buildings/CarController.h"
-#include "game/buildings/PointInformer.h"
 #include "game/config/Configs.h"
 #include "game/core/RootContext.h"
 #include "game/core/TimeHelper.h"
@@ -50,32 +48,13 @@ void BankBuilding::Init(int lvl) {
 
 engine::Routine BankBuilding::CarRoutine(int n) {
     for (int i = 0; i < n; ++i) {
-        CreateCar();
+        if (CarController* car =
+                CreateCar(CarPrefub, CarTrackPoints, static_cast<int>(cars.size()))) {
+            car->isBank = true;
+            cars.push_back(car);
+        }
         if (i + 1 < n) co_await engine::WaitSeconds(1.5f);
     }
-}
-
-void BankBuilding::CreateCar() {
-    if (CarTrackPoints.empty()) {
-        engine::Log::Warning(
-            "BankBuilding: the car track has no points; no armoured car was created");
-        return;
-    }
-    engine::GameObject* go =
-        scene().Instantiate(CarPrefub, CarTrackPoints.front()->transform().position(),
-                            engine::Quat{}, gameObject().parent());
-    auto* car = go ? go->GetComponent<CarController>() : nullptr;
-    if (!car) return;
-    car->SetTrackPoints(CarTrackPoints);
-    car->SetBuilding(this);
-    car->id = static_cast<int>(cars.size());
-    car->Init();
-    car->isBank = true;
-    car->SetConfig(config);
-    cars.push_back(car);
-    if (UseBuffconfig)
-        car->SetBuff(UseBuffconfig->buffLoadSpeed, UseBuffconfig->buffSpeed,
-                     UseBuffconfig->durationBuff);
 }
 
 void BankBuilding::AddCoins(double count) {

@@ -78,7 +78,6 @@ class BankBuilding : public Building {
 
   private:
     engine::Routine CarRoutine(int n);
-    void CreateCar();
     void OnBoostEnd(int timerId, int chipId);
     void FindMinCooldown();
     void ShowTimeLeft();

@@ -9,7 +9,9 @@
 #include "engine/scene/Scene.h"
 #include "engine/util/Event.h"
 #include "game/buildings/BuildingText.h"
+#include "game/buildings/CarController.h"
 #include "game/buildings/PileView.h"
+#include "game/buildings/PointInformer.h"
 #include "game/config/Configs.h"
 #include "game/economy/NumberFormatter.h"
 #include "game/economy/PlayerComtext.h"
@@ -68,6 +70,27 @@ void Building::CreateManagerFigure() {
                             engine::Quat{}, ManagerSpawnPoint);
     manager = figure ? figure->GetComponent<Manager>() : nullptr;
     if (manager) manager->Init(ManagerType::Empty, ManagerSkillType::good, this, nullptr);
+}
+
+CarController* Building::CreateCar(const std::string& prefub,
+                                   const std::vector<PointInformer*>& track, int carId) {
+    if (track.empty()) {
+        engine::Log::Warning(TypeName() + ": the car track has no points; no car was created");
+        return nullptr;
+    }
+    engine::GameObject* go = scene().Instantiate(prefub, track.front()->transform().position(),
+                                                 engine::Quat{}, gameObject().parent());
+    auto* car = go ? go->GetComponent<CarController>() : nullptr;
+    if (!car) return nullptr;
+    car->SetTrackPoints(track);
+    car->SetBuilding(this);
+    car->id = carId;
+    car->Init();
+    car->SetConfig(config);
+    if (UseBuffconfig)
+        car->SetBuff(UseBuffconfig->buffLoadSpeed, UseBuffconfig->buffSpeed,
+                     UseBuffconfig->durationBuff);
+    return car;
 }
 
 void Building::FollowLanguage() {

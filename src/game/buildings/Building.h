@@ -30,7 +30,9 @@ class GameObject;
 
 namespace game {
 
+class CarController;
 class Manager;
+class PointInformer;
 
 // Raises the wallet's coin event, if there is a wallet: price texts and level-up markers then
 // read a changed price.
@@ -119,6 +121,11 @@ class Building : public BaseUpgradeObj, public IBuilding, public engine::Injecta
     void StartLevelUp();
     // The figure in the manager slot, with the empty manager.
     void CreateManagerFigure();
+    // A vehicle of this building from the template `prefub`, at the start of its track and
+    // beside the building: it drives the track, waits for this building's manager, loads at
+    // this level's row and takes a playing manager's buff. Null (logged) without track points.
+    CarController* CreateCar(const std::string& prefub, const std::vector<PointInformer*>& track,
+                             int carId);
     // The level text follows the language from now on.
     void FollowLanguage();
     void SetLevelText();

@@ -1,11 +1,8 @@
 #include "game/buildings/Storage.h"
 
-#include "engine/log/Log.h"
-#include "engine/scene/Scene.h"
 #include "game/buildings/BuildingText.h"
 #include "game/buildings/CarController.h"
 #include "game/buildings/PileView.h"
-#include "game/buildings/PointInformer.h"
 #include "game/config/Configs.h"
 #include "game/ui/Tutorial.h"
 
@@ -17,7 +14,7 @@ void Storage::Init(int lvl, const std::vector<PointInformer*>& treck) {
     CarTrackPoints = treck;
     level = config.Level;
 
-    CreateCar();
+    car = CreateCar(CarPrefub, CarTrackPoints, 0);
     if (car) {
         if (StopPoint) car->AddNewPoint(StopPoint);
         if (IdleManagerPoint) car->AddNewPoint(IdleManagerPoint);
@@ -30,25 +27,6 @@ void Storage::Init(int lvl, const std::vector<PointInformer*>& treck) {
     CreateManagerFigure();
     FollowLanguage();
     maxCapacity = config.MaxCapacity;
-}
-
-void Storage::CreateCar() {
-    if (CarTrackPoints.empty()) {
-        engine::Log::Warning("Storage.Init: the road has no points; the truck was not created");
-        return;
-    }
-    engine::GameObject* go =
-        scene().Instantiate(CarPrefub, CarTrackPoints.front()->transform().position(),
-                            engine::Quat{}, gameObject().parent());
-    car = go ? go->GetComponent<CarController>() : nullptr;
-    if (!car) return;
-    car->SetTrackPoints(CarTrackPoints);
-    car->Init();
-    car->SetBuilding(this);
-    car->SetConfig(config);
-    if (UseBuffconfig)
-        car->SetBuff(UseBuffconfig->buffLoadSpeed, UseBuffconfig->buffSpeed,
-                     UseBuffconfig->durationBuff);
 }
 
 void Storage::OnCoinsAdded(double /*count*/) {

@@ -39,9 +39,6 @@ class Storage : public Building {
     void OnCoinsAdded(double count) override;
     void BuffWalkers(const ConfigBuff& configBuff) override;
     void StopWalkers() override;
-
-  private:
-    void CreateCar();
 };
 
 }  // namespace game
