@@ -14,11 +14,11 @@
 #include <utility>
 #include <vector>
 
-#include "engine/scene/Component.h"
+#include "engine/scene/Cloneable.h"
 
 namespace engine {
 
-class Animation : public Component {
+class Animation : public Cloneable<Animation> {
   public:
     enum class Wrap { Loop, Once };
     struct State {
@@ -53,8 +53,6 @@ class Animation : public Component {
 
     // Moves the clips and fades on by `seconds` of animation time.
     void Advance(float seconds);
-
-    std::unique_ptr<Component> Clone() const override;
 
   protected:
     void Start() override;

@@ -5,11 +5,11 @@
 #include <string>
 
 #include "engine/render/Color.h"
-#include "engine/scene/Component.h"
+#include "engine/scene/Cloneable.h"
 
 namespace engine {
 
-class Label : public Component {
+class Label : public Cloneable<Label> {
   public:
     std::string text;
     Color color;
@@ -17,15 +17,6 @@ class Label : public Component {
     bool visible = true;  // drawn only while set (and the object active)
 
     bool HasFrameHooks() const override { return false; }
-
-    std::unique_ptr<Component> Clone() const override {
-        auto copy = std::make_unique<Label>();
-        copy->text = text;
-        copy->color = color;
-        copy->effectColor = effectColor;
-        copy->visible = visible;
-        return copy;
-    }
 };
 
 }  // namespace engine

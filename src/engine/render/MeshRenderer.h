@@ -13,11 +13,11 @@
 #include <string>
 
 #include "engine/render/Color.h"
-#include "engine/scene/Component.h"
+#include "engine/scene/Cloneable.h"
 
 namespace engine {
 
-class MeshRenderer : public Component {
+class MeshRenderer : public Cloneable<MeshRenderer> {
   public:
     PooledString model;  // the resource path
     Color baseColor;
@@ -26,16 +26,6 @@ class MeshRenderer : public Component {
     bool castShadows = true;
 
     bool HasFrameHooks() const override { return false; }
-
-    std::unique_ptr<Component> Clone() const override {
-        auto c = std::make_unique<MeshRenderer>();
-        c->model = model;
-        c->baseColor = baseColor;
-        c->emissive = emissive;
-        c->vertexColors = vertexColors;
-        c->castShadows = castShadows;
-        return c;
-    }
 };
 
 }  // namespace engine

@@ -3,11 +3,11 @@
 // Plain data; the backend draws the particles.
 #include <memory>
 
-#include "engine/scene/Component.h"
+#include "engine/scene/Cloneable.h"
 
 namespace engine {
 
-class ParticleSystem : public Component {
+class ParticleSystem : public Cloneable<ParticleSystem> {
   public:
     // Seconds of one run.
     float duration = 5.0f;
@@ -16,14 +16,8 @@ class ParticleSystem : public Component {
     void Stop() { playing_ = false; }
     bool isPlaying() const { return playing_; }
 
-    std::unique_ptr<Component> Clone() const override {
-        auto copy = std::make_unique<ParticleSystem>();
-        copy->duration = duration;
-        return copy;
-    }
-
   private:
-    bool playing_ = false;
+    NotCopied<bool> playing_ = false;  // a copy starts stopped
 };
 
 }  // namespace engine

@@ -5,25 +5,17 @@
 #include <string>
 
 #include "engine/render/Color.h"
-#include "engine/scene/Component.h"
+#include "engine/scene/Cloneable.h"
 
 namespace engine {
 
-class SpriteRenderer : public Component {
+class SpriteRenderer : public Cloneable<SpriteRenderer> {
   public:
     std::string sprite;  // name in the art registry
     Color color;
     int sortingOrder = 0;  // higher draws later (on top)
 
     bool HasFrameHooks() const override { return false; }
-
-    std::unique_ptr<Component> Clone() const override {
-        auto c = std::make_unique<SpriteRenderer>();
-        c->sprite = sprite;
-        c->color = color;
-        c->sortingOrder = sortingOrder;
-        return c;
-    }
 };
 
 }  // namespace engine

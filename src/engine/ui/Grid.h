@@ -13,7 +13,7 @@ namespace engine {
 
 enum class GridArrangement { Rows, Columns };
 
-class Grid : public Widget {
+class Grid : public Cloneable<Grid, Widget> {
   public:
     GridArrangement arrangement = GridArrangement::Rows;
     Vec2 cellSize{100.0f, 100.0f};
@@ -30,7 +30,6 @@ class Grid : public Widget {
     // Width and height covered by `count` cells under the current settings.
     Vec2 ContentSize(int count) const;
 
-    std::unique_ptr<Component> Clone() const override;
     bool HasFrameHooks() const override { return true; }
 
   protected:

@@ -16,6 +16,7 @@
 #include <string>
 
 #include "engine/render/Color.h"
+#include "engine/scene/Cloneable.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -39,7 +40,7 @@ struct CanvasRect {
 };
 
 // Marks the root of a screen-space widget tree.
-class Canvas : public Component {
+class Canvas : public Cloneable<Canvas> {
   public:
     static constexpr float kReferenceHeight = 720.0f;
     // Higher canvases draw over lower ones (windows over the head-up display).
@@ -52,11 +53,6 @@ class Canvas : public Component {
     }
 
     bool HasFrameHooks() const override { return false; }
-    std::unique_ptr<Component> Clone() const override {
-        auto c = std::make_unique<Canvas>();
-        c->sortingOrder = sortingOrder;
-        return c;
-    }
 };
 
 class Widget : public Component {
@@ -80,71 +76,33 @@ class Widget : public Component {
     }
 
     bool HasFrameHooks() const override { return false; }
-
-  protected:
-    void CopyWidget(Widget& to) const {
-        to.anchor = anchor;
-        to.pivot = pivot;
-        to.offset = offset;
-        to.size = size;
-        to.order = order;
-        to.raycastTarget = raycastTarget;
-    }
 };
 
 enum class TextAlign { Left, Center, Right };
 
 // A text; the font size is in canvas units (the line height).
-class LabelWidget : public Widget {
+class LabelWidget : public Cloneable<LabelWidget, Widget> {
   public:
     std::string text;
     Color color;
     Color outlineColor{0, 0, 0, 0};  // transparent: no outline
     float fontSize = 28.0f;
     TextAlign align = TextAlign::Center;
-
-    std::unique_ptr<Component> Clone() const override {
-        auto c = std::make_unique<LabelWidget>();
-        CopyWidget(*c);
-        c->text = text;
-        c->color = color;
-        c->outlineColor = outlineColor;
-        c->fontSize = fontSize;
-        c->align = align;
-        return c;
-    }
 };
 
 // A sprite from the art registry, stretched over the rectangle.
-class SpriteWidget : public Widget {
+class SpriteWidget : public Cloneable<SpriteWidget, Widget> {
   public:
     std::string sprite;
     Color color;
-
-    std::unique_ptr<Component> Clone() const override {
-        auto c = std::make_unique<SpriteWidget>();
-        CopyWidget(*c);
-        c->sprite = sprite;
-        c->color = color;
-        return c;
-    }
 };
 
 // A bar filled from the left to `value` (0..1).
-class ProgressBar : public Widget {
+class ProgressBar : public Cloneable<ProgressBar, Widget> {
   public:
     float value = 0.0f;
     Color background{0.0f, 0.0f, 0.0f, 0.5f};
     Color fill{0.35f, 0.8f, 0.3f, 1.0f};
-
-    std::unique_ptr<Component> Clone() const override {
-        auto c = std::make_unique<ProgressBar>();
-        CopyWidget(*c);
-        c->value = value;
-        c->background = background;
-        c->fill = fill;
-        return c;
-    }
 };
 
 }  // namespace engine
