@@ -17,9 +17,8 @@ namespace {
 
 using namespace balance;
 
-template <std::size_t N>
-double ListValue(const double (&list)[N], std::size_t row) {
-    return list[std::min(row, N - 1)];
+double ListValue(std::span<const double> list, std::size_t row) {
+    return list[std::min(row, list.size() - 1)];
 }
 
 // ---------------------------------------------------------------------------------------
