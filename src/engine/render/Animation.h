@@ -14,12 +14,14 @@
 #include <utility>
 #include <vector>
 
-#include "engine/scene/Cloneable.h"
+#include "engine/scene/CloneByCopy.h"
+#include "engine/scene/Component.h"
 
 namespace engine {
 
-class Animation : public Cloneable<Animation> {
+class Animation : public Component {
   public:
+    std::unique_ptr<Component> Clone() const override { return CloneByCopy(*this); }
     enum class Wrap { Loop, Once };
     struct State {
         std::string name;

@@ -5,12 +5,14 @@
 #include <string>
 
 #include "engine/render/Color.h"
-#include "engine/scene/Cloneable.h"
+#include "engine/scene/CloneByCopy.h"
+#include "engine/scene/Component.h"
 
 namespace engine {
 
-class Label : public Cloneable<Label> {
+class Label : public Component {
   public:
+    std::unique_ptr<Component> Clone() const override { return CloneByCopy(*this); }
     std::string text;
     Color color;
     Color effectColor{0, 0, 0, 1};

@@ -6,12 +6,14 @@
 #include <memory>
 
 #include "engine/render/Color.h"
-#include "engine/scene/Cloneable.h"
+#include "engine/scene/CloneByCopy.h"
+#include "engine/scene/Component.h"
 
 namespace engine {
 
-class Light : public Cloneable<Light> {
+class Light : public Component {
   public:
+    std::unique_ptr<Component> Clone() const override { return CloneByCopy(*this); }
     Color color{1.0f, 0.96f, 0.88f, 1.0f};
     float intensity = 0.75f;
     bool shadows = true;
@@ -25,8 +27,9 @@ class Light : public Cloneable<Light> {
 
 // Distance fog of a 3D view: linear from `start` to `end` metres from the camera. On the
 // camera's object; none without it.
-class Fog : public Cloneable<Fog> {
+class Fog : public Component {
   public:
+    std::unique_ptr<Component> Clone() const override { return CloneByCopy(*this); }
     Color color{0.70f, 0.82f, 0.93f, 1.0f};
     float start = 70.0f;
     float end = 240.0f;

@@ -13,12 +13,14 @@
 #include <string>
 
 #include "engine/render/Color.h"
-#include "engine/scene/Cloneable.h"
+#include "engine/scene/CloneByCopy.h"
+#include "engine/scene/Component.h"
 
 namespace engine {
 
-class MeshRenderer : public Cloneable<MeshRenderer> {
+class MeshRenderer : public Component {
   public:
+    std::unique_ptr<Component> Clone() const override { return CloneByCopy(*this); }
     PooledString model;  // the resource path
     Color baseColor;
     Color emissive{0, 0, 0, 0};  // rgb added to the lit colour

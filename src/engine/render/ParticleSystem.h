@@ -3,12 +3,14 @@
 // Plain data; the backend draws the particles.
 #include <memory>
 
-#include "engine/scene/Cloneable.h"
+#include "engine/scene/CloneByCopy.h"
+#include "engine/scene/Component.h"
 
 namespace engine {
 
-class ParticleSystem : public Cloneable<ParticleSystem> {
+class ParticleSystem : public Component {
   public:
+    std::unique_ptr<Component> Clone() const override { return CloneByCopy(*this); }
     // Seconds of one run.
     float duration = 5.0f;
 

@@ -5,12 +5,14 @@
 #include <string>
 
 #include "engine/render/Color.h"
-#include "engine/scene/Cloneable.h"
+#include "engine/scene/CloneByCopy.h"
+#include "engine/scene/Component.h"
 
 namespace engine {
 
-class SpriteRenderer : public Cloneable<SpriteRenderer> {
+class SpriteRenderer : public Component {
   public:
+    std::unique_ptr<Component> Clone() const override { return CloneByCopy(*this); }
     std::string sprite;  // name in the art registry
     Color color;
     int sortingOrder = 0;  // higher draws later (on top)

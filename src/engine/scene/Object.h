@@ -17,7 +17,7 @@ class Object {
     ObjectId id() const { return id_; }
 
   protected:
-    // A copy is another object: it has no id until the scene takes it (see Cloneable.h).
+    // A copy is another object: it has no id until the scene takes it (see CloneByCopy.h).
     Object(const Object& /*original*/) {}
 
   private:

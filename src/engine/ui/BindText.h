@@ -13,14 +13,16 @@
 
 #include "engine/binding/ContextView.h"
 #include "engine/binding/PathBinding.h"
-#include "engine/scene/Cloneable.h"
+#include "engine/scene/CloneByCopy.h"
+#include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 #include "engine/ui/Widget.h"
 
 namespace engine {
 
-class BindText : public Cloneable<BindText> {
+class BindText : public Component {
   public:
+    std::unique_ptr<Component> Clone() const override { return CloneByCopy(*this); }
     BindText() = default;
     explicit BindText(std::string bindingPath) : path(std::move(bindingPath)) {}
 

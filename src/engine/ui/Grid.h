@@ -13,8 +13,9 @@ namespace engine {
 
 enum class GridArrangement { Rows, Columns };
 
-class Grid : public Cloneable<Grid, Widget> {
+class Grid : public Widget {
   public:
+    std::unique_ptr<Component> Clone() const override { return CloneByCopy(*this); }
     GridArrangement arrangement = GridArrangement::Rows;
     Vec2 cellSize{100.0f, 100.0f};
     // Between neighbouring cells.

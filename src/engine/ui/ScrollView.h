@@ -11,8 +11,9 @@
 
 namespace engine {
 
-class ScrollView : public Cloneable<ScrollView, Widget> {
+class ScrollView : public Widget {
   public:
+    std::unique_ptr<Component> Clone() const override { return CloneByCopy(*this); }
     // The moving widget; the first child widget when left null (a copy finds its own).
     NotCopied<Widget*> content;
     bool horizontal = false;

@@ -16,7 +16,7 @@
 #include <string>
 
 #include "engine/render/Color.h"
-#include "engine/scene/Cloneable.h"
+#include "engine/scene/CloneByCopy.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -40,8 +40,9 @@ struct CanvasRect {
 };
 
 // Marks the root of a screen-space widget tree.
-class Canvas : public Cloneable<Canvas> {
+class Canvas : public Component {
   public:
+    std::unique_ptr<Component> Clone() const override { return CloneByCopy(*this); }
     static constexpr float kReferenceHeight = 720.0f;
     // Higher canvases draw over lower ones (windows over the head-up display).
     int sortingOrder = 0;
@@ -81,8 +82,9 @@ class Widget : public Component {
 enum class TextAlign { Left, Center, Right };
 
 // A text; the font size is in canvas units (the line height).
-class LabelWidget : public Cloneable<LabelWidget, Widget> {
+class LabelWidget : public Widget {
   public:
+    std::unique_ptr<Component> Clone() const override { return CloneByCopy(*this); }
     std::string text;
     Color color;
     Color outlineColor{0, 0, 0, 0};  // transparent: no outline
@@ -91,15 +93,17 @@ class LabelWidget : public Cloneable<LabelWidget, Widget> {
 };
 
 // A sprite from the art registry, stretched over the rectangle.
-class SpriteWidget : public Cloneable<SpriteWidget, Widget> {
+class SpriteWidget : public Widget {
   public:
+    std::unique_ptr<Component> Clone() const override { return CloneByCopy(*this); }
     std::string sprite;
     Color color;
 };
 
 // A bar filled from the left to `value` (0..1).
-class ProgressBar : public Cloneable<ProgressBar, Widget> {
+class ProgressBar : public Widget {
   public:
+    std::unique_ptr<Component> Clone() const override { return CloneByCopy(*this); }
     float value = 0.0f;
     Color background{0.0f, 0.0f, 0.0f, 0.5f};
     Color fill{0.35f, 0.8f, 0.3f, 1.0f};

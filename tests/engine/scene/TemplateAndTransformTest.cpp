@@ -5,7 +5,8 @@
 #include <vector>
 
 #include "engine/log/Log.h"
-#include "engine/scene/Cloneable.h"
+#include "engine/render/Label.h"
+#include "engine/scene/CloneByCopy.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/ScrollView.h"
 
@@ -22,8 +23,9 @@ void ExpectNear(Vec3 a, Vec3 b) {
 }
 
 // Looks for its sibling-made child at Awake: proves the template was complete before waking.
-class Body : public engine::Cloneable<Body> {
+class Body : public engine::Component {
   public:
+    std::unique_ptr<engine::Component> Clone() const override { return engine::CloneByCopy(*this); }
     bool sawWheelAtAwake = false;
     Vec3 positionAtAwake{};
     int value = 0;
@@ -98,9 +100,10 @@ TEST(Templates, InstantiateOfAnObjectCopiesItOrRerunsItsTemplate) {
     EXPECT_EQ(copy->FindChild("wheel")->transform().localPosition, (Vec3{0, 5, 0}));
 }
 
-// A component of many fields, one of them as if added later: Cloneable copies them all.
-class Crate : public engine::Cloneable<Crate> {
+// A component of many fields, one of them as if added later: CloneByCopy copies them all.
+class Crate : public engine::Component {
   public:
+    std::unique_ptr<engine::Component> Clone() const override { return engine::CloneByCopy(*this); }
     int value = 0;
     std::string label;
     engine::PooledVector<int> items;
@@ -111,6 +114,12 @@ class Crate : public engine::Cloneable<Crate> {
   protected:
     void Awake() override { journal->push_back(1); }
     void OnEnable() override { journal->push_back(2); }
+};
+
+// Derived from a copyable class without a Clone of its own: a copy would lose `extra`.
+class FancyLabel : public engine::Label {
+  public:
+    int extra = 0;
 };
 
 TEST(Templates, ACopyTakesEveryFieldButWhatBelongsToTheOriginal) {
@@ -133,7 +142,13 @@ TEST(Templates, ACopyTakesEveryFieldButWhatBelongsToTheOriginal) {
     view->content = content;
     view->SetScroll({0, 50});
 
+    original->AddComponent<FancyLabel>()->extra = 3;
+
+    engine::ScopedLogCapture log;
     auto* copy = scene.Instantiate(*original);
+    // Left out, with a warning, rather than cut down to a Label.
+    EXPECT_EQ(copy->GetComponent<engine::Label>(), nullptr);
+    EXPECT_TRUE(log.sink().Contains(engine::LogLevel::Warning, "FancyLabel"));
     auto* c = copy->GetComponent<Crate>();
     ASSERT_NE(c, nullptr);
     EXPECT_EQ(c->value, 5);
