@@ -99,8 +99,9 @@ double SaveLoad::TimeAway(const SaveGame& game, engine::DateTime now,
 bool SaveLoad::ApplyLoad() {
     status_.loadPending = false;
     if (status_.loaded && lastSaveFailed_) {
-        Log::Warning("save: the save at the pause was not written, so the files hold an older game; "
-                     "the game goes on as it is");
+        Log::Warning(
+            "save: the save at the pause was not written, so the files hold an older game; "
+            "the game goes on as it is");
         return false;
     }
     const engine::DateTime now = clock_->LocalNow();
@@ -237,8 +238,8 @@ std::optional<SaveGame> SaveLoad::Gather() const {
         }
         return std::clamp(v, 0.0, max);
     };
-    g.coins = money(wallet->CoinsCount, limits.maxCoins, lastGame_ ? lastGame_->coins : 0.0,
-                    "coins");
+    g.coins =
+        money(wallet->CoinsCount, limits.maxCoins, lastGame_ ? lastGame_->coins : 0.0, "coins");
     g.dollars = money(wallet->DollarCount, limits.maxDollars, lastGame_ ? lastGame_->dollars : 0.0,
                       "dollars");
     g.time = clock_->LocalNow();
@@ -264,9 +265,9 @@ std::optional<SaveGame> SaveLoad::Gather() const {
         const SaveLimits::Chip* chip = limits.FindChip(bank.Boost[i].Id);
         if (!chip) continue;
         g.boostIds.push_back(chip->id);
-        g.boostLeft.push_back(TimeLeft(
-            bank.BoostCooldowns[i],
-            chip->doubling ? limits.maxDoublingSeconds : static_cast<float>(chip->duration)));
+        g.boostLeft.push_back(
+            TimeLeft(bank.BoostCooldowns[i], chip->doubling ? limits.maxDoublingSeconds
+                                                            : static_cast<float>(chip->duration)));
     }
     if (engine::GameObject* siteObject = city->TimerBuildingObject())
         if (const auto* site = siteObject->GetComponentInChildren<TimerBuilding>(true))

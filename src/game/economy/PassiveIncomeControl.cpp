@@ -24,11 +24,8 @@ void PassiveIncomeControl::Show() {
 
 std::vector<std::pair<std::string, const engine::LabelWidget*>> PassiveIncomeControl::NamedLabels()
     const {
-    return {{"Title", Title},
-            {"Text", Text},
-            {"Time", Time},
-            {"CoinView", CoinView},
-            {"Limit", Limit}};
+    return {
+        {"Title", Title}, {"Text", Text}, {"Time", Time}, {"CoinView", CoinView}, {"Limit", Limit}};
 }
 
 }  // namespace game

@@ -261,8 +261,7 @@ std::string FormatDate(DateTime time) {
     std::snprintf(buf, sizeof buf, "%02u/%02u/%04d %02d:%02d:%02d",
                   static_cast<unsigned>(ymd.month()), static_cast<unsigned>(ymd.day()),
                   static_cast<int>(ymd.year()), static_cast<int>(hms.hours().count()),
-                  static_cast<int>(hms.minutes().count()),
-                  static_cast<int>(hms.seconds().count()));
+                  static_cast<int>(hms.minutes().count()), static_cast<int>(hms.seconds().count()));
     return buf;
 }
 
@@ -370,9 +369,9 @@ MainRead ReadMain(std::string_view mainText) {
     }
     // Line 3 names a file: only a plain number in range ever reaches the name.
     const std::string& number = m.lines[2];
-    const bool plain = !number.empty() && number.size() <= 2 &&
-                       std::all_of(number.begin(), number.end(),
-                                   [](char c) { return c >= '0' && c <= '9'; });
+    const bool plain =
+        !number.empty() && number.size() <= 2 &&
+        std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; });
     if (!plain || std::stoi(number) < 1) {
         m.damaged = "main.txt line 3 is not the number of a state file (1 to 99)";
         return m;
@@ -510,8 +509,8 @@ SaveRead Read(const MainRead& main, std::string_view stateText, const SaveLimits
             const int top = k == 0 ? limits.bankTop : k == 1 ? limits.storageTop : limits.floorTop;
             if (!InRange(levels[k], 1, top)) {
                 p.Fail(SaveStep::Levels, "line 2",
-                       "level " + std::to_string(levels[k]) + " of building " +
-                           std::to_string(k) + " is not from 1 to " + std::to_string(top));
+                       "level " + std::to_string(levels[k]) + " of building " + std::to_string(k) +
+                           " is not from 1 to " + std::to_string(top));
                 break;
             }
         }
@@ -564,8 +563,8 @@ SaveRead Read(const MainRead& main, std::string_view stateText, const SaveLimits
     // ---- the later steps: any fault fails only that step ----
     auto roster = [&](SaveStep step, std::size_t idLine, ManagerType type,
                       std::vector<SavedCard>& out) {
-        const std::string where = "lines " + std::to_string(idLine) + " and " +
-                                  std::to_string(idLine + 1);
+        const std::string where =
+            "lines " + std::to_string(idLine) + " and " + std::to_string(idLine + 1);
         std::vector<long long> ids;
         if (!ReadInts(line(idLine), ';', ids)) return p.Fail(step, where, "not a list of ids");
         const auto times = Split(line(idLine + 1), ';');

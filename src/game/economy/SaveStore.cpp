@@ -125,14 +125,16 @@ LoadedSave SaveStore::Load(engine::DateTime now) {
         out.damaged = true;
         Log::Error("save: the current save is damaged (" + current.why + ")");
         if (!readOnly_ && !MoveAside(current, "", now, out.movedAside))
-            Log::Error("save: the damaged save could not be moved aside; it is kept in place and "
-                       "no save will be written over it");
+            Log::Error(
+                "save: the damaged save could not be moved aside; it is kept in place and "
+                "no save will be written over it");
     } else if (current.state == PairState::Unreadable) {
         out.damaged = true;
         Log::Error("save: " + current.why + "; it is kept and no save will be written over it");
     } else if (cutShort) {
-        Log::Info("save: the last save was cut short between its two files; the backup is that "
-                  "same save");
+        Log::Info(
+            "save: the last save was cut short between its two files; the backup is that "
+            "same save");
     }
     if (backup.state == PairState::Good) {
         out.source = SaveSource::Backup;
@@ -167,15 +169,16 @@ bool SaveStore::Save(const SaveGame& game, engine::DateTime now) {
         return false;
     }
     Pair backup = Inspect(kBackupSuffix);
-    std::int64_t generation = std::max({generation_, current.mainGeneration,
-                                        current.read.generation, backup.read.generation});
+    std::int64_t generation = std::max(
+        {generation_, current.mainGeneration, current.read.generation, backup.read.generation});
     if (current.state == PairState::Good) {
         // The save being replaced becomes the backup, its state file first: main.txt.bak commits.
         if (!directory_.WriteTextAtomic(current.stateName + kBackupSuffix, current.stateText) ||
             !directory_.WriteTextAtomic(std::string(SaveFile::kMain) + kBackupSuffix,
                                         current.mainText)) {
-            Log::Error("save: not saved, as the backup could not be written; the current save "
-                       "is kept");
+            Log::Error(
+                "save: not saved, as the backup could not be written; the current save "
+                "is kept");
             return false;
         }
     } else if (current.state == PairState::Damaged && !CutShort(current, backup)) {
@@ -235,9 +238,17 @@ std::optional<SaveRead> SaveStore::ReadBlock(std::string_view block, std::string
                 "\"); this game reads version " + std::to_string(kExportVersion);
         return std::nullopt;
     }
+    // The checksum first: a block that does not match it is damaged, whatever else it holds.
+    const std::string& last = lines.back();
+    std::string before;
+    for (std::size_t i = 0; i + 1 < lines.size(); ++i) before += lines[i] + '\n';
+    if (lines.size() < 2 || last != "checksum " + SaveFile::Hex(SaveFile::Checksum(before))) {
+        error = "the export is damaged: it does not match its checksum";
+        return std::nullopt;
+    }
     std::size_t at = 1;
-    const auto mainCount = at < lines.size() ? HeaderCount(lines[at], SaveFile::kMain)
-                                             : std::nullopt;
+    const auto mainCount =
+        at < lines.size() ? HeaderCount(lines[at], SaveFile::kMain) : std::nullopt;
     if (!mainCount || at + 1 + *mainCount >= lines.size()) {
         error = "the export is damaged: its main.txt part is missing or cut short";
         return std::nullopt;
@@ -257,11 +268,8 @@ std::optional<SaveRead> SaveStore::ReadBlock(std::string_view block, std::string
     }
     const std::string stateText = Joined(lines, at + 1, *stateCount);
     at += 1 + *stateCount;
-    const std::string& sumLine = lines[at];
-    std::string before;
-    for (std::size_t i = 0; i < at; ++i) before += lines[i] + '\n';
-    if (at + 1 != lines.size() || sumLine != "checksum " + SaveFile::Hex(SaveFile::Checksum(before))) {
-        error = "the export is damaged: it does not match its checksum";
+    if (at + 1 != lines.size()) {
+        error = "the export is damaged: there are lines between the save and its checksum";
         return std::nullopt;
     }
     SaveRead read = SaveFile::Read(main, stateText, limits_);
