@@ -1,13 +1,13 @@
 // `burgercity export FILE` and `burgercity import FILE`: a saved game as one text block, to move
 // it to another machine or keep it.
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <iterator>
-#include <sstream>
-#include <cerrno>
-#include <cstring>
 #include <optional>
+#include <sstream>
 
 #include "app/Cli.h"
 #include "app/PlayCommand.h"

@@ -385,14 +385,14 @@ MainRead ReadMain(std::string_view mainText) {
     const auto mainAt = line.rfind(" main=");
     std::vector<std::string_view> tokens = Split(line, ' ');
     tokens.erase(std::remove(tokens.begin(), tokens.end(), std::string_view{}), tokens.end());
-    if (tokens.size() < 2 || mainAt == std::string::npos) {
-        m.damaged = "main.txt line 4 is not a whole integrity line";
-        return m;
-    }
-    const auto version = ParseInteger(tokens[1]);
-    if (!version || *version != kVersion) {
+    const auto version = tokens.size() >= 2 ? ParseInteger(tokens[1]) : std::nullopt;
+    if (version && *version != kVersion) {
         m.damaged = "main.txt was written in version " + std::string(tokens[1]) +
                     " of the save format; this game reads version " + std::to_string(kVersion);
+        return m;
+    }
+    if (!version || mainAt == std::string::npos) {
+        m.damaged = "main.txt line 4 is not a whole integrity line";
         return m;
     }
     bool haveGeneration = false, haveState = false, haveMain = false;

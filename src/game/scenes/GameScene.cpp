@@ -63,8 +63,8 @@ GameContext& BuildGameScene(engine::Engine& engine, const GameSceneOptions& opti
     // The menu opens its root at its first frame; its windows sit over the display.
     menu::CreateMainMenu(scene, camera);
     menu::CreateNotEnoughDollarsWindow(scene);
-    menu::CreateUpgradeWindow(scene);
     menu::CreatePassiveIncomeWindow(scene);
+    menu::CreateUpgradeWindow(scene);
     // The city comes last: it sets up the buildings, which need the wallet and the services.
     if (options.withCity) scene.Instantiate(CityScene::kCity);
     return *context;
