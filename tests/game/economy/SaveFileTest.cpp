@@ -1,5 +1,3 @@
-#include "game/economy/SaveFile.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,13 +8,15 @@
 #include <limits>
 #include <locale>
 
+#include "game/economy/SaveFile.h"
+
 namespace {
 
-using game::SaveFile::Lines;
 using game::SaveGame;
 using game::SaveLimits;
 using game::SaveRead;
 using game::SaveStep;
+using game::SaveFile::Lines;
 
 engine::DateTime At(int y, unsigned m, unsigned d, int hh, int mm, int ss) {
     using namespace std::chrono;
@@ -117,7 +117,8 @@ struct CommaNumbers : std::numpunct<char> {
 TEST(SaveFile, ALocaleWithADecimalCommaWritesAndReadsTheSameFiles) {
     const SaveGame g = Sample();
     const auto plain = game::SaveFile::Write(g, 3);
-    const std::locale before = std::locale::global(std::locale(std::locale::classic(), new CommaNumbers));
+    const std::locale before =
+        std::locale::global(std::locale(std::locale::classic(), new CommaNumbers));
     const std::string cBefore = std::setlocale(LC_ALL, nullptr);
     // Where the machine has a comma locale, the C library uses it too.
     for (const char* name : {"de_DE.UTF-8", "ru_RU.UTF-8", "fr_FR.UTF-8"})
@@ -135,9 +136,10 @@ TEST(SaveFile, ReadsWhatAnotherWriterOfTheFormatHolds) {
     // The plain format as another writer may leave it: CR LF, spaces, a decimal comma and an
     // exponent, a 12-hour clock, no newline after the last line, no integrity line.
     const std::string main = "  1,5E+20 \r\n100\r\n 1 ";
-    const std::string state = "1/2/2026 3:04:05 PM\r\n 3 , 2 ,5,1\r\n1,1,1,1\r\n0;0;0;0\r\n0 ; 0;0;0\r\n"
-                              "\r\n\r\n\r\n\r\n\r\n\r\n"  // an empty roster, lines 6 to 11
-                              "0\r\n\r\n7\r\n14399,5";
+    const std::string state =
+        "1/2/2026 3:04:05 PM\r\n 3 , 2 ,5,1\r\n1,1,1,1\r\n0;0;0;0\r\n0 ; 0;0;0\r\n"
+        "\r\n\r\n\r\n\r\n\r\n\r\n"  // an empty roster, lines 6 to 11
+        "0\r\n\r\n7\r\n14399,5";
     const SaveRead r =
         game::SaveFile::Read(game::SaveFile::ReadMain(main), state, SaveLimits::Game());
     ASSERT_EQ(r.damaged, "");
@@ -168,11 +170,13 @@ TEST(SaveFile, LineThreeOfMainTxtIsOnlyAPlainNumberInRange) {
 TEST(SaveFile, TheIntegrityLineTiesMainTxtToItsOwnStateFile) {
     const auto t = game::SaveFile::Write(Sample(), 4);
     // Another save's state file, a changed main.txt, a broken or newer integrity line.
-    const auto other = game::SaveFile::Write([] {
-        SaveGame g = Sample();
-        g.levels[2] = 6;
-        return g;
-    }(), 5);
+    const auto other = game::SaveFile::Write(
+        [] {
+            SaveGame g = Sample();
+            g.levels[2] = 6;
+            return g;
+        }(),
+        5);
     const struct {
         std::string main, state, why;
     } cases[] = {
@@ -184,16 +188,16 @@ TEST(SaveFile, TheIntegrityLineTiesMainTxtToItsOwnStateFile) {
          "lacks"},
     };
     for (const auto& c : cases) {
-        const SaveRead r = game::SaveFile::Read(game::SaveFile::ReadMain(c.main), c.state,
-                                                SaveLimits::Game());
+        const SaveRead r =
+            game::SaveFile::Read(game::SaveFile::ReadMain(c.main), c.state, SaveLimits::Game());
         EXPECT_NE(r.damaged.find(c.why), std::string::npos) << r.damaged;
     }
     // Line endings and spaces are not changes: the checksum is of the lines as read.
     std::string crlf;
     for (const auto& l : Lines(t.state)) crlf += "  " + l + " \r\n";
-    EXPECT_EQ(game::SaveFile::Read(game::SaveFile::ReadMain(t.main), crlf, SaveLimits::Game())
-                  .damaged,
-              "");
+    EXPECT_EQ(
+        game::SaveFile::Read(game::SaveFile::ReadMain(t.main), crlf, SaveLimits::Game()).damaged,
+        "");
 }
 
 TEST(SaveFile, AnUnreadableLineOfTheFirstStepsMakesTheFileDamaged) {
@@ -204,15 +208,14 @@ TEST(SaveFile, AnUnreadableLineOfTheFirstStepsMakesTheFileDamaged) {
         std::size_t line;
         const char* text;
     } cases[] = {
-        {true, 1, "lots"},       {true, 2, "1.2.3"},         {false, 1, "yesterday"},
-        {false, 1, ""},          {false, 2, "3,2,five,1"},   {false, 2, "3,,5"},
-        {false, 3, "1;1;1;1"},   {false, 4, "0;zero;0;0"},   {false, 5, "0,5,0"},
+        {true, 1, "lots"},     {true, 2, "1.2.3"},       {false, 1, "yesterday"},
+        {false, 1, ""},        {false, 2, "3,2,five,1"}, {false, 2, "3,,5"},
+        {false, 3, "1;1;1;1"}, {false, 4, "0;zero;0;0"}, {false, 5, "0,5,0"},
     };
     for (const auto& c : cases) {
         const std::string m = c.inMain ? ReplaceLine(main, c.line, c.text) : main;
         const std::string s = c.inMain ? t.state : ReplaceLine(t.state, c.line, c.text);
-        const SaveRead r =
-            game::SaveFile::Read(game::SaveFile::ReadMain(m), s, SaveLimits::Game());
+        const SaveRead r = game::SaveFile::Read(game::SaveFile::ReadMain(m), s, SaveLimits::Game());
         EXPECT_NE(r.damaged, "") << (c.inMain ? "main " : "state ") << c.line << ": " << c.text;
     }
 }
@@ -257,7 +260,7 @@ TEST(SaveFile, AValueOutOfItsTableFailsOnlyItsOwnStep) {
         {false, 15, "3601;0.25;20000", SaveStep::Boosts},  // chip 1 runs an hour
         {false, 15, "1;-0.25;2", SaveStep::Boosts},
         {false, 15, "1;2", SaveStep::Boosts},
-        {false, 15, "1;2;1e9", SaveStep::Boosts},  // longer than the longest chip
+        {false, 15, "1;2;1e9", SaveStep::Boosts},   // longer than the longest chip
         {false, 16, "-1", SaveStep::Construction},  // would build the floor for free
         {false, 16, "61", SaveStep::Construction},  // the third floor takes 60 s
         {false, 16, "inf", SaveStep::Construction},
@@ -266,8 +269,7 @@ TEST(SaveFile, AValueOutOfItsTableFailsOnlyItsOwnStep) {
     for (const auto& c : cases) {
         const std::string m = c.inMain ? ReplaceLine(main, c.line, c.text) : main;
         const std::string s = c.inMain ? t.state : ReplaceLine(t.state, c.line, c.text);
-        const SaveRead r =
-            game::SaveFile::Read(game::SaveFile::ReadMain(m), s, SaveLimits::Game());
+        const SaveRead r = game::SaveFile::Read(game::SaveFile::ReadMain(m), s, SaveLimits::Game());
         const std::string label =
             (c.inMain ? "main " : "state ") + std::to_string(c.line) + ": " + c.text;
         ASSERT_EQ(r.damaged, "") << label;
