@@ -62,6 +62,8 @@ void SaveLoad::Load() {
     }
     // A later load replaces one still waiting for its frames.
     status_.loadPending = true;
+    loadStartedAt_ = clock_->LocalNow();
+    offsetAtLoad_ = clock_->UtcOffset();
     host->StartRoutine(LoadRoutine(weak_from_this(), ++run_));
 }
 
@@ -104,8 +106,7 @@ bool SaveLoad::ApplyLoad() {
             "the game goes on as it is");
         return false;
     }
-    const engine::DateTime now = clock_->LocalNow();
-    LoadedSave loaded = store_->Load(now);
+    LoadedSave loaded = store_->Load(clock_->LocalNow());
     ++status_.loads;
     status_.loadedFrom = loaded.source;
     status_.damaged = loaded.damaged;
@@ -119,7 +120,7 @@ bool SaveLoad::ApplyLoad() {
     }
     for (const std::string& problem : loaded.read.problems)
         Log::Warning("save: " + problem + "; that step is left out");
-    status_.timeAway = TimeAway(loaded.read.game, now, clock_->UtcOffset());
+    status_.timeAway = TimeAway(loaded.read.game, loadStartedAt_, offsetAtLoad_);
     Apply(loaded.read, status_.timeAway);
     lastGame_ = loaded.read.game;
     status_.loaded = true;

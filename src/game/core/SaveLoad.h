@@ -6,6 +6,7 @@
 // Without a save store (no data directory) nothing is written or read.
 //
 // The load, two frame ends after Load():
+//   - measures the time away from the save to the moment Load() was called (the return);
 //   - reads the save the store gives (the current one, else the backup, else none) and checks
 //     all of it before anything changes;
 //   - applies each step that passed, on the objects that exist: the wallet; floors up to the
@@ -93,6 +94,9 @@ class SaveLoad final : public ISaveLoad,
     engine::Handle<engine::Component> host_;
     engine::Scene* scene_ = nullptr;
     int run_ = 0;
+    // When the last load started: the game came back then, and the time away ends there.
+    engine::DateTime loadStartedAt_{};
+    std::chrono::seconds offsetAtLoad_{0};
     bool lastSaveFailed_ = false;
     std::optional<SaveGame> lastGame_;  // the last save written or applied
     Status status_;

@@ -1,5 +1,3 @@
-#include "game/economy/SaveStore.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,6 +7,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/storage/PowerLossFileSystem.h"
+#include "game/economy/SaveStore.h"
 
 namespace {
 
@@ -245,8 +244,8 @@ TEST_F(SaveStoreTest, APowerCutAtAnyMomentOfASaveLeavesThePreviousOrTheNewSave) 
         const engine::DataDirectory naiveData("/save", naive);
         for (double coins2 : {1.0, 2.0}) {
             const auto t = game::SaveFile::Write(Game(coins2), 1);
-            for (auto [name, text] : {std::pair{"/save/saved1.txt", t.state},
-                                      std::pair{"/save/main.txt", t.main}}) {
+            for (auto [name, text] :
+                 {std::pair{"/save/saved1.txt", t.state}, std::pair{"/save/main.txt", t.main}}) {
                 const int fd = naive->Create(name);
                 naive->Write(fd, text);
                 if (coins2 == 1.0) naive->Sync(fd);  // the save before is on the disk
@@ -261,8 +260,8 @@ TEST_F(SaveStoreTest, APowerCutAtAnyMomentOfASaveLeavesThePreviousOrTheNewSave) 
         naiveLost += naiveCoins != 1 && naiveCoins != 2;
     }
     std::cout << "[ figures  ] power cuts: " << trials << " trials over " << operationsOfASave
-              << " operations of a save; " << newer << " new, " << previous << " previous, "
-              << lost << " lost; the in-place writer lost " << naiveLost << "\n";
+              << " operations of a save; " << newer << " new, " << previous << " previous, " << lost
+              << " lost; the in-place writer lost " << naiveLost << "\n";
     EXPECT_EQ(lost, 0);
     EXPECT_EQ(damagedReports, 0);  // a cut save is not damage
     EXPECT_GT(newer, 0);
