@@ -86,7 +86,8 @@ TEST_F(SaveEndToEnd, APauseBeforeTheSavedGameHasLoadedNeverSaves) {
         Start first(dir);
         first.Do("clock 01/01/2026 12:00:00");
         first.Do("cheat coins 777");
-        EXPECT_EQ(first.Fails("save"), "sim: line 1: not saved: the saved game has not loaded yet\n");
+        EXPECT_EQ(first.Fails("save"),
+                  "sim: line 1: not saved: the saved game has not loaded yet\n");
         first.Do("frames 2");
         first.Do("save");
     }
@@ -145,7 +146,7 @@ TEST_F(SaveEndToEnd, AConstructionThatEndedWhileAwayIsBuiltAndABoostThatEndedIsG
     run.Do("frames 2");
     run.Do("cheat coins 1000");
     run.Do("camera 100000");
-    run.Do("press unlock");  // the second floor, built over 30 s
+    run.Do("press unlock");   // the second floor, built over 30 s
     run.Do("cheat boost 1");  // an hour
     run.Do("cheat boost 7");  // four hours
     ASSERT_FALSE(run.State()["constructionSite"].IsNull());
@@ -234,7 +235,8 @@ TEST_F(SaveEndToEnd, ADamagedSaveStartsFromTheBackupAndSaysSoOnce) {
     EXPECT_EQ(s["save"]["loadedFrom"].s, "backup");
     EXPECT_TRUE(s["save"]["damaged"].b);
     EXPECT_EQ(s["wallet"]["coins"].n, 500);
-    EXPECT_EQ(run.Ui()["message"].s, "The save could not be read: the game was restored from its backup");
+    EXPECT_EQ(run.Ui()["message"].s,
+              "The save could not be read: the game was restored from its backup");
     EXPECT_EQ(run.Ui()["load"].s, "backup");
     bool aside = false;
     for (const auto& e : fs::directory_iterator(dir))
@@ -321,8 +323,8 @@ TEST_F(SaveEndToEnd, AnUnreadableLineAtAGuardedStepLeavesOutOnlyThatStep) {
 // with, and the save's own record).
 void ExpectSameGame(const Json& a, const Json& b, const std::string& path = "") {
     static const std::vector<std::string> momentary = {
-        "/frame",     "/time",      "/characters",          "/timers", "/hud/cues",
-        "/save",      "/offline",   "/constructionSite/duration"};
+        "/frame",    "/time", "/characters", "/timers",
+        "/hud/cues", "/save", "/offline",    "/constructionSite/duration"};
     if (path.size() > 8 && path.substr(path.size() - 8) == "/levelUp") return;  // checked apart
     for (const auto& m : momentary)
         if (path == m) return;
