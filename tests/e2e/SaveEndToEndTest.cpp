@@ -235,8 +235,7 @@ TEST_F(SaveEndToEnd, ADamagedSaveStartsFromTheBackupAndSaysSoOnce) {
     EXPECT_EQ(s["save"]["loadedFrom"].s, "backup");
     EXPECT_TRUE(s["save"]["damaged"].b);
     EXPECT_EQ(s["wallet"]["coins"].n, 500);
-    EXPECT_EQ(run.Ui()["message"].s,
-              "The save could not be read: the game was restored from its backup");
+    EXPECT_EQ(run.Ui()["message"].s, "Save unreadable: backup loaded");
     EXPECT_EQ(run.Ui()["load"].s, "backup");
     bool aside = false;
     for (const auto& e : fs::directory_iterator(dir))

@@ -34,14 +34,17 @@ bool Finite(float v) { return std::isfinite(v); }
 // What a step that passed may hold, checked again from the outside.
 void CheckBounds(const SaveRead& r, const SaveLimits& l) {
     const SaveGame& g = r.game;
-    if (r.Passed(SaveStep::Coins)) BC_CHECK(std::isfinite(g.coins) && g.coins >= 0 && g.coins <= l.maxCoins);
+    if (r.Passed(SaveStep::Coins))
+        BC_CHECK(std::isfinite(g.coins) && g.coins >= 0 && g.coins <= l.maxCoins);
     if (r.Passed(SaveStep::Dollars))
         BC_CHECK(std::isfinite(g.dollars) && g.dollars >= 0 && g.dollars <= l.maxDollars);
     if (r.Passed(SaveStep::Levels)) {
-        BC_CHECK(g.levels.size() >= 3 && g.levels.size() <= static_cast<std::size_t>(2 + l.maxFloors));
+        BC_CHECK(g.levels.size() >= 3 &&
+                 g.levels.size() <= static_cast<std::size_t>(2 + l.maxFloors));
         for (std::size_t k = 0; k < g.levels.size(); ++k)
-            BC_CHECK(g.levels[k] >= 1 &&
-                     g.levels[k] <= (k == 0 ? l.bankTop : k == 1 ? l.storageTop : l.floorTop));
+            BC_CHECK(g.levels[k] >= 1 && g.levels[k] <= (k == 0   ? l.bankTop
+                                                         : k == 1 ? l.storageTop
+                                                                  : l.floorTop));
     }
     if (r.Passed(SaveStep::Managers))
         for (int id : g.managers) BC_CHECK(l.FindManager(id) != nullptr);

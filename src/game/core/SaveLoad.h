@@ -48,9 +48,8 @@ class SaveLoad final : public ISaveLoad,
     static constexpr double kOfflineMinimum = 180.0;
     // Time away counts up to a week.
     static constexpr double kMaxAway = 604800.0;
-    static constexpr const char* kRestoredFromBackup =
-        "Сохранение не читается: игра восстановлена из резервной копии";
-    static constexpr const char* kStartedNew = "Сохранение не читается: начата новая игра";
+    static constexpr const char* kRestoredFromBackup = "Сохранение не читается: загружена копия";
+    static constexpr const char* kStartedNew = "Сохранение не читается: новая игра";
 
     void Inject(engine::Container& container) override;
     void OnInject() override {}

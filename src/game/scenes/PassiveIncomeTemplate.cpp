@@ -36,7 +36,7 @@ void CreatePassiveIncomeWindow(engine::Scene& scene) {
     MainMenuController* menu = MainMenuController::Instance;
     if (!menu) return;
     window::Frame f =
-        window::CreateFrame(scene, kPassiveIncome, kWidth, kHeight, "Доход офлайн", hud::kCoinIcon);
+        window::CreateFrame(scene, kPassiveIncome, kWidth, kHeight, "Доход офлайн", nullptr);
     auto* control = f.root->AddComponent<PassiveIncomeControl>();
     engine::GameObject* p = f.panel;
     control->Title = f.title;

@@ -29,11 +29,36 @@ std::vector<std::string> Corpus() {
 }
 
 // Texts the readers treat specially.
-const char* const kTokens[] = {"NaN", "nan", "inf", "-1", "1e309", "1e-400", "0", "-0", "\n",
-                               "\r\n", ";", ",", " ", "99999999999999999999", "1,5", "1.5",
-                               "12/31/9999 23:59:59", "02/30/2026 10:00:00", "PM", "\xe2\x88\x9e",
-                               "burgercity-save 1 ", "generation=", "state=", "main=", "\0",
-                               "checksum ", "main.txt 4", "saved1.txt 16", "\\", "\t"};
+const char* const kTokens[] = {"NaN",
+                               "nan",
+                               "inf",
+                               "-1",
+                               "1e309",
+                               "1e-400",
+                               "0",
+                               "-0",
+                               "\n",
+                               "\r\n",
+                               ";",
+                               ",",
+                               " ",
+                               "99999999999999999999",
+                               "1,5",
+                               "1.5",
+                               "12/31/9999 23:59:59",
+                               "02/30/2026 10:00:00",
+                               "PM",
+                               "\xe2\x88\x9e",
+                               "burgercity-save 1 ",
+                               "generation=",
+                               "state=",
+                               "main=",
+                               "\0",
+                               "checksum ",
+                               "main.txt 4",
+                               "saved1.txt 16",
+                               "\\",
+                               "\t"};
 
 std::string Mutate(std::string s, const std::vector<std::string>& corpus, std::mt19937_64& rng) {
     auto pick = [&](std::size_t n) { return n == 0 ? 0 : static_cast<std::size_t>(rng() % n); };
@@ -92,7 +117,8 @@ TEST(SaveFuzz, ASeededMutationLoopOverRealSavesKeepsEveryCheck) {
     for (const auto& file : corpus)
         bc_fuzz::OneInput(reinterpret_cast<const std::uint8_t*>(file.data()), file.size());
     for (long i = 0; i < iterations; ++i) {
-        std::string input = Mutate(corpus[static_cast<std::size_t>(i) % corpus.size()], corpus, rng);
+        std::string input =
+            Mutate(corpus[static_cast<std::size_t>(i) % corpus.size()], corpus, rng);
         if (input.empty()) continue;
         input[0] = corpus[static_cast<std::size_t>(i) % corpus.size()][0];  // keep the reader
         bc_fuzz::OneInput(reinterpret_cast<const std::uint8_t*>(input.data()), input.size());
