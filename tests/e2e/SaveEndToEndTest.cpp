@@ -11,9 +11,12 @@
 #include "JsonValue.h"
 #include "app/SimRunner.h"
 #include "engine/log/Log.h"
+#include "engine/scene/GameObject.h"
+#include "game/buildings/BankBuilding.h"
 #include "game/core/RootContext.h"
 #include "game/economy/PassiveIncomeContext.h"
 #include "game/economy/SaveFile.h"
+#include "game/ui/GuiLbl.h"
 
 namespace {
 
@@ -169,6 +172,25 @@ TEST_F(SaveEndToEnd, AConstructionThatEndedWhileAwayIsBuiltAndABoostThatEndedIsG
     run.Do("leave 20");
     EXPECT_NEAR(run.State()["constructionSite"]["timeLeft"].n, 40, 1.0);
     EXPECT_NEAR(run.State()["constructionSite"]["duration"].n, 40, 1.0);
+}
+
+// The load replaces the timers it rebuilds, not those of the labels on screen: a label shown
+// when the game went to the background still goes after its three seconds.
+TEST_F(SaveEndToEnd, LabelsOnScreenAtAReturnStillGoAfterTheirTime) {
+    Start run(dir);
+    run.Do("frames 2");
+    auto shown = [&] {
+        int n = 0;
+        for (const auto& o : run.runner.engine().scene().objects())
+            if (o->GetComponent<game::GuiLbl>() && o->activeInHierarchy()) ++n;
+        return n;
+    };
+    const int before = shown();
+    game::BankBuilding::instance->AddCoins(5);
+    ASSERT_EQ(shown(), before + 1);
+    run.Do("leave 1");
+    run.Do("advance 4");
+    EXPECT_EQ(shown(), before);
 }
 
 TEST_F(SaveEndToEnd, EveryChipComesBackWithItsOwnTimeLeft) {

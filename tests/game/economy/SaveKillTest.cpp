@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -47,8 +48,19 @@ TEST(SaveKill, AKilledSaveLeavesThePreviousSaveOrTheNewOne) {
     fs::remove_all(dir);
     fs::create_directories(dir);
     engine::ScopedLogCapture quiet;  // the loads log what they find
+    // The kills come within a few saves' time of the start, as long as a save takes here.
+    const auto t0 = std::chrono::steady_clock::now();
+    {
+        game::SaveStore probe(engine::DataDirectory(dir / "probe"), game::SaveLimits::Game());
+        for (int i = 1; i <= 5; ++i) probe.Save(Game(i), engine::VirtualClock::DefaultStart());
+    }
+    const auto saveUs =
+        std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - t0)
+            .count() /
+        5;
+    fs::remove_all(dir / "probe");
     std::mt19937 random(20260101);
-    std::uniform_int_distribution<int> wait(0, 10000);  // microseconds after the start
+    std::uniform_int_distribution<int> wait(0, static_cast<int>(2000 + 4 * saveUs));
     std::int64_t last = 0;  // the last save known to be done (0: none yet)
     int lost = 0, damaged = 0, kills = 0, newer = 0;
     for (int trial = 0; trial < trials; ++trial) {
@@ -85,13 +97,14 @@ TEST(SaveKill, AKilledSaveLeavesThePreviousSaveOrTheNewOne) {
             ++lost;
         last = std::max(got, done);
     }
-    std::cout << "[ figures  ] kills during save: " << trials << " trials, " << kills
-              << " killed by SIGKILL, " << last << " saves in all, " << newer
+    std::cout << "[ figures  ] kills during save: " << trials << " trials (a save takes " << saveUs
+              << " us), " << kills << " killed by SIGKILL, " << last << " saves in all, " << newer
               << " loads found the save being written, " << lost << " lost, " << damaged
               << " damaged\n";
     EXPECT_EQ(lost, 0);
     EXPECT_EQ(damaged, 0);
-    EXPECT_GT(last, trials / 2);  // the kills came while saves were being written
+    EXPECT_GT(last, trials / 10);  // saves went on between the kills
+    EXPECT_GT(newer, 0);           // and kills came in the middle of them
     fs::remove_all(dir);
 }
 
