@@ -8,7 +8,8 @@
 // - BM_LoadRead: reading and checking the save (both files, every value against the tables).
 // - BM_LoadOnReturn: a return from the background (the load applied on the live city, whose
 //   levels already stand) against the same two frames without a load.
-// - BM_LoadAtStart: a start on the saved game (floors created, levels raised, chips restored) against a start without a save, both to the frame the load applies in.
+// - BM_LoadAtStart: a start on the saved game (floors created, levels raised, chips restored)
+// against a start without a save, both to the frame the load applies in.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -89,8 +90,7 @@ void BM_SaveCpu(benchmark::State& state) {
         const auto t1 = Steady::now();
         // The floor: the same bytes into the same four files, nothing read or checked.
         for (const char* name : {"saved1.txt.bak", "main.txt.bak", "saved1.txt", "main.txt"})
-            engine::WriteFileAtomic(*files, dir / name,
-                                    name[0] == 's' ? texts.state : texts.main);
+            engine::WriteFileAtomic(*files, dir / name, name[0] == 's' ? texts.state : texts.main);
         const auto t2 = Steady::now();
         benchmark::DoNotOptimize(ok);
         save += std::chrono::duration<double>(t1 - t0).count();
@@ -127,7 +127,8 @@ void BM_LoadRead(benchmark::State& state) {
         const game::LoadedSave loaded = store.Load(engine::VirtualClock::DefaultStart());
         steps += loaded.read.AllPassed();
     }
-    state.counters["all_steps_passed"] = static_cast<double>(steps) == static_cast<double>(state.iterations());
+    state.counters["all_steps_passed"] =
+        static_cast<double>(steps) == static_cast<double>(state.iterations());
     fs::remove_all(dir);
 }
 BENCHMARK(BM_LoadRead)->Unit(benchmark::kMicrosecond);
