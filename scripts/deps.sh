@@ -15,6 +15,8 @@ PACKAGES=(
   fonts-dejavu-core fonts-lohit-deva fonts-wqy-microhei
   # The 3D models: glTF binaries written and read through tinygltf.
   libtinygltf-dev
+  # The save readers' fuzz target (scripts/fuzz.sh): clang with libFuzzer and its sanitizers.
+  clang libclang-rt-14-dev
 )
 if [ "${1:-}" = "--list" ]; then
   printf '%s\n' "${PACKAGES[@]}"

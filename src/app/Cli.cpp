@@ -13,7 +13,9 @@ void PrintUsage(std::FILE* out) {
         "commands:\n"
         "  play ...     the game in a window (the default; burgercity play --help)\n"
         "  sim [FILE]   run the headless game on a command script (burgercity sim --help)\n"
-        "  tables ...   print the balance tables as CSV (burgercity tables --help)\n",
+        "  tables ...   print the balance tables as CSV (burgercity tables --help)\n"
+        "  export FILE  write the saved game to FILE as one text block (burgercity export --help)\n"
+        "  import FILE  make the block in FILE the saved game (burgercity import --help)\n",
         out);
 }
 
@@ -30,6 +32,8 @@ int RunCli(int argc, char** argv) {
     if (command == "play") return RunPlay(rest);
     if (command == "tables") return RunTables(rest);
     if (command == "sim") return RunSim(rest);
+    if (command == "export") return RunExport(rest);
+    if (command == "import") return RunImport(rest);
     if (command == "--help" || command == "-h" || command == "help") {
         PrintUsage(stdout);
         return 0;

@@ -1,4 +1,6 @@
 #pragma once
+#include <istream>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -11,5 +13,12 @@ int RunCli(int argc, char** argv);
 int RunTables(const std::vector<std::string>& args);
 int RunSim(const std::vector<std::string>& args);
 int RunPlay(const std::vector<std::string>& args);
+// `export FILE` and `import FILE`: 0; 2 for a bad argument, no save, or a damaged or foreign
+// block (nothing changed); 1 when the block could not be written.
+int RunExport(const std::vector<std::string>& args);
+int RunImport(const std::vector<std::string>& args);
+int RunExport(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+int RunImport(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
+              std::ostream& err);
 
 }  // namespace app

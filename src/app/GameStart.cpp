@@ -9,6 +9,7 @@ game::GameContext& StartGame(engine::Engine& engine, const GameStartOptions& opt
     scene.is3d = options.is3d;
     scene.appSettings = options.appSettings;
     scene.analytics = options.analytics;
+    scene.saves = options.saves;
     return game::BuildGameScene(engine, scene);
 }
 

@@ -9,6 +9,7 @@
 namespace game {
 class GameContext;
 class IAnalytics;
+class SaveStore;
 }  // namespace game
 
 namespace app {
@@ -17,6 +18,7 @@ struct GameStartOptions {
     bool is3d = false;
     std::shared_ptr<engine::ApplicationSettings> appSettings;
     std::shared_ptr<game::IAnalytics> analytics;  // none: events go nowhere
+    std::shared_ptr<game::SaveStore> saves;       // none: nothing is saved or loaded
 };
 
 game::GameContext& StartGame(engine::Engine& engine, const GameStartOptions& options);

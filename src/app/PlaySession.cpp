@@ -1,5 +1,6 @@
 #include "app/PlaySession.h"
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -19,6 +20,8 @@
 #include "game/core/Product.h"
 #include "game/data/Languages.h"
 #include "game/economy/PlayerComtext.h"
+#include "game/economy/SaveFile.h"
+#include "game/economy/SaveStore.h"
 #include "sdk/FileAnalytics.h"
 
 namespace app {
@@ -26,6 +29,11 @@ namespace app {
 bool PlayWindowBuilt() { return true; }
 
 namespace {
+
+// Set by SIGINT, SIGTERM and SIGHUP: the live loop ends as closing the window does, so the
+// game saves.
+volatile std::sig_atomic_t stopSignal = 0;
+extern "C" void OnStopSignal(int) { stopSignal = 1; }
 
 bool HaveDisplayVariable() {
     const char* x = std::getenv("DISPLAY");
@@ -97,6 +105,10 @@ PlaySession::StartResult PlaySession::Start(std::string& error) {
     engine::Engine& engine = *engine_;
     engine.SetSettingsStore(std::make_shared<engine::SettingsStore>(engine::DataDirectory(dataDir),
                                                                     game::kProductName));
+    // A scripted run (pictures, tests) reads the player's save but never writes it: its clock
+    // is a virtual one, so its save time would be wrong.
+    auto saves = std::make_shared<game::SaveStore>(engine::DataDirectory(dataDir),
+                                                   game::SaveLimits::Game(), scripted);
     engine.SetRenderer(renderer_);
     engine.SetInputSource(std::make_shared<backend::GlfwInputSource>(&window_));
     if (scripted) {
@@ -114,6 +126,7 @@ PlaySession::StartResult PlaySession::Start(std::string& error) {
     start.appSettings = settings_;
     start.analytics = std::make_shared<sdk::FileAnalytics>(std::filesystem::path(dataDir) /
                                                            sdk::FileAnalytics::kFileName);
+    start.saves = std::move(saves);
     game::GameContext& game = StartGame(engine, start);
     localization_ = game.container().Get<engine::Localization>();
     if (localization_ && !options_.language.empty()) localization_->SetLanguage(options_.language);
@@ -148,7 +161,16 @@ void PlaySession::RunLive() {
     engine::Clock& clock = realClock_;
     backend::FrameLimiter limiter(clock, backend::FrameLimiter::RealSleep(clock),
                                   [this](int interval) { window_.SetSwapInterval(interval); });
-    while (!window_.quitRequested() && !settings_->quitRequested()) {
+    stopSignal = 0;
+    struct sigaction action {};
+    action.sa_handler = OnStopSignal;
+    sigemptyset(&action.sa_mask);
+    struct sigaction oldInt {
+    }, oldTerm{}, oldHup{};
+    sigaction(SIGINT, &action, &oldInt);
+    sigaction(SIGTERM, &action, &oldTerm);
+    sigaction(SIGHUP, &action, &oldHup);
+    while (!window_.quitRequested() && !settings_->quitRequested() && !stopSignal) {
         window_.PollEvents();
         if (window_.quitRequested()) break;
         if (window_.minimised()) {
@@ -161,6 +183,9 @@ void PlaySession::RunLive() {
         limiter.EndFrame(*settings_);
     }
     End();
+    sigaction(SIGINT, &oldInt, nullptr);
+    sigaction(SIGTERM, &oldTerm, nullptr);
+    sigaction(SIGHUP, &oldHup, nullptr);
 }
 
 void PlaySession::End() {

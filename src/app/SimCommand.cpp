@@ -13,10 +13,11 @@ namespace app {
 namespace {
 
 constexpr const char* kUsage =
-    "usage: burgercity sim [--strict] [--analytics FILE.jsonl] [FILE]\n"
+    "usage: burgercity sim [--strict] [--analytics FILE.jsonl] [--data-dir DIR] [FILE]\n"
     "  runs the headless game on a script (FILE, or standard input), one command a line;\n"
     "  the commands and the state line's schema are in docs/sim.md\n"
-    "  --analytics FILE  appends the game's analytics events to FILE, one JSON line each\n";
+    "  --analytics FILE  appends the game's analytics events to FILE, one JSON line each\n"
+    "  --data-dir DIR    reads and writes real saves and settings in DIR (without it, none)\n";
 
 }  // namespace
 
@@ -25,6 +26,7 @@ int RunSim(const std::vector<std::string>& args, std::istream& in, std::ostream&
     bool strict = false;
     std::string file;
     std::string analytics;
+    std::string dataDir;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         if (a == "--strict") {
@@ -35,6 +37,12 @@ int RunSim(const std::vector<std::string>& args, std::istream& in, std::ostream&
                 return 2;
             }
             analytics = args[++i];
+        } else if (a == "--data-dir") {
+            if (i + 1 >= args.size() || args[i + 1].empty()) {
+                err << "burgercity sim: --data-dir needs a directory\n" << kUsage;
+                return 2;
+            }
+            dataDir = args[++i];
         } else if (a == "--help" || a == "-h") {
             out << kUsage;
             return 0;
@@ -50,6 +58,15 @@ int RunSim(const std::vector<std::string>& args, std::istream& in, std::ostream&
     }
     SimRunner runner(out, err, strict);
     if (!analytics.empty()) runner.SetAnalytics(std::make_shared<sdk::FileAnalytics>(analytics));
+    if (!dataDir.empty()) {
+        std::error_code ec;
+        std::filesystem::create_directories(dataDir, ec);
+        if (ec || !std::filesystem::is_directory(dataDir, ec)) {
+            err << "burgercity sim: cannot use the data directory '" << dataDir << "'\n";
+            return 2;
+        }
+        runner.SetDataDir(dataDir);
+    }
     if (file.empty() || file == "-") return runner.Run(in);
     // A directory opens like a file on Linux and then reads as empty: the run would end at
     // once with nothing done and exit 0.

@@ -23,6 +23,8 @@
 #include "game/config/Configs.h"
 #include "game/core/GameContext.h"
 #include "game/core/ICooldownManager.h"
+#include "game/core/RootContext.h"
+#include "game/core/SaveLoad.h"
 #include "game/economy/PlayerComtext.h"
 #include "game/managers/Manager.h"
 #include "game/managers/PlayBtn.h"
@@ -336,6 +338,65 @@ void WriteState(engine::JsonWriter& json, engine::Engine& engine, game::GameCont
     WriteHud(json, engine);
     json.Key("menu");
     UiButtons::WriteStack(json);
+
+    json.Key("managersHired");
+    json.Number(game::Manager::Count);
+    json.Key("offline");
+    const game::PassiveIncomeContext* offer =
+        game::RootContext::Instance ? game::RootContext::Instance->PassiveIncomeWindow.Get()
+                                    : nullptr;
+    if (offer) {
+        json.BeginObject();
+        json.Key("add");
+        json.Number(offer->Add);
+        json.Key("coinView");
+        json.String(offer->CoinView.Get());
+        json.Key("time");
+        json.String(offer->Time.Get());
+        json.Key("limit");
+        json.String(offer->LimitLink == game::PlayerComtext::ChainLink::Floors    ? "floors"
+                    : offer->LimitLink == game::PlayerComtext::ChainLink::Storage ? "storage"
+                                                                                  : "bank");
+        json.Key("pending");
+        json.Bool(offer->IsPending());
+        json.EndObject();
+    } else {
+        json.Null();
+    }
+    json.Key("save");
+    const auto* saves =
+        dynamic_cast<const game::SaveLoad*>(game.container().Get<game::ISaveLoad>().get());
+    if (saves && saves->store()) {
+        const auto& st = saves->status();
+        json.BeginObject();
+        json.Key("loadedFrom");
+        if (st.loadedFrom)
+            json.String(game::SaveSourceName(*st.loadedFrom));
+        else
+            json.Null();
+        json.Key("loads");
+        json.Number(st.loads);
+        json.Key("saves");
+        json.Number(st.saves);
+        json.Key("lastSave");
+        if (st.lastSave.empty())
+            json.Null();
+        else
+            json.String(st.lastSave);
+        json.Key("timeAway");
+        json.Number(st.timeAway);
+        json.Key("damaged");
+        json.Bool(st.damaged);
+        json.Key("skipped");
+        json.Number(static_cast<int>(st.problems.size()));
+        json.Key("generation");
+        json.Number(static_cast<long long>(saves->store()->generation()));
+        json.EndObject();
+    } else {
+        json.Null();
+    }
+    json.Key("paused");
+    json.Bool(engine.paused());
     json.EndObject();
 }
 

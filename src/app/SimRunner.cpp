@@ -9,9 +9,15 @@
 #include "app/SimTarget.h"
 #include "app/UiButtons.h"
 #include "engine/app/ApplicationSettings.h"
+#include "engine/storage/DataDirectory.h"
+#include "engine/storage/SettingsStore.h"
 #include "engine/util/JsonWriter.h"
 #include "game/core/GameContext.h"
+#include "game/core/Product.h"
+#include "game/core/SaveLoad.h"
 #include "game/economy/PlayerComtext.h"
+#include "game/economy/SaveFile.h"
+#include "game/economy/SaveStore.h"
 
 namespace app {
 namespace {
@@ -49,7 +55,25 @@ void SimRunner::EnsureStarted() {
     GameStartOptions options;
     options.is3d = is3d_;
     options.analytics = analytics_;
+    options.saves = saves_;
     context_ = &StartGame(engine_, options);
+}
+
+void SimRunner::SetDataDir(const std::string& dir) {
+    engine::DataDirectory directory(dir);
+    engine_.SetSettingsStore(
+        std::make_shared<engine::SettingsStore>(directory, game::kProductName));
+    saves_ = std::make_shared<game::SaveStore>(directory, game::SaveLimits::Game());
+}
+
+game::SaveLoad* SimRunner::SaveService() {
+    if (!context_) return nullptr;
+    return dynamic_cast<game::SaveLoad*>(context_->container().Get<game::ISaveLoad>().get());
+}
+
+void SimRunner::RunUntilLoaded() {
+    game::SaveLoad* saves = SaveService();
+    for (int i = 0; saves && saves->status().loadPending && i < 10; ++i) RunFrames(1);
 }
 
 void SimRunner::RunFrames(std::int64_t frames) {
@@ -149,6 +173,12 @@ std::string SimRunner::Dispatch(const std::vector<std::string>& w) {
     const auto argc = w.size() - 1;
     auto usage = [&](const char* text) { return "usage: " + std::string(text); };
 
+    const bool runsFrames = cmd == "advance" || cmd == "frames" || cmd == "key";
+    if (runsFrames && engine_.paused())
+        return "the game is in the background: `resume` first (frames do not run meanwhile)";
+    if (cmd == "save" || cmd == "load" || cmd == "pause" || cmd == "resume" || cmd == "leave" ||
+        cmd == "clock")
+        return SaveCommand(w);
     if (cmd == "advance") {
         double seconds = 0;
         if (argc != 1 || !ParseFinite(w[1], seconds) || seconds < 0 || seconds > kMaxAdvanceSeconds)
@@ -233,6 +263,74 @@ std::string SimRunner::Dispatch(const std::vector<std::string>& w) {
         return {};
     }
     return "unknown command '" + cmd + "'";
+}
+
+std::string SimRunner::SaveCommand(const std::vector<std::string>& w) {
+    const std::string& cmd = w.front();
+    const auto argc = w.size() - 1;
+    if (cmd == "clock") {
+        // The local clock (and with an offset, the time zone): MM/dd/yyyy HH:mm:ss [+HH:MM].
+        if (argc != 2 && argc != 3) return "usage: clock MM/dd/yyyy HH:mm:ss [+HH:MM]";
+        const auto when = game::SaveFile::ParseDate(w[1] + " " + w[2]);
+        if (!when)
+            return "usage: clock MM/dd/yyyy HH:mm:ss [+HH:MM] (not a date: '" + w[1] + " " + w[2] +
+                   "')";
+        if (argc == 3) {
+            const std::string& z = w[3];
+            int h = 0, m = 0;
+            const bool shaped = z.size() == 6 && (z[0] == '+' || z[0] == '-') && z[3] == ':' &&
+                                ParseNumber(z.substr(1, 2), h) && ParseNumber(z.substr(4, 2), m);
+            if (!shaped || h > 14 || m > 59)
+                return "usage: clock MM/dd/yyyy HH:mm:ss [+HH:MM] (an offset from UTC such as "
+                       "+03:00, got '" +
+                       z + "')";
+            clock_.SetUtcOffset(std::chrono::seconds((z[0] == '-' ? -1 : 1) * (h * 3600 + m * 60)));
+        }
+        clock_.SetLocalNow(*when);
+        return {};
+    }
+    if (argc != (cmd == "leave" ? 1u : 0u))
+        return "usage: " + (cmd == "leave" ? std::string("leave SECONDS (0 to 31536000)") : cmd);
+    if ((cmd == "save" || cmd == "load") && !saves_)
+        return cmd + " needs a data directory: burgercity sim --data-dir DIR";
+    double seconds = 0;
+    if (cmd == "leave" &&
+        (!ParseFinite(w[1], seconds) || seconds < 0 || seconds > kMaxAdvanceSeconds))
+        return "usage: leave SECONDS (0 to 31536000)";
+    EnsureStarted();
+    game::SaveLoad* service = SaveService();
+    if (cmd == "save") {
+        if (!service) return "the game has no save service";
+        service->Save();
+        const std::string& result = service->status().lastSave;
+        if (result == "written") return {};
+        if (result == "refused") return "not saved: the saved game has not loaded yet";
+        return "the save could not be written (the log says why); the last save stands";
+    }
+    if (cmd == "load") {
+        if (!service) return "the game has no save service";
+        service->Load();
+        RunUntilLoaded();
+        return {};
+    }
+    if (cmd == "pause") {
+        if (engine_.paused()) return "the game is in the background already";
+        engine_.SetPaused(true);
+        return {};
+    }
+    if (cmd == "resume") {
+        if (!engine_.paused()) return "the game is not in the background";
+        engine_.SetPaused(false);
+        RunUntilLoaded();
+        return {};
+    }
+    // leave: to the background, the clock moves on, and back.
+    if (engine_.paused()) return "the game is in the background already: `resume` instead";
+    engine_.SetPaused(true);
+    clock_.Advance(seconds);
+    engine_.SetPaused(false);
+    RunUntilLoaded();
+    return {};
 }
 
 std::string SimRunner::Cheat(const std::vector<std::string>& w) {

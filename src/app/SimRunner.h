@@ -16,6 +16,8 @@
 namespace game {
 class GameContext;
 class IAnalytics;
+class SaveLoad;
+class SaveStore;
 }  // namespace game
 
 namespace app {
@@ -52,11 +54,16 @@ class SimRunner {
     void SetAnalytics(std::shared_ptr<game::IAnalytics> analytics) {
         analytics_ = std::move(analytics);
     }
+    // Real saves and settings in this directory (`--data-dir DIR`); only before the game starts.
+    void SetDataDir(const std::string& dir);
+    // The game's save service, or null before the start.
+    game::SaveLoad* SaveService();
 
     bool started() const { return context_ != nullptr; }
     bool is3d() const { return is3d_; }
     int exitCode() const { return exitCode_; }
     engine::Engine& engine() { return engine_; }
+    engine::VirtualClock& clock() { return clock_; }
 
   private:
     struct ScriptLine {
@@ -77,6 +84,10 @@ class SimRunner {
     // Each returns an empty text on success, else what is wrong.
     std::string Dispatch(const std::vector<std::string>& words);
     std::string Cheat(const std::vector<std::string>& words);
+    // The save commands: save, load, pause, resume, leave, clock.
+    std::string SaveCommand(const std::vector<std::string>& words);
+    // Frames until a load that was started has applied the save (two frames).
+    void RunUntilLoaded();
     void Report(int lineNumber, const std::string& what);
 
     std::ostream& out_;
@@ -90,6 +101,7 @@ class SimRunner {
     game::GameContext* context_ = nullptr;
     std::optional<Block> reading_;
     std::shared_ptr<game::IAnalytics> analytics_;
+    std::shared_ptr<game::SaveStore> saves_;
 };
 
 }  // namespace app

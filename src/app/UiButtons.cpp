@@ -14,6 +14,8 @@
 #include "engine/ui/TweenAlpha.h"
 #include "engine/ui/Widget.h"
 #include "engine/ui/WidgetRaycaster.h"
+#include "game/core/GameContext.h"
+#include "game/core/SaveLoad.h"
 #include "game/ui/BaseControlInformer.h"
 #include "game/ui/ButtonName.h"
 #include "game/ui/MainMenuController.h"
@@ -22,6 +24,21 @@
 namespace app::UiButtons {
 
 namespace {
+
+// Where the last load came from ("current", "backup", "new"), or null: no save store, or no load
+// has read the files yet.
+void WriteLoadSource(engine::JsonWriter& json, engine::Engine& engine) {
+    engine::GameObject* object = engine.scene().Find("GameContext");
+    auto* context = object ? object->GetComponent<game::GameContext>() : nullptr;
+    const auto* saves =
+        context && context->container().IsBound<game::ISaveLoad>()
+            ? dynamic_cast<const game::SaveLoad*>(context->container().Get<game::ISaveLoad>().get())
+            : nullptr;
+    if (saves && saves->store() && saves->status().loadedFrom)
+        json.String(game::SaveSourceName(*saves->status().loadedFrom));
+    else
+        json.Null();
+}
 
 std::vector<engine::ITapHandler*> Handlers(const engine::GameObject& object) {
     std::vector<engine::ITapHandler*> out;
@@ -319,6 +336,8 @@ void WriteUi(engine::JsonWriter& json, engine::Engine& engine, const ScreenLayou
         }
         json.EndArray();
     }
+    json.Key("load");
+    WriteLoadSource(json, engine);
     json.EndObject();
 }
 

@@ -1,13 +1,9 @@
 #include "engine/storage/DataDirectory.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cerrno>
+#include <chrono>
+#include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <sstream>
-#include <system_error>
 
 #include "engine/log/Log.h"
 
@@ -15,10 +11,11 @@ namespace engine {
 
 namespace fs = std::filesystem;
 
-DataDirectory::DataDirectory(fs::path root) : root_(std::move(root)) {
-    std::error_code ec;
-    fs::create_directories(root_, ec);
-    if (ec) Log::Error("DataDirectory: cannot create \"" + root_.string() + "\": " + ec.message());
+DataDirectory::DataDirectory(fs::path root, std::shared_ptr<FileSystem> files)
+    : root_(std::move(root)), files_(files ? std::move(files) : FileSystem::Real()) {
+    if (!files_->CreateDirectories(root_))
+        Log::Error("DataDirectory: cannot create \"" + root_.string() +
+                   "\": " + std::strerror(errno));
 }
 
 std::optional<fs::path> DataDirectory::PathOf(std::string_view name) const {
@@ -32,8 +29,7 @@ std::optional<fs::path> DataDirectory::PathOf(std::string_view name) const {
 
 bool DataDirectory::Exists(std::string_view name) const {
     auto p = PathOf(name);
-    std::error_code ec;
-    return p && fs::is_regular_file(*p, ec);
+    return p && files_->IsFile(*p);
 }
 
 std::optional<std::string> DataDirectory::ReadText(std::string_view name) const {
@@ -43,48 +39,12 @@ std::optional<std::string> DataDirectory::ReadText(std::string_view name) const 
                    "\" is not a name inside the data directory");
         return std::nullopt;
     }
-    std::error_code ec;
-    if (!fs::is_regular_file(*p, ec)) return std::nullopt;
-    std::ifstream in(*p, std::ios::binary);
-    if (!in) {
-        Log::Error("DataDirectory: cannot read \"" + p->string() + "\"");
-        return std::nullopt;
-    }
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    if (in.bad()) {
-        Log::Error("DataDirectory: reading \"" + p->string() + "\" failed");
-        return std::nullopt;
-    }
-    return ss.str();
+    if (!files_->IsFile(*p)) return std::nullopt;
+    auto text = files_->ReadFile(*p);
+    if (!text)
+        Log::Error("DataDirectory: cannot read \"" + p->string() + "\": " + std::strerror(errno));
+    return text;
 }
-
-namespace {
-
-bool WriteAll(int fd, std::string_view text) {
-    const char* data = text.data();
-    std::size_t left = text.size();
-    while (left > 0) {
-        ssize_t n = ::write(fd, data, left);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        data += n;
-        left -= static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
-void SyncDirectory(const fs::path& dir) {
-    // Makes the rename itself durable; failure here loses nothing already written.
-    int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
-}
-
-}  // namespace
 
 bool DataDirectory::WriteTextAtomic(std::string_view name, std::string_view text) const {
     auto target = PathOf(name);
@@ -93,40 +53,19 @@ bool DataDirectory::WriteTextAtomic(std::string_view name, std::string_view text
                    "\" is not a name inside the data directory");
         return false;
     }
-    fs::path tmp = *target;
-    tmp += ".tmp";
-    std::error_code existsEc;
-    const bool hadFile = fs::is_regular_file(*target, existsEc);
-    auto fail = [&](const std::string& step) {
-        int err = errno;
-        Log::Error("DataDirectory: writing \"" + target->string() + "\" failed at " + step + ": " +
-                   std::strerror(err) +
-                   (hadFile ? "; the previous file is kept"
-                            : "; there was no file before, so nothing is saved"));
-        std::error_code ec;
-        if (fs::is_regular_file(tmp, ec)) fs::remove(tmp, ec);
-        return false;
-    };
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return fail("open of the temporary file");
-    if (!WriteAll(fd, text)) {
-        ::close(fd);
-        return fail("write");
-    }
-    if (::fsync(fd) != 0) {
-        ::close(fd);
-        return fail("fsync");
-    }
-    if (::close(fd) != 0) return fail("close");
-    if (::rename(tmp.c_str(), target->c_str()) != 0) return fail("rename");
-    SyncDirectory(target->parent_path());
-    return true;
+    const bool hadFile = files_->IsFile(*target);
+    const char* step = "write";
+    if (WriteFileAtomic(*files_, *target, text, &step)) return true;
+    Log::Error("DataDirectory: writing \"" + target->string() + "\" failed at " + step + ": " +
+               std::strerror(errno) +
+               (hadFile ? "; the previous file is kept"
+                        : "; there was no file before, so nothing is saved"));
+    return false;
 }
 
 bool DataDirectory::Remove(std::string_view name) const {
     auto p = PathOf(name);
-    std::error_code ec;
-    return p && fs::remove(*p, ec);
+    return p && files_->Remove(*p);
 }
 
 std::optional<std::string> DataDirectory::CopyAside(std::string_view name,
@@ -138,17 +77,47 @@ std::optional<std::string> DataDirectory::CopyAside(std::string_view name,
     for (int n = 1; n < 100000; ++n) {
         std::string copyName = base + "." + std::string(tag) + "-" + std::to_string(n);
         auto dst = PathOf(copyName);
-        std::error_code ec;
-        if (fs::exists(*dst, ec)) continue;  // never overwrite an earlier copy
-        fs::copy_file(*src, *dst, fs::copy_options::none, ec);
-        if (ec) {
+        if (files_->Exists(*dst)) continue;  // never overwrite an earlier copy
+        auto text = files_->ReadFile(*src);
+        if (!text || !WriteFileAtomic(*files_, *dst, *text)) {
             Log::Error("DataDirectory: cannot copy \"" + src->string() +
-                       "\" aside: " + ec.message());
+                       "\" aside: " + std::strerror(errno));
             return std::nullopt;
         }
         return copyName;
     }
     Log::Error("DataDirectory: too many copies of \"" + src->string() + "\" aside already");
+    return std::nullopt;
+}
+
+std::optional<std::string> DataDirectory::MoveAside(std::string_view name, std::string_view tag,
+                                                    DateTime stamp) const {
+    auto src = PathOf(name);
+    if (!src) return std::nullopt;
+    std::string base(name);
+    while (!base.empty() && base.front() == '/') base.erase(0, 1);
+    const auto day = std::chrono::floor<std::chrono::days>(stamp);
+    const std::chrono::year_month_day ymd{day};
+    const std::chrono::hh_mm_ss hms{std::chrono::floor<std::chrono::seconds>(stamp - day)};
+    char when[32];
+    std::snprintf(when, sizeof when, "%04d%02u%02u-%02d%02d%02d", static_cast<int>(ymd.year()),
+                  static_cast<unsigned>(ymd.month()), static_cast<unsigned>(ymd.day()),
+                  static_cast<int>(hms.hours().count()), static_cast<int>(hms.minutes().count()),
+                  static_cast<int>(hms.seconds().count()));
+    const std::string stem = base + "." + std::string(tag) + "-" + when;
+    for (int n = 1; n < 100000; ++n) {
+        const std::string asideName = n == 1 ? stem : stem + "-" + std::to_string(n);
+        auto dst = PathOf(asideName);
+        if (files_->Exists(*dst)) continue;  // never overwrite an earlier one
+        if (!files_->Rename(*src, *dst)) {
+            Log::Error("DataDirectory: cannot move \"" + src->string() +
+                       "\" aside: " + std::strerror(errno));
+            return std::nullopt;
+        }
+        files_->SyncDirectory(root_);
+        return asideName;
+    }
+    Log::Error("DataDirectory: too many files aside as \"" + stem + "\" already");
     return std::nullopt;
 }
 

@@ -3,16 +3,22 @@
 // or a full disk during a write leaves the previous file intact.
 // Names are relative to the directory; a leading "/" is accepted ("/main.txt").
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "engine/storage/FileSystem.h"
+#include "engine/time/Clock.h"
 
 namespace engine {
 
 class DataDirectory {
   public:
-    // The directory is created when missing.
-    explicit DataDirectory(std::filesystem::path root);
+    // The directory is created when missing. Every file operation goes through `files` (the
+    // machine's own files unless a test passes another layer).
+    explicit DataDirectory(std::filesystem::path root,
+                           std::shared_ptr<FileSystem> files = FileSystem::Real());
 
     const std::filesystem::path& root() const { return root_; }
     bool Exists(std::string_view name) const;
@@ -26,11 +32,18 @@ class DataDirectory {
     // Copies the file to "<name>.<tag>-<n>" with the first n (from 1) not yet taken; returns
     // the copy's name, or nothing (logged) when the copy failed.
     std::optional<std::string> CopyAside(std::string_view name, std::string_view tag) const;
+    // Renames the file to "<name>.<tag>-<yyyyMMdd-HHmmss>" of the given moment (with "-<n>"
+    // from 2 on when that name is taken), so nothing is ever written over it; returns the new
+    // name, or nothing (logged) when the rename failed.
+    std::optional<std::string> MoveAside(std::string_view name, std::string_view tag,
+                                         DateTime stamp) const;
     // The full path of a name; nothing for names that leave the directory ("..", absolute drive).
     std::optional<std::filesystem::path> PathOf(std::string_view name) const;
+    FileSystem& files() const { return *files_; }
 
   private:
     std::filesystem::path root_;
+    std::shared_ptr<FileSystem> files_;
 };
 
 }  // namespace engine

@@ -13,6 +13,13 @@ DateTime RealClock::LocalNow() const {
     return DateTime{since + std::chrono::seconds(local.tm_gmtoff)};
 }
 
+std::chrono::seconds RealClock::UtcOffset() const {
+    std::time_t tt = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&tt, &local);
+    return std::chrono::seconds(local.tm_gmtoff);
+}
+
 double RealClock::MonotonicSeconds() const {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
         .count();

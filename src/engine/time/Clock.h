@@ -24,12 +24,15 @@ class Clock {
     virtual DateTime LocalNow() const = 0;
     // Seconds on a clock that never goes back; only differences are meaningful.
     virtual double MonotonicSeconds() const = 0;
+    // How far the local time is ahead of UTC now (time zone and daylight saving).
+    virtual std::chrono::seconds UtcOffset() const { return std::chrono::seconds{0}; }
 };
 
 class RealClock final : public Clock {
   public:
     DateTime LocalNow() const override;
     double MonotonicSeconds() const override;
+    std::chrono::seconds UtcOffset() const override;
 };
 
 // A clock that moves only when told; a change of the "device clock" can be simulated by
@@ -44,12 +47,16 @@ class VirtualClock final : public Clock {
         monotonic_ += seconds;
     }
     void SetLocalNow(DateTime t) { now_ = t; }
+    // A change of time zone or daylight saving (UTC+0 until set).
+    void SetUtcOffset(std::chrono::seconds offset) { utcOffset_ = offset; }
+    std::chrono::seconds UtcOffset() const override { return utcOffset_; }
     // 2026-01-01 12:00:00 local: a fixed, readable default for tests.
     static DateTime DefaultStart();
 
   private:
     DateTime now_;
     double monotonic_ = 0.0;
+    std::chrono::seconds utcOffset_{0};
 };
 
 }  // namespace engine

@@ -186,6 +186,17 @@ void BankBuilding::ClearAllBoost() {
     RecalculateBoost();
 }
 
+void BankBuilding::RestoreBoost(const ConfigChips& boost, float timeLeft) {
+    if (!(timeLeft > 0.0f)) return;
+    if (boost.Speed2X != 1)
+        for (std::size_t i = 0; i < Boost.size() && i < BoostCooldowns.size(); ++i)
+            if (Boost[i].Speed2X != 1) {
+                BoostCooldowns[i]->AddDuration(timeLeft);
+                return;
+            }
+    AddBoost(boost, timeLeft);
+}
+
 void BankBuilding::ApplyConfig() {
     for (auto* car : cars) car->SetConfig(config);
     if (config.WorkerCount != countWorker) {

@@ -61,6 +61,9 @@ class BankBuilding : public Building {
     void AddBoost(const ConfigChips& boost, float duration);
     // Ends every chip at once, without their end handling.
     void ClearAllBoost();
+    // Puts back a chip that ran when the game was saved, for the time it had left. A second
+    // doubling chip adds its own time left to the first (AddBoost would add a whole chip's).
+    void RestoreBoost(const ConfigChips& boost, float timeLeft);
     void RecalculateBoost();
 
     BuildingKind Kind() const override { return BuildingKind::Bank; }

@@ -44,9 +44,21 @@ void PlayerComtext::ChangeDollar(double delta) {
     engine::TryCall(OnChangeDollar);
 }
 
+PlayerComtext::ChainLink PlayerComtext::WeakestLink(double floorsF, double storageS, double bankB) {
+    if (floorsF < storageS && floorsF < bankB) return ChainLink::Floors;
+    if (storageS < floorsF && storageS < bankB) return ChainLink::Storage;
+    return ChainLink::Bank;
+}
+
 double PlayerComtext::PassiveIncomeFigure(double floorsF, double storageS, double bankB) {
-    if (floorsF < storageS && floorsF < bankB) return floorsF;
-    if (storageS < floorsF && storageS < bankB) return storageS;
+    switch (WeakestLink(floorsF, storageS, bankB)) {
+        case ChainLink::Floors:
+            return floorsF;
+        case ChainLink::Storage:
+            return storageS;
+        case ChainLink::Bank:
+            break;
+    }
     return bankB;
 }
 

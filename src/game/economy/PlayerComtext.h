@@ -38,6 +38,9 @@ class PlayerComtext : public engine::Context, public engine::Injectable {
     // The output of the weakest link of the chain. Comparisons are strict: with F equal to
     // S and both below B, the bank's figure wins.
     static double PassiveIncomeFigure(double floorsF, double storageS, double bankB);
+    // Which link that figure is: the floors, the warehouse's truck or the bank's cars.
+    enum class ChainLink { Floors, Storage, Bank };
+    static ChainLink WeakestLink(double floorsF, double storageS, double bankB);
 
     double CoinsCount = 0.0;
     double DollarCount = 0.0;

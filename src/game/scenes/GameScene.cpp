@@ -6,6 +6,7 @@
 #include "game/core/ApplicationManager.h"
 #include "game/core/GameContext.h"
 #include "game/core/RootModel.h"
+#include "game/economy/SaveStore.h"
 #include "game/scenes/BuildingTemplates.h"
 #include "game/scenes/CameraScene.h"
 #include "game/scenes/CityScene.h"
@@ -13,6 +14,7 @@
 #include "game/scenes/LabelPoolTemplates.h"
 #include "game/scenes/MenuTemplate.h"
 #include "game/scenes/NotEnoughDollarsTemplate.h"
+#include "game/scenes/PassiveIncomeTemplate.h"
 #include "game/scenes/UpgradeWindowTemplate.h"
 #include "game/services/IAnalytics.h"
 #include "game/ui/SoundManager.h"
@@ -26,6 +28,7 @@ GameContext& BuildGameScene(engine::Engine& engine, const GameSceneOptions& opti
     auto* context = scene.CreateGameObject("GameContext")
                         ->AddComponent<GameContext>(engine, options.appSettings);
     if (options.analytics) context->container().BindInstance<IAnalytics>(options.analytics);
+    if (options.saves) context->container().BindInstance<SaveStore>(options.saves);
     scene.CreateGameObject("Configs")->AddComponent<Configs>(options.is3d);
     auto* sound = scene.CreateGameObject("SoundManager")->AddComponent<SoundManager>();
     // The head-up display's view receives the view-model root, so it exists first and the
@@ -62,6 +65,7 @@ GameContext& BuildGameScene(engine::Engine& engine, const GameSceneOptions& opti
     // their rows on it and sit over the display.
     menu::CreateMainMenu(scene, camera);
     menu::CreateNotEnoughDollarsWindow(scene);
+    menu::CreatePassiveIncomeWindow(scene);
     menu::CreateUpgradeWindow(scene);
     // The city comes last: it sets up the buildings, which need the wallet and the services.
     if (options.withCity) scene.Instantiate(CityScene::kCity);

@@ -9,6 +9,7 @@ namespace game {
 
 class GameContext;
 class IAnalytics;
+class SaveStore;
 
 struct GameSceneOptions {
     bool is3d = false;
@@ -17,6 +18,9 @@ struct GameSceneOptions {
     std::shared_ptr<engine::ApplicationSettings> appSettings;
     // Where analytics events go; none: nowhere (the headless game and tests).
     std::shared_ptr<IAnalytics> analytics;
+    // Where the game is saved and loaded from; none: nothing is saved (tests, `burgercity sim`
+    // without --data-dir).
+    std::shared_ptr<SaveStore> saves;
 };
 
 // Creates, in this order: the game context (container and services), the balance tables, the

@@ -60,6 +60,8 @@ class MainMenuController : public BaseMenuController<MainMenuState>, public engi
     void ShowMessage();
     // The same with "Нет доступных видеороликов".
     void ShowMessageAds();
+    // The message line with the localised text of any key.
+    void ShowMessageKey(const char* key) { ShowMessageText(key); }
     // count + 1 dollar sprites (or all there are) scatter from `from`, then fly to the counter.
     void BoomDollar(engine::Vec3 from, int count);
     // Every coin sprite does the same from `from` (the zero vector: the default start point).

@@ -25,6 +25,8 @@ class Tutorial : public engine::Component {
     virtual void OnBankClick() {}
     // The player upgraded a floor in the upgrade window.
     virtual void OnUpagrapeFloor() {}
+    // A load ended (a saved game was applied, or there was none): the guide works out its step.
+    virtual void OnLoad() {}
 };
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "engine/log/Log.h"
+#include "engine/storage/PowerLossFileSystem.h"
 #include "engine/storage/SettingsStore.h"
 
 namespace {
@@ -126,6 +127,36 @@ TEST_F(SettingsStoreTest, FailedWriteLeavesTheOldFile) {
     EXPECT_EQ(log.sink().Count(engine::LogLevel::Error, "the previous file is kept"), 1u);
     EXPECT_FALSE(data.WriteTextAtomic("../escape.txt", "x"));
     EXPECT_FALSE(fs::exists(dir.parent_path() / "escape.txt"));
+}
+
+}  // namespace
+
+namespace {
+
+// The settings are written with the data directory's one atomic writer: a power cut at any
+// moment of a save leaves the settings before it or the new ones.
+TEST(SettingsStorePowerCut, ACutAtAnyMomentLeavesTheOldOrTheNewSettings) {
+    int lost = 0;
+    for (int trial = 0; trial < 200; ++trial) {
+        auto disk = std::make_shared<testing_fs::PowerLossFileSystem>(trial);
+        const engine::DataDirectory data("/data", disk);
+        {
+            engine::SettingsStore s{data, "demo"};
+            s.SetString("Sound", "off");
+            ASSERT_TRUE(s.Save());
+            s.SetString("Sound", "on");
+            s.SetInt("countStart", 2);
+            disk->CutPowerAfter(trial % 12);
+            s.Save();
+            disk->Restore();
+        }
+        engine::ScopedLogCapture quiet;  // a cut file would be logged as damaged
+        engine::SettingsStore after{data, "demo"};
+        const bool old = after.GetString("Sound") == "off" && !after.HasKey("countStart");
+        const bool now = after.GetString("Sound") == "on" && after.GetInt("countStart") == 2;
+        lost += !old && !now;
+    }
+    EXPECT_EQ(lost, 0);
 }
 
 }  // namespace

@@ -127,6 +127,7 @@ TEST(PlaySessionTest, MinimisingPausesRestoringResumesClosingPausesAndEnds) {
     std::string why;
     if (!server.Start(&why)) GTEST_SKIP() << why;
     const fs::path dir = fs::temp_directory_path() / ("bc-session-" + server.display().substr(1));
+    fs::remove_all(dir);
     std::string error;
     bool help = false;
     // Typed in any case, stored as the table's name.
@@ -136,20 +137,32 @@ TEST(PlaySessionTest, MinimisingPausesRestoringResumesClosingPausesAndEnds) {
     app::PlaySession session(*options);
     ASSERT_EQ(session.Start(why), app::PlaySession::StartResult::Started) << why;
     auto* probe = session.engine().scene().CreateGameObject("probe")->AddComponent<PauseProbe>();
-    session.Frame();
-    session.Present();
+    auto generation = [&] {
+        std::stringstream main;
+        main << std::ifstream(dir / "main.txt").rdbuf();
+        const auto at = main.str().find("generation=");
+        return at == std::string::npos ? std::string("none") : main.str().substr(at + 11, 1);
+    };
+    for (int i = 0; i < 3; ++i) {  // the saved game (none) has loaded after two
+        session.Frame();
+        session.Present();
+    }
     EXPECT_GT(session.engine().time().frameCount(), 0u);
 
+    // Minimised, the game saves; closed, it saves again.
     session.window().HandleIconify(true);
     EXPECT_TRUE(session.engine().paused());
+    EXPECT_EQ(generation(), "1");
     session.window().HandleIconify(false);
     EXPECT_FALSE(session.engine().paused());
     EXPECT_EQ(probe->calls, (std::vector<bool>{true, false}));
+    for (int i = 0; i < 3; ++i) session.Frame();
 
     session.window().HandleClose();
     session.RunLive();  // returns at once: the window asked to close
     EXPECT_TRUE(session.engine().paused());
     EXPECT_EQ(probe->calls, (std::vector<bool>{true, false, true}));
+    EXPECT_EQ(generation(), "2");
     // --lang is the player's choice from now on.
     std::stringstream settings;
     settings << std::ifstream(dir / "settings.txt").rdbuf();

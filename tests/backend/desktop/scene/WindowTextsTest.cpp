@@ -31,6 +31,7 @@
 #include "game/city/TimerBuilding.h"
 #include "game/city/UnlockFloorBtn.h"
 #include "game/core/GameContext.h"
+#include "game/core/RootContext.h"
 #include "game/data/Languages.h"
 #include "game/economy/PlayerComtext.h"
 #include "game/scenes/WindowTemplate.h"
@@ -54,6 +55,14 @@ struct WindowCase {
     std::function<std::string(engine::Engine&)> open;
 };
 
+std::string OpenOffer(game::PlayerComtext::ChainLink link) {
+    game::PassiveIncomeContext* offer = game::RootContext::Instance->PassiveIncomeWindow.Get();
+    offer->Init(604800.0);
+    offer->LimitLink = link;
+    game::MainMenuController::Instance->ChangeState(MainMenuState::PassiveIncome, true, false);
+    return std::string();
+}
+
 const std::vector<WindowCase> kWindows = {
     {"not enough dollars", MainMenuState::NotEnoughDollars,
      [](engine::Engine&) {
@@ -70,6 +79,11 @@ const std::vector<WindowCase> kWindows = {
      [](engine::Engine& e) { return app::UiButtons::Press(e, "upgrade:storage"); }},
     {"upgrade the bank", MainMenuState::UpgradeFloor,
      [](engine::Engine& e) { return app::UiButtons::Press(e, "upgrade:bank"); }},
+    // The offline income of a week away, naming each link (their texts differ in length).
+    {"offline income, the truck", MainMenuState::PassiveIncome,
+     [](engine::Engine&) { return OpenOffer(game::PlayerComtext::ChainLink::Storage); }},
+    {"offline income, the cars", MainMenuState::PassiveIncome,
+     [](engine::Engine&) { return OpenOffer(game::PlayerComtext::ChainLink::Bank); }},
 };
 
 struct Screen {

@@ -1,0 +1,143 @@
+#include "engine/storage/FileSystem.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <system_error>
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class RealFileSystem final : public FileSystem {
+  public:
+    std::optional<std::string> ReadFile(const fs::path& path) override {
+        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) return std::nullopt;
+        struct stat st {};
+        const int statError = ::fstat(fd, &st) != 0 ? errno : (S_ISREG(st.st_mode) ? 0 : EISDIR);
+        if (statError != 0) {
+            ::close(fd);
+            errno = statError;
+            return std::nullopt;
+        }
+        std::string text;
+        text.reserve(static_cast<std::size_t>(st.st_size));
+        char buffer[16384];
+        for (;;) {
+            const ssize_t n = ::read(fd, buffer, sizeof buffer);
+            if (n == 0) break;
+            if (n < 0) {
+                if (errno == EINTR) continue;
+                const int err = errno;
+                ::close(fd);
+                errno = err;
+                return std::nullopt;
+            }
+            text.append(buffer, static_cast<std::size_t>(n));
+        }
+        ::close(fd);
+        return text;
+    }
+
+    bool IsFile(const fs::path& path) override {
+        std::error_code ec;
+        return fs::is_regular_file(path, ec);
+    }
+
+    bool Exists(const fs::path& path) override {
+        std::error_code ec;
+        return fs::exists(fs::symlink_status(path, ec));
+    }
+
+    int Create(const fs::path& path) override {
+        return ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    }
+
+    bool Write(int file, std::string_view data) override {
+        const char* p = data.data();
+        std::size_t left = data.size();
+        while (left > 0) {
+            const ssize_t n = ::write(file, p, left);
+            if (n < 0) {
+                if (errno == EINTR) continue;
+                return false;
+            }
+            p += n;
+            left -= static_cast<std::size_t>(n);
+        }
+        return true;
+    }
+
+    bool Sync(int file) override { return ::fsync(file) == 0; }
+    bool Close(int file) override { return ::close(file) == 0; }
+
+    bool Rename(const fs::path& from, const fs::path& to) override {
+        return ::rename(from.c_str(), to.c_str()) == 0;
+    }
+
+    bool SyncDirectory(const fs::path& dir) override {
+        const int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd < 0) return false;
+        const bool ok = ::fsync(fd) == 0;
+        const int err = errno;
+        ::close(fd);
+        errno = err;
+        return ok;
+    }
+
+    bool Remove(const fs::path& path) override { return ::unlink(path.c_str()) == 0; }
+
+    bool CreateDirectories(const fs::path& dir) override {
+        std::error_code ec;
+        fs::create_directories(dir, ec);
+        if (ec) errno = ec.value();
+        return !ec;
+    }
+};
+
+}  // namespace
+
+std::shared_ptr<FileSystem> FileSystem::Real() {
+    static const std::shared_ptr<FileSystem> real = std::make_shared<RealFileSystem>();
+    return real;
+}
+
+bool WriteFileAtomic(FileSystem& files, const fs::path& path, std::string_view text,
+                     const char** step) {
+    fs::path tmp = path;
+    tmp += ".tmp";
+    auto fail = [&](const char* what) {
+        const int err = errno;
+        if (step) *step = what;
+        files.Remove(tmp);
+        errno = err;
+        return false;
+    };
+    const int fd = files.Create(tmp);
+    if (fd < 0) return fail("open of the temporary file");
+    if (!files.Write(fd, text)) {
+        const int err = errno;
+        files.Close(fd);
+        errno = err;
+        return fail("write");
+    }
+    if (!files.Sync(fd)) {
+        const int err = errno;
+        files.Close(fd);
+        errno = err;
+        return fail("fsync");
+    }
+    if (!files.Close(fd)) return fail("close");
+    if (!files.Rename(tmp, path)) return fail("rename");
+    // Makes the rename itself durable, so that a later write cannot reach the disk before it.
+    // A directory that cannot be synced (some file systems refuse) loses nothing written.
+    files.SyncDirectory(path.parent_path());
+    return true;
+}
+
+}  // namespace engine

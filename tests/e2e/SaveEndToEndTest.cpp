@@ -1,0 +1,431 @@
+// The save files end to end: `burgercity sim --data-dir` saves, closes, starts again, goes to
+// the background and back, and reads what the state and ui lines say.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+
+#include "JsonValue.h"
+#include "app/SimRunner.h"
+#include "engine/log/Log.h"
+#include "engine/scene/GameObject.h"
+#include "game/buildings/BankBuilding.h"
+#include "game/core/RootContext.h"
+#include "game/economy/PassiveIncomeContext.h"
+#include "game/economy/SaveFile.h"
+#include "game/ui/GuiLbl.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using e2e::Json;
+
+// One run of the game on the data directory: a start of the app.
+struct Start {
+    explicit Start(const fs::path& dir, bool is3d = false) {
+        runner.SetDataDir(dir.string());
+        if (is3d) Do("3d");
+    }
+    std::ostringstream out, err;
+    app::SimRunner runner{out, err};
+
+    void Do(const std::string& line) {
+        ASSERT_TRUE(runner.Execute(line, 1)) << line;
+        ASSERT_EQ(err.str(), "") << line;
+    }
+    std::string Fails(const std::string& line) {
+        err.str("");
+        runner.Execute(line, 1);
+        const std::string said = err.str();
+        err.str("");
+        return said;
+    }
+    Json State() { return Json::Parse(runner.State()); }
+    Json Ui() {
+        out.str("");
+        Do("ui");
+        return Json::Parse(out.str());
+    }
+};
+
+class SaveEndToEnd : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        dir = fs::path(BC_BINARY_DIR) / "test-saves" /
+              ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        fs::remove_all(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+    std::string Read(const std::string& name) {
+        std::ifstream in(dir / name, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+    void Write(const std::string& name, const std::string& text) {
+        fs::create_directories(dir);
+        std::ofstream(dir / name, std::ios::binary) << text;
+    }
+    fs::path dir;
+};
+
+const Json& Window(const Json& ui, const std::string& state) {
+    for (const auto& w : ui["windows"].a)
+        if (w["state"].s == state) return w;
+    throw std::runtime_error("no window " + state);
+}
+
+// The chips on the bank: id and whole seconds left.
+std::vector<std::pair<int, int>> Chips(const Json& s) {
+    std::vector<std::pair<int, int>> v;
+    for (const auto& c : s["boosts"]["chips"].a)
+        v.emplace_back(static_cast<int>(c["id"].n), static_cast<int>(c["timeLeft"].n));
+    return v;
+}
+
+TEST_F(SaveEndToEnd, APauseBeforeTheSavedGameHasLoadedNeverSaves) {
+    {
+        Start first(dir);
+        first.Do("clock 01/01/2026 12:00:00");
+        first.Do("cheat coins 777");
+        EXPECT_EQ(first.Fails("save"),
+                  "sim: line 1: not saved: the saved game has not loaded yet\n");
+        first.Do("frames 2");
+        first.Do("save");
+    }
+    const std::string main = Read("main.txt"), state = Read("saved1.txt");
+    Start second(dir);
+    second.Do("pause");  // before the load's frames: the fresh city must not replace the save
+    EXPECT_EQ(second.State()["save"]["lastSave"].s, "refused");
+    second.Do("resume");
+    EXPECT_EQ(Read("main.txt"), main);
+    EXPECT_EQ(Read("saved1.txt"), state);
+    EXPECT_EQ(second.State()["wallet"]["coins"].n, 777);
+}
+
+TEST_F(SaveEndToEnd, OfflineIncomeIsOfferedAfterMoreThan180SecondsAndCreditedOnce) {
+    {
+        Start first(dir);
+        first.Do("clock 01/01/2026 12:00:00");
+        first.Do("frames 2");
+        first.Do("save");
+    }
+    // Exactly 180 s away: nothing; 181 s: the window, with the city's rate times the time.
+    {
+        Start back(dir);
+        back.Do("clock 01/01/2026 12:03:00");
+        back.Do("frames 2");
+        EXPECT_EQ(back.State()["menu"].a.size(), 1u);
+        EXPECT_EQ(back.State()["save"]["timeAway"].n, 180);
+    }
+    Start back(dir);
+    back.Do("clock 01/01/2026 13:00:00");
+    back.Do("frames 2");
+    const Json s = back.State();
+    EXPECT_EQ(s["save"]["loadedFrom"].s, "current");
+    EXPECT_EQ(s["menu"][1].s, "PassiveIncome");
+    EXPECT_DOUBLE_EQ(s["offline"]["add"].n, s["wallet"]["passiveIncome"].n * 3600);
+    const Json w = Window(back.Ui(), "PassiveIncome");
+    EXPECT_EQ(w["Title"].s, "Offline income");
+    EXPECT_EQ(w["Time"].s, "1h ");
+    EXPECT_EQ(w["CoinView"].s, "1.2K");  // a new city earns a third of a coin a second
+    EXPECT_EQ(w["Limit"].s, "Slowest link: the restaurants");
+    EXPECT_EQ(s["offline"]["limit"].s, "floors");
+
+    const double before = s["wallet"]["coins"].n;
+    back.Do("press passiveTake");
+    EXPECT_DOUBLE_EQ(back.State()["wallet"]["coins"].n, before + 1200);
+    // The offer is taken: the take command again (as a second window would run it) adds nothing.
+    game::RootContext::Instance->PassiveIncomeWindow.Get()->GetOnClick();
+    EXPECT_DOUBLE_EQ(back.State()["wallet"]["coins"].n, before + 1200);
+    EXPECT_FALSE(back.State()["offline"]["pending"].b);
+    EXPECT_EQ(back.State()["menu"].a.size(), 1u);  // on the first start no rating window
+}
+
+TEST_F(SaveEndToEnd, AConstructionThatEndedWhileAwayIsBuiltAndABoostThatEndedIsGone) {
+    Start run(dir);
+    run.Do("clock 01/01/2026 12:00:00");
+    run.Do("frames 2");
+    run.Do("cheat coins 1000");
+    run.Do("camera 100000");
+    run.Do("press unlock");   // the second floor, built over 30 s
+    run.Do("cheat boost 1");  // an hour
+    run.Do("cheat boost 7");  // four hours
+    ASSERT_FALSE(run.State()["constructionSite"].IsNull());
+    run.Do("leave 7200");
+    const Json s = run.State();
+    EXPECT_EQ(s["floors"].n, 2);
+    EXPECT_TRUE(s["constructionSite"].IsNull());
+    EXPECT_EQ(s["unlockButton"]["floor"].n, 3);
+    ASSERT_EQ(Chips(s).size(), 1u);
+    EXPECT_EQ(Chips(s)[0].first, 7);
+    EXPECT_NEAR(s["boosts"]["chips"][0]["timeLeft"].n, 14400 - 7200, 1.0);
+    EXPECT_EQ(s["boosts"]["buster"].n, 2);
+    EXPECT_EQ(s["menu"][1].s, "PassiveIncome");
+
+    // A site with time left comes back with it, not with the table's 60 s.
+    run.Do("press back");
+    run.Do("cheat coins 30000");
+    run.Do("camera 100000");
+    run.Do("press unlock");
+    run.Do("leave 20");
+    EXPECT_NEAR(run.State()["constructionSite"]["timeLeft"].n, 40, 1.0);
+    EXPECT_NEAR(run.State()["constructionSite"]["duration"].n, 40, 1.0);
+}
+
+// The load replaces the timers it rebuilds, not those of the labels on screen: a label shown
+// when the game went to the background still goes after its three seconds.
+TEST_F(SaveEndToEnd, LabelsOnScreenAtAReturnStillGoAfterTheirTime) {
+    Start run(dir);
+    run.Do("frames 2");
+    auto shown = [&] {
+        int n = 0;
+        for (const auto& o : run.runner.engine().scene().objects())
+            if (o->GetComponent<game::GuiLbl>() && o->activeInHierarchy()) ++n;
+        return n;
+    };
+    const int before = shown();
+    game::BankBuilding::instance->AddCoins(5);
+    ASSERT_EQ(shown(), before + 1);
+    run.Do("leave 1");
+    run.Do("advance 4");
+    EXPECT_EQ(shown(), before);
+}
+
+TEST_F(SaveEndToEnd, EveryChipComesBackWithItsOwnTimeLeft) {
+    // Two doubling chips beside two ordinary ones: the second doubling chip adds its own 2000 s
+    // to the first, not a whole chip's 14400 s.
+    const std::string state =
+        "01/01/2026 12:00:00\n1,1,1\n1,1,1\n0;0;0\n0;0;0\n\n\n\n\n\n\n0\n\n1;7;1;7\n100;1000;200;"
+        "2000\n";
+    Write("main.txt", "100\n100\n1\n");
+    Write("saved1.txt", state);
+    Start run(dir);
+    run.Do("clock 01/01/2026 12:00:00");
+    run.Do("frames 2");
+    const Json s = run.State();
+    EXPECT_EQ(Chips(s), (std::vector<std::pair<int, int>>{{1, 100}, {7, 3000}, {1, 200}}));
+    EXPECT_EQ(s["boosts"]["buster"].n, 8);  // (2 + 2) x 2
+}
+
+TEST_F(SaveEndToEnd, AClockSetBackGrantsNothingAndATimeZoneChangeMovesNothing) {
+    {
+        Start first(dir);
+        first.Do("clock 01/01/2026 12:00:00 +03:00");
+        first.Do("frames 2");
+        first.Do("cheat boost 4");  // an hour
+        first.Do("save");
+    }
+    {
+        Start back(dir);
+        back.Do("clock 01/01/2026 11:00:00 +03:00");  // an hour before the save
+        back.Do("frames 2");
+        const Json s = back.State();
+        EXPECT_EQ(s["save"]["timeAway"].n, 0);
+        EXPECT_EQ(s["menu"].a.size(), 1u);
+        EXPECT_EQ(Chips(s), (std::vector<std::pair<int, int>>{{4, 3600}}));
+    }
+    // Flown two zones west: the local clock reads the save's hour, but two hours have passed.
+    Start west(dir);
+    west.Do("clock 01/01/2026 12:00:00 +01:00");
+    west.Do("frames 2");
+    const Json s = west.State();
+    EXPECT_EQ(s["save"]["timeAway"].n, 7200);
+    EXPECT_TRUE(Chips(s).empty());
+    EXPECT_EQ(s["offline"]["time"].s, "2h ");
+}
+
+TEST_F(SaveEndToEnd, ADamagedSaveStartsFromTheBackupAndSaysSoOnce) {
+    {
+        Start first(dir);
+        first.Do("clock 01/01/2026 12:00:00");
+        first.Do("frames 2");
+        first.Do("cheat coins 500");
+        first.Do("save");
+        first.Do("cheat coins 900");
+        first.Do("save");
+    }
+    std::string state = Read("saved1.txt");
+    state.replace(state.find("\n1,1,1\n"), 7, "\n1,9,1\n");
+    Write("saved1.txt", state);
+    engine::ScopedLogCapture log;
+    Start run(dir);
+    run.Do("clock 01/01/2026 12:00:00");
+    run.Do("frames 2");
+    const Json s = run.State();
+    EXPECT_EQ(s["save"]["loadedFrom"].s, "backup");
+    EXPECT_TRUE(s["save"]["damaged"].b);
+    EXPECT_EQ(s["wallet"]["coins"].n, 500);
+    EXPECT_EQ(run.Ui()["message"].s, "Save unreadable: backup loaded");
+    EXPECT_EQ(run.Ui()["load"].s, "backup");
+    bool aside = false;
+    for (const auto& e : fs::directory_iterator(dir))
+        aside |= e.path().filename().string().rfind("saved1.txt.damaged-", 0) == 0;
+    EXPECT_TRUE(aside);
+    // Said once: the next return loads the save of the pause, and says nothing.
+    run.Do("advance 5");
+    run.Do("leave 10");
+    EXPECT_TRUE(run.Ui()["message"].IsNull());
+    EXPECT_EQ(run.State()["save"]["loadedFrom"].s, "current");
+}
+
+TEST_F(SaveEndToEnd, AReturnAfterASaveThatFailedKeepsTheLiveGame) {
+    Start run(dir);
+    run.Do("clock 01/01/2026 12:00:00");
+    run.Do("frames 2");
+    run.Do("cheat coins 100");
+    run.Do("save");
+    run.Do("cheat coins 5000");
+    // The next state file cannot be written: its temporary name is taken by a directory.
+    fs::create_directories(dir / "saved1.txt.tmp");
+    engine::ScopedLogCapture log;
+    run.Do("leave 600");
+    EXPECT_EQ(run.State()["save"]["lastSave"].s, "failed");
+    EXPECT_EQ(run.State()["wallet"]["coins"].n, 5000);  // not the 100 of the older save
+    EXPECT_TRUE(log.sink().Contains(engine::LogLevel::Warning, "the game goes on as it is"));
+    fs::remove_all(dir / "saved1.txt.tmp");
+    run.Do("leave 10");
+    EXPECT_EQ(run.State()["save"]["lastSave"].s, "written");
+    EXPECT_EQ(run.State()["wallet"]["coins"].n, 5000);
+}
+
+TEST_F(SaveEndToEnd, AnUnreadableLineAtAGuardedStepLeavesOutOnlyThatStep) {
+    // The plain format (no integrity line), as another writer may have left it.
+    const std::string good =
+        "01/01/2026 12:00:00\n4,3,7\n1,1,1\n0;0;0\n0;0;0\n\n\n\n\n\n\n5\n\n1\n3000\n20\n";
+    const struct {
+        std::size_t line;
+        const char* text;
+        std::function<void(const Json&)> check;
+    } cases[] = {
+        {12, "many", [](const Json& s) { EXPECT_EQ(s["managersHired"].n, 0); }},
+        {14, "1;x", [](const Json& s) { EXPECT_TRUE(Chips(s).empty()); }},
+        {15, "", [](const Json& s) { EXPECT_TRUE(Chips(s).empty()); }},
+        {16, "soon", [](const Json& s) { EXPECT_TRUE(s["constructionSite"].IsNull()); }},
+    };
+    for (const auto& c : cases) {
+        auto lines = game::SaveFile::Lines(good);
+        lines[c.line - 1] = c.text;
+        std::string state;
+        for (const auto& l : lines) state += l + "\n";
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        Write("main.txt", "250\n100\n1\n");
+        Write("saved1.txt", state);
+        engine::ScopedLogCapture log;
+        Start run(dir);
+        run.Do("clock 01/01/2026 12:00:00");
+        run.Do("frames 2");
+        const Json s = run.State();
+        SCOPED_TRACE("line " + std::to_string(c.line));
+        c.check(s);
+        // Everything else came back.
+        EXPECT_EQ(s["wallet"]["coins"].n, 250);
+        EXPECT_EQ(s["buildings"][0]["level"].n, 4);
+        EXPECT_EQ(s["buildings"][2]["level"].n, 7);
+        EXPECT_EQ(s["save"]["skipped"].n, 1);
+        if (c.line != 12) {
+            EXPECT_EQ(s["managersHired"].n, 5);
+        }
+        if (c.line != 16) {
+            EXPECT_FALSE(s["constructionSite"].IsNull());
+        }
+        if (c.line < 14) {
+            EXPECT_EQ(Chips(s).size(), 1u);
+        }
+        EXPECT_TRUE(log.sink().Contains(engine::LogLevel::Warning, "that step is left out"));
+    }
+}
+
+// Whether two state lines hold the same game: every field but those that describe the moment
+// rather than the game (frames, time, where walkers are and what they carry, the piles, which
+// the save does not keep, the sound cues played, the timers' count, what a site was created
+// with, and the save's own record).
+void ExpectSameGame(const Json& a, const Json& b, const std::string& path = "") {
+    static const std::vector<std::string> momentary = {
+        "/frame",    "/time", "/characters", "/timers",
+        "/hud/cues", "/save", "/offline",    "/constructionSite/duration"};
+    if (path.size() > 8 && path.substr(path.size() - 8) == "/levelUp") return;  // checked apart
+    for (const auto& m : momentary)
+        if (path == m) return;
+    const std::string leaf = path.substr(path.rfind('/') + 1);
+    if (leaf == "capacity" || leaf == "delivered" || leaf == "clients") return;
+    ASSERT_EQ(static_cast<int>(a.type), static_cast<int>(b.type)) << path;
+    switch (a.type) {
+        case Json::Type::Object:
+            ASSERT_EQ(a.o.size(), b.o.size()) << path;
+            for (std::size_t i = 0; i < a.o.size(); ++i) {
+                ASSERT_EQ(a.o[i].first, b.o[i].first) << path;
+                ExpectSameGame(a.o[i].second, b.o[i].second, path + "/" + a.o[i].first);
+            }
+            break;
+        case Json::Type::Array:
+            ASSERT_EQ(a.a.size(), b.a.size()) << path;
+            for (std::size_t i = 0; i < a.a.size(); ++i)
+                ExpectSameGame(a.a[i], b.a[i], path + "/" + std::to_string(i));
+            break;
+        case Json::Type::Number:
+            EXPECT_EQ(a.n, b.n) << path;
+            break;
+        case Json::Type::String:
+            EXPECT_EQ(a.s, b.s) << path;
+            break;
+        case Json::Type::Bool:
+            EXPECT_EQ(a.b, b.b) << path;
+            break;
+        case Json::Type::Null:
+            break;
+    }
+}
+
+TEST_F(SaveEndToEnd, AScriptedGameSavedAndLoadedIsItselfIn2DAnd3D) {
+    for (bool is3d : {false, true}) {
+        SCOPED_TRACE(is3d ? "3D" : "2D");
+        fs::remove_all(dir);
+        Json saved;
+        {
+            Start play(dir, is3d);
+            play.Do("seed 7");
+            play.Do("clock 03/14/2026 09:26:53");
+            play.Do("tap floor:1");
+            play.Do("advance 30");
+            play.Do("cheat coins 200000");
+            play.Do("cheat dollars 55");
+            play.Do("press upgrade:floor:1");
+            play.Do("press step:10");
+            play.Do("press upgradeBtn");
+            play.Do("press back");
+            play.Do("cheat level storage 12");
+            play.Do("cheat level bank 9");
+            play.Do("camera 100000");
+            play.Do("press unlock");  // a construction under way
+            play.Do("advance 3");
+            play.Do("cheat boost 2");
+            play.Do("cheat boost 7");
+            play.Do("cheat boost 7");  // lengthens the first
+            play.Do("advance 1");
+            play.Do("save");
+            saved = play.State();
+        }
+        // The next start, at the moment of the save: nothing has passed.
+        const std::string savedAt = game::SaveFile::Lines(Read("saved1.txt")).front();
+        Start next(dir, is3d);
+        next.Do("seed 7");
+        next.Do("clock " + savedAt);
+        next.Do("frames 2");
+        const Json loaded = next.State();
+        EXPECT_EQ(loaded["save"]["loadedFrom"].s, "current");
+        EXPECT_EQ(loaded["save"]["skipped"].n, 0);
+        ExpectSameGame(saved, loaded);
+        EXPECT_FALSE(loaded["constructionSite"].IsNull());
+        EXPECT_EQ(Chips(loaded).size(), 2u);
+        // The level-up markers follow the coins once the load's coin event has come.
+        next.Do("advance 1.5");
+        const Json later = next.State();
+        for (std::size_t b = 0; b < saved["buildings"].a.size(); ++b)
+            EXPECT_EQ(later["buildings"][b]["levelUp"].n, saved["buildings"][b]["levelUp"].n) << b;
+    }
+}
+
+}  // namespace
