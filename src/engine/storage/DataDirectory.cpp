@@ -1,15 +1,11 @@
 #include "engine/storage/DataDirectory.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <system_error>
 
 #include "engine/log/Log.h"
+#include "engine/storage/AtomicFile.h"
 
 namespace engine {
 
@@ -59,33 +55,6 @@ std::optional<std::string> DataDirectory::ReadText(std::string_view name) const 
     return ss.str();
 }
 
-namespace {
-
-bool WriteAll(int fd, std::string_view text) {
-    const char* data = text.data();
-    std::size_t left = text.size();
-    while (left > 0) {
-        ssize_t n = ::write(fd, data, left);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        data += n;
-        left -= static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
-void SyncDirectory(const fs::path& dir) {
-    // Makes the rename itself durable; failure here loses nothing already written.
-    int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
-}
-
-}  // namespace
-
 bool DataDirectory::WriteTextAtomic(std::string_view name, std::string_view text) const {
     auto target = PathOf(name);
     if (!target) {
@@ -93,34 +62,25 @@ bool DataDirectory::WriteTextAtomic(std::string_view name, std::string_view text
                    "\" is not a name inside the data directory");
         return false;
     }
-    fs::path tmp = *target;
-    tmp += ".tmp";
     std::error_code existsEc;
-    const bool hadFile = fs::is_regular_file(*target, existsEc);
-    auto fail = [&](const std::string& step) {
-        int err = errno;
-        Log::Error("DataDirectory: writing \"" + target->string() + "\" failed at " + step + ": " +
-                   std::strerror(err) +
-                   (hadFile ? "; the previous file is kept"
-                            : "; there was no file before, so nothing is saved"));
-        std::error_code ec;
-        if (fs::is_regular_file(tmp, ec)) fs::remove(tmp, ec);
+    const bool hadFile = fs::is_regular_file(fs::symlink_status(*target, existsEc));
+    AtomicWriteError error;
+    if (WriteFileAtomic(*target, text, &error)) return true;
+    if (error.refused) {
+        Log::Error("DataDirectory: not writing \"" + target->string() + "\": " + error.reason +
+                   "; nothing is saved");
         return false;
-    };
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return fail("open of the temporary file");
-    if (!WriteAll(fd, text)) {
-        ::close(fd);
-        return fail("write");
     }
-    if (::fsync(fd) != 0) {
-        ::close(fd);
-        return fail("fsync");
-    }
-    if (::close(fd) != 0) return fail("close");
-    if (::rename(tmp.c_str(), target->c_str()) != 0) return fail("rename");
-    SyncDirectory(target->parent_path());
-    return true;
+    Log::Error("DataDirectory: writing \"" + target->string() + "\" failed at " + error.step +
+               ": " + error.reason +
+               (hadFile ? "; the previous file is kept"
+                        : "; there was no file before, so nothing is saved"));
+    return false;
+}
+
+std::string DataDirectory::NotAFile(std::string_view name) const {
+    auto p = PathOf(name);
+    return p ? NotAReplaceableFile(*p) : std::string();
 }
 
 bool DataDirectory::Remove(std::string_view name) const {
@@ -139,7 +99,9 @@ std::optional<std::string> DataDirectory::CopyAside(std::string_view name,
         std::string copyName = base + "." + std::string(tag) + "-" + std::to_string(n);
         auto dst = PathOf(copyName);
         std::error_code ec;
-        if (fs::exists(*dst, ec)) continue;  // never overwrite an earlier copy
+        // Never overwrite an earlier copy, nor anything else that holds the name (a link that
+        // points nowhere counts: the copy would go where it points).
+        if (fs::exists(fs::symlink_status(*dst, ec))) continue;
         fs::copy_file(*src, *dst, fs::copy_options::none, ec);
         if (ec) {
             Log::Error("DataDirectory: cannot copy \"" + src->string() +
