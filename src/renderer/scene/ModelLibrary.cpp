@@ -113,11 +113,12 @@ std::string OneLine(const std::string& text) {
 }
 
 // A model is one file: a reference to another file (a buffer's or an image's URI) is not
-// followed, whatever it names.
-bool NoFileExists(const std::string&, void*) { return false; }
+// followed, whatever it names. Nothing is looked up on the disk; the read is refused, and says
+// what was named.
+bool AnyFileExists(const std::string&, void*) { return true; }
 std::string SamePath(const std::string& path, void*) { return path; }
 bool ReadNoFile(std::vector<unsigned char>*, std::string* err, const std::string& path, void*) {
-    if (err) *err = "it refers to another file (\"" + path + "\"), which is not read";
+    if (err) *err = "a model reads no other file (it names \"" + path + "\")";
     return false;
 }
 bool WriteNoFile(std::string* err, const std::string&, const std::vector<unsigned char>&, void*) {
@@ -598,7 +599,7 @@ bool ModelLibrary::LoadBytes(std::string_view bytes, Model& out, std::string* er
         return fail("its JSON nests deeper than " + std::to_string(kMaxJsonDepth) + " levels");
 
     tinygltf::TinyGLTF loader;
-    loader.SetFsCallbacks({NoFileExists, SamePath, ReadNoFile, WriteNoFile, nullptr});
+    loader.SetFsCallbacks({AnyFileExists, SamePath, ReadNoFile, WriteNoFile, nullptr});
     loader.SetImageLoader(SkipImage, nullptr);
     tinygltf::Model g;
     std::string err, warn, why;
