@@ -30,7 +30,9 @@ class SimRunner {
     SimRunner(const SimRunner&) = delete;
     SimRunner& operator=(const SimRunner&) = delete;
 
-    // Runs a whole script up to its end or `quit`; returns the exit code (0, or 2).
+    // Runs a whole script up to its end or `quit`; returns the exit code (0, or 2). A line
+    // longer than kMaxScriptLineBytes ends the run with 2; a failed write of the answers ends
+    // it too (the caller reports that).
     int Run(std::istream& script);
     // One script line; lineNumber names it in the error line. False once the run is over
     // (quit, or a bad line under strict).
@@ -44,6 +46,13 @@ class SimRunner {
     // Where the game's analytics events go (`--analytics FILE`); only before the game starts.
     void SetAnalytics(std::shared_ptr<game::IAnalytics> analytics) {
         analytics_ = std::move(analytics);
+    }
+
+    // Where a long `advance` or `frames` shows how far it is (a terminal's standard error),
+    // once it has run `afterSeconds`; nowhere by default.
+    void SetProgress(std::ostream* progress, double afterSeconds = 1.0) {
+        progress_ = progress;
+        progressAfter_ = afterSeconds;
     }
 
     bool started() const { return context_ != nullptr; }
@@ -67,6 +76,8 @@ class SimRunner {
     engine::Engine engine_{clock_};
     game::GameContext* context_ = nullptr;
     std::shared_ptr<game::IAnalytics> analytics_;
+    std::ostream* progress_ = nullptr;
+    double progressAfter_ = 1.0;
 };
 
 }  // namespace app

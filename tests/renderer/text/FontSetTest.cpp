@@ -92,9 +92,9 @@ TEST(FontSetTest, AFirstChoiceThatDoesNotLoadGivesWayToTheNextMatch) {
         fs::path first;
         const char* says;
     };
-    for (const Case& c : {Case{missing, "cannot open font file"},
-                          Case{garbage, "FreeType cannot read font"},
-                          Case{directory, "is not a regular file"}}) {
+    for (const Case& c :
+         {Case{missing, "cannot open font file"}, Case{garbage, "FreeType cannot read font"},
+          Case{directory, "is not a regular file"}}) {
         SCOPED_TRACE(c.first.string());
         FixedFontList list({{{c.first.string(), 0}, {"xx"}}, {{dejavu, 0}, {"xx"}}});
         FontSet fonts;
