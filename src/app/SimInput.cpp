@@ -13,8 +13,7 @@ ScriptLine ReadScriptLine(std::istream& in, std::string& line) {
         for (;;) {
             const int c = buffer->sbumpc();
             if (c == std::char_traits<char>::eof()) {
-                in.setstate(line.empty() ? std::ios::eofbit | std::ios::failbit
-                                         : std::ios::eofbit);
+                in.setstate(line.empty() ? std::ios::eofbit | std::ios::failbit : std::ios::eofbit);
                 return line.empty() ? ScriptLine::End : ScriptLine::Read;
             }
             if (c == '\n') return ScriptLine::Read;

@@ -267,6 +267,14 @@ bool ReadIndices(const tinygltf::Model& g, int index, std::size_t vertexCount,
     return true;
 }
 
+// How many elements accessor `index` says it has (0 for an index out of range, which the
+// reading then reports).
+std::size_t ClaimedCount(const tinygltf::Model& g, int index) {
+    return index >= 0 && static_cast<std::size_t>(index) < g.accessors.size()
+               ? g.accessors[static_cast<std::size_t>(index)].count
+               : 0;
+}
+
 bool AppendPrimitive(const tinygltf::Model& g, const tinygltf::Primitive& prim, Model& out,
                      ModelNode& node, std::string* error) {
     if (prim.mode != -1 && prim.mode != TINYGLTF_MODE_TRIANGLES)
@@ -277,21 +285,13 @@ bool AppendPrimitive(const tinygltf::Model& g, const tinygltf::Primitive& prim, 
         return false;
     }
     // The caps are checked on the counts the file claims, before anything is read.
-    if (pos->second >= 0 && static_cast<std::size_t>(pos->second) < g.accessors.size() &&
-        g.accessors[static_cast<std::size_t>(pos->second)].count >
-            ModelLibrary::kMaxVertices - out.localVertices.size()) {
+    const std::size_t vertices = ClaimedCount(g, pos->second);
+    if (vertices > ModelLibrary::kMaxVertices - out.localVertices.size()) {
         *error = "it has more than " + std::to_string(ModelLibrary::kMaxVertices) + " vertices";
         return false;
     }
-    const std::size_t indexCount =
-        prim.indices < 0
-            ? (pos->second >= 0 && static_cast<std::size_t>(pos->second) < g.accessors.size()
-                   ? g.accessors[static_cast<std::size_t>(pos->second)].count
-                   : 0)
-        : static_cast<std::size_t>(prim.indices) < g.accessors.size()
-            ? g.accessors[static_cast<std::size_t>(prim.indices)].count
-            : 0;
-    if (indexCount > ModelLibrary::kMaxIndices - out.localIndices.size()) {
+    const std::size_t indices = prim.indices < 0 ? vertices : ClaimedCount(g, prim.indices);
+    if (indices > ModelLibrary::kMaxIndices - out.localIndices.size()) {
         *error = "it has more than " + std::to_string(ModelLibrary::kMaxIndices) + " indices";
         return false;
     }
