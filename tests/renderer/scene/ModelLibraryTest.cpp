@@ -217,24 +217,24 @@ TEST(ModelLibraryTest, AMissingOrBrokenFileGivesAStandInAndOneLogLine) {
              fs::resize_file(dir / (p + ".glb"), ModelLibrary::kMaxFileBytes + 1);
          },
          "bytes, larger than a model may be (16777216)"},
-        {"city/shortSpline",  // 2 keys, 5 values: three a key would read past the end
+        {"city/shortSpline",  // 2 keys, 4 values: three a key would read past the end
          [&](const std::string& p) {
              Triangle t;
              t.accessors =
                  R"([{"bufferView":0,"componentType":5126,"count":3,"type":"VEC3"},
                      {"bufferView":1,"componentType":5126,"count":2,"type":"SCALAR"},
-                     {"bufferView":2,"componentType":5126,"count":5,"type":"VEC3"}])";
+                     {"bufferView":2,"componentType":5126,"count":4,"type":"VEC3"}])";
              t.bufferViews = R"([{"buffer":0,"byteLength":36},
                                  {"buffer":0,"byteOffset":36,"byteLength":8},
-                                 {"buffer":0,"byteOffset":44,"byteLength":60}])";
-             t.buffers = R"([{"byteLength":104}])";
-             t.bin += Floats({0, 1}) + std::string(60, '\0');
+                                 {"buffer":0,"byteOffset":44,"byteLength":48}])";
+             t.buffers = R"([{"byteLength":92}])";
+             t.bin += Floats({0, 1}) + std::string(48, '\0');
              t.extra = R"(,"animations":[{"name":"wave","samplers":[{"input":1,"output":2,
                  "interpolation":"CUBICSPLINE"}],"channels":[{"sampler":0,
                  "target":{"node":0,"path":"translation"}}]}])";
              write(p, t.Bytes());
          },
-         "clip \"wave\" has 2 keys but its cubic spline holds 5 values"},
+         "clip \"wave\" has 2 keys but its cubic spline holds 4 values"},
         {"city/farTranslation",  // 1e39 is no float: the model would vanish
          [&](const std::string& p) {
              Triangle t;
