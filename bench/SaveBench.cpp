@@ -19,6 +19,7 @@
 
 #include "FullCity.h"
 #include "app/SimRunner.h"
+#include "engine/storage/AtomicFile.h"
 #include "engine/storage/DataDirectory.h"
 #include "engine/storage/FileSystem.h"
 #include "game/buildings/BankBuilding.h"

@@ -15,8 +15,9 @@ PACKAGES=(
   fonts-dejavu-core fonts-lohit-deva fonts-wqy-microhei
   # The 3D models: glTF binaries written and read through tinygltf.
   libtinygltf-dev
-  # The save readers' fuzz target (scripts/fuzz.sh): clang with libFuzzer and its sanitizers.
-  clang libclang-rt-14-dev
+  # The fuzz targets (scripts/fuzz.sh): clang's libFuzzer and sanitizers, the symboliser for
+  # their reports, and the JSON library tinygltf's code is compiled with there.
+  clang-14 libclang-rt-14-dev llvm-14 nlohmann-json3-dev
 )
 if [ "${1:-}" = "--list" ]; then
   printf '%s\n' "${PACKAGES[@]}"

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "app/Cli.h"
+#include "engine/storage/AtomicFile.h"
 #include "engine/ui/Localization.h"
 #include "game/data/LocalizationCsv.h"
 
@@ -102,6 +103,11 @@ std::optional<PlayOptions> ParsePlayArgs(const std::vector<std::string>& args, s
             if (!value(o.screenshot)) return std::nullopt;
             if (o.screenshot.empty()) {
                 error = "--screenshot needs a file name";
+                return std::nullopt;
+            }
+            // Said before the game runs: a directory, a FIFO or a device is never replaced.
+            if (const std::string what = engine::NotAReplaceableFile(o.screenshot); !what.empty()) {
+                error = "--screenshot cannot write '" + o.screenshot + "': " + what;
                 return std::nullopt;
             }
         } else if (a == "--camera" || a == "--coins") {

@@ -11,6 +11,7 @@
 
 #include "app/Cli.h"
 #include "app/PlayCommand.h"
+#include "engine/storage/AtomicFile.h"
 #include "engine/storage/DataDirectory.h"
 #include "engine/storage/FileSystem.h"
 #include "engine/time/Clock.h"
@@ -106,11 +107,14 @@ int RunExport(const std::vector<std::string>& args, std::ostream& out, std::ostr
         return out ? 0 : 1;
     }
     const std::filesystem::path target = std::filesystem::absolute(a.file, ec);
-    const char* step = "write";
-    if (ec || !engine::WriteFileAtomic(*engine::FileSystem::Real(), target, *block, &step)) {
-        err << "burgercity export: cannot write '" << a.file << "' (" << step
-            << "): " << std::strerror(errno) << '\n';
+    if (ec) {
+        err << "burgercity export: cannot write '" << a.file << "': " << ec.message() << '\n';
         return 1;
+    }
+    engine::AtomicWriteError failure;
+    if (!engine::WriteFileAtomic(target, *block, &failure)) {
+        err << "burgercity export: cannot write '" << a.file << "': " << failure.Message() << '\n';
+        return failure.refused ? 2 : 1;
     }
     return 0;
 }

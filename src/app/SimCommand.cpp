@@ -1,5 +1,7 @@
 #include "app/SimCommand.h"
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -36,6 +38,13 @@ int RunSim(const std::vector<std::string>& args, std::istream& in, std::ostream&
                 err << "burgercity sim: --analytics needs a file name\n" << kUsage;
                 return 2;
             }
+            // `--analytics --strict` forgot the file name; a file named so is "./--strict".
+            if (args[i + 1].front() == '-') {
+                err << "burgercity sim: --analytics needs a file name, got the option '"
+                    << args[i + 1] << "' (a file of that name is ./" << args[i + 1] << ")\n"
+                    << kUsage;
+                return 2;
+            }
             analytics = args[++i];
         } else if (a == "--data-dir") {
             if (i + 1 >= args.size() || args[i + 1].empty()) {
@@ -67,7 +76,19 @@ int RunSim(const std::vector<std::string>& args, std::istream& in, std::ostream&
         }
         runner.SetDataDir(dataDir);
     }
-    if (file.empty() || file == "-") return runner.Run(in);
+    // A long advance shows how far it is where someone watches: a terminal's standard error.
+    if (&err == &std::cerr && ::isatty(STDERR_FILENO)) runner.SetProgress(&err);
+    // The answers are the run's result: if they cannot be written (a full disk, /dev/full),
+    // the run failed, whatever the script did.
+    auto finish = [&](int code) {
+        out.flush();
+        if (!out) {
+            err << "burgercity sim: cannot write to standard output\n";
+            return 2;
+        }
+        return code;
+    };
+    if (file.empty() || file == "-") return finish(runner.Run(in));
     // A directory opens like a file on Linux and then reads as empty: the run would end at
     // once with nothing done and exit 0.
     std::error_code ec;
@@ -87,7 +108,7 @@ int RunSim(const std::vector<std::string>& args, std::istream& in, std::ostream&
         err << "burgercity sim: reading '" << file << "' failed\n";
         return 2;
     }
-    return code;
+    return finish(code);
 }
 
 int RunSim(const std::vector<std::string>& args) {

@@ -1,11 +1,14 @@
 #include "app/SimRunner.h"
 
 #include <charconv>
+#include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <sstream>
 
 #include "app/GameStart.h"
 #include "app/SimGame.h"
+#include "app/SimInput.h"
 #include "app/SimTarget.h"
 #include "app/UiButtons.h"
 #include "engine/app/ApplicationSettings.h"
@@ -78,8 +81,26 @@ void SimRunner::RunUntilLoaded() {
 
 void SimRunner::RunFrames(std::int64_t frames) {
     EnsureStarted();
-    for (std::int64_t i = 0; i < frames; ++i)
+    // A long run says how far it is, on one line it rewrites, once it has taken a while.
+    const auto start = std::chrono::steady_clock::now();
+    auto next = start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                            std::chrono::duration<double>(progressAfter_));
+    bool shown = false;
+    for (std::int64_t i = 0; i < frames; ++i) {
         engine_.AdvanceVirtual(1.0 / kFramesPerSecond, kFramesPerSecond);
+        if (progress_ && (i % 256 == 0 || i + 1 == frames) &&
+            std::chrono::steady_clock::now() >= next) {
+            const auto done = static_cast<double>(i + 1);
+            char text[128];
+            std::snprintf(text, sizeof text, "\rsim: %3.0f%% of %.0f s of game time",
+                          100.0 * done / static_cast<double>(frames),
+                          static_cast<double>(frames) / kFramesPerSecond);
+            *progress_ << text << std::flush;
+            shown = true;
+            next = std::chrono::steady_clock::now() + std::chrono::milliseconds(250);
+        }
+    }
+    if (shown) *progress_ << "\r\x1b[K" << std::flush;  // the line goes again
 }
 
 std::string SimRunner::State() {
@@ -92,9 +113,20 @@ std::string SimRunner::State() {
 int SimRunner::Run(std::istream& script) {
     std::string line;
     int number = 0;
-    while (std::getline(script, line)) {
+    for (;;) {
+        const ScriptLine read = ReadScriptLine(script, line);
+        if (read == ScriptLine::End) break;
         ++number;
+        if (read == ScriptLine::TooLong) {
+            // Past this the stream may have no end (/dev/zero): the script is not run further.
+            Report(number, "the line is longer than " + std::to_string(kMaxScriptLineBytes) +
+                               " bytes; the script is read no further");
+            exitCode_ = 2;
+            quit_ = true;
+            break;
+        }
         if (!Execute(line, number)) break;
+        if (!out_) break;  // the answers can no longer be written: the caller says so
     }
     Finish();
     return exitCode_;
@@ -142,7 +174,7 @@ bool SimRunner::RunBlock(const Block& block) {
     // Each pass reads the body as a script of its own, so blocks nested in it open and close
     // within the pass.
     for (long long pass = 0; pass < block.count; ++pass)
-        for (const ScriptLine& l : block.body)
+        for (const BodyLine& l : block.body)
             if (!Execute(l.text, l.number)) return false;
     return !quit_;
 }
@@ -164,7 +196,12 @@ bool SimRunner::Fail(int lineNumber, const std::string& what) {
 }
 
 void SimRunner::Report(int lineNumber, const std::string& what) {
-    err_ << "sim: line " << lineNumber << ": " << what << '\n';
+    // The words of the line come back in the message: shown escaped and cut, so the terminal
+    // never runs what a script holds, and a byte-order mark says what it is.
+    err_ << "sim: line " << lineNumber << ": " << Printable(what);
+    if (HasByteOrderMark(what))
+        err_ << " (\\uFEFF is a byte-order mark, which an editor may put at a file's start)";
+    err_ << '\n';
     err_.flush();
 }
 

@@ -36,7 +36,9 @@ class SimRunner {
     // Upper bound of `repeat N`.
     static constexpr long long kMaxRepeat = 1000000;
 
-    // Runs a whole script up to its end or `quit`; returns the exit code (0, or 2).
+    // Runs a whole script up to its end or `quit`; returns the exit code (0, or 2). A line
+    // longer than kMaxScriptLineBytes ends the run with 2; a failed write of the answers ends
+    // it too (the caller reports that).
     int Run(std::istream& script);
     // One script line; lineNumber names it in the error line. False once the run is over
     // (quit, or a bad line under strict). The lines of a `repeat N` block are kept until its
@@ -59,6 +61,13 @@ class SimRunner {
     // The game's save service, or null before the start.
     game::SaveLoad* SaveService();
 
+    // Where a long `advance` or `frames` shows how far it is (a terminal's standard error),
+    // once it has run `afterSeconds`; nowhere by default.
+    void SetProgress(std::ostream* progress, double afterSeconds = 1.0) {
+        progress_ = progress;
+        progressAfter_ = afterSeconds;
+    }
+
     bool started() const { return context_ != nullptr; }
     bool is3d() const { return is3d_; }
     int exitCode() const { return exitCode_; }
@@ -66,7 +75,7 @@ class SimRunner {
     engine::VirtualClock& clock() { return clock_; }
 
   private:
-    struct ScriptLine {
+    struct BodyLine {
         int number = 0;
         std::string text;
     };
@@ -75,7 +84,7 @@ class SimRunner {
         int line = 0;          // of its `repeat`
         long long count = -1;  // -1: a bad `repeat` line, reported; the block is not run
         int depth = 1;         // blocks open, this one and those nested in it
-        std::vector<ScriptLine> body;
+        std::vector<BodyLine> body;
     };
 
     bool RunBlock(const Block& block);
@@ -102,6 +111,8 @@ class SimRunner {
     std::optional<Block> reading_;
     std::shared_ptr<game::IAnalytics> analytics_;
     std::shared_ptr<game::SaveStore> saves_;
+    std::ostream* progress_ = nullptr;
+    double progressAfter_ = 1.0;
 };
 
 }  // namespace app

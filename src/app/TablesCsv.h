@@ -16,9 +16,9 @@ inline constexpr std::string_view kTablesCsvHeader =
 // shortest round-trip form, so parsing a cell gives back the table's value bit for bit.
 std::string FormatTableCsv(std::span<const game::ConfigLevel> rows);
 
-// Replaces path with text through a temporary file in the same directory and a rename, so a
-// failed write never leaves a half-written file. On failure returns false, removes the
-// temporary file and puts a one-line reason in error.
+// Replaces path with text through engine::WriteFileAtomic, so a failed write never leaves a
+// half-written file and a path that is not a regular file (a directory, a FIFO, a link) is
+// refused. On failure returns false and puts a one-line reason in error.
 bool WriteTextFileAtomic(const std::filesystem::path& path, std::string_view text,
                          std::string& error);
 

@@ -3,16 +3,13 @@
 #define GL_GLEXT_PROTOTYPES 1
 #include <GL/gl.h>
 #include <GL/glext.h>
-#include <unistd.h>
 
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <vector>
 
 #include "engine/log/Log.h"
+#include "engine/storage/AtomicFile.h"
+#include "renderer/ProgramFile.h"
 
 namespace renderer {
 
@@ -35,9 +32,6 @@ bool CompileShader(unsigned type, const char* source, const char* what, unsigned
 }
 
 namespace {
-
-// A cache file: this tag, the driver's binary format (4 bytes, native order), its bytes.
-constexpr char kMagic[8] = {'B', 'C', 'P', 'R', 'O', 'G', '1', '\n'};
 
 void Hash(std::uint64_t& h, const char* text) {
     for (const char* c = text ? text : "";; ++c) {
@@ -65,19 +59,21 @@ std::string ProgramCache::FileFor(const char* vertex, const char* fragment) cons
 }
 
 unsigned ProgramCache::Load(const std::string& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return 0;  // not made yet
-    std::vector<char> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    GLenum format = 0;
-    if (bytes.size() <= sizeof kMagic + sizeof format ||
-        std::memcmp(bytes.data(), kMagic, sizeof kMagic) != 0) {
-        engine::Log::Warning("program cache: " + file + " is damaged; compiling the program again");
-        return 0;
+    ProgramFile cached;
+    std::string why;
+    switch (ReadProgramFile(file, cached, &why)) {
+        case ProgramFileRead::Missing:
+            return 0;  // not made yet
+        case ProgramFileRead::Unusable:
+            engine::Log::Warning("program cache: " + file + " " + why +
+                                 "; compiling the program again");
+            return 0;
+        case ProgramFileRead::Ok:
+            break;
     }
-    std::memcpy(&format, bytes.data() + sizeof kMagic, sizeof format);
-    const std::size_t offset = sizeof kMagic + sizeof format;
     GLuint p = glCreateProgram();
-    glProgramBinary(p, format, bytes.data() + offset, static_cast<GLsizei>(bytes.size() - offset));
+    glProgramBinary(p, static_cast<GLenum>(cached.format), cached.binary.data(),
+                    static_cast<GLsizei>(cached.binary.size()));
     GLint ok = 0;
     glGetProgramiv(p, GL_LINK_STATUS, &ok);
     glGetError();  // a refused format is an error as well as a failed link
@@ -95,32 +91,26 @@ void ProgramCache::Store(const std::string& file, unsigned program) const {
     GLint length = 0;
     glGetProgramiv(program, GL_PROGRAM_BINARY_LENGTH, &length);
     if (length <= 0) return;
-    std::vector<char> bytes(sizeof kMagic + sizeof(GLenum) + static_cast<std::size_t>(length));
+    ProgramFile made;
+    made.binary.resize(static_cast<std::size_t>(length));
     GLenum format = 0;
     GLsizei written = 0;
-    glGetProgramBinary(program, length, &written, &format,
-                       bytes.data() + sizeof kMagic + sizeof format);
+    glGetProgramBinary(program, length, &written, &format, made.binary.data());
     if (written <= 0 || glGetError() != GL_NO_ERROR) return;
-    std::memcpy(bytes.data(), kMagic, sizeof kMagic);
-    std::memcpy(bytes.data() + sizeof kMagic, &format, sizeof format);
-    bytes.resize(sizeof kMagic + sizeof format + static_cast<std::size_t>(written));
-    // Written aside and renamed, so another game starting meanwhile never reads half a file.
+    made.binary.resize(static_cast<std::size_t>(written));
+    made.format = format;
     std::error_code ec;
     std::filesystem::create_directories(directory_, ec);
-    const std::string temp = file + ".tmp-" + std::to_string(getpid());
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        if (!out.flush()) {
-            out.close();
-            std::filesystem::remove(temp, ec);
-            engine::Log::Info("program cache: cannot write in " + directory_ +
-                              "; programs are compiled every run");
-            return;
-        }
-    }
-    std::filesystem::rename(temp, file, ec);
-    if (ec) std::filesystem::remove(temp, ec);
+    // Whatever else holds the name in the game's own cache directory (a link, a FIFO, an empty
+    // directory) goes, so the program can take its place; the link's target is left alone.
+    const auto status = std::filesystem::symlink_status(file, ec);
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
+        std::filesystem::remove(file, ec);
+    // Written aside and renamed, so another game starting meanwhile never reads half a file.
+    engine::AtomicWriteError error;
+    if (!engine::WriteFileAtomic(file, FormatProgramFile(made), &error))
+        engine::Log::Info("program cache: cannot write " + file + " (" + error.Message() +
+                          "); this program is compiled every run");
 }
 
 unsigned ProgramCache::Link(const char* vertex, const char* fragment, const char* what,

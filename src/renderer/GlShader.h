@@ -14,8 +14,10 @@ bool CompileShader(unsigned type, const char* source, const char* what, unsigned
 // Linked programs kept between runs as the driver's own binaries, one file per program in a
 // directory of their own. The first compile makes Mesa build its GLSL compiler's library of
 // built-in functions (about 7 MB it holds for the rest of the process); a program loaded from
-// its binary needs no compile at all. A file of another driver or version, or a damaged one,
-// is compiled from source again and written over. Needs a current GL context.
+// its binary needs no compile at all. A file of another driver or version, a damaged one, or
+// anything else at its name (a directory, a FIFO, a link, an oversized file: ProgramFile reads
+// only regular files of a bounded size) is compiled from source again and written over
+// through engine::WriteFileAtomic. Needs a current GL context.
 class ProgramCache {
   public:
     // No directory: every program is compiled, nothing is written.

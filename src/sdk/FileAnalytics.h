@@ -2,7 +2,9 @@
 // The offline analytics stand-in: every event becomes one JSON line appended to a file,
 // {"event":"UpFloor#1","level":6}, so a player's or a test's session can be read back.
 // The file is opened for each event and closed again: a crash loses at most the line being
-// written, and lines already there are never rewritten.
+// written, and lines already there are never rewritten. An event is one whole line or none:
+// the part of a line a full disk cut off is taken back, and a line an earlier run left torn
+// gets its end before the next event.
 #include <filesystem>
 #include <string>
 #include <string_view>

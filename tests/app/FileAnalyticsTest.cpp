@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
+#include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -46,6 +49,50 @@ TEST(FileAnalytics, AFileThatCannotBeWrittenIsSaidOnceAndTheGameGoesOn) {
     a.LogEvent("UpBank", "level", 3);
     ASSERT_EQ(log.sink().entries.size(), 1u);
     EXPECT_NE(log.sink().entries[0].message.find("analytics.jsonl"), std::string::npos);
+}
+
+// An event is one whole line or nothing: a full disk in the middle of a line, or a line torn
+// by an earlier run, never glues two events together.
+TEST(FileAnalytics, AnEventIsAWholeLineOrNothing) {
+    const auto dir = std::filesystem::temp_directory_path() /
+                     ("bc_analytics_torn_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const auto file = dir / sdk::FileAnalytics::kFileName;
+    struct Case {
+        const char* what;
+        const char* before;  // the file as the earlier run left it
+        bool diskFull;       // the disk fills up a few bytes into the first event
+        const char* after;
+    };
+    const Case cases[] = {
+        {"the disk fills up in the middle of a line", "{\"event\":\"earlier\"}\n", true,
+         "{\"event\":\"earlier\"}\n{\"event\":\"UpBank\",\"level\":3}\n"},
+        {"an earlier run left a torn line", "{\"event\":\"earlier\"}\n{\"event\":\"UpFloo", false,
+         "{\"event\":\"earlier\"}\n{\"event\":\"UpFloo\n{\"event\":\"UpBank\",\"level\":2}\n"
+         "{\"event\":\"UpBank\",\"level\":3}\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << c.before;
+        engine::ScopedLogCapture log;
+        sdk::FileAnalytics a(file);
+        {
+            rlimit saved{};
+            ::getrlimit(RLIMIT_FSIZE, &saved);
+            if (c.diskFull) {
+                std::signal(SIGXFSZ, SIG_IGN);
+                rlimit full = saved;
+                full.rlim_cur = std::strlen(c.before) + 5;
+                ::setrlimit(RLIMIT_FSIZE, &full);
+            }
+            a.LogEvent("UpBank", "level", 2);
+            ::setrlimit(RLIMIT_FSIZE, &saved);
+        }
+        a.LogEvent("UpBank", "level", 3);
+        EXPECT_EQ(ReadAll(file), c.after);
+        EXPECT_EQ(log.sink().entries.size(), c.diskFull ? 1u : 0u);
+    }
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -13,6 +16,12 @@ namespace app {
 namespace {
 
 TEST(PlayCommandTest, BadArgumentsGetOneLineAndTheUsage) {
+    // A screenshot is never written over a FIFO or a directory: said before the game runs.
+    const std::filesystem::path fifo =
+        std::filesystem::temp_directory_path() / ("bc-play-fifo-" + std::to_string(::getpid()));
+    std::filesystem::remove(fifo);
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    const std::string tmp = std::filesystem::temp_directory_path().string();
     struct Case {
         std::vector<std::string> args;
         const char* says;
@@ -39,6 +48,8 @@ TEST(PlayCommandTest, BadArgumentsGetOneLineAndTheUsage) {
         {{"--size", "100x600"}, "got '100x600'"},
         {{"--size", "800x600x2"}, "got '800x600x2'"},
         {{"--ui", "ui.json"}, "--ui is for scripted runs"},
+        {{"--screenshot", fifo.string()}, "': it is a FIFO, not a regular file"},
+        {{"--screenshot", tmp}, "': it is a directory, not a regular file"},
     };
     for (const Case& c : cases) {
         std::ostringstream out, err;
@@ -50,6 +61,8 @@ TEST(PlayCommandTest, BadArgumentsGetOneLineAndTheUsage) {
         EXPECT_NE(text.find("usage: burgercity [play]"), std::string::npos) << text;
         EXPECT_TRUE(out.str().empty());
     }
+    EXPECT_EQ(std::filesystem::status(fifo).type(), std::filesystem::file_type::fifo);
+    std::filesystem::remove(fifo);
 }
 
 TEST(PlayCommandTest, ReadsEveryOption) {

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <charconv>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <span>
 #include <sstream>
 #include <string>
@@ -164,18 +166,60 @@ TEST_F(TablesCommand, AtomicWriteReplacesOrLeavesAlone) {
     std::ofstream(path) << "old";
     ASSERT_TRUE(WriteTextFileAtomic(path, "new", error)) << error;
     EXPECT_EQ(ReadFile(path), "new");
-    EXPECT_FALSE(fs::exists(dir_ / "t.csv.tmp"));
-
-    // The target is a directory: the rename fails and nothing is left behind.
-    const fs::path blocked = dir_ / "blocked.csv";
-    fs::create_directories(blocked / "inside");
-    EXPECT_FALSE(WriteTextFileAtomic(blocked, "text", error));
-    EXPECT_FALSE(error.empty());
-    EXPECT_TRUE(fs::is_directory(blocked / "inside"));
-    EXPECT_FALSE(fs::exists(dir_ / "blocked.csv.tmp"));
 
     EXPECT_FALSE(WriteTextFileAtomic(dir_ / "missing" / "t.csv", "text", error));
     EXPECT_FALSE(fs::exists(dir_ / "missing"));
+
+    // What may stand at a table's name or beside it: a table is written only as a regular file
+    // of its own, and nothing outside is touched.
+    const fs::path outside = dir_.string() + "-outside.csv";
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path& target)> plant;
+        bool written;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"a directory", [](const fs::path& t) { fs::create_directories(t / "inside"); }, false,
+         "it is a directory, not a regular file"},
+        {"a FIFO", [](const fs::path& t) { ASSERT_EQ(::mkfifo(t.c_str(), 0644), 0); }, false,
+         "it is a FIFO, not a regular file"},
+        {"a link to a file outside", [&](const fs::path& t) { fs::create_symlink(outside, t); },
+         false, "it is a symbolic link, not a regular file"},
+        {"a link planted at NAME.tmp",
+         [&](const fs::path& t) { fs::create_symlink(outside, t.string() + ".tmp"); }, true, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path target = dir_ / "bank.csv";
+        fs::remove_all(target);
+        fs::remove(target.string() + ".tmp");
+        std::ofstream(outside) << "not the game's";
+        c.plant(target);
+        const auto kind = fs::symlink_status(target).type();
+        error.clear();
+        EXPECT_EQ(WriteTextFileAtomic(target, "Level\n", error), c.written) << error;
+        if (c.written) {
+            EXPECT_EQ(ReadFile(target), "Level\n");
+        } else {
+            EXPECT_NE(error.find(c.says), std::string::npos) << error;
+            EXPECT_NE(error.find("bank.csv"), std::string::npos) << error;
+            EXPECT_EQ(fs::symlink_status(target).type(), kind);
+        }
+        EXPECT_EQ(ReadFile(outside), "not the game's");
+        // No temporary is left behind.
+        for (const auto& e : fs::directory_iterator(dir_))
+            EXPECT_TRUE(e.path().filename() == "t.csv" || e.path().filename() == "bank.csv" ||
+                        e.path().filename() == "bank.csv.tmp")
+                << e.path();
+    }
+    fs::remove(outside);
+    // On the command line: status 2 and the reason.
+    fs::remove_all(dir_ / "bank.csv");
+    ASSERT_EQ(::mkfifo((dir_ / "bank.csv").c_str(), 0644), 0);
+    EXPECT_EQ(Run({"--out", dir_.string()}), 2);
+    EXPECT_NE(err_.str().find("bank.csv: it is a FIFO, not a regular file"), std::string::npos)
+        << err_.str();
 }
 
 }  // namespace

@@ -277,14 +277,16 @@ TEST_F(SaveEndToEnd, AReturnAfterASaveThatFailedKeepsTheLiveGame) {
     run.Do("cheat coins 100");
     run.Do("save");
     run.Do("cheat coins 5000");
-    // The next state file cannot be written: its temporary name is taken by a directory.
-    fs::create_directories(dir / "saved1.txt.tmp");
+    // The next state file cannot be written: a directory holds its name.
+    fs::rename(dir / "saved1.txt", dir / "saved1.keep");
+    fs::create_directories(dir / "saved1.txt");
     engine::ScopedLogCapture log;
     run.Do("leave 600");
     EXPECT_EQ(run.State()["save"]["lastSave"].s, "failed");
     EXPECT_EQ(run.State()["wallet"]["coins"].n, 5000);  // not the 100 of the older save
     EXPECT_TRUE(log.sink().Contains(engine::LogLevel::Warning, "the game goes on as it is"));
-    fs::remove_all(dir / "saved1.txt.tmp");
+    fs::remove_all(dir / "saved1.txt");
+    fs::rename(dir / "saved1.keep", dir / "saved1.txt");
     run.Do("leave 10");
     EXPECT_EQ(run.State()["save"]["lastSave"].s, "written");
     EXPECT_EQ(run.State()["wallet"]["coins"].n, 5000);

@@ -237,9 +237,10 @@ TEST(SimEndToEnd, SameSeedAndScriptGiveTheSameState) {
 
 TEST(SimEndToEnd, BadLinesAreReportedAndTheRunGoesOn) {
     struct Case {
-        const char* line;
-        const char* message;
+        std::string line;
+        std::string message;
     };
+    const std::string longTarget(10000, 'x');
     const Case cases[] = {
         {"dance", "unknown command 'dance'"},
         {"advance", "usage: advance SECONDS (0 to 31536000)"},
@@ -267,6 +268,23 @@ TEST(SimEndToEnd, BadLinesAreReportedAndTheRunGoesOn) {
         {"ui now", "usage: ui"},
         {"camera left", "usage: camera X (world x, kept within the camera's bounds)"},
         {"press unlock", "'city/UnlockFloorBtn' is off the screen"},
+        // The line's words come back escaped: no terminal sequence runs, no two lines look
+        // the same, and a long one is cut in its middle.
+        {std::string("st\0ate", 6), "unknown command 'st\\0ate'"},
+        {"\xef\xbb\xbfstate",
+         "unknown command '\\uFEFFstate' (\\uFEFF is a byte-order mark, which an editor may put "
+         "at a file's start)"},
+        {"dance\x1b[2J\x1b]0;owned\x07", "unknown command 'dance\\x1b[2J\\x1b]0;owned\\x07'"},
+        {"press \xc2\x9b"
+         "31m",
+         "no button '\\u009B31m' (reachable now: sound, upgrade:bank, "
+         "upgrade:storage, upgrade:floor:1)"},
+        {"caf\xe9 \\n", "unknown command 'caf\\xe9'"},
+        {"dance\\n", "unknown command 'dance\\\\n'"},
+        {"tap " + longTarget,
+         // 240 bytes at most shown: the first 180, the last 60.
+         "unknown target '" + std::string(164, 'x') + "...[9804 bytes]..." + std::string(32, 'x') +
+             "' (floor:N, storage or bank)"},
     };
     Sim sim;
     sim.Do("frames 1");

@@ -1,4 +1,4 @@
-// libFuzzer's entry: scripts/fuzz.sh builds it with clang and runs it over tests/fuzz/corpus.
+// libFuzzer's entry: scripts/fuzz.sh builds it with clang and runs it over fuzz/corpus/save.
 #include <cstddef>
 #include <cstdint>
 

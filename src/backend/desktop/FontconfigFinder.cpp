@@ -3,21 +3,26 @@
 #include <fontconfig/fontconfig.h>
 
 #include <string>
+#include <vector>
 
 namespace backend {
 namespace {
 
+// How many matches a look-up hands on: the best, and the next ones should it not load.
+constexpr std::size_t kCandidates = 8;
+
 // Walks fontconfig's ranking for `pattern` (which it takes) and returns the first scalable
-// font `accept` takes.
+// fonts `accept` takes, best first, at most `limit`.
 template <typename Accept>
-bool BestMatch(FcConfig* config, FcPattern* pattern, Accept accept, renderer::FontFile& out) {
+std::vector<renderer::FontFile> BestMatches(FcConfig* config, FcPattern* pattern, Accept accept,
+                                            std::size_t limit) {
     FcConfigSubstitute(config, pattern, FcMatchPattern);
     FcDefaultSubstitute(pattern);
     FcResult result = FcResultNoMatch;
     FcFontSet* sorted = FcFontSort(config, pattern, FcFalse, nullptr, &result);
-    bool found = false;
+    std::vector<renderer::FontFile> found;
     if (sorted) {
-        for (int i = 0; i < sorted->nfont && !found; ++i) {
+        for (int i = 0; i < sorted->nfont && found.size() < limit; ++i) {
             FcPattern* font = sorted->fonts[i];
             FcChar8* file = nullptr;
             int index = 0;
@@ -26,15 +31,19 @@ bool BestMatch(FcConfig* config, FcPattern* pattern, Accept accept, renderer::Fo
                 (FcPatternGetBool(font, FC_SCALABLE, 0, &scalable) != FcResultMatch || scalable) &&
                 accept(font)) {
                 FcPatternGetInteger(font, FC_INDEX, 0, &index);
-                out.path = reinterpret_cast<const char*>(file);
-                out.faceIndex = index;
-                found = true;
+                found.push_back({reinterpret_cast<const char*>(file), index});
             }
         }
         FcFontSetDestroy(sorted);
     }
     FcPatternDestroy(pattern);
     return found;
+}
+
+bool First(const std::vector<renderer::FontFile>& files, renderer::FontFile& out) {
+    if (files.empty()) return false;
+    out = files.front();
+    return true;
 }
 
 const FcChar8* Fc(const std::string& text) {
@@ -54,22 +63,38 @@ bool FontconfigFinder::Ready() {
 
 bool FontconfigFinder::Primary(std::string_view family, renderer::FontFile& out,
                                std::string& error) {
+    std::vector<renderer::FontFile> files;
+    return PrimaryCandidates(family, files, error) && First(files, out);
+}
+
+bool FontconfigFinder::ForLanguage(std::string_view tag, renderer::FontFile& out) {
+    return First(LanguageCandidates(tag), out);
+}
+
+bool FontconfigFinder::ForCharacter(char32_t codepoint, renderer::FontFile& out) {
+    return First(CharacterCandidates(codepoint), out);
+}
+
+bool FontconfigFinder::PrimaryCandidates(std::string_view family,
+                                         std::vector<renderer::FontFile>& out, std::string& error) {
     if (!Ready()) {
         error = "fontconfig could not load its configuration";
         return false;
     }
     const std::string familyName(family);
     FcPattern* pattern = FcNameParse(Fc(familyName));
-    if (!pattern || !BestMatch(
-                        config_, pattern, [](FcPattern*) { return true; }, out)) {
+    if (pattern)
+        out = BestMatches(
+            config_, pattern, [](FcPattern*) { return true; }, kCandidates);
+    if (!pattern || out.empty()) {
         error = "fontconfig found no scalable font for \"" + familyName + "\"";
         return false;
     }
     return true;
 }
 
-bool FontconfigFinder::ForLanguage(std::string_view tag, renderer::FontFile& out) {
-    if (!Ready()) return false;
+std::vector<renderer::FontFile> FontconfigFinder::LanguageCandidates(std::string_view tag) {
+    if (!Ready()) return {};
     const std::string lang(tag);
     FcPattern* pattern = FcPatternCreate();
     FcLangSet* wanted = FcLangSetCreate();
@@ -81,13 +106,13 @@ bool FontconfigFinder::ForLanguage(std::string_view tag, renderer::FontFile& out
         if (FcPatternGetLangSet(font, FC_LANG, 0, &has) != FcResultMatch) return false;
         return FcLangSetHasLang(has, Fc(lang)) != FcLangDifferentLang;
     };
-    const bool found = BestMatch(config_, pattern, servesLanguage, out);
+    auto found = BestMatches(config_, pattern, servesLanguage, kCandidates);
     FcLangSetDestroy(wanted);
     return found;
 }
 
-bool FontconfigFinder::ForCharacter(char32_t codepoint, renderer::FontFile& out) {
-    if (!Ready()) return false;
+std::vector<renderer::FontFile> FontconfigFinder::CharacterCandidates(char32_t codepoint) {
+    if (!Ready()) return {};
     FcPattern* pattern = FcPatternCreate();
     FcCharSet* wanted = FcCharSetCreate();
     FcCharSetAddChar(wanted, codepoint);
@@ -98,7 +123,7 @@ bool FontconfigFinder::ForCharacter(char32_t codepoint, renderer::FontFile& out)
         return FcPatternGetCharSet(font, FC_CHARSET, 0, &has) == FcResultMatch &&
                FcCharSetHasChar(has, codepoint);
     };
-    const bool found = BestMatch(config_, pattern, hasChar, out);
+    auto found = BestMatches(config_, pattern, hasChar, kCandidates);
     FcCharSetDestroy(wanted);
     return found;
 }

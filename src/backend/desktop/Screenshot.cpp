@@ -8,6 +8,9 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <string>
+
+#include "engine/storage/AtomicFile.h"
 
 namespace backend {
 
@@ -23,6 +26,11 @@ using File = std::unique_ptr<FILE, FileCloser>;
 // libpng's own handlers print to stderr; ours only jump back, and the caller words the message.
 void PngError(png_structp png, png_const_charp) { png_longjmp(png, 1); }
 void PngWarning(png_structp, png_const_charp) {}
+
+void AppendPng(png_structp png, png_bytep data, png_size_t length) {
+    static_cast<std::string*>(png_get_io_ptr(png))
+        ->append(reinterpret_cast<const char*>(data), length);
+}
 
 }  // namespace
 
@@ -48,28 +56,26 @@ bool Screenshot::WritePng(const Image& image, const std::string& path, std::stri
     if (image.empty() || image.rgba.size() != static_cast<std::size_t>(image.width) *
                                                   static_cast<std::size_t>(image.height) * 4)
         return fail("screenshot: nothing to write to " + path);
-    const std::string temp = path + ".tmp";
-    File f(std::fopen(temp.c_str(), "wb"));
-    if (!f) return fail("screenshot: cannot write " + path + ": " + std::strerror(errno));
+    // Refused before the picture is encoded: a directory, a FIFO or a device is never replaced.
+    if (const std::string what = engine::NotAReplaceableFile(path); !what.empty())
+        return fail("screenshot: not writing " + path + ": " + what);
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, PngError, PngWarning);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
     if (!png || !info) {
         png_destroy_write_struct(&png, &info);
-        f.reset();
-        std::remove(temp.c_str());
         return fail("screenshot: out of memory");
     }
     std::vector<png_bytep> rows(static_cast<std::size_t>(image.height));
     for (int y = 0; y < image.height; ++y)
         rows[static_cast<std::size_t>(y)] = const_cast<png_bytep>(
             &image.rgba[static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width) * 4]);
+    // Encoded in memory, then written through the one atomic writer.
+    std::string bytes;
     if (setjmp(png_jmpbuf(png))) {
         png_destroy_write_struct(&png, &info);
-        f.reset();
-        std::remove(temp.c_str());
         return fail("screenshot: libpng failed writing " + path);
     }
-    png_init_io(png, f.get());
+    png_set_write_fn(png, &bytes, AppendPng, nullptr);
     png_set_IHDR(png, info, static_cast<png_uint_32>(image.width),
                  static_cast<png_uint_32>(image.height), 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
@@ -77,17 +83,10 @@ bool Screenshot::WritePng(const Image& image, const std::string& path, std::stri
     png_write_image(png, rows.data());
     png_write_end(png, nullptr);
     png_destroy_write_struct(&png, &info);
-    bool flushed = std::fflush(f.get()) == 0;
-    bool closed = std::fclose(f.release()) == 0;
-    if (!flushed || !closed) {
-        std::remove(temp.c_str());
-        return fail("screenshot: cannot finish writing " + path + ": " + std::strerror(errno));
-    }
-    if (std::rename(temp.c_str(), path.c_str()) != 0) {
-        std::string why = std::strerror(errno);
-        std::remove(temp.c_str());
-        return fail("screenshot: cannot replace " + path + ": " + why);
-    }
+    engine::AtomicWriteError why;
+    if (!engine::WriteFileAtomic(path, bytes, &why))
+        return fail(why.refused ? "screenshot: not writing " + path + ": " + why.reason
+                                : "screenshot: cannot write " + path + ": " + why.Message());
     return true;
 }
 

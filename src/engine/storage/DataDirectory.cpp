@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "engine/log/Log.h"
+#include "engine/storage/AtomicFile.h"
 
 namespace engine {
 
@@ -54,13 +55,23 @@ bool DataDirectory::WriteTextAtomic(std::string_view name, std::string_view text
         return false;
     }
     const bool hadFile = files_->IsFile(*target);
-    const char* step = "write";
-    if (WriteFileAtomic(*files_, *target, text, &step)) return true;
-    Log::Error("DataDirectory: writing \"" + target->string() + "\" failed at " + step + ": " +
-               std::strerror(errno) +
+    AtomicWriteError error;
+    if (WriteFileAtomic(*files_, *target, text, &error)) return true;
+    if (error.refused) {
+        Log::Error("DataDirectory: not writing \"" + target->string() + "\": " + error.reason +
+                   "; nothing is saved");
+        return false;
+    }
+    Log::Error("DataDirectory: writing \"" + target->string() + "\" failed at " + error.step +
+               ": " + error.reason +
                (hadFile ? "; the previous file is kept"
                         : "; there was no file before, so nothing is saved"));
     return false;
+}
+
+std::string DataDirectory::NotAFile(std::string_view name) const {
+    auto p = PathOf(name);
+    return p ? NotAReplaceableFile(*p) : std::string();
 }
 
 bool DataDirectory::Remove(std::string_view name) const {
@@ -77,7 +88,9 @@ std::optional<std::string> DataDirectory::CopyAside(std::string_view name,
     for (int n = 1; n < 100000; ++n) {
         std::string copyName = base + "." + std::string(tag) + "-" + std::to_string(n);
         auto dst = PathOf(copyName);
-        if (files_->Exists(*dst)) continue;  // never overwrite an earlier copy
+        // Never overwrite an earlier copy, nor anything else that holds the name (a link that
+        // points nowhere counts: the copy would go where it points).
+        if (files_->Exists(*dst)) continue;
         auto text = files_->ReadFile(*src);
         if (!text || !WriteFileAtomic(*files_, *dst, *text)) {
             Log::Error("DataDirectory: cannot copy \"" + src->string() +

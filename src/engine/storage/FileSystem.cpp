@@ -46,7 +46,7 @@ class RealFileSystem final : public FileSystem {
 
     bool IsFile(const fs::path& path) override {
         std::error_code ec;
-        return fs::is_regular_file(path, ec);
+        return fs::is_regular_file(fs::symlink_status(path, ec));
     }
 
     bool Exists(const fs::path& path) override {
@@ -55,7 +55,7 @@ class RealFileSystem final : public FileSystem {
     }
 
     int Create(const fs::path& path) override {
-        return ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        return ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     }
 
     bool Write(int file, std::string_view data) override {
@@ -105,39 +105,6 @@ class RealFileSystem final : public FileSystem {
 std::shared_ptr<FileSystem> FileSystem::Real() {
     static const std::shared_ptr<FileSystem> real = std::make_shared<RealFileSystem>();
     return real;
-}
-
-bool WriteFileAtomic(FileSystem& files, const fs::path& path, std::string_view text,
-                     const char** step) {
-    fs::path tmp = path;
-    tmp += ".tmp";
-    auto fail = [&](const char* what) {
-        const int err = errno;
-        if (step) *step = what;
-        files.Remove(tmp);
-        errno = err;
-        return false;
-    };
-    const int fd = files.Create(tmp);
-    if (fd < 0) return fail("open of the temporary file");
-    if (!files.Write(fd, text)) {
-        const int err = errno;
-        files.Close(fd);
-        errno = err;
-        return fail("write");
-    }
-    if (!files.Sync(fd)) {
-        const int err = errno;
-        files.Close(fd);
-        errno = err;
-        return fail("fsync");
-    }
-    if (!files.Close(fd)) return fail("close");
-    if (!files.Rename(tmp, path)) return fail("rename");
-    // Makes the rename itself durable, so that a later write cannot reach the disk before it.
-    // A directory that cannot be synced (some file systems refuse) loses nothing written.
-    files.SyncDirectory(path.parent_path());
-    return true;
 }
 
 }  // namespace engine

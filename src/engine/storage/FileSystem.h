@@ -3,7 +3,8 @@
 // on POSIX calls, and in tests a layer that loses what was not yet made durable (a power cut)
 // to show what a write leaves behind at every moment.
 //
-// Failures return false (or -1, or nothing) with errno set, as the POSIX calls leave it.
+// Failures return false (or -1, or nothing) with errno set, as the POSIX calls leave it. Files
+// are replaced through WriteFileAtomic (engine/storage/AtomicFile.h).
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -18,10 +19,12 @@ class FileSystem {
 
     // The whole file. Nothing when it is missing (errno ENOENT) or cannot be read.
     virtual std::optional<std::string> ReadFile(const std::filesystem::path& path) = 0;
+    // A regular file under that name itself (a symbolic link is not one).
     virtual bool IsFile(const std::filesystem::path& path) = 0;
     // Anything under that name, file or not.
     virtual bool Exists(const std::filesystem::path& path) = 0;
-    // A file to write from empty (an existing one is truncated): a handle, or -1.
+    // A new file to write, created exclusively (a name already taken, even by a symbolic link,
+    // fails with EEXIST): a handle, or -1.
     virtual int Create(const std::filesystem::path& path) = 0;
     virtual bool Write(int file, std::string_view data) = 0;
     // The file's data on the disk (fsync).
@@ -37,11 +40,5 @@ class FileSystem {
     // The machine's own files.
     static std::shared_ptr<FileSystem> Real();
 };
-
-// Writes `text` to path + ".tmp", syncs it, renames it over `path` and syncs the directory, so
-// that `path` holds either its old text or the new one, whatever stops the write. On failure the
-// temporary file is removed, errno tells why and `step` names the operation that failed.
-bool WriteFileAtomic(FileSystem& files, const std::filesystem::path& path, std::string_view text,
-                     const char** step = nullptr);
 
 }  // namespace engine

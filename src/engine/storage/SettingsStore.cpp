@@ -92,6 +92,10 @@ std::optional<SettingsStore::ParseError> SettingsStore::Parse(std::string_view t
     out.clear();
     if (text.empty()) return std::nullopt;
     auto lines = Split(text, '\n');
+    // A file edited on Windows ends its lines in CR LF; a CR inside a text is always escaped,
+    // so one at the end of a line is only the line ending.
+    for (std::string_view& line : lines)
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     const std::string header = Header(product);
     if (lines[0] != header) return ParseError{1, "missing header \"" + header + "\""};
     for (std::size_t i = 1; i < lines.size(); ++i) {
@@ -133,6 +137,13 @@ std::string SettingsStore::Serialize() const {
 }
 
 void SettingsStore::Load() {
+    if (const std::string what = directory_->NotAFile(fileName_); !what.empty()) {
+        // Nothing to read, and nothing that could be replaced: said once, and Save stays quiet.
+        notAFile_ = true;
+        Log::Error("settings file \"" + fileName_ + "\" cannot be used: " + what +
+                   "; settings are neither read nor saved this run");
+        return;
+    }
     auto text = directory_->ReadText(fileName_);
     if (!text) return;
     auto error = Parse(*text, product_, values_);
@@ -205,6 +216,7 @@ bool SettingsStore::Save() {
         dirty_ = false;
         return true;
     }
+    if (notAFile_) return false;
     if (writeBlocked_) {
         Log::Error("SettingsStore: not saving over the damaged \"" + fileName_ +
                    "\" that could not be kept aside");

@@ -9,7 +9,8 @@
 // Keys are escaped the same way. A file that does not parse (another product's included) is
 // logged with its line, copied
 // aside as "<file>.damaged-<n>" and read as empty, so the next Save cannot erase the only
-// trace of it; if even the copy fails, Save refuses to overwrite the file.
+// trace of it; if even the copy fails, Save refuses to overwrite the file. Lines may end in
+// CR LF. A name held by a directory or a link is logged once and neither read nor written.
 #include <map>
 #include <optional>
 #include <string>
@@ -60,6 +61,7 @@ class SettingsStore {
     Values values_;
     bool dirty_ = false;
     bool writeBlocked_ = false;  // the damaged file could not be kept aside
+    bool notAFile_ = false;      // a directory or a link holds the file's name
 };
 
 }  // namespace engine

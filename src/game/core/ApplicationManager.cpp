@@ -1,5 +1,7 @@
 #include "game/core/ApplicationManager.h"
 
+#include <limits>
+
 #include "engine/log/Log.h"
 #include "game/ui/GuiPool.h"
 
@@ -27,7 +29,10 @@ void ApplicationManager::Awake() {
     RequestInjection();
     if (appSettings_) appSettings_->SetNeverSleep(true);
     if (settings_) {
-        settings_->SetInt("countStart", settings_->GetInt("countStart", 0) + 1);
+        // A count at the top of an int (a file edited by hand) stays there instead of wrapping.
+        const int starts = settings_->GetInt("countStart", 0);
+        settings_->SetInt("countStart",
+                          starts < std::numeric_limits<int>::max() ? starts + 1 : starts);
         settings_->Save();
     }
 }

@@ -1,11 +1,16 @@
 #include "renderer/scene/ModelLibrary.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <functional>
+#include <limits>
 
 #include "engine/log/Log.h"
 
@@ -29,7 +34,8 @@ ModelLibrary::ModelLibrary(std::string root) : root_(std::move(root)) {}
 namespace {
 
 std::uint8_t Channel(float v) {
-    return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+    if (!(v > 0.0f)) return 0;  // also what is not a number
+    return static_cast<std::uint8_t>(std::min(v, 1.0f) * 255.0f + 0.5f);
 }
 
 #if BC_HAVE_TINYGLTF
@@ -39,6 +45,91 @@ std::uint8_t Channel(float v) {
 // translations change the sign of x, rotations become (x, -y, -z, w).
 engine::Vec3 Mirror(engine::Vec3 v) { return {-v.x, v.y, v.z}; }
 engine::Quat Mirror(engine::Quat q) { return {q.x, -q.y, -q.z, q.w}; }
+
+// A number of the file as a float: false for what is not a number or does not fit a float
+// (1e39 would become an infinity, and the converting itself is undefined).
+bool ToFloat(double d, float& out) {
+    if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max()) return false;
+    out = static_cast<float>(d);
+    return true;
+}
+
+bool AllToFloat(const std::vector<double>& in, float* out) {
+    for (std::size_t i = 0; i < in.size(); ++i)
+        if (!ToFloat(in[i], out[i])) return false;
+    return true;
+}
+
+bool Finite(engine::Vec3 v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+bool Finite(engine::Quat q) {
+    return std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z) && std::isfinite(q.w);
+}
+
+// The nesting of the JSON chunk's arrays and objects, counted without parsing (strings are
+// skipped with their escapes): the glTF library's parser recurses once per level, so a file
+// nested some thousands deep would overflow the stack inside it.
+int JsonDepth(std::string_view json, int stopAbove) {
+    int depth = 0, deepest = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < json.size(); ++i) {
+        const char c = json[i];
+        if (inString) {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            deepest = std::max(deepest, ++depth);
+            if (deepest > stopAbove) return deepest;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return deepest;
+}
+
+std::uint32_t Le32(const char* p) {
+    std::uint32_t v = 0;
+    for (int i = 3; i >= 0; --i) v = (v << 8) | static_cast<unsigned char>(p[i]);
+    return v;
+}
+
+// The glTF library's messages end in a newline and may hold several lines: one line of them.
+std::string OneLine(const std::string& text) {
+    std::string out;
+    for (char c : text) {
+        if (c == '\n' || c == '\r') {
+            if (!out.empty() && out.back() != ' ') out += "; ";
+        } else {
+            out += c;
+        }
+    }
+    while (!out.empty() && (out.back() == ' ' || out.back() == ';')) out.pop_back();
+    return out;
+}
+
+// A model is one file: a reference to another file (a buffer's or an image's URI) is not
+// followed, whatever it names. Nothing is looked up on the disk; the read is refused, and says
+// what was named.
+bool AnyFileExists(const std::string&, void*) { return true; }
+std::string SamePath(const std::string& path, void*) { return path; }
+bool ReadNoFile(std::vector<unsigned char>*, std::string* err, const std::string& path, void*) {
+    if (err) *err = "a model reads no other file (it names \"" + path + "\")";
+    return false;
+}
+bool WriteNoFile(std::string* err, const std::string&, const std::vector<unsigned char>&, void*) {
+    if (err) *err = "a model is not written";
+    return false;
+}
+// The game's models carry no textures: an image in a file is skipped, never decoded.
+bool SkipImage(tinygltf::Image*, const int, std::string*, std::string*, int, int,
+               const unsigned char*, int, void*) {
+    return true;
+}
 
 // The accessor's elements lie inside its buffer view, and the view inside its buffer (what a
 // damaged file gets wrong; the sizes are checked without overflowing).
@@ -176,6 +267,14 @@ bool ReadIndices(const tinygltf::Model& g, int index, std::size_t vertexCount,
     return true;
 }
 
+// How many elements accessor `index` says it has (0 for an index out of range, which the
+// reading then reports).
+std::size_t ClaimedCount(const tinygltf::Model& g, int index) {
+    return index >= 0 && static_cast<std::size_t>(index) < g.accessors.size()
+               ? g.accessors[static_cast<std::size_t>(index)].count
+               : 0;
+}
+
 bool AppendPrimitive(const tinygltf::Model& g, const tinygltf::Primitive& prim, Model& out,
                      ModelNode& node, std::string* error) {
     if (prim.mode != -1 && prim.mode != TINYGLTF_MODE_TRIANGLES)
@@ -183,6 +282,17 @@ bool AppendPrimitive(const tinygltf::Model& g, const tinygltf::Primitive& prim, 
     auto pos = prim.attributes.find("POSITION");
     if (pos == prim.attributes.end()) {
         *error = "a mesh has no positions";
+        return false;
+    }
+    // The caps are checked on the counts the file claims, before anything is read.
+    const std::size_t vertices = ClaimedCount(g, pos->second);
+    if (vertices > ModelLibrary::kMaxVertices - out.localVertices.size()) {
+        *error = "it has more than " + std::to_string(ModelLibrary::kMaxVertices) + " vertices";
+        return false;
+    }
+    const std::size_t indices = prim.indices < 0 ? vertices : ClaimedCount(g, prim.indices);
+    if (indices > ModelLibrary::kMaxIndices - out.localIndices.size()) {
+        *error = "it has more than " + std::to_string(ModelLibrary::kMaxIndices) + " indices";
         return false;
     }
     std::vector<float> p, n, c;
@@ -217,9 +327,14 @@ bool AppendPrimitive(const tinygltf::Model& g, const tinygltf::Primitive& prim, 
     if (prim.material >= 0 && static_cast<std::size_t>(prim.material) < g.materials.size()) {
         const tinygltf::Material& m = g.materials[static_cast<std::size_t>(prim.material)];
         const auto& f = m.pbrMetallicRoughness.baseColorFactor;
-        for (std::size_t i = 0; i < 4 && i < f.size(); ++i) base[i] = static_cast<float>(f[i]);
+        bool numbers = true;
+        for (std::size_t i = 0; i < 4 && i < f.size(); ++i) numbers &= ToFloat(f[i], base[i]);
         for (std::size_t i = 0; i < 3 && i < m.emissiveFactor.size(); ++i)
-            emissive[i] = static_cast<float>(m.emissiveFactor[i]);
+            numbers &= ToFloat(m.emissiveFactor[i], emissive[i]);
+        if (!numbers) {
+            *error = "a material's colour is not a number";
+            return false;
+        }
     }
     const auto first = static_cast<std::uint32_t>(out.localVertices.size()) - node.firstVertex;
     for (std::size_t v = 0; v < count; ++v) {
@@ -252,8 +367,13 @@ bool Convert(const tinygltf::Model& g, Model& out, std::string* error) {
     else
         for (std::size_t i = 0; i < g.nodes.size(); ++i) roots.push_back(static_cast<int>(i));
     std::function<bool(int, int, int)> visit = [&](int node, int parent, int depth) {
-        if (node < 0 || static_cast<std::size_t>(node) >= g.nodes.size() || depth > 64) {
+        if (node < 0 || static_cast<std::size_t>(node) >= g.nodes.size()) {
             *error = "the node hierarchy names a node that is not there";
+            return false;
+        }
+        if (depth >= ModelLibrary::kMaxNodeDepth) {
+            *error = "the node hierarchy nests deeper than " +
+                     std::to_string(ModelLibrary::kMaxNodeDepth) + " levels";
             return false;
         }
         if (newIndex[static_cast<std::size_t>(node)] >= 0) {
@@ -275,13 +395,20 @@ bool Convert(const tinygltf::Model& g, Model& out, std::string* error) {
         ModelNode node;
         node.name = gn.name;
         node.parent = parentOf[static_cast<std::size_t>(gi)];
+        // Numbers that are not numbers, or too large for a float, would place the model
+        // nowhere (it vanishes): a broken file.
+        const std::string broken =
+            "node \"" + gn.name + "\" has a transform that is not a finite number";
+        float tf[16] = {};
         if (gn.matrix.size() == 16) {
             // Decompose a plain TRS matrix (no shear): columns are the scaled axes.
-            const auto& m = gn.matrix;
-            node.translation = {static_cast<float>(m[12]), static_cast<float>(m[13]),
-                                static_cast<float>(m[14])};
-            engine::Vec3 x{float(m[0]), float(m[1]), float(m[2])},
-                y{float(m[4]), float(m[5]), float(m[6])}, z{float(m[8]), float(m[9]), float(m[10])};
+            if (!AllToFloat(gn.matrix, tf)) {
+                *error = broken;
+                return false;
+            }
+            const float* m = tf;
+            node.translation = {m[12], m[13], m[14]};
+            engine::Vec3 x{m[0], m[1], m[2]}, y{m[4], m[5], m[6]}, z{m[8], m[9], m[10]};
             node.scale = {x.Length(), y.Length(), z.Length()};
             if (node.scale.x > 0) x = x / node.scale.x;
             if (node.scale.y > 0) y = y / node.scale.y;
@@ -303,14 +430,21 @@ bool Convert(const tinygltf::Model& g, Model& out, std::string* error) {
             }
             node.rotation = q;
         } else {
-            if (gn.translation.size() == 3)
-                node.translation = {float(gn.translation[0]), float(gn.translation[1]),
-                                    float(gn.translation[2])};
-            if (gn.rotation.size() == 4)
-                node.rotation = {float(gn.rotation[0]), float(gn.rotation[1]),
-                                 float(gn.rotation[2]), float(gn.rotation[3])};
-            if (gn.scale.size() == 3)
-                node.scale = {float(gn.scale[0]), float(gn.scale[1]), float(gn.scale[2])};
+            bool numbers = true;
+            if (gn.translation.size() == 3 && (numbers &= AllToFloat(gn.translation, tf)))
+                node.translation = {tf[0], tf[1], tf[2]};
+            if (gn.rotation.size() == 4 && (numbers &= AllToFloat(gn.rotation, tf)))
+                node.rotation = {tf[0], tf[1], tf[2], tf[3]};
+            if (gn.scale.size() == 3 && (numbers &= AllToFloat(gn.scale, tf)))
+                node.scale = {tf[0], tf[1], tf[2]};
+            if (!numbers) {
+                *error = broken;
+                return false;
+            }
+        }
+        if (!Finite(node.translation) || !Finite(node.rotation) || !Finite(node.scale)) {
+            *error = broken;  // a matrix that decomposes into no rotation
+            return false;
         }
         node.translation = Mirror(node.translation);
         node.rotation = Mirror(node.rotation);
@@ -358,6 +492,13 @@ bool Convert(const tinygltf::Model& g, Model& out, std::string* error) {
                 return false;
             if (s.interpolation == "CUBICSPLINE") {
                 // In-tangent, value, out-tangent per key: keep the values, as a linear curve.
+                if (ch.values.size() != ch.times.size() * 3 * static_cast<std::size_t>(width)) {
+                    *error = "clip \"" + ga.name + "\" has " + std::to_string(ch.times.size()) +
+                             " keys but its cubic spline holds " +
+                             std::to_string(ch.values.size() / static_cast<std::size_t>(width)) +
+                             " values, not three a key";
+                    return false;
+                }
                 std::vector<float> v;
                 for (std::size_t k = 0; k * 3 * width < ch.values.size(); ++k)
                     for (int c = 0; c < width; ++c)
@@ -390,32 +531,100 @@ bool Convert(const tinygltf::Model& g, Model& out, std::string* error) {
 }  // namespace
 
 bool ModelLibrary::LoadFile(const std::string& file, Model& out, std::string* error) {
-    std::string why;
     out = Model{};
-#if BC_HAVE_TINYGLTF
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(file, ec)) {
-        if (error) *error = "no such file";
+    std::string why;
+    auto fail = [&](std::string reason) {
+        if (error) *error = std::move(reason);
         return false;
+    };
+    // Opened without waiting on a FIFO; what was opened is checked, not what the name showed.
+    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT || errno == ENOTDIR) return fail("no such file");
+        return fail(std::string("it cannot be opened: ") + std::strerror(errno));
     }
-    tinygltf::TinyGLTF loader;
-    tinygltf::Model g;
-    std::string err, warn;
-    if (!loader.LoadBinaryFromFile(&g, &err, &warn, file)) {
-        if (error) *error = err.empty() ? "not a glTF binary" : err;
-        return false;
+    struct stat st {};
+    std::string bytes;
+    if (::fstat(fd, &st) != 0) {
+        why = std::string("it cannot be read: ") + std::strerror(errno);
+    } else if (S_ISDIR(st.st_mode)) {
+        why = "it is a directory";
+    } else if (S_ISFIFO(st.st_mode)) {
+        why = "it is a FIFO, not a file";
+    } else if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode)) {
+        why = "it is a device, not a file";
+    } else if (!S_ISREG(st.st_mode)) {
+        why = "it is not a regular file";
+    } else if (static_cast<std::uint64_t>(st.st_size) > kMaxFileBytes) {
+        // Said before a byte is read: a file of gigabytes is not read whole to find out.
+        why = "it is " + std::to_string(st.st_size) + " bytes, larger than a model may be (" +
+              std::to_string(kMaxFileBytes) + ")";
+    } else {
+        bytes.resize(static_cast<std::size_t>(st.st_size));
+        std::size_t got = 0;
+        while (got < bytes.size()) {
+            const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) break;
+            got += static_cast<std::size_t>(n);
+        }
+        if (got < bytes.size()) why = "it cannot be read whole";
     }
-    if (!Convert(g, out, &why)) {
-        if (error) *error = why;
+    ::close(fd);
+    if (!why.empty()) return fail(why);
+    return LoadBytes(bytes, out, error);
+}
+
+bool ModelLibrary::LoadBytes(std::string_view bytes, Model& out, std::string* error) {
+    out = Model{};
+    auto fail = [&](std::string reason) {
+        if (error) *error = std::move(reason);
         out = Model{};
         return false;
+    };
+#if BC_HAVE_TINYGLTF
+    // The binary container's header and its JSON chunk, checked before the library sees them.
+    if (bytes.size() > kMaxFileBytes) return fail("it is larger than a model may be");
+    if (bytes.size() < 20 || bytes.substr(0, 4) != "glTF") return fail("not a glTF binary");
+    if (Le32(bytes.data() + 4) != 2) return fail("not a glTF binary of version 2");
+    if (Le32(bytes.data() + 8) != bytes.size())
+        return fail("its header gives another length than the file has (cut or padded)");
+    const std::uint32_t jsonLength = Le32(bytes.data() + 12);
+    if (bytes.substr(16, 4) != "JSON" || jsonLength > bytes.size() - 20)
+        return fail("its first chunk is not JSON within the file");
+    if (jsonLength > kMaxJsonBytes)
+        return fail("its JSON is " + std::to_string(jsonLength) +
+                    " bytes, larger than a model's may be (" + std::to_string(kMaxJsonBytes) + ")");
+    if (JsonDepth(bytes.substr(20, jsonLength), kMaxJsonDepth) > kMaxJsonDepth)
+        return fail("its JSON nests deeper than " + std::to_string(kMaxJsonDepth) + " levels");
+
+    tinygltf::TinyGLTF loader;
+    loader.SetFsCallbacks({AnyFileExists, SamePath, ReadNoFile, WriteNoFile, nullptr});
+    loader.SetImageLoader(SkipImage, nullptr);
+    tinygltf::Model g;
+    std::string err, warn, why;
+    try {
+        if (!loader.LoadBinaryFromMemory(&g, &err, &warn,
+                                         reinterpret_cast<const unsigned char*>(bytes.data()),
+                                         static_cast<unsigned>(bytes.size()), "")) {
+            const std::string line = OneLine(err);
+            return fail(line.empty() ? "not a glTF binary" : line);
+        }
+        if (g.nodes.size() > kMaxNodes)
+            return fail("it has " + std::to_string(g.nodes.size()) +
+                        " nodes, more than a model may (" + std::to_string(kMaxNodes) + ")");
+        if (!Convert(g, out, &why)) return fail(why);
+        FlattenModel(out);
+    } catch (const std::exception& e) {
+        // The library throws on some damage (a buffer of length 0 reads out of range).
+        return fail("the glTF reader failed: " + OneLine(e.what()));
+    } catch (...) {
+        return fail("the glTF reader failed");
     }
-    FlattenModel(out);
     return true;
 #else
-    (void)file;
-    if (error) *error = "this build reads no glTF (tinygltf was not installed)";
-    return false;
+    (void)bytes;
+    return fail("this build reads no glTF (tinygltf was not installed)");
 #endif
 }
 

@@ -2,11 +2,13 @@
 
 #ifdef BC_HAVE_DESKTOP_WINDOW
 #include <GLFW/glfw3.h>
+#include <sys/stat.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 
 #include "XvfbServer.h"
@@ -161,13 +163,48 @@ TEST_F(DesktopWindowTest, LinkedProgramsComeBackFromTheCacheAndADamagedFileIsCom
     for (const auto& e : fs::directory_iterator(dir)) files.push_back(e.path());
     ASSERT_EQ(files.size(), 2u);  // nothing left half-written beside them
     run(2, 0, "second run: both from their binaries");
-    {
-        std::ofstream damaged(files[0], std::ios::binary | std::ios::trunc);
-        damaged << "BCPROG1\n\x01\x02";  // the tag and too few bytes after it
+    // Whatever stands at a program's name, the start goes on: the program is compiled again
+    // and its file replaced, and nothing a link points to is touched.
+    struct Damage {
+        const char* what;
+        std::function<void(const fs::path&)> make;
+    };
+    const Damage damages[] = {
+        {"the tag and too few bytes after it",
+         [](const fs::path& f) {
+             std::ofstream(f, std::ios::binary | std::ios::trunc) << "BCPROG1\n\x01\x02";
+         }},
+        {"not a program",
+         [](const fs::path& f) {
+             std::ofstream(f, std::ios::binary | std::ios::trunc) << "not a program";
+         }},
+        {"a directory",
+         [](const fs::path& f) {
+             fs::remove(f);
+             fs::create_directory(f);
+         }},
+        {"a FIFO (reading it would wait for ever)",
+         [](const fs::path& f) {
+             fs::remove(f);
+             ASSERT_EQ(::mkfifo(f.c_str(), 0644), 0);
+         }},
+        {"a link to /dev/zero (reading it would never end)",
+         [](const fs::path& f) {
+             fs::remove(f);
+             fs::create_symlink("/dev/zero", f);
+         }},
+        {"larger than any program",
+         [](const fs::path& f) {
+             std::ofstream(f, std::ios::binary | std::ios::trunc) << "BCPROG1\n";
+             fs::resize_file(f, std::uintmax_t{1} << 32);  // sparse: no disk is used
+         }},
+    };
+    for (const Damage& d : damages) {
+        for (const fs::path& f : files) d.make(f);
+        run(0, 2, d.what);
+        run(2, 0, d.what);
     }
-    std::ofstream(files[1], std::ios::binary | std::ios::trunc) << "not a program";
-    run(0, 2, "damaged files: compiled again");
-    run(2, 0, "and written over with good ones");
+    EXPECT_TRUE(fs::is_character_file("/dev/zero"));
     fs::remove_all(dir);
 }
 

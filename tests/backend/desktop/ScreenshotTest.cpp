@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #ifdef BC_HAVE_DESKTOP_WINDOW
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -26,7 +28,8 @@ TEST(Screenshot, PngRoundTripsAndAFailedWriteLeavesTheOldFile) {
     ASSERT_TRUE(back) << error;
     EXPECT_EQ(back->rgba, img.rgba);
     EXPECT_EQ(back->At(2, 1), (renderer::Rgba8{220, 231, 242, 253}));
-    EXPECT_FALSE(fs::exists(dir / "shot.png.tmp"));
+    for (const auto& e : fs::directory_iterator(dir))
+        EXPECT_EQ(e.path().filename(), "shot.png") << "left behind: " << e.path();
 
     // An empty picture is refused and the existing file stays as it was.
     auto before = fs::file_size(png);
@@ -36,6 +39,29 @@ TEST(Screenshot, PngRoundTripsAndAFailedWriteLeavesTheOldFile) {
     // A path in a missing directory names the path in the message.
     EXPECT_FALSE(Screenshot::WritePng(img, (dir / "no" / "x.png").string(), &error));
     EXPECT_NE(error.find("x.png"), std::string::npos);
+    // A FIFO, a directory or a link at the path is refused and stays what it was; a link
+    // planted where a temporary used to go is not followed.
+    const fs::path outside = dir.string() + "-outside.png";
+    std::ofstream(outside) << "not the game's";
+    ASSERT_EQ(::mkfifo((dir / "fifo.png").c_str(), 0644), 0);
+    fs::create_directories(dir / "dir.png");
+    fs::create_symlink(outside, dir / "link.png");
+    for (const char* name : {"fifo.png", "dir.png", "link.png"}) {
+        const auto kind = fs::symlink_status(dir / name).type();
+        EXPECT_FALSE(Screenshot::WritePng(img, (dir / name).string(), &error)) << name;
+        EXPECT_NE(error.find(std::string(name) + ": it is a "), std::string::npos) << error;
+        EXPECT_NE(error.find(", not a regular file"), std::string::npos) << error;
+        EXPECT_EQ(fs::symlink_status(dir / name).type(), kind) << name;
+    }
+    fs::remove(png);
+    fs::create_symlink(outside, dir / "shot.png.tmp");
+    ASSERT_TRUE(Screenshot::WritePng(img, png.string(), &error)) << error;
+    EXPECT_TRUE(Screenshot::ReadPng(png.string(), &error));
+    {
+        std::ifstream in(outside);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "not the game's");
+    }
+    fs::remove(outside);
 
     // A damaged file reads as nothing, with a message.
     std::string bytes;

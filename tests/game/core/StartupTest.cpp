@@ -71,6 +71,19 @@ TEST(Startup, CountsEveryStartInTheSettingsStore) {
         second.AddApplicationManager();
     }
     EXPECT_EQ(store->GetInt("countStart"), 2);
+
+    // Whatever count a settings file brings, a start adds one and never wraps past the top.
+    struct Case {
+        int before, after;
+    };
+    for (const Case c :
+         {Case{-7, -6}, Case{41, 42}, Case{2147483646, 2147483647}, Case{2147483647, 2147483647}}) {
+        auto kept = std::make_shared<engine::SettingsStore>();
+        kept->SetInt("countStart", c.before);
+        World w(kept);
+        w.AddApplicationManager();
+        EXPECT_EQ(kept->GetInt("countStart"), c.after) << c.before;
+    }
 }
 
 TEST(Startup, ApplicationManagerStartsTheLoadAndSavesOnPause) {

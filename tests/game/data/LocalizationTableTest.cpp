@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <regex>
 #include <set>
 
 #include "engine/log/Log.h"
@@ -28,12 +27,16 @@ const std::vector<std::string> kHeader = {"key",
                                           "Spanish",
                                           "Korean"};
 
+// The "{0}", "{12}" places of a text. (Scanned by hand: <regex> trips GCC 12's
+// maybe-uninitialized warning in the optimised sanitizer build.)
 std::set<std::string> Places(const std::string& text) {
-    static const std::regex place(R"(\{\d+\})");
     std::set<std::string> out;
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), place);
-         it != std::sregex_iterator(); ++it) {
-        out.insert(it->str());
+    for (std::size_t open = text.find('{'); open != std::string::npos;
+         open = text.find('{', open + 1)) {
+        std::size_t end = open + 1;
+        while (end < text.size() && text[end] >= '0' && text[end] <= '9') ++end;
+        if (end > open + 1 && end < text.size() && text[end] == '}')
+            out.insert(text.substr(open, end + 1 - open));
     }
     return out;
 }

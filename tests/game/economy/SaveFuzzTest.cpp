@@ -1,5 +1,5 @@
 // The fuzz target of the save, import and settings readers as a seeded mutation loop over the
-// corpus of real saves (tests/fuzz/corpus), so that every build runs it: 200,000 inputs, or
+// corpus of real saves (fuzz/corpus/save), so that every build runs it: 200,000 inputs, or
 // BC_FUZZ_ITERATIONS. scripts/fuzz.sh runs the same target under libFuzzer.
 #include <gtest/gtest.h>
 
