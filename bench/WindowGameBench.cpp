@@ -187,7 +187,7 @@ void BM_PlayFullCityFrame(benchmark::State& state) {
     app::PlaySession& session = play.session();
     bench::GrowFullCity([&](int frames) { bench::PlayFrames(session, frames); });
     bench::PlayFrames(session, 300);
-    renderer::GlRenderer& gl = session.renderer().gl();
+    renderer::FrameRenderer& gl = session.renderer().frame();
     gl.SetStaticLayer(state.range(0) == 0);
     bench::PlayFrames(session, 3);  // the layer is made from a frame that matches the last one
     const auto t0 = Clock::now();

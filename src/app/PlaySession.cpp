@@ -47,7 +47,7 @@ PlaySession::StartResult PlaySession::Start(std::string& error) {
                                                         : StartResult::Failed;
     renderer_ = std::make_shared<renderer::SceneRenderer>();
     if (auto cache = DefaultCacheDir())
-        renderer_->gl().programs().SetDirectory(*cache + "/programs");
+        renderer_->device().programs().SetDirectory(*cache + "/programs");
     if (!renderer_->Initialise({&game::art::Entries(), &fonts_, "sans-serif", game::LanguageTags()},
                                &error))
         return StartResult::Failed;

@@ -1,13 +1,13 @@
 #include "backend/desktop/Screenshot.h"
 
-#define GL_GLEXT_PROTOTYPES 1
-#include <GL/gl.h>
 #include <png.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <memory>
+
+#include "renderer/GlApi.h"
 
 namespace backend {
 

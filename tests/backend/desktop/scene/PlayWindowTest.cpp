@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "../GlReadback.h"
 #include "../XvfbServer.h"
 #include "app/GameStart.h"
 #include "app/PlayCommand.h"
@@ -36,7 +37,8 @@
 #include "game/buildings/Storage.h"
 #include "game/buildings/UnitController.h"
 #include "game/city/CityController.h"
-#include "renderer/GlRenderer.h"
+#include "renderer/FrameRenderer.h"
+#include "renderer/GlDevice.h"
 #include "renderer/scene/ArtAtlas.h"
 #include "renderer/scene/SceneDrawer.h"
 
@@ -194,7 +196,7 @@ TEST(PlaySessionTest, TheStaticLayerKeepsThePixels) {
     options.frames = 1;  // the virtual clock
     app::PlaySession session(options);
     ASSERT_EQ(session.Start(why), app::PlaySession::StartResult::Started) << why;
-    renderer::GlRenderer& gl = session.renderer().gl();
+    renderer::FrameRenderer& gl = session.renderer().frame();
     const engine::Scene& scene = session.engine().scene();
     auto compare = [&](const char* when) {
         SCOPED_TRACE(when);
@@ -286,7 +288,7 @@ class PlayScreenshotTest : public ::testing::Test {
         ASSERT_TRUE(gl.Initialise(&error)) << error;
         ASSERT_TRUE(atlas.Plan(game::art::Entries()));
         ASSERT_TRUE(atlas.Bake(gl, &error)) << error;
-        baked = gl.ReadTexture(atlas.texture());
+        baked = testsupport::ReadTexture(gl, atlas.texture());
     }
     void TearDown() override {
         if (!dir.empty()) fs::remove_all(dir);
@@ -382,7 +384,7 @@ class PlayScreenshotTest : public ::testing::Test {
     engine::Engine engine{clock};
     engine::Camera* camera = nullptr;
     backend::DesktopWindow window;
-    renderer::GlRenderer gl;
+    renderer::GlDevice gl;
     renderer::ArtAtlas atlas;
     Image baked;
 };
