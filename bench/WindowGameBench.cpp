@@ -35,7 +35,7 @@
 #include "FullCity.h"
 #include "OfflineDrawer.h"
 #include "PlayFrames.h"
-#include "app/PlaySession.h"
+#include "app/DesktopPlay.h"
 #include "app/SimRunner.h"
 #include "engine/render/Camera.h"
 #include "game/buildings/Floor.h"
@@ -134,7 +134,7 @@ double FullCityGrowthMegabytes() {
             bench::ScriptedPlay play("fullrss");
             std::string error;
             if (play.Start(error)) {
-                app::PlaySession& session = play.session();
+                app::DesktopPlay& session = play.session();
                 bench::PlayFrames(session, 300);
                 const double startCity = ResidentMegabytes();
                 bench::GrowFullCity([&](int frames) { bench::PlayFrames(session, frames); });
@@ -184,7 +184,7 @@ BENCHMARK(BM_PlayResidentMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 void BM_PlayFullCityFrame(benchmark::State& state) {
     bench::ScriptedPlay play("frame");
     if (!play.Start(state)) return;
-    app::PlaySession& session = play.session();
+    app::DesktopPlay& session = play.session();
     bench::GrowFullCity([&](int frames) { bench::PlayFrames(session, frames); });
     bench::PlayFrames(session, 300);
     renderer::FrameRenderer& gl = session.renderer().frame();
@@ -217,7 +217,7 @@ BENCHMARK(BM_PlayFullCityFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 void BM_PlayWindowOpenFrame(benchmark::State& state) {
     bench::ScriptedPlay play("window");
     if (!play.Start(state)) return;
-    app::PlaySession& session = play.session();
+    app::DesktopPlay& session = play.session();
     bench::GrowFullCity([&](int frames) { bench::PlayFrames(session, frames); });
     auto* menu = game::MainMenuController::Instance;
     if (!menu) {
@@ -260,7 +260,7 @@ void BM_StartToFirstFrame(benchmark::State& state) {
                 state.SkipWithError(error.c_str());
                 break;
             }
-            app::PlaySession& session = play.session();
+            app::DesktopPlay& session = play.session();
             session.Frame();
             benchmark::DoNotOptimize(session.Capture());  // waits until the frame is drawn
             session.Present();

@@ -43,8 +43,8 @@ class RecordingDevice final : public renderer::RenderDevice {
         calls.push_back(s.str());
     }
     // "draw" with the items it covers ("draw 0-7"), "copy" with the texture it copies.
-    int DrawRange(const DrawList& list, const engine::Mat4&, std::uint32_t first,
-                  std::uint32_t end, bool blend) override {
+    int DrawRange(const DrawList& list, const engine::Mat4&, std::uint32_t first, std::uint32_t end,
+                  bool blend) override {
         if (!blend) {
             calls.push_back("copy " + std::to_string(list.batches().at(0).texture));
             return 1;
@@ -121,17 +121,15 @@ TEST_F(FrameRendererTest, CamerasDrawInDepthOrderEachClearingItsOwnRectangleAsIt
         drawn.push_back(&c);
         list.AddRect(0, 0, 1, 1, 0, {}, {});
     });
-    frame.SetOverlayDrawer(
-        [](const engine::Scene&, const engine::ScreenInfo&, DrawList& list, engine::Mat4&) {
-            list.AddRect(0, 0, 1, 1, 0, {}, {});
-        });
+    frame.SetOverlayDrawer([](const engine::Scene&, const engine::ScreenInfo&, DrawList& list,
+                              engine::Mat4&) { list.AddRect(0, 0, 1, 1, 0, {}, {}); });
     frame.Render(scene);
     EXPECT_EQ(drawn, (std::vector<const engine::Camera*>{first, world, ui}));
-    EXPECT_EQ(device.Take(), (Calls{"begin 200x100", "viewport 0,0 200x100", "draw 0-1",
-                                    "viewport 0,0 200x100",
-                                    "clear colour 0.5,0.25,0.125,1 in 0,0 200x100", "draw 0-1",
-                                    "viewport 100,0 100x100", "clear depth in 100,0 100x100",
-                                    "draw 0-1", "viewport 0,0 200x100", "draw 0-1"}));
+    EXPECT_EQ(
+        device.Take(),
+        (Calls{"begin 200x100", "viewport 0,0 200x100", "draw 0-1", "viewport 0,0 200x100",
+               "clear colour 0.5,0.25,0.125,1 in 0,0 200x100", "draw 0-1", "viewport 100,0 100x100",
+               "clear depth in 100,0 100x100", "draw 0-1", "viewport 0,0 200x100", "draw 0-1"}));
     EXPECT_EQ(frame.lastFrameDrawCalls(), 4);
 }
 
@@ -165,10 +163,10 @@ TEST_F(FrameRendererTest, APerspectiveCameraDrawsItsModelsOverItsClearAndItsSpri
     std::ostringstream clear;
     clear << "clear colour " << bg[0] << ',' << bg[1] << ',' << bg[2] << ',' << bg[3]
           << " in 0,0 200x100";
-    EXPECT_EQ(device.Take(),
-              (Calls{"begin 200x100", "viewport 0,0 200x100", "clear depth in 0,0 200x100",
-                     "draw 0-1", "viewport 0,0 200x100", clear.str(), "models",
-                     "viewport 0,0 200x100", "draw 0-1"}));
+    EXPECT_EQ(
+        device.Take(),
+        (Calls{"begin 200x100", "viewport 0,0 200x100", "clear depth in 0,0 200x100", "draw 0-1",
+               "viewport 0,0 200x100", clear.str(), "models", "viewport 0,0 200x100", "draw 0-1"}));
     EXPECT_EQ(frame.lastFrameDrawCalls(), 7);
 }
 
@@ -203,10 +201,10 @@ TEST_F(StaticLayerTest, ItemsThatStayAreDrawnOnceIntoALayerAndCopiedAfterwards) 
     const Calls direct{"begin 200x100", "viewport 0,0 200x100", clear, "draw 0-7"};
     EXPECT_EQ(Frame(), direct) << "the first frame has nothing to compare with";
     EXPECT_EQ(frame.lastFrameLayeredItems(), 0u);
-    EXPECT_EQ(Frame(), (Calls{"begin 200x100", "viewport 0,0 200x100", "new target 200x100",
-                              "nearest 7", "into 7", "clear colour 0,0,1,1", "draw 0-6",
-                              "back to the screen", "viewport 0,0 200x100",
-                              "clear depth in 0,0 200x100", "copy 7", "draw 6-7"}));
+    EXPECT_EQ(Frame(),
+              (Calls{"begin 200x100", "viewport 0,0 200x100", "new target 200x100", "nearest 7",
+                     "into 7", "clear colour 0,0,1,1", "draw 0-6", "back to the screen",
+                     "viewport 0,0 200x100", "clear depth in 0,0 200x100", "copy 7", "draw 6-7"}));
     EXPECT_EQ(frame.lastFrameLayeredItems(), 6u);
     EXPECT_EQ(frame.lastFrameDrawCalls(), 3);
     const Calls copied{"begin 200x100", "viewport 0,0 200x100", "clear depth in 0,0 200x100",

@@ -19,9 +19,9 @@
 
 #include "../GlReadback.h"
 #include "../XvfbServer.h"
+#include "app/DesktopPlay.h"
 #include "app/GameStart.h"
 #include "app/PlayCommand.h"
-#include "app/PlaySession.h"
 #include "backend/desktop/DesktopWindow.h"
 #include "backend/desktop/Screenshot.h"
 #include "engine/Engine.h"
@@ -135,10 +135,10 @@ TEST(PlaySessionTest, MinimisingPausesRestoringResumesClosingPausesAndEnds) {
     auto options =
         app::ParsePlayArgs({"--data-dir", dir.string(), "--lang", "gERMAN"}, error, help);
     ASSERT_TRUE(options) << error;
-    app::PlaySession session(*options);
-    ASSERT_EQ(session.Start(why), app::PlaySession::StartResult::Started) << why;
+    app::DesktopPlay session(*options);
+    ASSERT_EQ(session.Start(why), app::DesktopPlay::StartResult::Started) << why;
     auto* probe = session.engine().scene().CreateGameObject("probe")->AddComponent<PauseProbe>();
-    session.Frame();
+    EXPECT_TRUE(session.Frame()) << "a frame says to go on";
     session.Present();
     EXPECT_GT(session.engine().time().frameCount(), 0u);
 
@@ -149,13 +149,33 @@ TEST(PlaySessionTest, MinimisingPausesRestoringResumesClosingPausesAndEnds) {
     EXPECT_EQ(probe->calls, (std::vector<bool>{true, false}));
 
     session.window().HandleClose();
-    session.RunLive();  // returns at once: the window asked to close
+    EXPECT_FALSE(session.Frame()) << "the window asked to close";
+    session.RunLive();  // returns at once
     EXPECT_TRUE(session.engine().paused());
     EXPECT_EQ(probe->calls, (std::vector<bool>{true, false, true}));
     // --lang is the player's choice from now on.
     std::stringstream settings;
     settings << std::ifstream(dir / "settings.txt").rdbuf();
     EXPECT_NE(settings.str().find("\tGerman\n"), std::string::npos) << settings.str();
+    fs::remove_all(dir);
+}
+
+// The frame a browser's animation frame would call says when to stop: once the game quits.
+TEST(PlaySessionTest, AFrameSaysToStopOnceTheGameQuits) {
+    testsupport::XvfbServer server;
+    std::string why;
+    if (!server.Start(&why)) GTEST_SKIP() << why;
+    const fs::path dir = fs::temp_directory_path() / ("bc-quit-" + server.display().substr(1));
+    app::PlayOptions options;
+    options.dataDir = dir.string();
+    options.frames = 1;
+    app::DesktopPlay session(options);
+    ASSERT_EQ(session.Start(why), app::DesktopPlay::StartResult::Started) << why;
+    EXPECT_TRUE(session.Frame());
+    session.settings()->Quit();
+    EXPECT_FALSE(session.Frame());
+    session.RunLive();  // returns at once, and the game went to the background (it saved)
+    EXPECT_TRUE(session.engine().paused());
     fs::remove_all(dir);
 }
 
@@ -194,8 +214,8 @@ TEST(PlaySessionTest, TheStaticLayerKeepsThePixels) {
     app::PlayOptions options;
     options.dataDir = dir.string();
     options.frames = 1;  // the virtual clock
-    app::PlaySession session(options);
-    ASSERT_EQ(session.Start(why), app::PlaySession::StartResult::Started) << why;
+    app::DesktopPlay session(options);
+    ASSERT_EQ(session.Start(why), app::DesktopPlay::StartResult::Started) << why;
     renderer::FrameRenderer& gl = session.renderer().frame();
     const engine::Scene& scene = session.engine().scene();
     auto compare = [&](const char* when) {

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "../XvfbServer.h"
+#include "app/DesktopPlay.h"
 #include "app/PlayCommand.h"
-#include "app/PlaySession.h"
 #include "app/UiButtons.h"
 #include "backend/desktop/DesktopWindow.h"
 #include "engine/Engine.h"
@@ -78,8 +78,8 @@ TEST(WindowTextsTest, EveryWindowsTextsStayInsideTheirBoxesInAllLanguages) {
     app::PlayOptions options;
     options.dataDir = dir.string();
     options.frames = 1;  // scripted: a virtual clock
-    app::PlaySession session(options);
-    ASSERT_EQ(session.Start(why), app::PlaySession::StartResult::Started) << why;
+    app::DesktopPlay session(options);
+    ASSERT_EQ(session.Start(why), app::DesktopPlay::StartResult::Started) << why;
     session.Frame();
     auto localization = session.engine()
                             .scene()
