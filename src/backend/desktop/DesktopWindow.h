@@ -1,5 +1,6 @@
 #pragma once
-// The game's desktop window on GLFW, with an OpenGL 3.3 core context made current on open.
+// The game's desktop window on GLFW, with an OpenGL 3.3 core context (or, when asked, OpenGL
+// ES 3.0) made current on open.
 // Resizable and HiDPI aware: the framebuffer (what GL draws into, in pixels) may be larger than
 // the window (in screen points); screen() reports the framebuffer and the ratio.
 //
@@ -22,6 +23,9 @@ struct WindowOptions {
     // Only 3D models are depth-tested; a 2D game's window goes without a depth buffer (a
     // screen-sized one costs 3.7 MB at 1280x720 in a software GL, and clearing it every frame).
     bool depthBuffer = true;
+    // An OpenGL ES 3.0 context instead, as a renderer built with BC_GLES (for the browser)
+    // draws with: its tests run it so on the desktop's driver.
+    bool openGlEs = false;
 };
 
 class DesktopWindow {
