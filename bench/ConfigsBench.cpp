@@ -95,7 +95,7 @@ void BM_ExactPowers(benchmark::State& state) {
 }
 BENCHMARK(BM_ExactPowers)->Unit(benchmark::kMicrosecond);
 
-// The same on CPUs without fused multiply-add (and in the browser): Dekker's products.
+// The same on CPUs without fused multiply-add: Dekker's products.
 void BM_ExactPowersPortable(benchmark::State& state) {
     const PowWork& w = GenerationPowers();
     std::vector<double> out(w.levelBase.size());

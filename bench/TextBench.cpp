@@ -9,7 +9,7 @@
 #include <string>
 
 #include "backend/desktop/FontconfigFinder.h"
-#include "backend/desktop/text/CsvTable.h"
+#include "engine/ui/CsvReader.h"
 #include "game/data/Languages.h"
 #include "renderer/text/FontSet.h"
 #include "renderer/text/GlyphAtlas.h"
@@ -70,7 +70,8 @@ void BM_LayoutLabel(benchmark::State& state) {
 BENCHMARK(BM_LayoutLabel)->DenseRange(0, 4);
 
 // Every text of every language of the table, shaped and rasterised into an empty atlas.
-void AtlasWarmUp(benchmark::State& state, const backend::CsvTable* table) {
+// `table` holds the header, then one record per key.
+void AtlasWarmUp(benchmark::State& state, const engine::CsvReadResult* table) {
     std::size_t glyphs = 0;
     int pages = 0;
     for (auto _ : state) {
@@ -78,12 +79,14 @@ void AtlasWarmUp(benchmark::State& state, const backend::CsvTable* table) {
         renderer::GlyphAtlas atlas(Fonts());
         renderer::ShapeOptions options;
         options.pixelSize = 28;
-        for (const auto& row : table->rows)
+        for (std::size_t r = 1; r < table->records.size(); ++r) {
+            const std::vector<std::string>& row = table->records[r].fields;
             for (std::size_t c = 1; c < row.size(); ++c) {
                 const renderer::ShapedLine line = shaper.Shape(std::string_view(row[c]), options);
                 for (const renderer::ShapedGlyph& g : line.glyphs)
                     atlas.Get(g.font, g.glyph, options.pixelSize);
             }
+        }
         glyphs = atlas.CachedCount();
         pages = atlas.PageCount();
     }
@@ -92,7 +95,7 @@ void AtlasWarmUp(benchmark::State& state, const backend::CsvTable* table) {
 }
 
 const bool kWarmUpRegistered = [] {
-    static backend::CsvTable table;
+    static engine::CsvReadResult table;
     // BC_LOCALIZATION_CSV points the warm-up at another copy of the table.
     const char* other = std::getenv("BC_LOCALIZATION_CSV");
     std::ifstream in(
@@ -101,8 +104,8 @@ const bool kWarmUpRegistered = [] {
     if (!in) return false;
     std::stringstream csv;
     csv << in.rdbuf();
-    std::string error;
-    if (!backend::CsvTable::Parse(csv.str(), table, error)) return false;
+    table = engine::CsvReader::Read(csv.str());
+    if (!table.Ok() || table.records.empty()) return false;
     benchmark::RegisterBenchmark("BM_AtlasWarmUpLocalization", AtlasWarmUp, &table)
         ->Unit(benchmark::kMillisecond);
     return true;

@@ -38,8 +38,10 @@
 #include "app/DesktopPlay.h"
 #include "app/SimRunner.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Localization.h"
 #include "game/buildings/Floor.h"
 #include "game/city/CityController.h"
+#include "game/core/GameContext.h"
 #include "game/ui/MainMenuController.h"
 #include "renderer/scene/ArtAtlas.h"
 #include "renderer/scene/SceneDrawer.h"
@@ -213,6 +215,47 @@ void BM_PlayFullCityFrame(benchmark::State& state) {
 }
 // 0: as the game draws (the static layer on); 1: every item drawn every frame.
 BENCHMARK(BM_PlayFullCityFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The widgets of a frame with both windows open (the upgrade window over the city, the
+// not-enough-dollars window over it) in Ukrainian, the language of the longest captions: the
+// layout the drawer does every frame once the texts are laid out (fits cached), through the
+// offline drawer (no GPU).
+void BM_WindowOverlayLayout(benchmark::State& state) {
+    std::ostringstream out, err;
+    app::SimRunner sim(out, err);
+    sim.EnsureStarted();
+    sim.RunFrames(2);
+    if (!sim.Execute("press upgrade:floor:1", 1) || !game::MainMenuController::Instance) {
+        state.SkipWithError("cannot open the upgrade window");
+        return;
+    }
+    game::MainMenuController::Instance->ChangeState(game::MainMenuState::NotEnoughDollars, true,
+                                                    false);
+    auto* context = sim.engine().scene().Find("GameContext")->GetComponent<game::GameContext>();
+    if (auto l = context->container().Get<engine::Localization>()) l->SetLanguage("Ukrainian");
+    sim.RunFrames(2);
+    engine::Camera* camera = engine::Camera::FindMain(sim.engine().scene());
+    bench::OfflineDrawer offline;
+    std::string error;
+    if (!camera || !offline.Load(error)) {
+        state.SkipWithError(camera ? error.c_str() : "the game has no camera");
+        return;
+    }
+    offline.drawer->SetLanguageTag("uk");
+    renderer::DrawList overlay;
+    engine::Mat4 vp;
+    const engine::ScreenInfo screen{1280, 720, 1.0f};
+    offline.drawer->DrawOverlay(sim.engine().scene(), screen, overlay, vp);  // lays texts out
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        overlay.Clear();
+        offline.drawer->DrawOverlay(sim.engine().scene(), screen, overlay, vp);
+        overlay.Build();
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - t0).count());
+    }
+    state.counters["widgets"] = offline.drawer->counts().widgets;
+}
+BENCHMARK(BM_WindowOverlayLayout)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 void BM_PlayWindowOpenFrame(benchmark::State& state) {
     bench::ScriptedPlay play("window");

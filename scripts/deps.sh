@@ -11,9 +11,9 @@ PACKAGES=(
   libglfw3-dev libgl-dev libgl1-mesa-dev libgl1-mesa-dri libpng-dev xvfb xauth
   # The renderer's OpenGL ES build: its headers to check against, libGLESv2 to run its tests.
   libgles-dev
-  # Desktop text: fonts, shaping, bidi; the fonts cover Latin, Cyrillic, Arabic,
-  # Devanagari, Chinese, Japanese and Hangul.
-  libfreetype-dev libharfbuzz-dev libfribidi-dev libfontconfig-dev fontconfig
+  # Desktop text: fonts, shaping, bidi, line breaking; the fonts cover Latin, Cyrillic,
+  # Arabic, Devanagari, Chinese, Japanese and Hangul.
+  libfreetype-dev libharfbuzz-dev libfribidi-dev libunibreak-dev libfontconfig-dev fontconfig
   fonts-dejavu-core fonts-lohit-deva fonts-wqy-microhei
   # The 3D models: glTF binaries written and read through tinygltf.
   libtinygltf-dev

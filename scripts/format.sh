@@ -11,7 +11,8 @@ if [ "${1:-}" = "--fix" ]; then
   exit 0
 fi
 if ! clang-format --dry-run -Werror "${files[@]}" 2>/tmp/bc-format.$$; then
-  grep -o '^[^:]*' /tmp/bc-format.$$ | sort -u | sed 's/^/not formatted: /' >&2
+  grep -oE '^[^ :]+\.(cpp|h):[0-9]+:[0-9]+: (warning|error)' /tmp/bc-format.$$ | cut -d: -f1 | sort -u |
+    sed 's/^/not formatted: /' >&2
   rm -f /tmp/bc-format.$$
   echo "Run: bash scripts/format.sh --fix" >&2
   exit 1

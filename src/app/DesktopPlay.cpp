@@ -1,7 +1,9 @@
 #include "app/DesktopPlay.h"
 
 #include <cstdlib>
+#include <fstream>
 
+#include "app/PlayLayout.h"
 #include "app/SimGame.h"
 #include "app/UiButtons.h"
 #include "backend/desktop/FrameLimiter.h"
@@ -23,6 +25,21 @@ bool HaveDisplayVariable() {
     return (x && *x) || (w && *w);
 }
 
+// The `ui` line of the frame just drawn, with the boxes on this screen, into a file.
+bool WriteUiFile(PlaySession& session, const std::string& path, std::string& error) {
+    engine::JsonWriter json;
+    const UiButtons::ScreenLayout layout = UiLayout(session);
+    UiButtons::WriteUi(json, session.engine(), &layout);
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    file << json.str() << '\n';
+    file.close();
+    if (!file) {
+        error = "cannot write the ui line to '" + path + "'";
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 DesktopPlay::DesktopPlay(PlayOptions options) : options_(std::move(options)) {}
@@ -34,7 +51,12 @@ DesktopPlay::~DesktopPlay() {
 
 DesktopPlay::StartResult DesktopPlay::Start(std::string& error) {
     if (!HaveDisplayVariable()) return StartResult::NoDisplay;
-    if (!window_.Open({kWindowWidth, kWindowHeight, "Burger City", true, options_.is3d}, &error))
+    // A size asked for is kept; the default one fits the screen in live play.
+    const bool sized = options_.width > 0 && options_.height > 0;
+    if (!window_.Open(
+            {sized ? options_.width : kWindowWidth, sized ? options_.height : kWindowHeight,
+             "Burger City", true, options_.is3d, !sized && options_.frames <= 0},
+            &error))
         return error.rfind("cannot start GLFW", 0) == 0 ? StartResult::NoDisplay
                                                         : StartResult::Failed;
     if (options_.dataDir.empty()) {
@@ -159,6 +181,10 @@ int RunPlayWindow(const PlayOptions& options, std::ostream& err) {
         }
     }
     int code = 0;
+    if (!options.uiFile.empty() && !WriteUiFile(session.session(), options.uiFile, error)) {
+        err << "burgercity play: " << error << '\n';
+        code = 1;
+    }
     if (!options.screenshot.empty() &&
         !backend::Screenshot::WritePng(session.Capture(), options.screenshot, &error)) {
         err << "burgercity play: " << error << '\n';

@@ -43,6 +43,7 @@ class DesktopPlay final : public PlayHost {
     // Ends the run as closing the window does.
     void End();
 
+    PlaySession& session() { return *session_; }
     engine::Engine& engine() { return session_->engine(); }
     renderer::SceneRenderer& renderer() { return session_->renderer(); }
     backend::DesktopWindow& window() { return window_; }

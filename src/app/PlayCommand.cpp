@@ -16,7 +16,7 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: burgercity [play] [--lang NAME] [--data-dir DIR] [--3d] [--frames N [--screenshot "
-    "FILE.png]] [--camera X] [--coins X] [--open NAME]...\n"
+    "FILE.png]] [--camera X] [--coins X] [--open NAME]... [--size WxH] [--ui FILE]\n"
     "  opens the game in a window\n"
     "  --lang NAME       plays in this language (saved as the player's choice): one of\n"
     "                    the thirteen column names of the localisation table\n"
@@ -27,7 +27,10 @@ constexpr const char* kUsage =
     "  --camera X        (scripted runs) puts the camera at world x X after the first frame\n"
     "  --coins X         (scripted runs) sets the coins to X after the first frame\n"
     "  --open NAME       presses the button NAME (as `burgercity sim`'s press names it) after the\n"
-    "                    first frame; repeat it to press several, one per frame\n";
+    "                    first frame; repeat it to press several, one per frame\n"
+    "  --size WxH        opens the window W x H pixels (160 to 8192 each)\n"
+    "  --ui FILE         (scripted runs) writes the last frame's `ui` line, with every box and\n"
+    "                    text extent on the screen, to FILE\n";
 
 bool EqualIgnoringAsciiCase(std::string_view a, std::string_view b) {
     auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
@@ -113,6 +116,31 @@ std::optional<PlayOptions> ParsePlayArgs(const std::vector<std::string>& args, s
                 return std::nullopt;
             }
             (a == "--camera" ? o.cameraX : o.coins) = v;
+        } else if (a == "--size") {
+            std::string n;
+            if (!value(n)) return std::nullopt;
+            const std::size_t x = n.find('x');
+            int w = 0, h = 0;
+            bool ok = x != std::string::npos;
+            if (ok) {
+                const char* mid = n.data() + x;
+                const char* end = n.data() + n.size();
+                auto [p1, e1] = std::from_chars(n.data(), mid, w);
+                auto [p2, e2] = std::from_chars(mid + 1, end, h);
+                ok = e1 == std::errc() && p1 == mid && e2 == std::errc() && p2 == end;
+            }
+            if (!ok || w < 160 || h < 160 || w > 8192 || h > 8192) {
+                error = "--size needs WIDTHxHEIGHT in pixels, 160 to 8192 each, got '" + n + "'";
+                return std::nullopt;
+            }
+            o.width = w;
+            o.height = h;
+        } else if (a == "--ui") {
+            if (!value(o.uiFile)) return std::nullopt;
+            if (o.uiFile.empty()) {
+                error = "--ui needs a file name";
+                return std::nullopt;
+            }
         } else if (a == "--open") {
             std::string name;
             if (!value(name)) return std::nullopt;
@@ -129,6 +157,10 @@ std::optional<PlayOptions> ParsePlayArgs(const std::vector<std::string>& args, s
     if (!o.screenshot.empty() && !framesGiven) o.frames = 60;
     if ((o.cameraX || o.coins) && o.frames <= 0) {
         error = "--camera and --coins are for scripted runs: give --frames or --screenshot";
+        return std::nullopt;
+    }
+    if (!o.uiFile.empty() && o.frames <= 0) {
+        error = "--ui is for scripted runs: give --frames or --screenshot";
         return std::nullopt;
     }
     if (o.frames > 0 && o.frames <= static_cast<std::int64_t>(o.open.size())) {

@@ -23,6 +23,12 @@ struct PlayOptions {
     // main camera moves to this world x (within its bounds) and the wallet gets these coins.
     std::optional<double> cameraX;
     std::optional<double> coins;
+    // The window's size in pixels; without it the window is kWindowWidth x kWindowHeight,
+    // shrunk to the screen's work area in live play.
+    int width = 0, height = 0;
+    // Scripted runs only: the `ui` line of the last frame, with every widget's box and every
+    // label's text extent, written to this file.
+    std::string uiFile;
 };
 
 inline constexpr double kPlayFramesPerSecond = 30.0;

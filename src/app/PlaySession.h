@@ -40,6 +40,8 @@ class PlaySession {
 
     engine::Engine& engine() { return *engine_; }
     renderer::SceneRenderer& renderer() { return *renderer_; }
+    // The screen the platform draws it on now.
+    engine::ScreenInfo screen() const { return host_.screen(); }
 
   private:
     void SyncLanguage();

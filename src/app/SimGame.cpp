@@ -72,7 +72,7 @@ int ShownCount(const std::vector<engine::GameObject*>& list) {
     return n;
 }
 
-void WriteVec(JsonWriter& json, engine::Vec3 v) {
+void WriteVec(engine::JsonWriter& json, engine::Vec3 v) {
     json.BeginArray();
     json.Number(v.x);
     json.Number(v.y);
@@ -82,7 +82,7 @@ void WriteVec(JsonWriter& json, engine::Vec3 v) {
 
 // The fields every building kind shares.
 template <typename B>
-void WriteBuildingCommon(JsonWriter& json, B& b) {
+void WriteBuildingCommon(engine::JsonWriter& json, B& b) {
     json.Key("level");
     json.Number(b.level);
     json.Key("manager");
@@ -113,7 +113,7 @@ void WriteBuildingCommon(JsonWriter& json, B& b) {
 }
 
 template <typename C>
-void WriteCharacter(JsonWriter& json, const char* kind, const std::string& building, C& c) {
+void WriteCharacter(engine::JsonWriter& json, const char* kind, const std::string& building, C& c) {
     json.BeginObject();
     json.Key("kind");
     json.String(kind);
@@ -143,7 +143,7 @@ const std::string* HudText(engine::GameObject* hud, const char* name) {
 }
 
 // What the head-up display shows, and the sound as the player hears it.
-void WriteHud(JsonWriter& json, engine::Engine& engine) {
+void WriteHud(engine::JsonWriter& json, engine::Engine& engine) {
     auto* hud = engine.scene().Find(game::hud::kHud);
     if (!hud) {
         json.Null();
@@ -185,7 +185,7 @@ void WriteHud(JsonWriter& json, engine::Engine& engine) {
 
 }  // namespace
 
-void WriteState(JsonWriter& json, engine::Engine& engine, game::GameContext& game) {
+void WriteState(engine::JsonWriter& json, engine::Engine& engine, game::GameContext& game) {
     auto* wallet = game::PlayerComtext::instance;
     auto* city = CityController::instance;
     json.BeginObject();

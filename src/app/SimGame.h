@@ -3,8 +3,8 @@
 // cheats. Errors come back as a short text (empty on success) for the script's error line.
 #include <string>
 
-#include "app/JsonWriter.h"
 #include "app/SimTarget.h"
+#include "engine/util/JsonWriter.h"
 
 namespace engine {
 class Engine;
@@ -16,7 +16,7 @@ class GameContext;
 namespace app::SimGame {
 
 // The whole game state as one JSON object (schema in docs/sim.md).
-void WriteState(JsonWriter& json, engine::Engine& engine, game::GameContext& game);
+void WriteState(engine::JsonWriter& json, engine::Engine& engine, game::GameContext& game);
 // The player's press on a button by its short name ("sound", "back") or its object path, as a
 // tap at its centre would press it.
 std::string Press(engine::Engine& engine, const std::string& button);

@@ -5,11 +5,11 @@
 #include <sstream>
 
 #include "app/GameStart.h"
-#include "app/JsonWriter.h"
 #include "app/SimGame.h"
 #include "app/SimTarget.h"
 #include "app/UiButtons.h"
 #include "engine/app/ApplicationSettings.h"
+#include "engine/util/JsonWriter.h"
 #include "game/core/GameContext.h"
 #include "game/economy/PlayerComtext.h"
 
@@ -60,7 +60,7 @@ void SimRunner::RunFrames(std::int64_t frames) {
 
 std::string SimRunner::State() {
     EnsureStarted();
-    JsonWriter json;
+    engine::JsonWriter json;
     SimGame::WriteState(json, engine_, *context_);
     return json.str();
 }
@@ -72,25 +72,69 @@ int SimRunner::Run(std::istream& script) {
         ++number;
         if (!Execute(line, number)) break;
     }
+    Finish();
     return exitCode_;
 }
 
 bool SimRunner::Execute(const std::string& line, int lineNumber) {
     if (quit_) return false;
     const auto words = Words(line);
-    if (words.empty() || words.front().front() == '#') return true;
+    const std::string first = words.empty() ? std::string() : words.front();
+    if (reading_) {
+        if (first == "repeat") ++reading_->depth;
+        if (first == "end" && --reading_->depth == 0) {
+            const Block block = std::move(*reading_);
+            reading_.reset();
+            if (words.size() != 1 && !Fail(lineNumber, "usage: end")) return false;
+            return RunBlock(block);
+        }
+        reading_->body.push_back({lineNumber, line});
+        return true;
+    }
+    if (first.empty() || first.front() == '#') return true;
+    if (first == "repeat") {
+        Block block;
+        block.line = lineNumber;
+        long long count = 0;
+        const bool ok =
+            words.size() == 2 && ParseNumber(words[1], count) && count >= 0 && count <= kMaxRepeat;
+        reading_ = std::move(block);
+        if (ok) reading_->count = count;
+        return ok || Fail(lineNumber, "usage: repeat N (0 to 1000000), its lines, then end");
+    }
+    if (first == "end") return Fail(lineNumber, "end without repeat");
+
     const std::string error = Dispatch(words);
     // The game itself may quit (the back key at the root): the run ends as with `quit`.
     if (context_ && !quit_) {
         auto settings = context_->container().Get<engine::ApplicationSettings>();
         if (settings && settings->quitRequested()) quit_ = true;
     }
-    if (!error.empty()) {
-        Report(lineNumber, error);
-        if (strict_) {
-            exitCode_ = 2;
-            quit_ = true;
-        }
+    if (!error.empty()) return Fail(lineNumber, error);
+    return !quit_;
+}
+
+bool SimRunner::RunBlock(const Block& block) {
+    // Each pass reads the body as a script of its own, so blocks nested in it open and close
+    // within the pass.
+    for (long long pass = 0; pass < block.count; ++pass)
+        for (const ScriptLine& l : block.body)
+            if (!Execute(l.text, l.number)) return false;
+    return !quit_;
+}
+
+void SimRunner::Finish() {
+    if (!reading_ || quit_) return;
+    const int line = reading_->line;
+    reading_.reset();
+    Fail(line, "repeat without end");
+}
+
+bool SimRunner::Fail(int lineNumber, const std::string& what) {
+    Report(lineNumber, what);
+    if (strict_) {
+        exitCode_ = 2;
+        quit_ = true;
     }
     return !quit_;
 }
@@ -158,7 +202,7 @@ std::string SimRunner::Dispatch(const std::vector<std::string>& w) {
     if (cmd == "ui") {
         if (argc != 0) return usage("ui");
         EnsureStarted();
-        JsonWriter json;
+        engine::JsonWriter json;
         UiButtons::WriteUi(json, engine_);
         out_ << json.str() << '\n';
         out_.flush();

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <istream>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -30,11 +31,17 @@ class SimRunner {
     SimRunner(const SimRunner&) = delete;
     SimRunner& operator=(const SimRunner&) = delete;
 
+    // Upper bound of `repeat N`.
+    static constexpr long long kMaxRepeat = 1000000;
+
     // Runs a whole script up to its end or `quit`; returns the exit code (0, or 2).
     int Run(std::istream& script);
     // One script line; lineNumber names it in the error line. False once the run is over
-    // (quit, or a bad line under strict).
+    // (quit, or a bad line under strict). The lines of a `repeat N` block are kept until its
+    // `end`, which runs them N times.
     bool Execute(const std::string& line, int lineNumber);
+    // The script has ended: a block still open is reported (`repeat` without `end`) and not run.
+    void Finish();
 
     // The state line, without the newline. Starts the game if it has not run yet.
     std::string State();
@@ -52,6 +59,21 @@ class SimRunner {
     engine::Engine& engine() { return engine_; }
 
   private:
+    struct ScriptLine {
+        int number = 0;
+        std::string text;
+    };
+    // The outermost `repeat` block while its lines are read.
+    struct Block {
+        int line = 0;          // of its `repeat`
+        long long count = -1;  // -1: a bad `repeat` line, reported; the block is not run
+        int depth = 1;         // blocks open, this one and those nested in it
+        std::vector<ScriptLine> body;
+    };
+
+    bool RunBlock(const Block& block);
+    // Reports a bad line; true while the run goes on.
+    bool Fail(int lineNumber, const std::string& what);
     // Each returns an empty text on success, else what is wrong.
     std::string Dispatch(const std::vector<std::string>& words);
     std::string Cheat(const std::vector<std::string>& words);
@@ -66,6 +88,7 @@ class SimRunner {
     engine::VirtualClock clock_;
     engine::Engine engine_{clock_};
     game::GameContext* context_ = nullptr;
+    std::optional<Block> reading_;
     std::shared_ptr<game::IAnalytics> analytics_;
 };
 

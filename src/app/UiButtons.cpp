@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Collider.h"
+#include "engine/render/Label.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
@@ -41,8 +42,8 @@ bool IsButton(const engine::GameObject& object) {
 }
 
 std::string ShortName(const engine::GameObject& object) {
-    const auto* n = object.GetComponent<game::ButtonName>();
-    return n ? n->name : std::string();
+    const auto* n = object.GetComponent<game::INamedButton>();
+    return n ? n->ShortName() : std::string();
 }
 
 engine::ScreenInfo Screen(engine::Engine& engine) {
@@ -61,7 +62,7 @@ engine::Vec3 ScreenCentre(engine::Engine& engine, const engine::GameObject& obje
     const engine::ScreenInfo screen = Screen(engine);
     if (const engine::Widget* w = TapWidget(object)) {
         const engine::CanvasRect r = engine::WidgetRaycaster::RectOf(*w, screen);
-        const float pixels = static_cast<float>(screen.height) / engine::Canvas::kReferenceHeight;
+        const float pixels = engine::WidgetRaycaster::PixelsPerUnit(screen);
         return {(r.x + r.width * 0.5f) * pixels, (r.y + r.height * 0.5f) * pixels, 0.0f};
     }
     const engine::Camera* cam = engine::Camera::FindMain(engine.scene());
@@ -158,7 +159,7 @@ std::string Press(engine::Engine& engine, const std::string& nameOrPath) {
     return why;
 }
 
-void WriteStack(JsonWriter& json) {
+void WriteStack(engine::JsonWriter& json) {
     const game::MainMenuController* menu = game::MainMenuController::Instance;
     if (!menu) {
         json.Null();
@@ -169,7 +170,73 @@ void WriteStack(JsonWriter& json) {
     json.EndArray();
 }
 
-void WriteUi(JsonWriter& json, engine::Engine& engine) {
+namespace {
+
+void WriteRect(engine::JsonWriter& json, const PixelRect& r) {
+    json.BeginArray();
+    for (float v : {r.x, r.y, r.width, r.height})
+        json.Number(std::round(static_cast<double>(v) * 10.0) / 10.0);
+    json.EndArray();
+}
+
+// A widget's rectangle on the screen, pixels from the top left.
+PixelRect ScreenRect(const engine::Widget& w, const engine::ScreenInfo& screen) {
+    const engine::CanvasRect r = engine::WidgetRaycaster::RectOf(w, screen);
+    const float k = engine::WidgetRaycaster::PixelsPerUnit(screen);
+    return {r.x * k, static_cast<float>(screen.height) - (r.y + r.height) * k, r.width * k,
+            r.height * k};
+}
+
+void WriteText(engine::JsonWriter& json, const std::string& path, const std::string& text,
+               const DrawnText& d) {
+    json.BeginObject();
+    json.Key("path");
+    json.String(path);
+    json.Key("text");
+    json.String(text);
+    json.Key("rect");
+    WriteRect(json, d.box);
+    json.Key("textRect");
+    WriteRect(json, d.text);
+    json.Key("px");
+    json.Number(d.pixelSize);
+    json.Key("lines");
+    json.Number(d.lines);
+    json.EndObject();
+}
+
+void CollectLabels(const engine::GameObject& o, std::vector<const engine::LabelWidget*>& out) {
+    if (!o.activeSelf()) return;
+    for (const auto* l : o.GetComponents<engine::LabelWidget>())
+        if (l->enabled() && !l->text.empty() && l->color.a > 0.0f) out.push_back(l);
+    for (const engine::Transform* t : o.transform().children()) CollectLabels(t->gameObject(), out);
+}
+
+void CollectWorldLabels(const engine::GameObject& o, std::vector<const engine::Label*>& out) {
+    if (!o.activeSelf()) return;
+    for (const auto* l : o.GetComponents<engine::Label>())
+        if (l->visible && !l->text.empty()) out.push_back(l);
+    for (const engine::Transform* t : o.transform().children())
+        CollectWorldLabels(t->gameObject(), out);
+}
+
+// The labels of a window, each with its boxes.
+void WriteWindowLabels(engine::JsonWriter& json, const engine::GameObject& root,
+                       const ScreenLayout& layout) {
+    std::vector<const engine::LabelWidget*> labels;
+    CollectLabels(root, labels);
+    json.BeginArray();
+    for (const engine::LabelWidget* l : labels) {
+        DrawnText d = layout.label ? layout.label(*l) : DrawnText{};
+        d.box = ScreenRect(*l, layout.screen);
+        WriteText(json, PathOf(l->gameObject()), l->text, d);
+    }
+    json.EndArray();
+}
+
+}  // namespace
+
+void WriteUi(engine::JsonWriter& json, engine::Engine& engine, const ScreenLayout* layout) {
     const game::MainMenuController* menu = game::MainMenuController::Instance;
     json.BeginObject();
     json.Key("stack");
@@ -204,6 +271,10 @@ void WriteUi(JsonWriter& json, engine::Engine& engine) {
                         json.String(*colour);
                     }
                 }
+                if (layout) {
+                    json.Key("labels");
+                    WriteWindowLabels(json, *row.go, *layout);
+                }
                 json.EndObject();
                 break;
             }
@@ -212,7 +283,8 @@ void WriteUi(JsonWriter& json, engine::Engine& engine) {
     json.EndArray();
     json.Key("buttons");
     json.BeginArray();
-    for (const Button& b : Reachable(engine)) {
+    const std::vector<Button> reachable = Reachable(engine);
+    for (const Button& b : reachable) {
         json.BeginObject();
         json.Key("path");
         json.String(b.path);
@@ -221,9 +293,32 @@ void WriteUi(JsonWriter& json, engine::Engine& engine) {
             json.Null();
         else
             json.String(b.name);
+        if (layout) {
+            json.Key("rect");
+            if (const engine::Widget* w = TapWidget(*b.object))
+                WriteRect(json, ScreenRect(*w, layout->screen));
+            else
+                json.Null();
+        }
         json.EndObject();
     }
     json.EndArray();
+    if (layout) {
+        // The texts on the buttons that stand in the world (the lot, the site).
+        json.Key("world");
+        json.BeginArray();
+        for (const Button& b : reachable) {
+            if (TapWidget(*b.object)) continue;
+            std::vector<const engine::Label*> labels;
+            CollectWorldLabels(*b.object, labels);
+            for (const engine::Label* l : labels) {
+                DrawnText d;
+                if (layout->worldLabel && layout->worldLabel(*l, d))
+                    WriteText(json, PathOf(l->gameObject()), l->text, d);
+            }
+        }
+        json.EndArray();
+    }
     json.EndObject();
 }
 

@@ -2,18 +2,23 @@
 // The buttons of the running game as a player's finger finds them, for `burgercity sim`
 // (`press`, `ui`) and `burgercity play --open`. A button is an object with a tap handler and
 // either a widget that takes taps or a click area in the world. It is reached by its short
-// name (game::ButtonName) or by its object path ("Windows/NotEnoughDollars/Panel/Close").
+// name (game::INamedButton: a ButtonName, or a button that names itself) or by its object path
+// ("Windows/NotEnoughDollars/Panel/Close").
 //
 // A press goes where a tap at the button's centre goes, so a hidden, disabled, covered or
 // off-screen button cannot be pressed; the error says which.
+#include <functional>
 #include <string>
 #include <vector>
 
-#include "app/JsonWriter.h"
+#include "engine/render/ScreenInfo.h"
+#include "engine/ui/Widget.h"
+#include "engine/util/JsonWriter.h"
 
 namespace engine {
 class Engine;
 class GameObject;
+class Label;
 }  // namespace engine
 
 namespace app::UiButtons {
@@ -31,9 +36,31 @@ std::string PathOf(const engine::GameObject& object);
 std::vector<Button> Reachable(engine::Engine& engine);
 // Presses the button by short name or path; empty on success, else why not.
 std::string Press(engine::Engine& engine, const std::string& nameOrPath);
-// The `ui` line: the menu's stack, the message line, the open windows and the buttons.
-void WriteUi(JsonWriter& json, engine::Engine& engine);
+// A box on the screen in pixels from its top left corner.
+struct PixelRect {
+    float x = 0, y = 0, width = 0, height = 0;
+};
+// How a text is drawn: its box, the extent of the text in it, the pixel size and the lines.
+struct DrawnText {
+    PixelRect box, text;
+    int pixelSize = 0;
+    int lines = 0;
+};
+// What a window game knows of its screen, for the boxes in the `ui` line.
+struct ScreenLayout {
+    engine::ScreenInfo screen;
+    std::function<DrawnText(const engine::LabelWidget&)> label;
+    // A world label as the main camera draws it; false when it is not drawn.
+    std::function<bool(const engine::Label&, DrawnText&)> worldLabel;
+};
+
+// The `ui` line: the menu's stack, the message line, the open windows and the buttons. With a
+// layout, each button also carries its "rect", each open window its "labels" and the line a
+// "world" list of the labels on world buttons, each with "rect", "textRect", "px" and "lines"
+// (keys appended after the others).
+void WriteUi(engine::JsonWriter& json, engine::Engine& engine,
+             const ScreenLayout* layout = nullptr);
 // The menu's stack (state names, oldest first), or null without a menu.
-void WriteStack(JsonWriter& json);
+void WriteStack(engine::JsonWriter& json);
 
 }  // namespace app::UiButtons

@@ -34,6 +34,11 @@ TEST(PlayCommandTest, BadArgumentsGetOneLineAndTheUsage) {
         {{"--camera", "1600"}, "--camera and --coins are for scripted runs"},  // not the live game
         {{"--frames", "5", "--coins", "-1"}, "--coins needs a number >= 0, got '-1'"},
         {{"--frames", "5", "--camera", "nan"}, "--camera needs a number, got 'nan'"},
+        {{"--size", "800"}, "--size needs WIDTHxHEIGHT in pixels, 160 to 8192 each, got '800'"},
+        {{"--size", "800x"}, "got '800x'"},
+        {{"--size", "100x600"}, "got '100x600'"},
+        {{"--size", "800x600x2"}, "got '800x600x2'"},
+        {{"--ui", "ui.json"}, "--ui is for scripted runs"},
     };
     for (const Case& c : cases) {
         std::ostringstream out, err;
@@ -66,6 +71,11 @@ TEST(PlayCommandTest, ReadsEveryOption) {
     ASSERT_TRUE(o) << error;
     EXPECT_EQ(o->cameraX, 2100.0);
     EXPECT_EQ(o->coins, 1000.0);
+    o = ParsePlayArgs({"--frames", "3", "--size", "390x844", "--ui", "ui.json"}, error, help);
+    ASSERT_TRUE(o) << error;
+    EXPECT_EQ(o->width, 390);
+    EXPECT_EQ(o->height, 844);
+    EXPECT_EQ(o->uiFile, "ui.json");
 
     // A screenshot alone renders a fixed number of frames; nothing at all is the live game.
     o = ParsePlayArgs({"--screenshot", "a.png"}, error, help);

@@ -286,6 +286,87 @@ TEST(SimEndToEnd, BadLinesAreReportedAndTheRunGoesOn) {
     EXPECT_EQ(s["boosts"]["chips"].a.size(), 0u);
 }
 
+// `repeat N` ... `end` runs its lines N times; blocks nest, and a bad line inside is reported
+// with its own line number at every pass.
+TEST(SimEndToEnd, RepeatBlocksRunTheirLinesAndNest) {
+    Sim sim;
+    std::istringstream script(
+        "repeat 2\n"       // 1
+        "  repeat 3\n"     // 2
+        "    frames 10\n"  // 3
+        "  # end\n"        // 4: a comment, no end
+        "  end\n"          // 5
+        "  state\n"        // 6
+        "  dance\n"        // 7
+        "end\n"            // 8
+        "repeat 0\n"       // 9
+        "  state\n"        // 10
+        "end\n"            // 11
+        "\trepeat 1\n"     // 12
+        "\t\tframes 1\n"   // 13
+        "\tend\n"          // 14
+        "state\n");        // 15
+    EXPECT_EQ(sim.runner.Run(script), 0);
+    const auto states = sim.States();
+    ASSERT_EQ(states.size(), 3u);
+    EXPECT_EQ(states[0]["frame"].n, 30);
+    EXPECT_EQ(states[1]["frame"].n, 60);
+    EXPECT_EQ(states[2]["frame"].n, 61);
+    EXPECT_EQ(sim.err.str(),
+              "sim: line 7: unknown command 'dance'\n"
+              "sim: line 7: unknown command 'dance'\n");
+}
+
+TEST(SimEndToEnd, BadRepeatBlocksAreReportedAndNotRun) {
+    struct Case {
+        const char* script;
+        const char* errors;
+        int states;  // state lines printed
+    };
+    const Case cases[] = {
+        {"end\nstate\n", "sim: line 1: end without repeat\n", 1},
+        {"repeat\nstate\nend\nstate\n",
+         "sim: line 1: usage: repeat N (0 to 1000000), its lines, then end\n", 1},
+        {"repeat -1\nstate\nend\n",
+         "sim: line 1: usage: repeat N (0 to 1000000), its lines, then end\n", 0},
+        {"repeat 1000001\nstate\nend\n",
+         "sim: line 1: usage: repeat N (0 to 1000000), its lines, then end\n", 0},
+        {"repeat 2.5\nstate\nend\n",
+         "sim: line 1: usage: repeat N (0 to 1000000), its lines, then end\n", 0},
+        {"repeat 2 times\nstate\nend\n",
+         "sim: line 1: usage: repeat N (0 to 1000000), its lines, then end\n", 0},
+        // A bad block nested in a good one: reported at every pass, the rest runs.
+        {"repeat 2\nrepeat x\nstate\nend\nstate\nend\n",
+         "sim: line 2: usage: repeat N (0 to 1000000), its lines, then end\n"
+         "sim: line 2: usage: repeat N (0 to 1000000), its lines, then end\n",
+         2},
+        {"repeat 1\nstate\nend of it\nstate\n", "sim: line 3: usage: end\n", 2},
+        {"state\nrepeat 2\nrepeat 3\nstate\nend\n", "sim: line 2: repeat without end\n", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        Sim sim;
+        std::istringstream script(c.script);
+        EXPECT_EQ(sim.runner.Run(script), 0);
+        EXPECT_EQ(sim.err.str(), c.errors);
+        EXPECT_EQ(sim.States().size(), static_cast<std::size_t>(c.states));
+    }
+
+    // Under --strict the first bad line ends the run, in a block as anywhere.
+    std::ostringstream out, err;
+    app::SimRunner strict(out, err, true);
+    std::istringstream script("repeat 3\nstate\ndance\nend\nstate\n");
+    EXPECT_EQ(strict.Run(script), 2);
+    EXPECT_EQ(err.str(), "sim: line 3: unknown command 'dance'\n");
+    EXPECT_EQ(Lines(out.str()).size(), 1u);
+    std::ostringstream out2, err2;
+    app::SimRunner open(out2, err2, true);
+    std::istringstream unclosed("repeat 3\nstate\n");
+    EXPECT_EQ(open.Run(unclosed), 2);
+    EXPECT_EQ(err2.str(), "sim: line 1: repeat without end\n");
+    EXPECT_EQ(out2.str(), "");
+}
+
 TEST(SimEndToEnd, CheatsSetTheWalletAndLevels) {
     Sim sim;
     sim.Do("cheat coins 1e12");
@@ -302,13 +383,13 @@ TEST(SimEndToEnd, CheatsSetTheWalletAndLevels) {
 }
 
 // A tap by screen point lands on what the camera shows there: the first floor's body at the
-// start (x 875, 141 px up in the world; the camera stands at x 564.4, y 120, 43/36 world px per
+// start (x 875, 141 px up in the world; the camera stands at x 644.4, y 165, 95/72 world px per
 // screen px), empty ground beside it.
 TEST(SimEndToEnd, TapAtAScreenPointReachesTheBuildingThere) {
     Sim sim;
     sim.Do("tapat 100 700");  // the top left corner: no building there
     EXPECT_FALSE(Building(sim.State(), "floor", 1)["presence"].b);
-    sim.Do("tapat 900 378");
+    sim.Do("tapat 815 342");
     EXPECT_TRUE(Building(sim.State(), "floor", 1)["presence"].b);
     EXPECT_FALSE(Building(sim.State(), "storage")["presence"].b);
 }
@@ -368,7 +449,7 @@ TEST(SimEndToEnd, AWindowIsInspectedPressedShutAndTheBackKeyQuitsAtTheRoot) {
     EXPECT_TRUE(u["windows"].a.empty());
     EXPECT_EQ(Names(sim.State()["menu"]), std::vector<std::string>{"Start"});
 
-    // Nothing in the city opens this window yet; the game's menu does what its button will.
+    // The menu opens the window as the site's finish-now button does when dollars are short.
     game::MainMenuController::Instance->ChangeState(game::MainMenuState::NotEnoughDollars, true,
                                                     false);
     u = ui();
@@ -378,7 +459,7 @@ TEST(SimEndToEnd, AWindowIsInspectedPressedShutAndTheBackKeyQuitsAtTheRoot) {
     EXPECT_EQ(u["windows"][0]["Title"].s, "Not enough dollars");
     EXPECT_FALSE(u["windows"][0]["Text"].s.empty());
     // The veil takes the city's taps: only the window's close and OK buttons are left to press
-    // (the shop's button waits for the shop).
+    // (the shop's button is hidden: the menu has no shop window).
     EXPECT_EQ(Names(u["buttons"], "name"), (std::vector<std::string>{"back", "-"}));
     EXPECT_EQ(Names(u["buttons"], "path"),
               (std::vector<std::string>{"Windows/NotEnoughDollars/Panel/Close",
@@ -414,6 +495,33 @@ TEST(SimEndToEnd, AWindowIsInspectedPressedShutAndTheBackKeyQuitsAtTheRoot) {
     EXPECT_FALSE(sim.runner.Execute("key back", 20));
     EXPECT_EQ(sim.err.str(), "");
     EXPECT_EQ(sim.runner.exitCode(), 0);
+}
+
+// A script's first line sees the buttons a player sees at the first frame: the buildings'
+// upgrade buttons by their names, the scroll arrows already hidden.
+TEST(SimEndToEnd, TheFirstLineSeesTheButtonsOfTheFirstFrame) {
+    for (const char* presentation : {"2d", "3d"}) {
+        SCOPED_TRACE(presentation);
+        Sim sim;
+        sim.Do(presentation);
+        sim.Do("ui");
+        sim.Do("frames 1");
+        sim.Do("ui");
+        const auto lines = Lines(sim.out.str());
+        ASSERT_EQ(lines.size(), 2u);
+        const Json before = Json::Parse(lines[0]), after = Json::Parse(lines[1]);
+        EXPECT_EQ(Names(before["buttons"], "path"), Names(after["buttons"], "path"));
+        EXPECT_EQ(Names(before["buttons"], "name"), Names(after["buttons"], "name"));
+        const auto names = Names(before["buttons"], "name");
+        for (const char* name : {"upgrade:bank", "upgrade:storage", "upgrade:floor:1"})
+            EXPECT_NE(std::find(names.begin(), names.end(), name), names.end()) << name;
+        for (const std::string& path : Names(before["buttons"], "path"))
+            EXPECT_EQ(path.find("ScrollArrows/"), std::string::npos) << path;
+    }
+    Sim sim;
+    sim.Do("press upgrade:floor:1");
+    EXPECT_EQ(Names(sim.State()["menu"]), (std::vector<std::string>{"Start", "UpgradeFloor"}));
+    EXPECT_EQ(sim.State()["frame"].n, 0);
 }
 
 TEST(SimEndToEnd, ANewCityUpgradesItsFloorBuysTheNextAndEveryCoinIsAccountedFor) {

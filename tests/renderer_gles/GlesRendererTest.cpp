@@ -47,7 +47,7 @@ class GlesRendererTest : public ::testing::Test {
     void SetUp() override {
         std::string why;
         if (!server.Start(&why)) GTEST_SKIP() << why;
-        if (!window.Open({kWidth, kHeight, "Burger City", false, true, true}, &why))
+        if (!window.Open({kWidth, kHeight, "Burger City", false, true, false, true}, &why))
             GTEST_SKIP() << why;
         device = std::make_unique<renderer::GlDevice>();
         ASSERT_TRUE(device->Initialise(&why)) << why;
@@ -126,9 +126,10 @@ TEST_F(GlesRendererTest, TheStaticLayerCopiesThePixelsDrawingGives) {
     // Overlapping, half-transparent squares: blending order shows in the pixels.
     frame->SetSceneDrawer([](const engine::Scene&, const engine::Camera&, DrawList& l) {
         for (int i = 0; i < 8; ++i)
-            l.AddRect(float(10 + 15 * i), float(10 + 5 * i), float(50 + 15 * i),
-                      float(60 + 5 * i), 0,
-                      {static_cast<std::uint8_t>(30 * i), 200, static_cast<std::uint8_t>(255 - 30 * i), 160},
+            l.AddRect(float(10 + 15 * i), float(10 + 5 * i), float(50 + 15 * i), float(60 + 5 * i),
+                      0,
+                      {static_cast<std::uint8_t>(30 * i), 200,
+                       static_cast<std::uint8_t>(255 - 30 * i), 160},
                       {0, i});
     });
     frame->Render(scene);  // nothing to compare with yet: drawn item by item

@@ -2,6 +2,7 @@
 
 #include <GLFW/glfw3.h>
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +19,20 @@ namespace backend {
 namespace {
 
 std::string lastGlfwError;
+
+// The size shrunk, its shape kept, to fit the primary monitor's work area; left as it is when
+// there is no monitor to ask.
+void FitWorkArea(int& width, int& height) {
+    GLFWmonitor* monitor = glfwGetPrimaryMonitor();
+    if (!monitor || width <= 0 || height <= 0) return;
+    int x = 0, y = 0, areaWidth = 0, areaHeight = 0;
+    glfwGetMonitorWorkarea(monitor, &x, &y, &areaWidth, &areaHeight);
+    if (areaWidth <= 0 || areaHeight <= 0) return;
+    const double k = std::min(
+        {1.0, static_cast<double>(areaWidth) / width, static_cast<double>(areaHeight) / height});
+    width = std::max(1, static_cast<int>(width * k));
+    height = std::max(1, static_cast<int>(height * k));
+}
 
 void OnGlfwError(int code, const char* description) {
     lastGlfwError = "GLFW error " + std::to_string(code) + ": " + (description ? description : "");
@@ -83,8 +98,9 @@ bool DesktopWindow::Open(const WindowOptions& options, std::string* error) {
     glfwWindowHint(GLFW_VISIBLE, options.visible ? GLFW_TRUE : GLFW_FALSE);
     glfwWindowHint(GLFW_DEPTH_BITS, options.depthBuffer ? 24 : 0);
     glfwWindowHint(GLFW_STENCIL_BITS, 0);  // nothing draws through a stencil
-    window_ =
-        glfwCreateWindow(options.width, options.height, options.title.c_str(), nullptr, nullptr);
+    int width = options.width, height = options.height;
+    if (options.fitWorkArea) FitWorkArea(width, height);
+    window_ = glfwCreateWindow(width, height, options.title.c_str(), nullptr, nullptr);
     if (!window_) {
         std::string why = std::string("cannot open an ") +
                           (options.openGlEs ? "OpenGL ES 3.0" : "OpenGL 3.3") +

@@ -23,6 +23,9 @@ struct WindowOptions {
     // Only 3D models are depth-tested; a 2D game's window goes without a depth buffer (a
     // screen-sized one costs 3.7 MB at 1280x720 in a software GL, and clearing it every frame).
     bool depthBuffer = true;
+    // Shrinks the size, keeping its shape, until the window fits the primary monitor's work
+    // area (the screen less its panels): a default size never opens larger than the screen.
+    bool fitWorkArea = false;
     // An OpenGL ES 3.0 context instead, as a renderer built with BC_GLES (for the browser)
     // draws with: its tests run it so on the desktop's driver.
     bool openGlEs = false;

@@ -28,7 +28,9 @@ struct Touch {
 
 class Input {
   public:
-    bool GetKey(KeyCode key) const { return held_.count(key) != 0; }
+    // Held in this frame: down now, or pressed since the previous frame even when it was let go
+    // again before this one (a tap shorter than a frame still counts, for one frame).
+    bool GetKey(KeyCode key) const { return held_.count(key) != 0 || down_.count(key) != 0; }
     // Pressed or released since the previous frame.
     bool GetKeyDown(KeyCode key) const { return down_.count(key) != 0; }
     bool GetKeyUp(KeyCode key) const { return up_.count(key) != 0; }

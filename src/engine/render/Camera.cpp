@@ -36,7 +36,9 @@ float Camera::aspect() const {
 }
 
 float Camera::TanHalfFov() const {
-    return std::tan(fieldOfView * 0.5f * (3.14159265358979f / 180.0f));
+    const float t = std::tan(fieldOfView * 0.5f * (3.14159265358979f / 180.0f));
+    const float a = aspect();
+    return minAspect > 0.0f && a > 0.0f && a < minAspect ? t * minAspect / a : t;
 }
 
 Mat4 Camera::worldToCameraMatrix() const {
@@ -45,14 +47,15 @@ Mat4 Camera::worldToCameraMatrix() const {
 
 Mat4 Camera::projectionMatrix() const {
     if (orthographic)
-        return Mat4::Orthographic(orthographicSize * aspect(), orthographicSize, nearClipPlane,
-                                  farClipPlane);
-    return Mat4::Perspective(fieldOfView, aspect(), nearClipPlane, farClipPlane);
+        return Mat4::Orthographic(OrthographicHalfHeight() * aspect(), OrthographicHalfHeight(),
+                                  nearClipPlane, farClipPlane);
+    const float fov = 2.0f * std::atan(TanHalfFov()) * (180.0f / 3.14159265358979f);
+    return Mat4::Perspective(fov, aspect(), nearClipPlane, farClipPlane);
 }
 
 Vec3 Camera::WorldToViewportPoint(Vec3 world) const {
     Vec3 v = transform().rotation().Inverse() * (world - transform().position());
-    float halfH = orthographic ? orthographicSize : v.z * TanHalfFov();
+    float halfH = orthographic ? OrthographicHalfHeight() : v.z * TanHalfFov();
     float halfW = halfH * aspect();
     // A point in the camera's own plane has no perspective projection; keep it at the centre.
     float nx = halfW != 0.0f ? v.x / halfW : 0.0f;
@@ -62,7 +65,7 @@ Vec3 Camera::WorldToViewportPoint(Vec3 world) const {
 
 Vec3 Camera::ViewportToView(Vec3 viewport) const {
     float nx = viewport.x * 2.0f - 1.0f, ny = viewport.y * 2.0f - 1.0f;
-    float halfH = orthographic ? orthographicSize : viewport.z * TanHalfFov();
+    float halfH = orthographic ? OrthographicHalfHeight() : viewport.z * TanHalfFov();
     float halfW = halfH * aspect();
     return {nx * halfW, ny * halfH, viewport.z};
 }

@@ -37,8 +37,22 @@ class Camera : public Component {
     bool orthographic = true;
     // Half the view's height in world units (orthographic).
     float orthographicSize = 5.0f;
+    // Half the least width the view shows (orthographic; 0: none): on a screen narrower than
+    // that at orthographicSize (a phone held upright) the view grows to keep this width.
+    float orthographicMinHalfWidth = 0.0f;
+    // Half the view's height as drawn: orthographicSize, or more to keep the least width.
+    float OrthographicHalfHeight() const {
+        const float a = aspect();
+        const float byWidth = a > 0.0f ? orthographicMinHalfWidth / a : 0.0f;
+        return byWidth > orthographicSize ? byWidth : orthographicSize;
+    }
     // Vertical field of view in degrees (perspective).
     float fieldOfView = 60.0f;
+    // Perspective: on a screen narrower than this aspect (width / height; 0: none), the view
+    // widens upwards and downwards to keep the width it would have at this aspect.
+    float minAspect = 0.0f;
+    // Tangent of half the vertical view as drawn (perspective).
+    float TanHalfFov() const;
     float nearClipPlane = 0.3f;
     float farClipPlane = 1000.0f;
     ClearFlags clearFlags = ClearFlags::SolidColor;
@@ -81,7 +95,6 @@ class Camera : public Component {
   private:
     // View-space point of a viewport point (z: distance in front of the camera).
     Vec3 ViewportToView(Vec3 viewport) const;
-    float TanHalfFov() const;
     ScreenInfo screen_{};
 };
 

@@ -15,6 +15,14 @@ class Label : public Component {
     Color color;
     Color effectColor{0, 0, 0, 1};
     bool visible = true;  // drawn only while set (and the object active)
+    // The box the text stays inside, centred on the object, in its local units (2D pixels, 3D
+    // metres); zero: no box, the text is as large as the line height makes it. A text too
+    // large for its box shrinks and wraps as a label widget's does.
+    float boxWidth = 0.0f;
+    float boxHeight = 0.0f;
+    // A sprite of the art drawn one line tall before the text, inside the box (a price's
+    // currency); empty: none.
+    std::string icon;
 
     bool HasFrameHooks() const override { return false; }
 
@@ -24,6 +32,9 @@ class Label : public Component {
         copy->color = color;
         copy->effectColor = effectColor;
         copy->visible = visible;
+        copy->boxWidth = boxWidth;
+        copy->boxHeight = boxHeight;
+        copy->icon = icon;
         return copy;
     }
 };

@@ -132,43 +132,4 @@ std::string Localization::Get(std::string_view key) const {
     return text;
 }
 
-std::string Localization::FormatText(std::string_view format, std::span<const std::string> args) {
-    std::string out;
-    out.reserve(format.size() + 16);
-    std::size_t i = 0;
-    while (i < format.size()) {
-        const char c = format[i];
-        if ((c == '{' || c == '}') && i + 1 < format.size() && format[i + 1] == c) {
-            out += c;
-            i += 2;
-            continue;
-        }
-        if (c == '{') {
-            std::size_t j = i + 1;
-            std::size_t index = 0;
-            bool digits = false;
-            while (j < format.size() && format[j] >= '0' && format[j] <= '9' && j - i <= 6) {
-                index = index * 10 + static_cast<std::size_t>(format[j] - '0');
-                digits = true;
-                ++j;
-            }
-            if (digits && j < format.size() && format[j] == '}') {
-                if (index < args.size()) {
-                    out += args[index];
-                } else {
-                    Log::Warning("Localization: \"" + std::string(format) + "\" has place {" +
-                                 std::to_string(index) + "} but only " +
-                                 std::to_string(args.size()) + " argument(s)");
-                    out.append(format.substr(i, j + 1 - i));
-                }
-                i = j + 1;
-                continue;
-            }
-        }
-        out += c;
-        ++i;
-    }
-    return out;
-}
-
 }  // namespace engine

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/ui/LanguageStore.h"
+#include "engine/util/CompositeFormat.h"
 #include "engine/util/Event.h"
 
 namespace engine {
@@ -49,12 +50,8 @@ class Localization {
     template <typename... Args>
     std::string Format(std::string_view key, const Args&... args) const {
         const std::string parts[] = {std::string(), ToArg(args)...};
-        return FormatText(Get(key), std::span<const std::string>(parts).subspan(1));
+        return CompositeFormat(Get(key), std::span<const std::string>(parts).subspan(1));
     }
-
-    // Fills "{0}".."{n}" of `format`; "{{" and "}}" stand for single braces. A place without
-    // an argument stays as written (with a warning), so a translation is never cut short.
-    static std::string FormatText(std::string_view format, std::span<const std::string> args);
 
     // Language names in column order; empty before a table is loaded.
     const std::vector<std::string>& Languages() const { return languages_; }

@@ -2,11 +2,11 @@
 // Screen-space widgets: the head-up display, buttons and windows drawn over the world.
 //
 // A widget is a component on an object under a Canvas. Its rectangle is laid out in canvas
-// units: the canvas is 720 units tall whatever the window, and as wide as the window's aspect
-// makes it (1280 at 16:9), so a layout reads the same on a monitor and a phone. The rectangle
-// is anchored to a point of its parent's rectangle (the canvas itself for top-level widgets),
-// given as fractions (0,0 bottom left .. 1,1 top right), moved by `offset` and sized by `size`
-// around its `pivot` (fractions of itself). The object's transform is not used for layout;
+// units: the canvas covers the screen and is at least 720 units tall and 560 wide (1280 x 720 at
+// 16:9, 560 x 996 on a phone held upright), so a layout reads the same on a monitor and a phone.
+// The rectangle is anchored to a point of its parent's rectangle (the canvas itself for top-level
+// widgets), given as fractions (0,0 bottom left .. 1,1 top right), moved by `offset` and sized by
+// `size` around its `pivot` (fractions of itself). The object's transform is not used for layout;
 // its local scale multiplies the size (tweens scale buttons that way).
 //
 // Widgets are plain data the backend draws: in canvas order (parents before children, then
@@ -41,20 +41,43 @@ struct CanvasRect {
 // Marks the root of a screen-space widget tree.
 class Canvas : public Component {
   public:
+    // The canvas is at least this tall and at least kMinWidth wide, in canvas units, and
+    // covers the whole screen: a screen wider than that shows more units across, a taller one
+    // (a phone held upright) more units up, so every window fits on every screen.
     static constexpr float kReferenceHeight = 720.0f;
+    // The narrowest canvas: the widest window with a margin on either side.
+    static constexpr float kMinWidth = 560.0f;
     // Higher canvases draw over lower ones (windows over the head-up display).
     int sortingOrder = 0;
+    // Laid out mirrored, as right-to-left readers expect: anchors, pivots and offsets flip
+    // across, left and right alignment swap and bars fill from the right.
+    bool rightToLeft = false;
+    // Multiplies the colour of every widget on it (alpha is each widget's own).
+    Color tint{};
 
-    // Canvas units across a screen of this pixel size; one canvas unit is
-    // screenHeight / kReferenceHeight pixels.
+    // Screen pixels per canvas unit: the smaller of the height's and the width's ratio.
+    static float PixelsPerUnit(float screenWidth, float screenHeight) {
+        if (screenWidth <= 0.0f || screenHeight <= 0.0f) return 0.0f;
+        const float byHeight = screenHeight / kReferenceHeight;
+        const float byWidth = screenWidth / kMinWidth;
+        return byHeight < byWidth ? byHeight : byWidth;
+    }
+    // Canvas units across and up a screen of this pixel size.
     static float Width(float screenWidth, float screenHeight) {
-        return screenHeight > 0.0f ? screenWidth * kReferenceHeight / screenHeight : 0.0f;
+        const float k = PixelsPerUnit(screenWidth, screenHeight);
+        return k > 0.0f ? screenWidth / k : 0.0f;
+    }
+    static float Height(float screenWidth, float screenHeight) {
+        const float k = PixelsPerUnit(screenWidth, screenHeight);
+        return k > 0.0f ? screenHeight / k : kReferenceHeight;
     }
 
     bool HasFrameHooks() const override { return false; }
     std::unique_ptr<Component> Clone() const override {
         auto c = std::make_unique<Canvas>();
         c->sortingOrder = sortingOrder;
+        c->rightToLeft = rightToLeft;
+        c->tint = tint;
         return c;
     }
 };
@@ -70,13 +93,18 @@ class Widget : public Component {
     // Pointer hits land on it (buttons); decoration lets them through.
     bool raycastTarget = false;
 
-    // Its rectangle inside a parent rectangle (canvas units).
-    CanvasRect Layout(const CanvasRect& parent, Vec2 scale = {1.0f, 1.0f}) const {
+    // Its rectangle inside a parent rectangle (canvas units); mirrored across for a
+    // right-to-left canvas.
+    CanvasRect Layout(const CanvasRect& parent, Vec2 scale = {1.0f, 1.0f},
+                      bool mirrored = false) const {
         const float w = size.x * scale.x;
         const float h = size.y * scale.y;
-        const float px = parent.x + parent.width * anchor.x + offset.x;
+        const float ax = mirrored ? 1.0f - anchor.x : anchor.x;
+        const float ox = mirrored ? -offset.x : offset.x;
+        const float vx = mirrored ? 1.0f - pivot.x : pivot.x;
+        const float px = parent.x + parent.width * ax + ox;
         const float py = parent.y + parent.height * anchor.y + offset.y;
-        return {px - w * pivot.x, py - h * pivot.y, w, h};
+        return {px - w * vx, py - h * pivot.y, w, h};
     }
 
     bool HasFrameHooks() const override { return false; }
@@ -102,6 +130,12 @@ class LabelWidget : public Widget {
     Color outlineColor{0, 0, 0, 0};  // transparent: no outline
     float fontSize = 28.0f;
     TextAlign align = TextAlign::Center;
+    // Labels of one window (the canvas's child they lie under) that share a non-zero group are
+    // drawn at one size, the smallest any of them needs to fit its box: a column reads as one.
+    int sizeGroup = 0;
+    // A box behind the text as drawn, a little larger than it, in this colour (its alpha
+    // times the text's, so it fades with it); transparent: none.
+    Color background{0, 0, 0, 0};
 
     std::unique_ptr<Component> Clone() const override {
         auto c = std::make_unique<LabelWidget>();
@@ -111,6 +145,8 @@ class LabelWidget : public Widget {
         c->outlineColor = outlineColor;
         c->fontSize = fontSize;
         c->align = align;
+        c->sizeGroup = sizeGroup;
+        c->background = background;
         return c;
     }
 };
@@ -130,7 +166,7 @@ class SpriteWidget : public Widget {
     }
 };
 
-// A bar filled from the left to `value` (0..1).
+// A bar filled from the left to `value` (0..1); from the right on a right-to-left canvas.
 class ProgressBar : public Widget {
   public:
     float value = 0.0f;

@@ -8,19 +8,14 @@
 namespace engine {
 namespace {
 
-CanvasRect CanvasArea(const ScreenInfo& screen) {
-    const auto w = static_cast<float>(screen.width), h = static_cast<float>(screen.height);
-    return {0.0f, 0.0f, Canvas::Width(w, h), Canvas::kReferenceHeight};
-}
-
 // The rectangle children of this object are laid out in: its first widget's, else its
 // parent's, up to the canvas.
 CanvasRect ContainerRect(const GameObject* object, const ScreenInfo& screen) {
     for (const GameObject* o = object; o; o = o->parent()) {
-        if (o->GetComponent<Canvas>()) return CanvasArea(screen);
+        if (o->GetComponent<Canvas>()) return WidgetRaycaster::CanvasArea(screen);
         if (const auto* w = o->GetComponent<Widget>()) return WidgetRaycaster::RectOf(*w, screen);
     }
-    return CanvasArea(screen);
+    return WidgetRaycaster::CanvasArea(screen);
 }
 
 int SiblingOrder(const GameObject& object) {
@@ -45,16 +40,34 @@ void CollectDrawn(const GameObject& object, std::vector<Widget*>& out) {
 
 }  // namespace
 
+float WidgetRaycaster::PixelsPerUnit(const ScreenInfo& screen) {
+    return Canvas::PixelsPerUnit(static_cast<float>(screen.width),
+                                 static_cast<float>(screen.height));
+}
+
+CanvasRect WidgetRaycaster::CanvasArea(const ScreenInfo& screen) {
+    const auto w = static_cast<float>(screen.width), h = static_cast<float>(screen.height);
+    return {0.0f, 0.0f, Canvas::Width(w, h), Canvas::Height(w, h)};
+}
+
+const Canvas* WidgetRaycaster::CanvasOf(const GameObject& object) {
+    for (const GameObject* o = &object; o; o = o->parent())
+        if (const auto* c = o->GetComponent<Canvas>()) return c;
+    return nullptr;
+}
+
 Vec2 WidgetRaycaster::ScreenToCanvas(Vec3 screenPoint, const ScreenInfo& screen) {
-    if (screen.height <= 0) return {};
-    const float unitsPerPixel = Canvas::kReferenceHeight / static_cast<float>(screen.height);
-    return {screenPoint.x * unitsPerPixel, screenPoint.y * unitsPerPixel};
+    const float k = PixelsPerUnit(screen);
+    if (k <= 0.0f) return {};
+    return {screenPoint.x / k, screenPoint.y / k};
 }
 
 CanvasRect WidgetRaycaster::RectOf(const Widget& widget, const ScreenInfo& screen) {
     const GameObject& object = widget.gameObject();
     const Vec3 s = object.transform().localScale;
-    return widget.Layout(ContainerRect(object.parent(), screen), {s.x, s.y});
+    const Canvas* canvas = CanvasOf(object);
+    return widget.Layout(ContainerRect(object.parent(), screen), {s.x, s.y},
+                         canvas && canvas->rightToLeft);
 }
 
 std::vector<Widget*> WidgetRaycaster::RaycastAll(const Scene& scene, Vec3 screenPoint,

@@ -1,6 +1,7 @@
 #pragma once
 // Which widgets a screen point lands on. Widgets are laid out in canvas units (Widget.h); a
-// screen of any size maps onto a canvas 720 units tall, origin bottom left in both.
+// screen of any size maps onto a canvas at least 720 units tall and 560 wide, origin bottom
+// left in both.
 //
 // Draw order, which the hit order reverses: canvases by sortingOrder, then creation; inside a
 // canvas parents before children, siblings by `order`, then sibling order. A widget is hit
@@ -14,10 +15,16 @@
 
 namespace engine {
 
+class GameObject;
 class Scene;
 
 class WidgetRaycaster {
   public:
+    // Screen pixels per canvas unit, and the whole canvas, on this screen.
+    static float PixelsPerUnit(const ScreenInfo& screen);
+    static CanvasRect CanvasArea(const ScreenInfo& screen);
+    // The canvas a widget's object lies on (itself or the nearest above it), or null.
+    static const Canvas* CanvasOf(const GameObject& object);
     // A screen point (pixels) in canvas units.
     static Vec2 ScreenToCanvas(Vec3 screenPoint, const ScreenInfo& screen);
     // The widget's rectangle in canvas units, through its parents' layout.

@@ -233,7 +233,8 @@ void DrawUnlockFloorBtn(const Pen& pen) {
     pen.Circle(0, 168, 42, Shade(kGreen, 1.15f), 32);
     pen.RoundRect(-30, 158, 30, 178, 5, kWhite);
     pen.RoundRect(-10, 138, 10, 198, 5, kWhite);
-    pen.RoundRect(-150, 60, 150, 100, 12, WithAlpha(kInk, 190));
+    // Clear of the dashed border below it and of the plus's shadow above.
+    pen.RoundRect(-150, 68, 150, 102, 12, WithAlpha(kInk, 190));
 }
 
 // --- Piles and indicators ---------------------------------------------------------------

@@ -112,7 +112,10 @@ void CarController::TruckEnd() {
     if (auto* floor = b->GetComponent<Floor>()) {
         capacity += floor->GetCoins(maxCapacity - capacity);
         UpdateProgress();
-        // A full truck skips the floors behind this one.
+        // A full truck skips the floors behind this one. The test is exact: when a pile covers
+        // the room left, capacity + (maxCapacity - capacity) can miss maxCapacity by an ulp, and
+        // the truck then goes on, stops a frame at each floor behind (its room is about 1e-13
+        // coins) and turns at the newest one as usual. No coin is lost or made.
         if (capacity == maxCapacity && deltaId != -1) {
             deltaId = -1;
             target = oldTarget;

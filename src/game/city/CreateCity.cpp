@@ -6,8 +6,8 @@
 #include "engine/random/Random.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/util/CompositeFormat.h"
 #include "game/city/QuarterInformer.h"
-#include "game/core/CompositeFormat.h"
 
 namespace game {
 
@@ -35,7 +35,8 @@ void CreateCity::BuildObject(engine::Random& random) {
         for (int j = 1; j <= yCount; ++j) {
             auto* q = scene.Instantiate(quarter, {}, {}, parant);
             if (!q) return;  // unknown template: already logged
-            q->name = CompositeFormat("x={0}, y = {1}", {std::to_string(i), std::to_string(j)});
+            q->name =
+                engine::CompositeFormat("x={0}, y = {1}", {std::to_string(i), std::to_string(j)});
             q->transform().SetPosition(q->transform().position() + QuarterOffset(i, j));
 
             auto* info = q->GetComponent<QuarterInformer>();

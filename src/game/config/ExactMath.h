@@ -3,7 +3,7 @@
 #include <span>
 
 // Powers the balance tables are built from, rounded once to the nearest double (ties to
-// even): the same bits on every CPU, with or without FMA, and in the browser. The C
+// even): the same bits on every CPU, with or without FMA. The C
 // library's pow picks its code by CPU and may differ in the last bit.
 namespace game::exact {
 

@@ -3,7 +3,8 @@
 
 namespace game {
 
-// Save files arrive with their own feature; until then nothing is written or read.
+// The save service the application object calls on start, pause and resume. This game keeps
+// no saved games: it writes and reads nothing, and each start is a new city.
 class SaveLoad final : public ISaveLoad {
   public:
     void Init(engine::Component&, std::shared_ptr<ICooldownManager>) override {}

@@ -3,7 +3,7 @@
 #include <charconv>
 #include <cstdint>
 
-#include "game/core/CompositeFormat.h"
+#include "engine/util/CompositeFormat.h"
 
 namespace game {
 
@@ -40,7 +40,7 @@ std::string TimeHelper::GetTime(int sec, bool /*isLocalization*/, const std::str
         if (first + k < 4) return parts[first + k];
         return {};
     };
-    return CompositeFormat(format, {at(0), at(1), at(2), at(3)});
+    return engine::CompositeFormat(format, {at(0), at(1), at(2), at(3)});
 }
 
 TimeStringResult TimeHelper::GetSecondsFromTimeString(std::string_view timeString) {

@@ -31,6 +31,9 @@ inline const std::vector<GameLanguage>& GameLanguages() {
     return languages;
 }
 
+// Whether the language is written right to left (its windows are laid out mirrored).
+inline bool IsRightToLeftLanguage(std::string_view name) { return name == "Arabic"; }
+
 // The tag of a localisation column name ("Arabic" -> "ar"); empty when unknown.
 inline std::string_view LanguageTag(std::string_view name) {
     for (const GameLanguage& language : GameLanguages())

@@ -51,7 +51,7 @@ void ReadScientific(const char* first, const char* last, Decimal& out) {
     out.exponent = negative ? -exponent : exponent;
 }
 
-// The value to fifteen significant digits, as the platform's "0.##" reads a double. The
+// The value to fifteen significant digits, all that a double holds, as "0.##" reads one. The
 // shortest round-trip text already is that whenever it has at most fifteen digits, and
 // rounding its extra digits gives the same result unless they are exactly a half; only
 // then is the slower fixed-precision conversion needed.
@@ -210,7 +210,7 @@ std::string NumberFormatter::ToPlainText(double num) {
     char* out = buf;
     if (num < 0) *out++ = '-';
     if (d.exponent >= 15 || d.exponent < -4) {
-        // d.dddE+XX with at least two exponent digits, as the platform's default text has it.
+        // d.dddE+XX, with at least two exponent digits.
         *out++ = d.digits[0];
         if (d.count > 1) {
             *out++ = '.';

@@ -22,9 +22,10 @@ class NumberFormatter {
     // A 32-bit figure under a number pattern of the windows: "#.##" (no zero before the point,
     // so 0 gives an empty text and 0.5 gives ".5") or "0.##" (0 and 0.5 stay "0" and "0.5"),
     // at most two decimals, rounded half away from zero. The figure first keeps
-    // kSingleDigits significant digits, as the platform's default text of a single does, and
-    // is rounded to the pattern from that text: 36.974998 is "36.975" at 7 digits and so
-    // shows 36.98. Any other pattern is treated as "#.##".
+    // kSingleDigits significant digits, all that a single holds (the digits beyond are its
+    // binary form, on either side of the decimal the tables mean), and is rounded to the
+    // pattern from that text: 36.974998 is "36.975" at 7 digits and so shows 36.98. Any other
+    // pattern is treated as "#.##".
     static constexpr int kSingleDigits = 7;
     static std::string Pattern(float value, std::string_view pattern,
                                int significantDigits = kSingleDigits);

@@ -5,7 +5,6 @@
 #include "game/buildings/Floor.h"
 #include "game/buildings/Storage.h"
 #include "game/economy/UpgradeFloorControl.h"
-#include "game/ui/ButtonName.h"
 #include "game/ui/MainMenuController.h"
 #include "game/ui/SoundManager.h"
 
@@ -17,15 +16,6 @@ std::string OpenUpgrateBtn::ShortName() const {
     if (dynamic_cast<Storage*>(UpgradeObj)) return "upgrade:storage";
     if (dynamic_cast<BankBuilding*>(UpgradeObj)) return "upgrade:bank";
     return {};
-}
-
-void OpenUpgrateBtn::Start() {
-    const std::string name = ShortName();
-    if (name.empty()) return;
-    if (auto* existing = gameObject().GetComponent<ButtonName>())
-        existing->name = name;
-    else
-        gameObject().AddComponent<ButtonName>(name);
 }
 
 void OpenUpgrateBtn::OnClick() {

@@ -6,25 +6,24 @@
 
 #include "engine/scene/Component.h"
 #include "engine/ui/ITapHandler.h"
+#include "game/ui/ButtonName.h"
 
 namespace game {
 
 class BaseUpgradeObj;
 
-class OpenUpgrateBtn : public engine::Component, public engine::ITapHandler {
+class OpenUpgrateBtn : public engine::Component, public engine::ITapHandler, public INamedButton {
   public:
     BaseUpgradeObj* UpgradeObj = nullptr;  // the building it belongs to
 
     void OnClick();
     void OnTap() override { OnClick(); }
     // The short name scripts press it by: "upgrade:floor:N", "upgrade:storage", "upgrade:bank".
-    std::string ShortName() const;
+    // Read from the building when asked, so it holds from the start, and a floor's id set by
+    // the city after the button woke is already in it.
+    std::string ShortName() const override;
 
     bool HasFrameHooks() const override { return false; }
-
-  protected:
-    // The building's id is known only once the city has set it up.
-    void Start() override;
 };
 
 }  // namespace game

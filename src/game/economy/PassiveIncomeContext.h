@@ -4,7 +4,8 @@
 
 namespace game {
 
-// View-model of the offline-income window; its properties arrive with that window.
+// View-model of the offline-income window, held by the root under "PassiveIncomeWindow". It
+// has no properties: no window of the game binds to it.
 class PassiveIncomeContext : public engine::Context, public engine::Injectable {
   public:
     void OnInject() override {}

@@ -1,6 +1,6 @@
 #include "game/economy/PlayerComtext.h"
 
-#include "game/core/CompositeFormat.h"
+#include "engine/util/CompositeFormat.h"
 #include "game/economy/NumberFormatter.h"
 
 namespace game {
@@ -59,7 +59,8 @@ void PlayerComtext::ChangePassiveIncome() {
         }
     }
     PassiveIncome = figure / 10;
-    PassiveIncomeView.Set(CompositeFormat("{0} /s", {NumberFormatter::Minify(PassiveIncome)}));
+    PassiveIncomeView.Set(
+        engine::CompositeFormat("{0} /s", {NumberFormatter::Minify(PassiveIncome)}));
 }
 
 }  // namespace game

@@ -4,7 +4,8 @@
 
 namespace game {
 
-// View-model of the chip purchase window; its properties arrive with that window.
+// View-model of the chip purchase window, held by the root under "BuyChip". It has no
+// properties: no window of the game binds to it.
 class BuyChipContext : public engine::Context, public engine::Injectable {
   public:
     void OnInject() override {}

@@ -70,8 +70,8 @@ class Manager : public engine::Component, public engine::Injectable {
     // is used. The buildings call it with Empty, good, themselves and no entry.
     void Init(ManagerType type, ManagerSkillType skillType, IBuilding* building,
               const ConfigBuff* config);
-    // Puts a manager from a roster entry on the figure. Its rest lock, play and rest timers
-    // and the roster window arrive with the manager roster.
+    // Puts a manager from a roster entry on the figure: keeps the entry and sets the figure up
+    // for its kind and grade on the same building.
     void Init(const ConfigBuff& config);
 
     // Replaces the character model under `model` with a copy of the template at path, takes

@@ -1,12 +1,14 @@
 // Framing of both presentations, derived from the city grid (CityLayout.h).
 //
 // 2D, world units are pixels. The camera looks along +z from z = -100 at the city's row. Its
-// view is 860 px tall (orthographicSize 430) around y = 120, from y -310 to 550: the bank's
+// view is 950 px tall (orthographicSize 475) around y = 165, from y -310 to 640: the bank's
 // steps (row 1, below the road, 304 under the road) up to the warehouse's level label (row 2,
 // above it, 520 over the road, its text reaching some 15 higher), with the road and the floors
-// between; the width follows the screen's aspect. The city's content runs from the left edge
-// of the first road quarter (column 2) to the right edge of the last (column 70): the Min and
-// Max markers. The bounds keep the view inside them.
+// between, and above that a band of 90 px (75 canvas units at 720 rows) for the head-up
+// display, so that no world label sits under its counters; the width follows the screen's
+// aspect, and is never less than 1120 px (a phone held upright sees a whole building). The city's
+// content runs from the left edge of the first road quarter (column 2) to the right edge of the
+// last (column 70): the Min and Max markers. The bounds keep the view inside them.
 //
 // 3D, world units are metres, y up. The perspective camera (60 degrees) stands 22 m up on the
 // road's line and looks 40 degrees down along +x, so the city's x runs up the screen and the
@@ -50,8 +52,9 @@ constexpr int kChainColumn = 3;  // the warehouse and the bank
 constexpr int kFloor2Column = 6;
 
 // 2D
-constexpr float kOrthographicSize = 430.0f;
-constexpr float kCameraY2d = 120.0f;
+constexpr float kOrthographicSize = 475.0f;
+constexpr float kCameraY2d = 165.0f;
+constexpr float kMinHalfWidth2d = 560.0f;
 constexpr float kCameraZ2d = -100.0f;
 constexpr float kDeltaMinLead2d = 400.0f;
 // At the game's 30 frames per second a mouse drag then moves the city about as fast as the
@@ -60,6 +63,9 @@ constexpr int kMouseDragSpeed2d = 350;
 
 // 3D
 constexpr float kFieldOfView = 60.0f;
+// A phone held upright sees as wide a strip of the city as a 16:9 screen does (the warehouse
+// and the bank stand at its sides).
+constexpr float kMinAspect3d = 16.0f / 9.0f;
 constexpr float kCameraY3d = 22.0f;
 constexpr float kPitch3d = 40.0f;
 constexpr int kMouseDragSpeed3d = 23;  // the finger's pixels / 15, for the mouse
@@ -71,10 +77,12 @@ engine::GameObject* Marker(engine::Scene& scene, engine::GameObject& parent, con
     return m;
 }
 
-template <typename Arrow>
+// Built inactive so that the arrow wakes knowing its camera, and shows or hides at once.
+template <typename Arrow, typename Camera>
 Arrow* MakeArrow(engine::Scene& scene, engine::GameObject& canvas, const char* name,
-                 const char* sprite, engine::Vec2 anchor, engine::Vec2 offset) {
+                 const char* sprite, engine::Vec2 anchor, engine::Vec2 offset, Camera* camera) {
     auto* obj = scene.CreateGameObject(name, &canvas);
+    obj->SetActive(false);
     auto* w = obj->AddComponent<engine::SpriteWidget>();
     w->sprite = sprite;
     w->anchor = anchor;
@@ -82,7 +90,10 @@ Arrow* MakeArrow(engine::Scene& scene, engine::GameObject& canvas, const char* n
     w->offset = offset;
     w->size = {90.0f, 90.0f};
     w->raycastTarget = true;
-    return obj->AddComponent<Arrow>();
+    auto* arrow = obj->AddComponent<Arrow>();
+    arrow->DragableCamera = camera;
+    obj->SetActive(true);
+    return arrow;
 }
 
 }  // namespace
@@ -115,6 +126,7 @@ engine::GameObject* CreateMainCamera(engine::Scene& scene, bool is3d) {
     if (is3d) {
         cam->orthographic = false;
         cam->fieldOfView = kFieldOfView;
+        cam->minAspect = kMinAspect3d;
         obj->transform().localPosition = {0.0f, kCameraY3d, 0.0f};
         obj->transform().localRotation = engine::Quat::Euler(kPitch3d, 90.0f, 0.0f);
         controller = obj->AddComponent<DragableCamera3d>();
@@ -125,6 +137,7 @@ engine::GameObject* CreateMainCamera(engine::Scene& scene, bool is3d) {
     } else {
         cam->orthographic = true;
         cam->orthographicSize = kOrthographicSize;
+        cam->orthographicMinHalfWidth = kMinHalfWidth2d;
         obj->transform().localPosition = {0.0f, kCameraY2d, kCameraZ2d};
         controller = obj->AddComponent<DragableCamera>();
         controller->cameraDragSpeed = kMouseDragSpeed2d;
@@ -144,15 +157,15 @@ engine::GameObject* CreateScrollArrows(engine::Scene& scene, bool is3d) {
     canvasObj->AddComponent<engine::Canvas>();
     const engine::Vec2 left{0.0f, 0.5f}, right{1.0f, 0.5f};
     if (is3d) {
-        MakeArrow<ScrolL3d>(scene, *canvasObj, "ScrolL3d", "ArrowLeft", left, {20.0f, 0.0f})
-            ->DragableCamera = DragableCamera3d::instance;
-        MakeArrow<ScrolR3d>(scene, *canvasObj, "ScrolR3d", "ArrowRight", right, {-20.0f, 0.0f})
-            ->DragableCamera = DragableCamera3d::instance;
+        MakeArrow<ScrolL3d>(scene, *canvasObj, "ScrolL3d", "ArrowLeft", left, {20.0f, 0.0f},
+                            DragableCamera3d::instance);
+        MakeArrow<ScrolR3d>(scene, *canvasObj, "ScrolR3d", "ArrowRight", right, {-20.0f, 0.0f},
+                            DragableCamera3d::instance);
     } else {
-        MakeArrow<ScroolL>(scene, *canvasObj, "ScroolL", "ArrowLeft", left, {20.0f, 0.0f})
-            ->DragableCamera = DragableCamera::instance;
-        MakeArrow<ScroolR>(scene, *canvasObj, "ScroolR", "ArrowRight", right, {-20.0f, 0.0f})
-            ->DragableCamera = DragableCamera::instance;
+        MakeArrow<ScroolL>(scene, *canvasObj, "ScroolL", "ArrowLeft", left, {20.0f, 0.0f},
+                           DragableCamera::instance);
+        MakeArrow<ScroolR>(scene, *canvasObj, "ScroolR", "ArrowRight", right, {-20.0f, 0.0f},
+                           DragableCamera::instance);
     }
     return canvasObj;
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/random/Random.h"
+#include "engine/render/Label.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "game/city/BuildNowBtn.h"
@@ -14,6 +15,7 @@
 #include "game/city/UnlockFloorBtn.h"
 #include "game/scenes/BuildingTemplates.h"
 #include "game/scenes/CityLayout.h"
+#include "game/scenes/HudTemplate.h"
 #include "game/scenes/TemplateParts.h"
 #include "game/ui/ButtonName.h"
 #include "game/ui/LocalizedLabel.h"
@@ -21,6 +23,18 @@
 
 namespace game::CityScene {
 namespace {
+
+// The buttons standing in the world (the site's finish-now, the 3D lot's buy button): the
+// "Button" sprite, 184 x 64, made larger so that their texts read at a glance.
+constexpr float kButtonScale2d = 1.6f;
+constexpr float kButtonScale3d = 1.6f;
+
+// Gives a world label the box it stays inside and the icon before its text.
+void Boxed(engine::Label& label, engine::Vec3 size, const char* icon = nullptr) {
+    label.boxWidth = size.x;
+    label.boxHeight = size.y;
+    if (icon) label.icon = icon;
+}
 
 engine::GameObject* Child(engine::GameObject& parent, std::string name, engine::Vec3 local = {}) {
     auto* o = parent.scene().CreateGameObject(std::move(name), &parent);
@@ -104,18 +118,28 @@ void RegisterTemplates(engine::Scene& scene, bool is3d) {
         kQuarter, [grid, is3d](engine::GameObject& root) { BuildQuarter(root, grid, is3d); });
     // The next floor's lot and a floor under construction stand on a road quarter, as the
     // floor does, drawn from its origin (the road's middle).
-    // The whole lot takes the tap that buys it: the price sits on the lot's dark strip, the
-    // caption above the lot.
+    // The whole lot takes the tap that buys it: the price, beside its coin, sits on the lot's
+    // dark strip in 2D and on a buy button standing over the lot in 3D; the caption above. Each
+    // text has a box it stays inside in every language.
     scene.RegisterTemplate(kUnlockFloorBtn, [is3d](engine::GameObject& root) {
         using templates::Text;
         auto at = [is3d](engine::Vec3 px, engine::Vec3 m) { return is3d ? m : px; };
         auto* btn = root.AddComponent<UnlockFloorBtn>();
-        if (is3d)
+        engine::GameObject* plate = &root;
+        if (is3d) {
             templates::Model(root, "buildings/unlockLot");
-        else
+            // The 2D lot's plate with its plus is drawn on the lot; in 3D a button faces the
+            // screen in its place.
+            plate = Child(root, "BuyBtn", {0, 2.6f, 0});
+            plate->transform().localScale = {kButtonScale3d, kButtonScale3d, kButtonScale3d};
+            templates::Look(*plate, "Button", templates::kUiOrder);
+        } else {
             templates::Look(root, "unlockFloorBtn", templates::kBuildingOrder);
-        btn->unlockPriceLbl = Text(root, "unlockPriceLbl", at({0, 80}, {0, 3, 0}));
-        btn->txt = Text(root, "txt", at({0, 262}, {0, 7, 0}));
+        }
+        btn->unlockPriceLbl = Text(*plate, "unlockPriceLbl", at({0, 85}, {0, 0, 0}));
+        Boxed(*btn->unlockPriceLbl, at({280, 34}, {5.0f, 1.3f}), hud::kCoinIcon);
+        btn->txt = Text(root, "txt", at({0, 262}, {0, 5.2f, 0}));
+        Boxed(*btn->txt, at({500, 40}, {14.0f, 1.3f}));
         btn->txt->gameObject().AddComponent<LocalizedLabel>("Новый ресторан");
         templates::ClickArea(root, is3d, at({0, 140}, {0, 3, 0}), at({520, 190}, {16, 6, 20}));
         root.AddComponent<ButtonName>("unlock");
@@ -130,8 +154,9 @@ void RegisterTemplates(engine::Scene& scene, bool is3d) {
             templates::Model(root, "buildings/buildSite");
         else
             templates::Look(root, "buildSite", templates::kBuildingOrder);
-        site->timer = Text(root, "timer", at({0, 300}, {0, 9, 0}));
-        auto* bar = Child(root, "slider", at({0, 262}, {0, 8, 0}));
+        // The countdown and its bar right of the crane's load, left of its mast.
+        site->timer = Text(root, "timer", at({80, 300}, {0, 9, 0}));
+        auto* bar = Child(root, "slider", at({80, 262}, {0, 8, 0}));
         site->slider = bar->AddComponent<WorldProgressBar>();
         site->slider->width = is3d ? 8.0f : 200.0f;
         templates::Sprite(*bar, "back", {}, "siteBarBack", templates::kUiOrder);
@@ -139,18 +164,19 @@ void RegisterTemplates(engine::Scene& scene, bool is3d) {
             &templates::Sprite(*bar, "fill", {}, "siteBarFill", templates::kUiOrder + 1)
                  ->gameObject();
         auto* now = Child(root, "BuildNowBtn", at({0, 110, -1}, {-4, 3, 0}));
+        const float scale = is3d ? kButtonScale3d : kButtonScale2d;
+        now->transform().localScale = {scale, scale, scale};
         now->AddComponent<BuildNowBtn>()->timerBuilding = site;
         templates::Look(*now, "Button", templates::kUiOrder);
+        // In the button's own units: its scale makes the area as large as the sprite.
         templates::ClickArea(*now, is3d, now->transform().localPosition, at({184, 64}, {4, 3, 8}));
         now->AddComponent<ButtonName>("buildNow");
-        site->txt = Text(*now, "txt", at({0, 12}, {0, 0.5f, 0}));
+        // The caption over the price, both inside the button's face; the price is in dollars.
+        site->txt = Text(*now, "txt", at({0, 11}, {0, 0.55f, 0}));
+        Boxed(*site->txt, at({166, 28}, {5.2f, 0.8f}));
         site->txt->gameObject().AddComponent<LocalizedLabel>("Завершить сейчас");
-        site->price = Text(*now, "price", at({14, -14}, {0, -0.5f, 0.6f}));
-        // The price is in dollars.
-        templates::Sprite(*now, "priceIcon", at({-22, -14}, {0, -0.5f, -0.9f}), "DollarIcon",
-                          templates::kUiOrder + 1)
-            ->transform()
-            .localScale = {0.45f, 0.45f, 1.0f};
+        site->price = Text(*now, "price", at({0, -14}, {0, -0.55f, 0}));
+        Boxed(*site->price, at({140, 22}, {4.4f, 0.66f}), hud::kDollarIcon);
     });
     scene.RegisterTemplate(kCity, [grid, is3d](engine::GameObject& root) {
         auto* author = root.AddComponent<CreateCity>();

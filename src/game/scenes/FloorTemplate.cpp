@@ -70,8 +70,11 @@ constexpr Vec3 kCoins2d{-200, 90}, kCoins3d{-6, 0, -9};
 constexpr int kCoinCount = 10;
 
 constexpr Vec3 kCoinLabel2d{-200, 60}, kCoinLabel3d{-6, 3, -9};
-constexpr Vec3 kLevelLabel2d{0, 300}, kLevelLabel3d{0, 9, 0};
-constexpr Vec3 kIdLabel2d{-130, 300}, kIdLabel3d{0, 9, -4};
+// In 3D the level text has a box it stays inside in every language, clear of the number left
+// of it (the city's z runs across the screen).
+constexpr Vec3 kLevelLabel2d{0, 300}, kLevelLabel3d{0, 9, 1};
+constexpr Vec3 kIdLabel2d{-130, 300}, kIdLabel3d{0, 9, -5};
+constexpr float kLevelBox3d = 7.6f;
 constexpr Vec3 kLevelUp2d{60, 260}, kLevelUp3d{0, 8, 5};  // three arrows, side by side
 constexpr Vec3 kManagerSpawn2d{330, 60}, kManagerSpawn3d{8, 0, 14};
 constexpr Vec3 kOpenUpgrade2d{190, 300, -1},
@@ -140,6 +143,10 @@ void RegisterFloorTemplate(engine::Scene& scene, bool is3d) {
         floor->CoinCountLbl = Text(root, "CoinCountLbl", at(kCoinLabel2d, kCoinLabel3d), "0");
         floor->LevelStr = Text(root, "LevelStr", at(kLevelLabel2d, kLevelLabel3d));
         floor->IdStr = Text(root, "IdStr", at(kIdLabel2d, kIdLabel3d));
+        if (is3d) {
+            floor->LevelStr->boxWidth = kLevelBox3d;
+            floor->LevelStr->boxHeight = 1.3f;
+        }
 
         engine::GameObject* ups = Child(root, "LevelUp", at(kLevelUp2d, kLevelUp3d));
         for (int i = 0; i < 3; ++i)

@@ -57,7 +57,9 @@ GameContext& BuildGameScene(engine::Engine& engine, const GameSceneOptions& opti
         sun->AddComponent<engine::Light>();
     }
     scene.CreateGameObject("TapDispatcher")->AddComponent<engine::TapDispatcher>(engine.input());
-    // The menu opens its root at its first frame; its windows sit over the display.
+    // The menu is built inactive and woken at the end of its template, and opens its root
+    // then, so the stack is ["Start"] before any frame; the windows made after it register
+    // their rows on it and sit over the display.
     menu::CreateMainMenu(scene, camera);
     menu::CreateNotEnoughDollarsWindow(scene);
     menu::CreateUpgradeWindow(scene);

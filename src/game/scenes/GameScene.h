@@ -1,5 +1,5 @@
 #pragma once
-// Builds the game's scene: the same start-up for the window, the browser and `burgercity sim`.
+// Builds the game's scene: the same start-up for the window and `burgercity sim`.
 #include <memory>
 
 #include "engine/Engine.h"

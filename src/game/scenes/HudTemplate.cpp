@@ -5,6 +5,7 @@
 #include "engine/ui/BindText.h"
 #include "engine/ui/Widget.h"
 #include "game/ui/ButtonName.h"
+#include "game/ui/CanvasDirection.h"
 #include "game/ui/SoundBtn.h"
 
 namespace game::hud {
@@ -59,6 +60,7 @@ engine::LabelWidget* Counter(engine::Scene& scene, engine::GameObject* hud, cons
 engine::ContextView* CreateHud(engine::Scene& scene) {
     auto* hud = scene.CreateGameObject(kHud);
     hud->AddComponent<engine::Canvas>();
+    hud->AddComponent<CanvasDirection>();
     auto* view = hud->AddComponent<engine::ContextView>();
 
     float x = kMargin;

@@ -8,6 +8,8 @@
 #include "engine/ui/TweenAlpha.h"
 #include "engine/ui/Widget.h"
 #include "game/scenes/HudTemplate.h"
+#include "game/scenes/WindowTemplate.h"
+#include "game/ui/CanvasDirection.h"
 #include "game/ui/MainMenuController.h"
 #include "game/ui/UiPoint.h"
 
@@ -16,9 +18,10 @@ namespace game::menu {
 namespace {
 
 constexpr float kBurstSprite = 40.0f;  // canvas units
-constexpr float kMessageWidth = 640.0f;
-constexpr float kMessageFont = 34.0f;
-constexpr float kMessageFromTop = 150.0f;
+// The message line has a band of its own along the bottom of the screen, under every window
+// (window::kMessageBand: a window's panel stays above it), on a dark backing.
+constexpr float kMessageWidth = 540.0f;
+constexpr float kMessageFont = 26.0f;
 // The message holds for most of its two seconds, then fades.
 constexpr float kMessageSeconds = 2.0f;
 
@@ -69,19 +72,20 @@ engine::GameObject* ScreenPoint(engine::Scene& scene, engine::GameObject* parent
 MainMenuController* CreateMainMenu(engine::Scene& scene, engine::GameObject* mainCamera) {
     auto* windows = scene.CreateGameObject(kWindows);
     windows->AddComponent<engine::Canvas>()->sortingOrder = kWindowsOrder;
+    windows->AddComponent<CanvasDirection>();
 
     auto* overlay = scene.CreateGameObject(kOverlay);
     overlay->AddComponent<engine::Canvas>()->sortingOrder = kOverlayOrder;
 
     auto* messageObject = scene.CreateGameObject(kMessage, overlay);
     auto* message = messageObject->AddComponent<engine::LabelWidget>();
-    message->anchor = {0.5f, 1.0f};
-    message->pivot = {0.5f, 1.0f};
-    message->offset = {0.0f, -kMessageFromTop};
-    message->size = {kMessageWidth, kMessageFont + 10.0f};
+    message->anchor = {0.5f, 0.0f};
+    message->pivot = {0.5f, 0.5f};
+    message->offset = {0.0f, window::kMessageBand * 0.5f};
+    message->size = {kMessageWidth, window::kMessageBand - 8.0f};
     message->fontSize = kMessageFont;
-    message->color = {1.0f, 0.35f, 0.3f, 0.0f};  // invisible until shown
-    message->outlineColor = {0.15f, 0.05f, 0.05f, 1.0f};
+    message->color = {1.0f, 0.45f, 0.4f, 0.0f};  // invisible until shown
+    message->background = {0.08f, 0.03f, 0.03f, 0.8f};
     auto* fade = messageObject->AddComponent<engine::TweenAlpha>();
     fade->from = 1.0f;
     fade->to = 0.0f;
@@ -107,6 +111,8 @@ MainMenuController* CreateMainMenu(engine::Scene& scene, engine::GameObject* mai
     menu->Curve1 = engine::AnimationCurve{{0.0f, 0.0f}, {0.3f, 0.7f}, {1.0f, 1.0f}};
     menu->Curve2 = engine::AnimationCurve{{0.0f, 0.0f}, {0.5f, 0.25f}, {1.0f, 1.0f}};
     menu->mainCamera = mainCamera;
+    for (const char* dimmed : {hud::kHud, "ScrollArrows"})
+        if (engine::GameObject* canvas = scene.Find(dimmed)) menu->DimmedCanvases.push_back(canvas);
     menuObject->SetActive(true);
     return menu;
 }

@@ -41,7 +41,7 @@ void CreateNotEnoughDollarsWindow(engine::Scene& scene) {
     };
     shop->gameObject().AddComponent<ButtonName>("shop");
     control->ShopBtn = &shop->gameObject();
-    control->ShopBtn->SetActive(false);  // until the game has a shop
+    control->ShopBtn->SetActive(false);  // the control's Show shows it when there is a shop
     menu->states.push_back({f.root, MainMenuState::NotEnoughDollars, control});
 }
 

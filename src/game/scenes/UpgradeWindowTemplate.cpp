@@ -39,9 +39,12 @@ constexpr float kHeight = 640.0f;
 constexpr float kRowFont = 24.0f;
 constexpr float kRowHeight = 44.0f;
 constexpr float kFirstRow = 150.0f;
-constexpr float kCaptionX = -120.0f, kCaptionW = 210.0f;
-constexpr float kValueX = 70.0f, kValueW = 150.0f;
-constexpr float kDeltaX = 195.0f, kDeltaW = 100.0f;
+// The columns, clear of the panel's border (its inner edge is 232 from the centre).
+constexpr float kCaptionX = -120.0f, kCaptionW = 210.0f;  // -225 .. -15
+constexpr float kValueX = 65.0f, kValueW = 140.0f;        // -5 .. 135
+constexpr float kDeltaX = 186.0f, kDeltaW = 92.0f;        // 140 .. 232
+// Each column's labels share one size (the captions, the figures, the changes, the steps).
+enum Column : int { kCaptions = 1, kValues, kDeltas, kSteps };
 const engine::Color kGain{0.16f, 0.55f, 0.2f, 1.0f};
 
 engine::GameObject* Sprite(engine::Scene& scene, engine::GameObject* parent, const char* name,
@@ -104,31 +107,35 @@ void CreateUpgradeWindow(engine::Scene& scene) {
         auto* caption = window::AddLabel(scene, p, name.c_str(), {kCaptionX, y},
                                          {kCaptionW, kRowHeight}, kRowFont, r.caption);
         caption->align = engine::TextAlign::Left;
+        caption->sizeGroup = kCaptions;
         *r.value =
             window::AddLabel(scene, p, r.valueName, {kValueX, y}, {kValueW, kRowHeight}, kRowFont);
+        (*r.value)->sizeGroup = kValues;
         *r.delta =
             window::AddLabel(scene, p, r.deltaName, {kDeltaX, y}, {kDeltaW, kRowHeight}, kRowFont);
         (*r.delta)->color = kGain;
+        (*r.delta)->sizeGroup = kDeltas;
         y -= kRowHeight;
     }
 
     // The bonus: its figure, the progress now over the progress after the pending upgrade.
     y -= 8.0f;
-    auto* bonusCaption = window::AddLabel(scene, p, "BonusCaption", {-195.0f, y},
-                                          {100.0f, kRowHeight}, kRowFont, "Бонус");
+    // The caption starts where the row captions do; the icon, the figure and the bars follow.
+    auto* bonusCaption = window::AddLabel(scene, p, "BonusCaption", {-170.0f, y},
+                                          {110.0f, kRowHeight}, kRowFont, "Бонус");
     bonusCaption->align = engine::TextAlign::Left;
-    Sprite(scene, p, "BonusIcon", hud::kDollarIcon, {-120.0f, y}, {30.0f, 30.0f});
-    w->Bonus = window::AddLabel(scene, p, "Bonus", {-65.0f, y}, {80.0f, kRowHeight}, kRowFont);
+    Sprite(scene, p, "BonusIcon", hud::kDollarIcon, {-95.0f, y}, {30.0f, 30.0f});
+    w->Bonus = window::AddLabel(scene, p, "Bonus", {-40.0f, y}, {70.0f, kRowHeight}, kRowFont);
     w->Bonus->color = kGain;
     w->BonusNextPct =
-        Bar(scene, p, "BonusNextPct", {120.0f, y}, {230.0f, 20.0f}, {0.6f, 0.9f, 0.55f, 1.0f});
+        Bar(scene, p, "BonusNextPct", {118.0f, y}, {226.0f, 20.0f}, {0.6f, 0.9f, 0.55f, 1.0f});
     w->BonusPct =
-        Bar(scene, p, "BonusPct", {120.0f, y}, {230.0f, 20.0f}, {0.2f, 0.65f, 0.25f, 1.0f});
+        Bar(scene, p, "BonusPct", {118.0f, y}, {226.0f, 20.0f}, {0.2f, 0.65f, 0.25f, 1.0f});
     w->BonusPct->background = {0.0f, 0.0f, 0.0f, 0.0f};  // the next bar shows through
     w->BonusPct->order = 1;
     y -= 36.0f;
     w->NextBoost =
-        window::AddLabel(scene, p, "NextBoost", {0.0f, y}, {kWidth - 60.0f, 34.0f}, 22.0f);
+        window::AddLabel(scene, p, "NextBoost", {0.0f, y - 6.0f}, {kWidth - 60.0f, 46.0f}, 22.0f);
 
     // The step row: the one-level step is chosen at start.
     engine::GameObject* steps = scene.CreateGameObject("Steps", p);
@@ -139,9 +146,11 @@ void CreateUpgradeWindow(engine::Scene& scene) {
         const std::string name = "Step" + std::to_string(speed);
         UiButton* b = window::AddButton(scene, steps, name.c_str(), {x, 0.0f}, {104.0f, 50.0f},
                                         speed == -1 ? "Макс." : nullptr);
-        if (speed != -1)
-            if (auto* caption = b->gameObject().FindChild("Caption"))
-                caption->GetComponent<engine::LabelWidget>()->text = "x" + std::to_string(speed);
+        if (auto* caption = b->gameObject().FindChild("Caption")) {
+            auto* label = caption->GetComponent<engine::LabelWidget>();
+            if (speed != -1) label->text = "x" + std::to_string(speed);
+            label->sizeGroup = kSteps;
+        }
         auto* changer = b->gameObject().AddComponent<SpeedChanger>();
         changer->speed = speed;
         changer->window = w;
@@ -156,11 +165,11 @@ void CreateUpgradeWindow(engine::Scene& scene) {
     UiButton* up = window::AddButton(scene, p, "UpgrateBtn", {0.0f, -kHeight * 0.5f + 62.0f},
                                      {320.0f, 72.0f}, nullptr);
     auto* caption = up->gameObject().FindChild("Caption")->GetComponent<engine::LabelWidget>();
-    caption->offset = {0.0f, 14.0f};
-    caption->size = {296.0f, 34.0f};
+    caption->offset = {0.0f, 16.0f};
+    caption->size = {296.0f, 32.0f};
     w->UpgradeLbl = caption;
-    Sprite(scene, &up->gameObject(), "PriceIcon", hud::kCoinIcon, {-60.0f, -16.0f}, {26.0f, 26.0f});
-    w->Price = window::AddLabel(scene, &up->gameObject(), "Price", {20.0f, -16.0f}, {140.0f, 30.0f},
+    Sprite(scene, &up->gameObject(), "PriceIcon", hud::kCoinIcon, {-60.0f, -17.0f}, {26.0f, 26.0f});
+    w->Price = window::AddLabel(scene, &up->gameObject(), "Price", {20.0f, -17.0f}, {140.0f, 28.0f},
                                 24.0f);
     w->Price->outlineColor = {0.1f, 0.1f, 0.1f, 1.0f};
     auto* upgrate = up->gameObject().AddComponent<UpgrateBtn>();

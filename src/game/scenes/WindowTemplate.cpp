@@ -39,6 +39,9 @@ void Centred(engine::Widget& w, engine::Vec2 centre, engine::Vec2 size) {
 
 Frame CreateFrame(engine::Scene& scene, const char* name, float width, float height,
                   const char* titleKey, const char* iconSprite) {
+    // Larger panels would not fit every screen, or would meet the message line.
+    width = std::min(width, kMaxPanelWidth);
+    height = std::min(height, kMaxPanelHeight);
     Frame f;
     engine::GameObject* canvas = scene.Find(menu::kWindows);
     f.root = scene.CreateGameObject(name, canvas);

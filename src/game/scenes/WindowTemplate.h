@@ -22,6 +22,13 @@ class UiButton;
 namespace game::window {
 
 inline constexpr float kMinButton = 44.0f;
+// The band along the bottom of the screen where the message line shows: a panel is centred on
+// the screen and at most kMaxPanelHeight tall, so on the smallest canvas (720 units) it ends
+// above the band and the message never covers a window's texts.
+inline constexpr float kMessageBand = 40.0f;
+inline constexpr float kMaxPanelHeight = 720.0f - 2.0f * kMessageBand;
+// At most this wide, so that it fits the narrowest canvas (560 units) with a margin.
+inline constexpr float kMaxPanelWidth = 520.0f;
 inline constexpr float kTitleFont = 34.0f;
 inline constexpr float kTextFont = 26.0f;
 inline constexpr float kButtonFont = 28.0f;

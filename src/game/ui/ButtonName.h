@@ -9,7 +9,16 @@
 
 namespace game {
 
-class ButtonName : public engine::Component {
+// A button's short name, as scripts see it: empty for a button without one. A button answers
+// with its name from the moment it exists, before any frame has run.
+class INamedButton {
+  public:
+    virtual ~INamedButton() = default;
+    virtual std::string ShortName() const = 0;
+};
+
+// A fixed short name, for a button that always stands for the same thing.
+class ButtonName : public engine::Component, public INamedButton {
   public:
     // The head-up display's sound button.
     static constexpr const char* kSound = "sound";
@@ -19,6 +28,7 @@ class ButtonName : public engine::Component {
     explicit ButtonName(std::string name) : name(std::move(name)) {}
     std::string name;
 
+    std::string ShortName() const override { return name; }
     bool HasFrameHooks() const override { return false; }
 };
 

@@ -21,7 +21,7 @@ float DragableCamera::WorldPerPixel() const {
     const engine::Camera* cam = OwnCamera();
     if (!cam || !cam->orthographic) return 1.0f;
     const float pixels = cam->pixelRect().height;
-    return pixels > 0.0f ? 2.0f * cam->orthographicSize / pixels : 1.0f;
+    return pixels > 0.0f ? 2.0f * cam->OrthographicHalfHeight() / pixels : 1.0f;
 }
 
 float DragableCamera::FingerMovement(const engine::Touch& from, const engine::Touch& to) const {

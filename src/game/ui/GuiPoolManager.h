@@ -32,7 +32,7 @@ class GuiPoolManager final : public IGuiPoolManager,
     engine::Handle<GOPool> pool;
 
   private:
-    // Nothing to release per label yet; the hook is where it would go.
+    // Called for each label freed; a label holds nothing that needs releasing.
     void FreeResources(engine::GameObject* /*object*/) {}
 
     engine::Scene* scene_ = nullptr;

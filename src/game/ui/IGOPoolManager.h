@@ -1,6 +1,6 @@
 #pragma once
-// A pool service for pooled effects. Nothing in the game implements or binds it yet; pools
-// register with it when a binding exists.
+// A pool service for pooled effects: a pool registers with it when the container binds one.
+// The game binds none, so its pools register nowhere.
 #include <cstdint>
 #include <string>
 

@@ -92,14 +92,14 @@ void MainMenuController::ChangeState(MainMenuState state, bool visible, bool isH
         break;
     }
     DimCity();
-    // The advertising banner shows only at the root; it is switched here once the game has
-    // an advertising manager.
 }
 
 void MainMenuController::DimCity() {
+    const engine::Color tint = CurrentState() == MainMenuState::Start ? engine::Color{} : CityDim;
+    for (engine::GameObject* o : DimmedCanvases)
+        if (auto* canvas = o ? o->GetComponent<engine::Canvas>() : nullptr) canvas->tint = tint;
     engine::Camera* cam = mainCamera ? mainCamera->GetComponent<engine::Camera>() : nullptr;
-    if (!cam) return;
-    cam->tint = CurrentState() == MainMenuState::Start ? engine::Color{} : CityDim;
+    if (cam) cam->tint = tint;
 }
 
 BaseControlInformer* MainMenuController::GetInformer(MainMenuState state) const {

@@ -81,8 +81,10 @@ class MainMenuController : public BaseMenuController<MainMenuState>, public engi
     engine::GameObject* Center = nullptr;
     engine::GameObject* PlayAdsBtn = nullptr;
     engine::GameObject* mainCamera = nullptr;
-    // The main camera's tint while a window is open: the city dims under it.
+    // The main camera's tint while a window is open: the city dims under it, and so do these
+    // canvases (the head-up display, the scroll arrows), which take no taps meanwhile.
     engine::Color CityDim{0.45f, 0.45f, 0.5f, 1.0f};
+    std::vector<engine::GameObject*> DimmedCanvases;
 
     // ---- run time ----
     std::vector<engine::Transform*> Dollars;

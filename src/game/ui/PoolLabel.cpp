@@ -4,7 +4,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
-#include "game/core/CompositeFormat.h"
+#include "engine/util/CompositeFormat.h"
 
 namespace game {
 
@@ -70,7 +70,7 @@ void PoolLabel::Init(const std::string& name, int count) {
     if (auto* l = scene().Resolve(label)) {
         l->color = kWhite;
         l->effectColor = kBlack;
-        l->text = CompositeFormat("{0} :({1})", {Name, std::to_string(Count)});
+        l->text = engine::CompositeFormat("{0} :({1})", {Name, std::to_string(Count)});
     }
     Play(kCounterLife);
     StartLife(kCounterLife);

@@ -10,9 +10,12 @@ void ScrollArrow::Awake() {
         if (!collider && w->raycastTarget) collider = w;
     label = gameObject().GetComponentInChildren<engine::LabelWidget>(true);
     if (!label) label = gameObject().GetComponent<engine::SpriteWidget>();
+    Switch();
 }
 
-void ScrollArrow::FixedUpdate() {
+void ScrollArrow::FixedUpdate() { Switch(); }
+
+void ScrollArrow::Switch() {
     const bool shown = IsShown();
     if (collider) collider->SetEnabled(shown);
     if (label) label->SetEnabled(shown);

@@ -1,7 +1,8 @@
 #pragma once
-// A scroll arrow on the screen: a widget the player taps to jump to one end of the city. At
-// every fixed step it shows or hides its tap area and its visible widget (often the same
-// sprite) by IsShown.
+// A scroll arrow on the screen: a widget the player taps to jump to one end of the city. When
+// it wakes and at every fixed step it shows or hides its tap area and its visible widget (often
+// the same sprite) by IsShown, so it is right before the first frame too; it wakes with its
+// camera set.
 #include "engine/scene/Component.h"
 #include "engine/ui/ITapHandler.h"
 
@@ -26,6 +27,9 @@ class ScrollArrow : public engine::Component, public engine::ITapHandler {
     void Awake() override;
     void FixedUpdate() override;
     virtual bool IsShown() const = 0;
+
+  private:
+    void Switch();
 };
 
 }  // namespace game

@@ -1,7 +1,7 @@
 #pragma once
 // The first-run tutorial, as far as the production chain needs it: the notifications the
-// buildings send. The tutorial's steps arrive later and fill these in; until then nothing
-// publishes an instance and the callers skip the calls.
+// buildings send, which do nothing here. No object of the game's scene publishes an instance,
+// so the callers skip the calls (a test may publish one of its own to hear them).
 #include "engine/scene/Component.h"
 
 namespace game {

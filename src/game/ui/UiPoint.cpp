@@ -24,10 +24,7 @@ void UiPointSprite::Update() {
     if (!sprite || !sprite->enabled()) return;
     const engine::ScreenInfo screen = CurrentUiScreen(scene());
     // The rectangle the sprite is laid out in: its parent widget's, else the whole canvas.
-    engine::CanvasRect container{
-        0.0f, 0.0f,
-        engine::Canvas::Width(static_cast<float>(screen.width), static_cast<float>(screen.height)),
-        engine::Canvas::kReferenceHeight};
+    engine::CanvasRect container = engine::WidgetRaycaster::CanvasArea(screen);
     for (const engine::GameObject* o = gameObject().parent(); o; o = o->parent()) {
         if (o->GetComponent<engine::Canvas>()) break;
         if (const auto* w = o->GetComponent<engine::Widget>()) {

@@ -1,7 +1,7 @@
 #pragma once
 // Ties widgets to the user interface's world, where the money bursts fly: positions in UI
-// units, the screen two units tall (one unit is 360 canvas units), from the canvas's bottom
-// left.
+// units (one unit is 360 canvas units, so a 720-unit canvas is two units tall), from the
+// canvas's bottom left.
 //
 // UiPointSprite draws its object's SpriteWidget centred where its transform stands.
 // UiWidgetPoint keeps its object's transform at the centre of another widget (a counter's

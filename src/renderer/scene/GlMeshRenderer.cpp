@@ -58,6 +58,7 @@ uniform sampler2DShadow uShadowMap;
 uniform int uFog;
 uniform vec3 uFogColour;
 uniform vec2 uFogRange;
+uniform vec3 uTint;
 out vec4 fragColour;
 float Shadow(vec3 n) {
     vec3 p = vLight.xyz / vLight.w * 0.5 + 0.5;
@@ -84,7 +85,7 @@ void main() {
         float f = clamp((d - uFogRange.x) / (uFogRange.y - uFogRange.x), 0.0, 1.0);
         c = mix(c, uFogColour, f);
     }
-    fragColour = vec4(c * vColour.a, vColour.a);
+    fragColour = vec4(c * uTint * vColour.a, vColour.a);
 }
 )";
 
@@ -137,7 +138,7 @@ struct GlMeshRenderer::Impl {
     std::size_t uploadedModels = 0;
     struct Uniforms {
         GLint vp, lightVp, lightDir, lightColour, sky, ground, camera, shadows, strength, shadowMap,
-            fog, fogColour, fogRange;
+            fog, fogColour, fogRange, tint;
     } u{};
     GLint depthVp = -1, depthLightVp = -1;
 
@@ -238,7 +239,8 @@ bool GlMeshRenderer::Initialise(std::string* error, ProgramCache* programs) {
            loc("uShadowMap"),
            loc("uFog"),
            loc("uFogColour"),
-           loc("uFogRange")};
+           loc("uFogRange"),
+           loc("uTint")};
     d.depthVp = glGetUniformLocation(d.depth, "uViewProjection");
     d.depthLightVp = glGetUniformLocation(d.depth, "uLightViewProjection");
 
@@ -363,6 +365,7 @@ int GlMeshRenderer::Draw(const MeshFrame& f, const ModelLibrary& models,
     glUniform1i(d.u.fog, f.fog ? 1 : 0);
     glUniform3f(d.u.fogColour, f.fogColor.r, f.fogColor.g, f.fogColor.b);
     glUniform2f(d.u.fogRange, f.fogStart, f.fogEnd);
+    glUniform3f(d.u.tint, f.tint.r, f.tint.g, f.tint.b);
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, d.shadowTexture);
     glActiveTexture(GL_TEXTURE0);

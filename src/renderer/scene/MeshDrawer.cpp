@@ -238,6 +238,7 @@ void MeshDrawer::Build(const engine::Scene& scene, const engine::Camera& camera,
         ++frame.counts.instanced;
     }
 
+    frame.tint = camera.tint;
     if (const auto* fog = camera.gameObject().GetComponent<engine::Fog>(); fog && fog->enabled()) {
         frame.fog = true;
         frame.fogColor = fog->color;

@@ -68,6 +68,8 @@ struct MeshFrame {
     bool fog = false;
     engine::Color fogColor;
     float fogStart = 0.0f, fogEnd = 1.0f;
+    // The camera's tint, over everything the pass draws (a window dims the city so).
+    engine::Color tint;
 
     struct Counts {
         int renderers = 0;  // met in the walk

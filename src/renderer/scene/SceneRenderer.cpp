@@ -12,7 +12,7 @@ bool SceneRenderer::NeedsMipmaps(const engine::Camera& camera, float atlasPixels
     if (!camera.orthographic) return true;
     const float screenRows = camera.pixelRect().height;
     if (screenRows <= 0.0f) return false;
-    return atlasPixelsPerUnit * 2.0f * camera.orthographicSize / screenRows > 2.0f;
+    return atlasPixelsPerUnit * 2.0f * camera.OrthographicHalfHeight() / screenRows > 2.0f;
 }
 
 SceneRenderer::SceneRenderer() = default;

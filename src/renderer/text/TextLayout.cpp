@@ -1,7 +1,10 @@
 #include "renderer/text/TextLayout.h"
 
+#include <linebreak.h>
+
 #include <algorithm>
 #include <cmath>
+#include <mutex>
 
 #include "renderer/text/Utf8.h"
 
@@ -11,31 +14,62 @@ namespace {
 
 bool IsBreakSpace(char32_t c) { return c == U' ' || c == U'\t' || c == 0x3000; }
 
-// Characters a line may not start with (closing marks, small kana, prolonged sound mark).
-bool NoBreakBefore(char32_t c) {
+// Hangul syllables and jamo. Korean is written with spaces between words and breaks only
+// there, so a break the line-breaking rules allow between two of these is not taken.
+bool IsHangul(char32_t c) {
+    return (c >= 0x1100 && c <= 0x11FF) || (c >= 0x3130 && c <= 0x318F) ||
+           (c >= 0xA960 && c <= 0xA97F) || (c >= 0xAC00 && c <= 0xD7AF) ||
+           (c >= 0xD7B0 && c <= 0xD7FF);
+}
+
+// Small kana and the prolonged sound mark (line-breaking class CJ), which a line does not start
+// with. The library predates that class and lets a line start there; this is the rules'
+// default for it (as NS, "non-starter").
+bool IsSmallKana(char32_t c) {
     static constexpr std::u32string_view kSet =
-        U"!),.:;?]}"
-        U"、。，．：；！？）」』】〉》〕｝ー々ゝゞぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ・…";
+        U"ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶーㇰㇱㇲㇳㇴㇵㇶㇷㇸㇹㇺㇻㇼㇽㇾㇿｧｨｩｪｫｬｭ"
+        U"ｮｯｰ";
     return kSet.find(c) != std::u32string_view::npos;
 }
 
-// Characters a line may not end with (opening brackets).
-bool NoBreakAfter(char32_t c) {
-    static constexpr std::u32string_view kSet = U"([{（「『【〈《〔｛";
-    return kSet.find(c) != std::u32string_view::npos;
+void InitLineBreaking() {
+    static std::once_flag once;
+    std::call_once(once, [] { init_linebreak(); });
 }
 
 }  // namespace
 
-TextLayout::TextLayout(TextShaper& shaper, GlyphAtlas& atlas) : shaper_(shaper), atlas_(atlas) {}
+TextLayout::TextLayout(TextShaper& shaper, GlyphAtlas& atlas) : shaper_(shaper), atlas_(atlas) {
+    InitLineBreaking();
+}
 
-bool TextLayout::IsWrapAnywhere(char32_t c) {
-    return (c >= 0x1100 && c <= 0x11FF) || (c >= 0x2E80 && c <= 0x2FDF) ||
-           (c >= 0x3000 && c <= 0x303F) || (c >= 0x3040 && c <= 0x30FF) ||
-           (c >= 0x3130 && c <= 0x318F) || (c >= 0x31F0 && c <= 0x31FF) ||
-           (c >= 0x3400 && c <= 0x4DBF) || (c >= 0x4E00 && c <= 0x9FFF) ||
-           (c >= 0xAC00 && c <= 0xD7AF) || (c >= 0xF900 && c <= 0xFAFF) ||
-           (c >= 0xFF00 && c <= 0xFFEF) || (c >= 0x20000 && c <= 0x3FFFF);
+void TextLayout::BreakOpportunities(std::u32string_view text, const std::string& language,
+                                    std::vector<bool>& out) {
+    InitLineBreaking();
+    const std::size_t n = text.size();
+    out.assign(n + 1, false);
+    if (n == 0) return;
+    std::vector<char> brks(n);
+    FindBreaks(text, language, brks);
+    for (std::size_t i = 1; i < n; ++i) out[i] = AllowsBreakBefore(text, brks, i);
+}
+
+void TextLayout::FindBreaks(std::u32string_view text, const std::string& language,
+                            std::vector<char>& brks) {
+    static_assert(sizeof(utf32_t) == sizeof(char32_t));
+    brks.resize(text.size());
+    if (text.empty()) return;
+    set_linebreaks_utf32(reinterpret_cast<const utf32_t*>(text.data()), text.size(),
+                         language.empty() ? nullptr : language.c_str(), brks.data());
+}
+
+bool TextLayout::AllowsBreakBefore(std::u32string_view text, const std::vector<char>& brks,
+                                   std::size_t i) {
+    if (i == 0 || i >= text.size()) return false;
+    const char b = brks[i - 1];
+    if (b != LINEBREAK_ALLOWBREAK && b != LINEBREAK_MUSTBREAK) return false;
+    if (IsSmallKana(text[i])) return false;
+    return !(IsHangul(text[i - 1]) && IsHangul(text[i]));
 }
 
 LabelLayout TextLayout::Layout(std::string_view utf8, const LabelStyle& style) {
@@ -43,6 +77,7 @@ LabelLayout TextLayout::Layout(std::string_view utf8, const LabelStyle& style) {
 }
 
 void TextLayout::BreakParagraph(std::u32string_view text, const ShapedLine& shaped, float maxWidth,
+                                const std::string& language,
                                 std::vector<std::pair<std::uint32_t, std::uint32_t>>& lines) {
     const auto n = static_cast<std::uint32_t>(text.size());
     // Width per code point in logical order; a cluster's width sits on its first code
@@ -54,13 +89,10 @@ void TextLayout::BreakParagraph(std::u32string_view text, const ShapedLine& shap
         advance_[g.cluster] += g.xAdvance;
         boundary_[g.cluster] = true;
     }
+    FindBreaks(text, language, breaks_);
+    // Lines begin only where the line-breaking rules allow and a cluster starts.
     const auto canBreakBefore = [&](std::uint32_t i) {
-        if (i == 0 || i >= n || !boundary_[i] || IsBreakSpace(text[i])) return false;
-        const char32_t prev = text[i - 1];
-        const char32_t cur = text[i];
-        if (IsBreakSpace(prev)) return true;
-        return (IsWrapAnywhere(cur) || IsWrapAnywhere(prev)) && !NoBreakBefore(cur) &&
-               !NoBreakAfter(prev);
+        return i < n && boundary_[i] && AllowsBreakBefore(text, breaks_, i);
     };
 
     std::uint32_t start = 0;
@@ -75,13 +107,9 @@ void TextLayout::BreakParagraph(std::u32string_view text, const ShapedLine& shap
                 if (lastBreak > start) {
                     end = lastBreak;
                 } else {
-                    // One word wider than the box: cut it at the last cluster edge that fits.
+                    // One word wider than the box stays whole (the label shrinks instead).
                     end = i;
-                    while (end > start + 1 && !boundary_[end]) --end;
-                    if (!boundary_[end]) {
-                        end = i;
-                        while (end < n && !boundary_[end]) ++end;
-                    }
+                    while (end < n && !canBreakBefore(end)) ++end;
                 }
                 break;
             }
@@ -125,7 +153,7 @@ LabelLayout TextLayout::Layout(std::u32string_view text, const LabelStyle& style
             options.direction =
                 scratch_.rightToLeft ? TextDirection::RightToLeft : TextDirection::LeftToRight;
             ranges.clear();
-            BreakParagraph(paragraph, scratch_, style.maxWidth, ranges);
+            BreakParagraph(paragraph, scratch_, style.maxWidth, style.language, ranges);
             for (const auto& [a, b] : ranges) {
                 Line line{p + a, p + b, {}};
                 shaper_.Shape(paragraph.substr(a, b - a), options, line.shaped);

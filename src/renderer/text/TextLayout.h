@@ -1,8 +1,12 @@
 #pragma once
-// Lays out a label into textured quads a renderer can batch: lines split at '\n'
-// and, within a maximum width, wrapped at spaces (or between any two characters of
-// Chinese, Japanese and Korean), aligned left, centre or right.
+// Lays out a label into textured quads a renderer can batch: lines split at '\n' and, within a
+// maximum width, wrapped where the Unicode line-breaking rules (libunibreak) allow a break in
+// the label's language: at spaces in Latin, Cyrillic, Arabic and Devanagari text, between most
+// Chinese and Japanese characters, and, as Korean is written, at spaces between Korean words.
+// A word wider than the width is never cut: its line stays wider, and the caller shrinks the
+// text. Aligned left, centre or right.
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -51,10 +55,18 @@ class TextLayout {
     LabelLayout Layout(std::string_view utf8, const LabelStyle& style);
     LabelLayout Layout(std::u32string_view text, const LabelStyle& style);
 
-    static bool IsWrapAnywhere(char32_t codepoint);  // CJK ideographs, kana, Hangul
+    // Where a line of this text may begin (index i: before code point i; size n + 1).
+    static void BreakOpportunities(std::u32string_view text, const std::string& language,
+                                   std::vector<bool>& out);
 
   private:
+    // libunibreak's verdict after each code point, for `language`.
+    static void FindBreaks(std::u32string_view text, const std::string& language,
+                           std::vector<char>& brks);
+    static bool AllowsBreakBefore(std::u32string_view text, const std::vector<char>& brks,
+                                  std::size_t i);
     void BreakParagraph(std::u32string_view paragraph, const ShapedLine& shaped, float maxWidth,
+                        const std::string& language,
                         std::vector<std::pair<std::uint32_t, std::uint32_t>>& lines);
 
     TextShaper& shaper_;
@@ -62,6 +74,7 @@ class TextLayout {
     ShapedLine scratch_;
     std::vector<float> advance_;
     std::vector<bool> boundary_;
+    std::vector<char> breaks_;
 };
 
 }  // namespace renderer

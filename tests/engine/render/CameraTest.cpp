@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "engine/math/Quat.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
@@ -23,6 +25,10 @@ struct CameraCase {
     engine::Quat rotation;
     engine::Rect rect;
 };
+
+// A case prints as its name, which the ctest names then end in ("…/OrthoFacingForward"):
+// without it the framework prints the raw bytes, a pointer among them.
+void PrintTo(const CameraCase& c, std::ostream* os) { *os << c.name; }
 
 class CameraProjection : public ::testing::TestWithParam<CameraCase> {
   protected:
@@ -90,8 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  false,
                                  {-75, 40, -20},
                                  engine::Quat::Euler(35, 90, 0),
-                                 {0.1f, 0.2f, 0.8f, 0.7f}}),
-    [](const auto& info) { return std::string(info.param.name); });
+                                 {0.1f, 0.2f, 0.8f, 0.7f}}));
 
 TEST(Camera, ViewportCentreMinusCornerIsHalfTheOrthographicWidthAndZeroInPerspective) {
     engine::Scene scene;

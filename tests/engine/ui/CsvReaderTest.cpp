@@ -29,6 +29,7 @@ TEST(CsvReader, ReadsQuotedFieldsAndLineEnds) {
         {"doubled quotes", "\"say \"\"hi\"\"\",\"\"\"\"\n", {{"say \"hi\"", "\""}}},
         {"breaks in quotes", "\"one\ntwo\",\"x\r\ny\"\n", {{"one\ntwo", "x\r\ny"}}},
         {"empty quoted", "\"\",a\n", {{"", "a"}}},
+        {"empty last field, crlf", "\"a\",\r\nb,\"\"\r\n", {{"a", ""}, {"b", ""}}},
         {"blank lines skipped", "a\n\n\r\nb\n", {{"a"}, {"b"}}},
         {"utf8 kept", "Банк,銀行,البنك\n", {{"Банк", "銀行", "البنك"}}},
     };

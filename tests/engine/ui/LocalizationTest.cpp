@@ -141,29 +141,6 @@ TEST_F(LocalizationTest, ReloadRaisesTheEventAndKeepsAChoiceTheNewTableOffers) {
     EXPECT_FALSE(loc.HasKey("Level {0}"));
 }
 
-TEST(Localization, FormatFillsNumberedPlaces) {
-    engine::ScopedLogCapture log;
-    struct Case {
-        std::string_view format;
-        std::vector<std::string> args;
-        std::string expected;
-    };
-    const Case cases[] = {
-        {"Level {0}", {"7"}, "Level 7"},
-        {"{1} then {0}, {1} again", {"a", "b"}, "b then a, b again"},
-        {"Склад", {"3"}, "Склад"},  // no place: argument unused
-        {"{{0}} is literal", {"x"}, "{0} is literal"},
-        {"open { brace and {x}", {"x"}, "open { brace and {x}"},
-        {"{10}", {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "ten"}, "ten"},
-        {"lost {1}", {"a"}, "lost {1}"},  // missing argument: place kept
-        {"end {", {}, "end {"},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(Localization::FormatText(c.format, c.args), c.expected) << c.format;
-    }
-    EXPECT_TRUE(log.sink().Contains(LogLevel::Warning, "lost {1}"));
-}
-
 TEST(Localization, FormatPrintsNumbersInTheirShortestForm) {
     engine::ScopedLogCapture log;
     Localization loc;  // no table: the key is the format

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <string_view>
 
 #include "game/config/Configs.h"
@@ -7,25 +8,37 @@
 namespace game {
 namespace {
 
-TEST(ConfigChipsCatalogue, HoldsTheSevenKindsInOrder) {
-    const ConfigChips expected[] = {
-        {1, "chip2x", 3600, 70, 2, 1},      {2, "chip2x", 43200, 400, 2, 1},
-        {3, "chip4x", 604800, 2700, 4, 1},  {4, "chip10x", 3600, 300, 10, 1},
-        {5, "chip10x", 43200, 1800, 10, 1}, {6, "chip50x", 3600, 3000, 50, 1},
-        {7, "chipAds", 14400, 3000, 0, 2},
-    };
-    ASSERT_EQ(Configs::ConfigChips.size(), std::size(expected));
-    for (std::size_t i = 0; i < std::size(expected); ++i) {
-        const ConfigChips& a = Configs::ConfigChips[i];
-        const ConfigChips& e = expected[i];
-        SCOPED_TRACE(e.Id);
-        EXPECT_EQ(a.Id, e.Id);
-        EXPECT_EQ(a.IconName, e.IconName);
-        EXPECT_EQ(a.Duration, e.Duration);
-        EXPECT_EQ(a.Price, e.Price);
-        EXPECT_EQ(a.SpeedX, e.SpeedX);
-        EXPECT_EQ(a.Speed2X, e.Speed2X);
+// What the rest of the game relies on: saves store chips by id, the bank adds the SpeedX of
+// the running chips and multiplies by each Speed2X, the shop sells them for dollars, and the
+// icon tells the player what a chip does.
+TEST(ConfigChipsCatalogue, SevenKindsInIdOrderEachBoostingForAPriceAndTime) {
+    ASSERT_EQ(Configs::ConfigChips.size(), 7u);
+    for (std::size_t i = 0; i < Configs::ConfigChips.size(); ++i) {
+        const ConfigChips& c = Configs::ConfigChips[i];
+        SCOPED_TRACE(c.Id);
+        EXPECT_EQ(c.Id, static_cast<int>(i) + 1);  // list order is id order, ids 1 to 7
+        EXPECT_GT(c.Duration, 0);
+        EXPECT_GT(c.Price, 0);
+        EXPECT_GE(c.SpeedX, 0);
+        EXPECT_TRUE(c.Speed2X == 1 || c.Speed2X == 2) << c.Speed2X;
+        EXPECT_TRUE(c.SpeedX > 0 || c.Speed2X > 1) << "a chip that boosts nothing";
+        // A chip either adds its multiplier or doubles, and its icon says which and how much.
+        if (c.Speed2X == 1) {
+            EXPECT_EQ(c.IconName, "chip" + std::to_string(c.SpeedX) + "x");
+        } else {
+            EXPECT_EQ(c.SpeedX, 0);
+        }
     }
+    // The one doubling chip is the advertising reward's.
+    EXPECT_EQ(Configs::ConfigChips.back().Speed2X, 2);
+    EXPECT_EQ(Configs::ConfigChips.back().IconName, std::string_view("chipAds"));
+    // Of two chips with the same boost, the one that lasts longer costs more.
+    for (const ConfigChips& a : Configs::ConfigChips)
+        for (const ConfigChips& b : Configs::ConfigChips) {
+            if (a.SpeedX == b.SpeedX && a.Speed2X == b.Speed2X && a.Duration < b.Duration) {
+                EXPECT_LT(a.Price, b.Price) << a.Id << " and " << b.Id;
+            }
+        }
 }
 
 TEST(ConfigChipsCatalogue, FindsEntriesById) {

@@ -227,7 +227,7 @@ TEST(UpgradeWindow, FiguresAndTheirChangesReadAsTheWindowShowsThem) {
 }
 
 TEST(UpgradeWindow, AThreeDWorkerSpeedKeepsSevenDigitsBeforeItIsRounded) {
-    // A 32-bit figure first keeps the seven digits the platform writes for it, then "#.##"
+    // A 32-bit figure first keeps the seven digits a single holds, then "#.##"
     // rounds that text: at some levels this differs from rounding the figure's full value.
     UpgradeWorld w(true);
     const Configs& cfg = *Configs::instance;

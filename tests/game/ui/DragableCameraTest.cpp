@@ -17,9 +17,9 @@ using camtest::Glide;
 using camtest::kFrame;
 using engine::Vec3;
 
-// 1280 x 720: the 2D view is 860 px tall, so 764.4 px half wide, 43/36 world px per screen px.
-constexpr float kHalf2d = 430.0f * 1280.0f / 720.0f;
-constexpr float kWorldPerPixel2d = 860.0f / 720.0f;
+// 1280 x 720: the 2D view is 950 px tall, so 844.4 px half wide, 95/72 world px per screen px.
+constexpr float kHalf2d = 475.0f * 1280.0f / 720.0f;
+constexpr float kWorldPerPixel2d = 950.0f / 720.0f;
 
 TEST(DragableCamera, BoundsComeFromTheMarkersAndTheCameraStartsAtTheLeftOne) {
     struct Case {

@@ -3,31 +3,41 @@
 #include <cstdio>
 
 #include "TextFixture.h"
-#include "backend/desktop/text/CsvTable.h"
+#include "engine/ui/CsvReader.h"
 #include "game/data/Languages.h"
 #include "renderer/text/TextShaper.h"
 #include "renderer/text/Utf8.h"
 
 namespace renderer::testing {
-using backend::CsvTable;
 
 ShapeAllTextsReport ShapeAllTexts(std::string_view csvText, FontSet& fonts) {
     ShapeAllTextsReport report;
-    CsvTable table;
-    if (!CsvTable::Parse(csvText, table, report.error)) return report;
+    engine::CsvReadResult csv = engine::CsvReader::Read(csvText);
+    if (!csv.Ok()) {
+        report.error = csv.error;
+        return report;
+    }
+    if (csv.records.empty()) {
+        report.error = "no header line";
+        return report;
+    }
     report.parsed = true;
-    int keyColumn = table.Column("key");
-    if (keyColumn < 0) keyColumn = 0;
+    const std::vector<std::string>& header = csv.records.front().fields;
+    std::size_t keyColumn = 0;
+    for (std::size_t c = 0; c < header.size(); ++c)
+        if (header[c] == "key") {
+            keyColumn = c;
+            break;
+        }
     TextShaper shaper(fonts);
     ShapeOptions options;
     options.pixelSize = 32;
-    for (const auto& row : table.rows) {
-        const std::string key = keyColumn < static_cast<int>(row.size())
-                                    ? row[static_cast<std::size_t>(keyColumn)]
-                                    : "";
-        for (std::size_t c = 0; c < row.size() && c < table.header.size(); ++c) {
-            if (static_cast<int>(c) == keyColumn || row[c].empty()) continue;
-            options.language = std::string(game::LanguageTag(table.header[c]));
+    for (std::size_t r = 1; r < csv.records.size(); ++r) {
+        const std::vector<std::string>& row = csv.records[r].fields;
+        const std::string key = keyColumn < row.size() ? row[keyColumn] : "";
+        for (std::size_t c = 0; c < row.size() && c < header.size(); ++c) {
+            if (c == keyColumn || row[c].empty()) continue;
+            options.language = std::string(game::LanguageTag(header[c]));
             ++report.texts;
             std::u32string text = DecodeUtf8(row[c]);
             std::string missing;
@@ -45,7 +55,7 @@ ShapeAllTextsReport ShapeAllTexts(std::string_view csvText, FontSet& fonts) {
                 start = end + 1;
             }
             if (!missing.empty())
-                report.problems.push_back("\"" + key + "\" / " + table.header[c] + ":" + missing +
+                report.problems.push_back("\"" + key + "\" / " + header[c] + ":" + missing +
                                           " in \"" + row[c] + "\"");
         }
     }

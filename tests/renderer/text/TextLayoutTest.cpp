@@ -43,53 +43,77 @@ TEST_F(TextLayoutTest, WrapsWordsAtSpacesWithinTheWidth) {
     EXPECT_GT(result.height, result.lines.back().baseline);
 }
 
-TEST_F(TextLayoutTest, CutsAWordWiderThanTheBox) {
-    const std::u32string text = U"Warehouse";
+TEST_F(TextLayoutTest, KeepsAWordWiderThanTheBoxWhole) {
+    const std::u32string text = DecodeUtf8("Bonificación de nivel");
     LabelStyle style;
-    style.maxWidth = Width(U"Ware") + 0.5f;
+    style.maxWidth = Width(U"Bonifica") + 0.5f;
     const LabelLayout result = layout.Layout(std::u32string_view(text), style);
     ASSERT_GE(result.lines.size(), 2u);
-    std::u32string joined;
-    for (const LaidLine& line : result.lines) {
-        EXPECT_LE(line.width, style.maxWidth);
-        joined += text.substr(line.start, line.end - line.start);
-    }
-    EXPECT_EQ(joined, text);  // nothing lost, nothing doubled
+    EXPECT_EQ(text.substr(result.lines[0].start, result.lines[0].end - result.lines[0].start),
+              DecodeUtf8("Bonificación"));
+    EXPECT_GT(result.lines[0].width, style.maxWidth);  // the caller shrinks it
 }
 
-TEST_F(TextLayoutTest, WrapsChineseJapaneseAndKoreanPerCharacter) {
+// Where each language's texts of the game may begin a new line, as the line-breaking rules
+// and the languages' habits have it ('|' marks every place a line may begin).
+TEST_F(TextLayoutTest, BreaksLinesOnlyWhereTheScriptAllows) {
     struct Case {
+        const char* language;
         const char* text;
-        int charsPerLine;
+        const char* marked;
     };
-    for (const Case& c : {Case{"雇用經理倉庫等級雇用經理", 3}, Case{"经理仓库等级经理仓库", 4},
-                          Case{"レベル倉庫経営者を雇う", 5}, Case{"매니저고용창고레벨", 3}}) {
+    const Case cases[] = {
+        {"es", "Bonificación de nivel", "Bonificación |de |nivel"},
+        {"ru", "Скорость загрузки", "Скорость |загрузки"},
+        {"fr", "Vitesse de chargement", "Vitesse |de |chargement"},
+        // Korean breaks at the spaces between words, never inside one.
+        {"ko", "달러를 얻을 수 있습니다", "달러를 |얻을 |수 |있습니다"},
+        // Japanese and Chinese between characters, but never before a small kana, a
+        // prolonged sound mark or closing punctuation.
+        {"ja", "ボーナス。", "ボー|ナ|ス。"},
+        {"zh-cn", "建筑等级。", "建|筑|等|级。"},
+        // Hindi at spaces; the conjuncts of a word stay together.
+        {"hi", "इमारतों के खास स्तरों", "इमारतों |के |खास |स्तरों"},
+        {"ar", "المكافأة التالية", "المكافأة |التالية"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.marked);
+        const std::u32string text = DecodeUtf8(c.text);
+        std::vector<bool> breaks;
+        TextLayout::BreakOpportunities(text, c.language, breaks);
+        std::u32string marked;
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            if (breaks[i]) marked += U'|';
+            marked += text[i];
+        }
+        EXPECT_EQ(marked, DecodeUtf8(c.marked));
+    }
+}
+
+TEST_F(TextLayoutTest, WrapsHindiAndKoreanAtWordsAndJapaneseBetweenCharacters) {
+    struct Case {
+        const char* language;
+        const char* text;
+        const char* firstLine;
+    };
+    const Case cases[] = {
+        {"hi", "इमारतों के खास स्तरों", "इमारतों के"},
+        {"ko", "달러를 얻을 수 있습니다", "달러를 얻을"},
+        {"ja", "建物の節目のレベル", "建物の節目の"},
+    };
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         const std::u32string text = DecodeUtf8(c.text);
+        const std::u32string first = DecodeUtf8(c.firstLine);
         LabelStyle style;
-        style.maxWidth =
-            Width(std::u32string_view(text).substr(0, static_cast<std::size_t>(c.charsPerLine))) +
-            0.5f;
+        style.language = c.language;
+        style.maxWidth = Width(first) + 1.0f;
         const LabelLayout result = layout.Layout(std::u32string_view(text), style);
-        EXPECT_TRUE(result.missing.empty());
         ASSERT_GE(result.lines.size(), 2u);
-        EXPECT_EQ(result.lines[0].end - result.lines[0].start,
-                  static_cast<std::uint32_t>(c.charsPerLine));
-        std::uint32_t next = 0;
-        for (const LaidLine& line : result.lines) {
-            EXPECT_EQ(line.start, next);
-            EXPECT_LE(line.width, style.maxWidth);
-            next = line.end;
-        }
-        EXPECT_EQ(next, text.size());
+        EXPECT_EQ(text.substr(result.lines[0].start, result.lines[0].end - result.lines[0].start),
+                  first);
+        for (const LaidLine& line : result.lines) EXPECT_LE(line.width, style.maxWidth);
     }
-    // Closing punctuation stays with the character before it.
-    const std::u32string text = DecodeUtf8("倉庫等級。");
-    LabelStyle style;
-    style.maxWidth = Width(U"倉庫等級") + 0.5f;
-    const LabelLayout result = layout.Layout(std::u32string_view(text), style);
-    ASSERT_EQ(result.lines.size(), 2u);
-    EXPECT_EQ(result.lines[1].end - result.lines[1].start, 2u);
 }
 
 TEST_F(TextLayoutTest, AlignsLinesInTheBox) {

@@ -1,30 +1,45 @@
-// Every window of the game, opened in the real window game in each of the thirteen languages:
-// each of its texts is laid out inside its own box and every button is big enough for a
-// finger. A new window adds one row to kWindows.
+// Every window and every world button with a text, opened in the real window game in each of
+// the thirteen languages, in 2D and 3D, on a landscape, a portrait and a small screen: each text
+// lies inside its box and on the screen, no two texts of a window overlap (the message line
+// included), a line begins only where the line-breaking rules allow, the labels of a column
+// share one size, the Arabic windows are mirrored and every button is big enough for a finger.
+// A new window adds one row to kWindows.
 #ifdef BC_HAVE_DESKTOP_SCENE
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../XvfbServer.h"
 #include "app/DesktopPlay.h"
 #include "app/PlayCommand.h"
+#include "app/SimGame.h"
 #include "app/UiButtons.h"
 #include "backend/desktop/DesktopWindow.h"
 #include "engine/Engine.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Label.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Localization.h"
+#include "engine/ui/TweenAlpha.h"
 #include "engine/ui/Widget.h"
 #include "engine/ui/WidgetRaycaster.h"
+#include "game/city/TimerBuilding.h"
+#include "game/city/UnlockFloorBtn.h"
 #include "game/core/GameContext.h"
+#include "game/data/Languages.h"
+#include "game/economy/PlayerComtext.h"
 #include "game/scenes/WindowTemplate.h"
 #include "game/ui/MainMenuController.h"
 #include "game/ui/MenuState.h"
 #include "renderer/scene/SceneDrawer.h"
 #include "renderer/scene/SceneRenderer.h"
+#include "renderer/text/TextLayout.h"
+#include "renderer/text/Utf8.h"
 
 namespace {
 
@@ -35,7 +50,7 @@ struct WindowCase {
     const char* name;
     MainMenuState state;
     // Brings the window up as the player would (a button, or the game's own call where no
-    // button of the city opens it yet).
+    // button of the city opens it).
     std::function<std::string(engine::Engine&)> open;
 };
 
@@ -57,6 +72,11 @@ const std::vector<WindowCase> kWindows = {
      [](engine::Engine& e) { return app::UiButtons::Press(e, "upgrade:bank"); }},
 };
 
+struct Screen {
+    int width, height;
+};
+const Screen kScreens[] = {{1280, 720}, {720, 1280}, {800, 600}};
+
 engine::GameObject* WindowOf(MainMenuState state) {
     for (const game::MenuState& row : game::MainMenuController::Instance->states)
         if (row.state == state) return row.go;
@@ -70,67 +90,239 @@ void CollectLabels(engine::GameObject& o, std::vector<engine::LabelWidget*>& out
     for (engine::Transform* t : o.transform().children()) CollectLabels(t->gameObject(), out);
 }
 
-TEST(WindowTextsTest, EveryWindowsTextsStayInsideTheirBoxesInAllLanguages) {
-    testsupport::XvfbServer server;
-    std::string why;
-    if (!server.Start(&why)) GTEST_SKIP() << why;
-    const fs::path dir = fs::temp_directory_path() / ("bc-windows-" + server.display().substr(1));
-    app::PlayOptions options;
-    options.dataDir = dir.string();
-    options.frames = 1;  // scripted: a virtual clock
-    app::DesktopPlay session(options);
-    ASSERT_EQ(session.Start(why), app::DesktopPlay::StartResult::Started) << why;
-    session.Frame();
-    auto localization = session.engine()
+bool Inside(const engine::CanvasRect& in, const engine::CanvasRect& box, float slack) {
+    return in.x >= box.x - slack && in.y >= box.y - slack &&
+           in.x + in.width <= box.x + box.width + slack &&
+           in.y + in.height <= box.y + box.height + slack;
+}
+
+// More than a sliver in common.
+bool Overlap(const engine::CanvasRect& a, const engine::CanvasRect& b) {
+    const float w = std::min(a.x + a.width, b.x + b.width) - std::max(a.x, b.x);
+    const float h = std::min(a.y + a.height, b.y + b.height) - std::max(a.y, b.y);
+    return w > 1.0f && h > 1.0f;
+}
+
+// The lines of a text begin only where a line may begin in that language.
+std::string BadBreak(const std::string& text, const std::vector<std::uint32_t>& starts,
+                     const std::string& language) {
+    const std::u32string u = renderer::DecodeUtf8(text);
+    std::vector<bool> may;
+    renderer::TextLayout::BreakOpportunities(u, language, may);
+    for (std::size_t i = 1; i < starts.size(); ++i) {
+        const std::uint32_t s = starts[i];
+        if (s < u.size() && !may[s] && !(s > 0 && u[s - 1] == U'\n'))
+            return "a line begins inside '" + text + "' at " + std::to_string(s);
+    }
+    return {};
+}
+
+class WindowTexts {
+  public:
+    WindowTexts(const Screen& size, bool is3d, const fs::path& dir) {
+        options_.dataDir = dir.string();
+        options_.frames = 1;  // scripted: a virtual clock
+        options_.width = size.width;
+        options_.height = size.height;
+        options_.is3d = is3d;
+        session_ = std::make_unique<app::DesktopPlay>(options_);
+    }
+    app::DesktopPlay& session() { return *session_; }
+    std::string Start() {
+        std::string why;
+        if (session_->Start(why) != app::DesktopPlay::StartResult::Started) return why;
+        session_->Frame();
+        localization_ = session_->engine()
                             .scene()
                             .Find("GameContext")
                             ->GetComponent<game::GameContext>()
                             ->container()
                             .Get<engine::Localization>();
-    ASSERT_NE(localization, nullptr);
-    ASSERT_EQ(localization->Languages().size(), 13u);
-    const engine::ScreenInfo screen = session.window().screen();
-    ASSERT_EQ(screen.height, app::kWindowHeight);
-
-    for (const WindowCase& w : kWindows) {
-        game::MainMenuController::Instance->BackToRoot();
-        ASSERT_EQ(w.open(session.engine()), "") << w.name;
-        session.Frame();
-        engine::GameObject* root = WindowOf(w.state);
-        ASSERT_NE(root, nullptr) << w.name;
-        ASSERT_TRUE(root->activeInHierarchy()) << w.name;
-
-        // Buttons: a finger's height at 1280 x 720 (the veil behind the window is no button).
-        for (const app::UiButtons::Button& b : app::UiButtons::Reachable(session.engine())) {
-            const auto* widget = b.object->GetComponent<engine::Widget>();
-            if (!widget) continue;
-            const float pixels = engine::WidgetRaycaster::RectOf(*widget, screen).height *
-                                 static_cast<float>(screen.height) /
-                                 engine::Canvas::kReferenceHeight;
-            EXPECT_GE(pixels, game::window::kMinButton) << w.name << ": " << b.path;
-        }
-
-        for (const std::string& language : localization->Languages()) {
-            ASSERT_TRUE(localization->SetLanguage(language));
-            session.Frame();  // the drawer shapes for the language
-            std::vector<engine::LabelWidget*> labels;
-            CollectLabels(*root, labels);
-            ASSERT_FALSE(labels.empty()) << w.name;
-            for (engine::LabelWidget* label : labels) {
-                const renderer::SceneDrawer::LabelFit fit =
-                    session.renderer().drawer().FitOf(*label, screen);
-                EXPECT_TRUE(fit.Fits()) << w.name << " in " << language << ": '" << label->text
-                                        << "' takes " << fit.width << " x " << fit.height << " of "
-                                        << fit.boxWidth << " x " << fit.boxHeight;
-                // Never shrunk to a size nobody reads.
-                EXPECT_GE(fit.pixelSize, 12) << w.name << " in " << language << ": " << label->text;
-            }
-        }
-        localization->SetLanguage("English");
+        return localization_ ? std::string() : "no localisation";
     }
-    session.End();
-    fs::remove_all(dir);
+    engine::Localization& localization() { return *localization_; }
+
+  private:
+    app::PlayOptions options_;
+    std::unique_ptr<app::DesktopPlay> session_;
+    std::shared_ptr<engine::Localization> localization_;
+};
+
+// The window's texts, with the message line shown over it when `message` is set.
+void CheckWindow(app::DesktopPlay& session, const WindowCase& w, const std::string& language,
+                 const std::string& where) {
+    const engine::ScreenInfo screen = session.window().screen();
+    renderer::SceneDrawer& drawer = session.renderer().drawer();
+    const engine::CanvasRect area = engine::WidgetRaycaster::CanvasArea(screen);
+    const std::string tag(game::LanguageTag(language));
+    engine::GameObject* root = WindowOf(w.state);
+    ASSERT_NE(root, nullptr) << where;
+    ASSERT_TRUE(root->activeInHierarchy()) << where;
+    std::vector<engine::LabelWidget*> labels;
+    CollectLabels(*root, labels);
+    ASSERT_FALSE(labels.empty()) << where;
+
+    struct Drawn {
+        engine::LabelWidget* label;
+        renderer::SceneDrawer::LabelFit fit;
+    };
+    std::vector<Drawn> drawn;
+    std::map<int, int> columnSize;
+    for (engine::LabelWidget* label : labels) {
+        const renderer::SceneDrawer::LabelFit fit = drawer.FitOf(*label, screen);
+        const std::string what = where + ": '" + label->text + "'";
+        EXPECT_TRUE(fit.Fits() && Inside(fit.text, fit.box, 0.5f))
+            << what << " takes " << fit.width << " x " << fit.height << " of " << fit.boxWidth
+            << " x " << fit.boxHeight;
+        EXPECT_TRUE(Inside(fit.box, area, 0.5f)) << what << " has its box off the screen";
+        EXPECT_GE(fit.pixelSize, 12) << what << " is shrunk to a size nobody reads";
+        EXPECT_EQ(BadBreak(label->text, fit.lineStarts, tag), "") << where;
+        if (label->sizeGroup != 0) {
+            auto [it, first] = columnSize.emplace(label->sizeGroup, fit.pixelSize);
+            EXPECT_EQ(it->second, fit.pixelSize)
+                << what << ": column " << label->sizeGroup << " mixes sizes";
+        }
+        drawn.push_back({label, fit});
+    }
+    for (std::size_t i = 0; i < drawn.size(); ++i)
+        for (std::size_t j = i + 1; j < drawn.size(); ++j)
+            EXPECT_FALSE(Overlap(drawn[i].fit.text, drawn[j].fit.text))
+                << where << ": '" << drawn[i].label->text << "' and '" << drawn[j].label->text
+                << "' overlap";
+
+    // The message line keeps to its band, clear of every text of the window.
+    game::MainMenuController* menu = game::MainMenuController::Instance;
+    menu->ShowMessage();
+    session.Frame();
+    const auto* message = menu->Message->gameObject().GetComponent<engine::LabelWidget>();
+    const renderer::SceneDrawer::LabelFit m = drawer.FitOf(*message, screen);
+    EXPECT_TRUE(m.Fits() && Inside(m.box, area, 0.5f)) << where << ": the message";
+    for (const Drawn& d : drawn)
+        EXPECT_FALSE(Overlap(m.text, d.fit.text))
+            << where << ": the message covers '" << d.label->text << "'";
+
+    // Right to left: the close button sits in the panel's top left corner.
+    const auto* panel = root->FindChild(game::window::kPanel)->GetComponent<engine::Widget>();
+    const auto* close = root->FindChild(game::window::kPanel)
+                            ->FindChild(game::window::kClose)
+                            ->GetComponent<engine::Widget>();
+    const engine::CanvasRect p = engine::WidgetRaycaster::RectOf(*panel, screen);
+    const engine::CanvasRect c = engine::WidgetRaycaster::RectOf(*close, screen);
+    const bool leftHalf = c.x + c.width * 0.5f < p.x + p.width * 0.5f;
+    EXPECT_EQ(leftHalf, game::IsRightToLeftLanguage(language)) << where << ": mirrored";
+    EXPECT_TRUE(Inside(c, area, 0.5f)) << where << ": the close button is off the screen";
 }
+
+// The texts of a button standing in the world, as the main camera draws them.
+void CheckWorldButton(app::DesktopPlay& session, const std::vector<const engine::Label*>& texts,
+                      const std::string& where) {
+    const engine::ScreenInfo screen = session.window().screen();
+    const engine::Camera* camera = engine::Camera::FindMain(session.engine().scene());
+    ASSERT_NE(camera, nullptr);
+    std::vector<std::pair<const engine::Label*, renderer::WorldDrawer::ScreenText>> drawn;
+    for (const engine::Label* label : texts) {
+        renderer::WorldDrawer::ScreenText t;
+        ASSERT_TRUE(session.renderer().drawer().world().Measure(*label, *camera, t))
+            << where << ": '" << label->text << "' is not drawn";
+        const engine::CanvasRect text{t.text[0], t.text[1], t.text[2], t.text[3]};
+        const engine::CanvasRect box{t.box[0], t.box[1], t.box[2], t.box[3]};
+        const engine::CanvasRect all{0, 0, static_cast<float>(screen.width),
+                                     static_cast<float>(screen.height)};
+        EXPECT_TRUE(Inside(text, box, 1.0f)) << where << ": '" << label->text << "' leaves its box";
+        EXPECT_TRUE(Inside(text, all, 0.5f)) << where << ": '" << label->text << "' is cut";
+        drawn.emplace_back(label, t);
+    }
+    for (std::size_t i = 0; i < drawn.size(); ++i)
+        for (std::size_t j = i + 1; j < drawn.size(); ++j) {
+            const auto& a = drawn[i].second.text;
+            const auto& b = drawn[j].second.text;
+            EXPECT_FALSE(Overlap({a[0], a[1], a[2], a[3]}, {b[0], b[1], b[2], b[3]}))
+                << where << ": '" << drawn[i].first->text << "' and '" << drawn[j].first->text
+                << "' overlap";
+        }
+}
+
+class WindowTextsTest : public ::testing::TestWithParam<bool> {};
+
+TEST_P(WindowTextsTest, EveryTextStaysInsideItsBoxOnEveryScreenInAllLanguages) {
+    testsupport::XvfbServer server;
+    std::string why;
+    if (!server.Start(&why)) GTEST_SKIP() << why;
+    const bool is3d = GetParam();
+    for (const Screen& size : kScreens) {
+        const fs::path dir =
+            fs::temp_directory_path() / ("bc-windows-" + server.display().substr(1) + "-" +
+                                         std::to_string(size.width) + (is3d ? "-3d" : "-2d"));
+        const std::string at =
+            std::to_string(size.width) + "x" + std::to_string(size.height) + (is3d ? " 3D" : " 2D");
+        {
+            WindowTexts game(size, is3d, dir);
+            ASSERT_EQ(game.Start(), "") << at;
+            app::DesktopPlay& session = game.session();
+            const engine::ScreenInfo screen = session.window().screen();
+            ASSERT_EQ(screen.width, size.width);
+            ASSERT_EQ(screen.height, size.height);
+            ASSERT_EQ(game.localization().Languages().size(), 13u);
+
+            for (const WindowCase& w : kWindows) {
+                game::MainMenuController::Instance->BackToRoot();
+                ASSERT_EQ(w.open(session.engine()), "") << w.name << " at " << at;
+                session.Frame();
+                // Buttons: a finger's height (the veil behind the window is no button).
+                for (const app::UiButtons::Button& b :
+                     app::UiButtons::Reachable(session.engine())) {
+                    const auto* widget = b.object->GetComponent<engine::Widget>();
+                    if (!widget) continue;
+                    EXPECT_GE(engine::WidgetRaycaster::RectOf(*widget, screen).height,
+                              game::window::kMinButton)
+                        << w.name << " at " << at << ": " << b.path;
+                }
+                for (const std::string& language : game.localization().Languages()) {
+                    ASSERT_TRUE(game.localization().SetLanguage(language));
+                    session.Frame();  // the drawer shapes for the language
+                    CheckWindow(session, w, language, w.name + (" in " + language) + " at " + at);
+                }
+                game.localization().SetLanguage("English");
+            }
+            game::MainMenuController::Instance->BackToRoot();
+
+            // The lot of the next restaurant, then its construction site.
+            game::PlayerComtext::instance->SetCoins(1000);
+            app::SimGame::MoveCamera(1600);
+            session.Frame();
+            for (const char* button : {"lot", "site"}) {
+                if (std::string(button) == "site") {
+                    ASSERT_EQ(app::UiButtons::Press(session.engine(), "unlock"), "") << at;
+                    session.Frame();
+                }
+                for (const std::string& language : game.localization().Languages()) {
+                    ASSERT_TRUE(game.localization().SetLanguage(language));
+                    session.Frame();
+                    std::vector<const engine::Label*> texts;
+                    for (const auto& obj : session.engine().scene().objects()) {
+                        if (!obj->activeInHierarchy()) continue;
+                        if (auto* lot = obj->GetComponent<game::UnlockFloorBtn>();
+                            lot && std::string(button) == "lot")
+                            texts = {lot->txt, lot->unlockPriceLbl};
+                        if (auto* site = obj->GetComponent<game::TimerBuilding>();
+                            site && std::string(button) == "site")
+                            texts = {site->txt, site->price};
+                    }
+                    ASSERT_EQ(texts.size(), 2u) << button << " at " << at;
+                    CheckWorldButton(session, texts,
+                                     std::string(button) + " in " + language + " at " + at);
+                }
+            }
+            session.End();
+        }
+        fs::remove_all(dir);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Presentations, WindowTextsTest, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& p) {
+                             return p.param ? std::string("In3d") : std::string("In2d");
+                         });
 
 }  // namespace
 #endif

@@ -1,11 +1,13 @@
 #pragma once
 // A small streaming JSON writer for one-line output. Numbers come out in the shortest form
-// that reads back as the same double; keys appear in the order they are written.
+// that reads back as the same double; keys appear in the order they are written. Strings are
+// escaped as JSON asks (quote, backslash, control characters); other bytes, UTF-8 included,
+// pass through as they are.
 #include <string>
 #include <string_view>
 #include <vector>
 
-namespace app {
+namespace engine {
 
 class JsonWriter {
   public:
@@ -39,4 +41,4 @@ class JsonWriter {
     bool afterKey_ = false;
 };
 
-}  // namespace app
+}  // namespace engine

@@ -1,10 +1,10 @@
-#include "app/JsonWriter.h"
+#include "engine/util/JsonWriter.h"
 
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 
-namespace app {
+namespace engine {
 
 void JsonWriter::BeforeValue() {
     if (afterKey_) {
@@ -118,4 +118,4 @@ void JsonWriter::WriteString(std::string_view value) {
     out_ += '"';
 }
 
-}  // namespace app
+}  // namespace engine
