@@ -6,8 +6,8 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/math/ExactMath.h"
 #include "game/config/Configs.h"
-#include "game/config/ExactMath.h"
 
 namespace {
 
@@ -87,7 +87,7 @@ void BM_ExactPowers(benchmark::State& state) {
     const PowWork& w = GenerationPowers();
     std::vector<double> out(w.levelBase.size());
     for (auto _ : state) {
-        game::exact::PowEach(w.levelBase, w.level, out);
+        engine::exact::PowEach(w.levelBase, w.level, out);
         benchmark::DoNotOptimize(out.data());
         benchmark::ClobberMemory();
     }
@@ -100,8 +100,8 @@ void BM_ExactPowersPortable(benchmark::State& state) {
     const PowWork& w = GenerationPowers();
     std::vector<double> out(w.levelBase.size());
     for (auto _ : state) {
-        game::exact::detail::PowEachWith(game::exact::detail::Kernel::Portable, w.levelBase,
-                                         w.level, out);
+        engine::exact::detail::PowEachWith(engine::exact::detail::Kernel::Portable, w.levelBase,
+                                           w.level, out);
         benchmark::DoNotOptimize(out.data());
         benchmark::ClobberMemory();
     }

@@ -2,13 +2,13 @@
 // cues. The clips render on first use of their samples, which the loops force.
 #include <benchmark/benchmark.h>
 
-#include "engine/audio/Synth.h"
+#include "game/sound/Synth.h"
 
 namespace {
 
 void BM_SynthMusic(benchmark::State& state) {
     for (auto _ : state) {
-        auto music = engine::Synth::MakeMusic();
+        auto music = game::Synth::MakeMusic();
         benchmark::DoNotOptimize(music->floatSamples().data());
     }
     state.SetLabel("8 bars, 22.05 kHz mono");
@@ -17,8 +17,8 @@ BENCHMARK(BM_SynthMusic)->Unit(benchmark::kMillisecond);
 
 void BM_SynthAllCues(benchmark::State& state) {
     for (auto _ : state) {
-        for (int i = 0; i < engine::kSynthCueCount; ++i) {
-            auto clip = engine::Synth::MakeCue(static_cast<engine::SynthCue>(i));
+        for (int i = 0; i < game::kSoundTypeCount; ++i) {
+            auto clip = game::Synth::MakeCue(static_cast<game::SoundType>(i));
             benchmark::DoNotOptimize(clip->floatSamples().data());
         }
     }

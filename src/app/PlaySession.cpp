@@ -7,6 +7,7 @@
 #include "engine/storage/SettingsStore.h"
 #include "game/art/Art.h"
 #include "game/core/GameContext.h"
+#include "game/core/Product.h"
 #include "game/data/Languages.h"
 #include "sdk/FileAnalytics.h"
 
@@ -45,8 +46,8 @@ bool PlaySession::Start(std::string& error) {
     engine_ = std::make_unique<engine::Engine>(scripted ? static_cast<engine::Clock&>(virtualClock_)
                                                         : realClock_);
     engine::Engine& engine = *engine_;
-    engine.SetSettingsStore(
-        std::make_shared<engine::SettingsStore>(engine::DataDirectory(dataDir)));
+    engine.SetSettingsStore(std::make_shared<engine::SettingsStore>(engine::DataDirectory(dataDir),
+                                                                    game::kProductName));
     engine.SetRenderer(renderer_);
     engine.SetInputSource(host_.CreateInput());
     if (scripted)

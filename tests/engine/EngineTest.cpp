@@ -22,7 +22,8 @@ TEST(Engine, ServicesAreBoundAndPauseSavesSettings) {
     engine::VirtualClock clock;
     {
         engine::Engine eng(clock);
-        eng.SetSettingsStore(std::make_shared<engine::SettingsStore>(engine::DataDirectory(dir)));
+        eng.SetSettingsStore(
+            std::make_shared<engine::SettingsStore>(engine::DataDirectory(dir), "demo"));
         auto renderer = std::make_shared<CountingRenderer>();
         eng.SetRenderer(renderer);
         engine::Container c;
@@ -39,7 +40,7 @@ TEST(Engine, ServicesAreBoundAndPauseSavesSettings) {
         EXPECT_EQ(renderer->renders, 15);
         EXPECT_NEAR(clock.MonotonicSeconds(), 0.5, 1e-9);
     }
-    EXPECT_EQ(engine::SettingsStore(engine::DataDirectory(dir)).GetInt("countStart"), 1);
+    EXPECT_EQ(engine::SettingsStore(engine::DataDirectory(dir), "demo").GetInt("countStart"), 1);
     fs::remove_all(dir);
 
     engine::RealClock real;

@@ -114,13 +114,4 @@ void Animation::Update() {
     if (const Time* t = scene().time()) Advance(t->deltaTime());
 }
 
-std::unique_ptr<Component> Animation::Clone() const {
-    auto c = std::make_unique<Animation>();
-    c->clip = clip;
-    c->speed = speed;
-    c->states_ = states_;
-    c->lengths_ = lengths_;
-    return c;
-}
-
 }  // namespace engine

@@ -14,12 +14,14 @@
 #include <utility>
 #include <vector>
 
+#include "engine/scene/CloneByCopy.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
 
 class Animation : public Component {
   public:
+    std::unique_ptr<Component> Clone() const override { return CloneByCopy(*this); }
     enum class Wrap { Loop, Once };
     struct State {
         std::string name;
@@ -53,8 +55,6 @@ class Animation : public Component {
 
     // Moves the clips and fades on by `seconds` of animation time.
     void Advance(float seconds);
-
-    std::unique_ptr<Component> Clone() const override;
 
   protected:
     void Start() override;

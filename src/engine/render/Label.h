@@ -5,12 +5,14 @@
 #include <string>
 
 #include "engine/render/Color.h"
+#include "engine/scene/CloneByCopy.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
 
 class Label : public Component {
   public:
+    std::unique_ptr<Component> Clone() const override { return CloneByCopy(*this); }
     std::string text;
     Color color;
     Color effectColor{0, 0, 0, 1};
@@ -25,18 +27,6 @@ class Label : public Component {
     std::string icon;
 
     bool HasFrameHooks() const override { return false; }
-
-    std::unique_ptr<Component> Clone() const override {
-        auto copy = std::make_unique<Label>();
-        copy->text = text;
-        copy->color = color;
-        copy->effectColor = effectColor;
-        copy->visible = visible;
-        copy->boxWidth = boxWidth;
-        copy->boxHeight = boxHeight;
-        copy->icon = icon;
-        return copy;
-    }
 };
 
 }  // namespace engine

@@ -6,12 +6,14 @@
 #include <memory>
 
 #include "engine/render/Color.h"
+#include "engine/scene/CloneByCopy.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
 
 class Light : public Component {
   public:
+    std::unique_ptr<Component> Clone() const override { return CloneByCopy(*this); }
     Color color{1.0f, 0.96f, 0.88f, 1.0f};
     float intensity = 0.75f;
     bool shadows = true;
@@ -21,37 +23,18 @@ class Light : public Component {
     Color ambientGround{0.30f, 0.29f, 0.27f, 1.0f};
 
     bool HasFrameHooks() const override { return false; }
-
-    std::unique_ptr<Component> Clone() const override {
-        auto c = std::make_unique<Light>();
-        c->color = color;
-        c->intensity = intensity;
-        c->shadows = shadows;
-        c->shadowDistance = shadowDistance;
-        c->shadowStrength = shadowStrength;
-        c->ambientSky = ambientSky;
-        c->ambientGround = ambientGround;
-        return c;
-    }
 };
 
 // Distance fog of a 3D view: linear from `start` to `end` metres from the camera. On the
 // camera's object; none without it.
 class Fog : public Component {
   public:
+    std::unique_ptr<Component> Clone() const override { return CloneByCopy(*this); }
     Color color{0.70f, 0.82f, 0.93f, 1.0f};
     float start = 70.0f;
     float end = 240.0f;
 
     bool HasFrameHooks() const override { return false; }
-
-    std::unique_ptr<Component> Clone() const override {
-        auto c = std::make_unique<Fog>();
-        c->color = color;
-        c->start = start;
-        c->end = end;
-        return c;
-    }
 };
 
 }  // namespace engine

@@ -13,12 +13,14 @@
 #include <string>
 
 #include "engine/render/Color.h"
+#include "engine/scene/CloneByCopy.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
 
 class MeshRenderer : public Component {
   public:
+    std::unique_ptr<Component> Clone() const override { return CloneByCopy(*this); }
     PooledString model;  // the resource path
     Color baseColor;
     Color emissive{0, 0, 0, 0};  // rgb added to the lit colour
@@ -26,16 +28,6 @@ class MeshRenderer : public Component {
     bool castShadows = true;
 
     bool HasFrameHooks() const override { return false; }
-
-    std::unique_ptr<Component> Clone() const override {
-        auto c = std::make_unique<MeshRenderer>();
-        c->model = model;
-        c->baseColor = baseColor;
-        c->emissive = emissive;
-        c->vertexColors = vertexColors;
-        c->castShadows = castShadows;
-        return c;
-    }
 };
 
 }  // namespace engine

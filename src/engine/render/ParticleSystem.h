@@ -3,12 +3,14 @@
 // Plain data; the backend draws the particles.
 #include <memory>
 
+#include "engine/scene/CloneByCopy.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
 
 class ParticleSystem : public Component {
   public:
+    std::unique_ptr<Component> Clone() const override { return CloneByCopy(*this); }
     // Seconds of one run.
     float duration = 5.0f;
 
@@ -16,14 +18,8 @@ class ParticleSystem : public Component {
     void Stop() { playing_ = false; }
     bool isPlaying() const { return playing_; }
 
-    std::unique_ptr<Component> Clone() const override {
-        auto copy = std::make_unique<ParticleSystem>();
-        copy->duration = duration;
-        return copy;
-    }
-
   private:
-    bool playing_ = false;
+    NotCopied<bool> playing_ = false;  // a copy starts stopped
 };
 
 }  // namespace engine

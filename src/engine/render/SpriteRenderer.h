@@ -5,25 +5,19 @@
 #include <string>
 
 #include "engine/render/Color.h"
+#include "engine/scene/CloneByCopy.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
 
 class SpriteRenderer : public Component {
   public:
+    std::unique_ptr<Component> Clone() const override { return CloneByCopy(*this); }
     std::string sprite;  // name in the art registry
     Color color;
     int sortingOrder = 0;  // higher draws later (on top)
 
     bool HasFrameHooks() const override { return false; }
-
-    std::unique_ptr<Component> Clone() const override {
-        auto c = std::make_unique<SpriteRenderer>();
-        c->sprite = sprite;
-        c->color = color;
-        c->sortingOrder = sortingOrder;
-        return c;
-    }
 };
 
 }  // namespace engine

@@ -51,6 +51,7 @@ class Component : public Object {
     void RequestInjection();
 
     // A copy for Instantiate(original) of objects not made from a template; none by default.
+    // `return CloneByCopy(*this);` (scene/CloneByCopy.h) copies every field.
     virtual std::unique_ptr<Component> Clone() const { return nullptr; }
     // Readable type name for log lines.
     std::string TypeName() const;
@@ -64,6 +65,10 @@ class Component : public Object {
     std::uint64_t creationOrder() const { return order_; }
 
   protected:
+    // Takes nothing of the original's scene state: the copy is not attached, enabled, not
+    // awake and runs no routines, as a component just made (see CloneByCopy.h).
+    Component(const Component& original) : Object(original) {}
+
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}

@@ -8,7 +8,6 @@ namespace engine {
 class Object {
   public:
     Object() = default;
-    Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
     virtual ~Object() = default;
     // Objects and components are made and destroyed all through play (clients, coins): their
@@ -16,6 +15,10 @@ class Object {
     ENGINE_POOLED_NEW
 
     ObjectId id() const { return id_; }
+
+  protected:
+    // A copy is another object: it has no id until the scene takes it (see CloneByCopy.h).
+    Object(const Object& /*original*/) {}
 
   private:
     friend class Scene;

@@ -9,7 +9,7 @@ namespace engine {
 
 namespace {
 
-constexpr std::string_view kHeader = "burgercity-settings 1";
+std::string Header(std::string_view product) { return std::string(product) + "-settings 1"; }
 
 std::string Escape(std::string_view s) {
     std::string out;
@@ -80,17 +80,20 @@ std::vector<std::string_view> Split(std::string_view s, char sep) {
 
 }  // namespace
 
-SettingsStore::SettingsStore(DataDirectory directory, std::string fileName)
-    : directory_(std::move(directory)), fileName_(std::move(fileName)) {
+SettingsStore::SettingsStore(DataDirectory directory, std::string_view product,
+                             std::string fileName)
+    : directory_(std::move(directory)), product_(product), fileName_(std::move(fileName)) {
     Load();
 }
 
-std::optional<SettingsStore::ParseError> SettingsStore::Parse(std::string_view text, Values& out) {
+std::optional<SettingsStore::ParseError> SettingsStore::Parse(std::string_view text,
+                                                              std::string_view product,
+                                                              Values& out) {
     out.clear();
     if (text.empty()) return std::nullopt;
     auto lines = Split(text, '\n');
-    if (lines[0] != kHeader)
-        return ParseError{1, "missing header \"" + std::string(kHeader) + "\""};
+    const std::string header = Header(product);
+    if (lines[0] != header) return ParseError{1, "missing header \"" + header + "\""};
     for (std::size_t i = 1; i < lines.size(); ++i) {
         int lineNo = static_cast<int>(i) + 1;
         std::string_view line = lines[i];
@@ -117,7 +120,7 @@ std::optional<SettingsStore::ParseError> SettingsStore::Parse(std::string_view t
 }
 
 std::string SettingsStore::Serialize() const {
-    std::string out(kHeader);
+    std::string out = Header(product_);
     out += '\n';
     for (const auto& [key, value] : values_) {
         if (const int* i = std::get_if<int>(&value)) {
@@ -132,7 +135,7 @@ std::string SettingsStore::Serialize() const {
 void SettingsStore::Load() {
     auto text = directory_->ReadText(fileName_);
     if (!text) return;
-    auto error = Parse(*text, values_);
+    auto error = Parse(*text, product_, values_);
     if (!error) return;
     values_.clear();
     auto copy = directory_->CopyAside(fileName_, "damaged");

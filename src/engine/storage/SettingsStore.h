@@ -1,11 +1,13 @@
 #pragma once
 // The persistent key-value settings of the player: integers and texts.
 //
-// File format ("settings.txt" in the data directory), one entry per line, sorted by key:
-//   burgercity-settings 1
+// File format ("settings.txt" in the data directory), one entry per line, sorted by key, under
+// a header naming the product whose settings they are:
+//   <product>-settings 1
 //   i<TAB>countStart<TAB>2
 //   s<TAB>ShareLink<TAB>text with \n, \t, \r and \\ escaped
-// Keys are escaped the same way. A file that does not parse is logged with its line, copied
+// Keys are escaped the same way. A file that does not parse (another product's included) is
+// logged with its line, copied
 // aside as "<file>.damaged-<n>" and read as empty, so the next Save cannot erase the only
 // trace of it; if even the copy fails, Save refuses to overwrite the file.
 #include <map>
@@ -22,8 +24,9 @@ class SettingsStore {
   public:
     // In memory only: Save keeps nothing (for tests).
     SettingsStore() = default;
-    // Backed by a file in the directory; loads it now.
-    explicit SettingsStore(DataDirectory directory, std::string fileName = "settings.txt");
+    // Backed by a file in the directory that carries the product's name; loads it now.
+    SettingsStore(DataDirectory directory, std::string_view product,
+                  std::string fileName = "settings.txt");
 
     bool HasKey(std::string_view key) const;
     // The stored integer; the default when missing or stored as text.
@@ -38,19 +41,21 @@ class SettingsStore {
     bool Save();
 
     // The text Save writes, and its reader (for tests and tools). Parse reports the first bad
-    // line (1-based) and why.
+    // line (1-based) and why; a header of another product is bad at line 1.
     std::string Serialize() const;
     struct ParseError {
         int line;
         std::string reason;
     };
     using Values = std::map<std::string, std::variant<int, std::string>, std::less<>>;
-    static std::optional<ParseError> Parse(std::string_view text, Values& out);
+    static std::optional<ParseError> Parse(std::string_view text, std::string_view product,
+                                           Values& out);
 
   private:
     void Load();
 
     std::optional<DataDirectory> directory_;
+    std::string product_;
     std::string fileName_;
     Values values_;
     bool dirty_ = false;

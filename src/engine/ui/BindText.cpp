@@ -14,36 +14,38 @@ void BindText::OnEnable() {
                      ": no ContextView above it; put the label under one");
         return;
     }
-    view_ = HandleOf(view);
-    viewToken_ = view->OnContextChanged.Subscribe([this] { Rebind(); });
+    bound_->view = HandleOf(view);
+    bound_->viewToken = view->OnContextChanged.Subscribe([this] { Rebind(); });
     Rebind();
 }
 
 void BindText::OnDisable() {
-    binding_.Unbind();
+    bound_->binding.Unbind();
     // The view may already be gone when the scene ends; then so is its event.
-    if (auto* view = scene().Resolve(view_)) view->OnContextChanged.Unsubscribe(viewToken_);
-    view_ = {};
-    viewToken_ = 0;
+    if (auto* view = scene().Resolve(bound_->view))
+        view->OnContextChanged.Unsubscribe(bound_->viewToken);
+    bound_->view = {};
+    bound_->viewToken = 0;
 }
 
 void BindText::Rebind() {
-    auto* view = scene().Resolve(view_);
+    auto* view = scene().Resolve(bound_->view);
     if (!view || !view->sharedContext()) {
-        binding_.Unbind();
+        bound_->binding.Unbind();
         return;
     }
-    binding_.Bind(view->sharedContext(), path, [this](BindableBase* member) { Show(member); });
+    bound_->binding.Bind(view->sharedContext(), path,
+                         [this](BindableBase* member) { Show(member); });
 }
 
 void BindText::Show(BindableBase* member) {
     if (!member) return;  // not there yet: the label keeps what it shows
     const std::string* text = AsStringProperty(member);
     if (!text) {
-        if (!warned_)
+        if (!bound_->warned)
             Log::Warning("BindText \"" + path + "\" on " + gameObject().name +
                          ": the name is not a string property");
-        warned_ = true;
+        bound_->warned = true;
         return;
     }
     if (label) label->text = *text;

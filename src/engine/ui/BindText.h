@@ -13,6 +13,7 @@
 
 #include "engine/binding/ContextView.h"
 #include "engine/binding/PathBinding.h"
+#include "engine/scene/CloneByCopy.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 #include "engine/ui/Widget.h"
@@ -21,19 +22,19 @@ namespace engine {
 
 class BindText : public Component {
   public:
+    std::unique_ptr<Component> Clone() const override { return CloneByCopy(*this); }
     BindText() = default;
     explicit BindText(std::string bindingPath) : path(std::move(bindingPath)) {}
 
     // Binding name under the view's context, e.g. "Player.CoinView".
     std::string path;
-    // The label written to; the object's own LabelWidget when left null.
-    LabelWidget* label = nullptr;
+    // The label written to; the object's own LabelWidget when left null (a copy finds its own).
+    NotCopied<LabelWidget*> label;
 
     // Whether the name currently resolves to a string property.
-    bool bound() const { return AsStringProperty(binding_.target()) != nullptr; }
+    bool bound() const { return AsStringProperty(bound_->binding.target()) != nullptr; }
 
     bool HasFrameHooks() const override { return false; }
-    std::unique_ptr<Component> Clone() const override { return std::make_unique<BindText>(path); }
 
   protected:
     void OnEnable() override;
@@ -43,10 +44,14 @@ class BindText : public Component {
     void Rebind();
     void Show(BindableBase* member);
 
-    Handle<ContextView> view_;
-    std::uint32_t viewToken_ = 0;
-    PathBinding binding_;
-    bool warned_ = false;
+    // What this object is bound to; a copy binds afresh.
+    struct Bound {
+        Handle<ContextView> view;
+        std::uint32_t viewToken = 0;
+        PathBinding binding;
+        bool warned = false;
+    };
+    NotCopied<Bound> bound_;
 };
 
 }  // namespace engine

@@ -47,16 +47,4 @@ int Grid::Reposition() {
     return i;
 }
 
-std::unique_ptr<Component> Grid::Clone() const {
-    auto g = std::make_unique<Grid>();
-    CopyWidget(*g);
-    g->arrangement = arrangement;
-    g->cellSize = cellSize;
-    g->spacing = spacing;
-    g->maxPerLine = maxPerLine;
-    g->hideInactive = hideInactive;
-    g->resizeToContent = resizeToContent;
-    return g;
-}
-
 }  // namespace engine

@@ -15,6 +15,7 @@ enum class GridArrangement { Rows, Columns };
 
 class Grid : public Widget {
   public:
+    std::unique_ptr<Component> Clone() const override { return CloneByCopy(*this); }
     GridArrangement arrangement = GridArrangement::Rows;
     Vec2 cellSize{100.0f, 100.0f};
     // Between neighbouring cells.
@@ -30,7 +31,6 @@ class Grid : public Widget {
     // Width and height covered by `count` cells under the current settings.
     Vec2 ContentSize(int count) const;
 
-    std::unique_ptr<Component> Clone() const override;
     bool HasFrameHooks() const override { return true; }
 
   protected:

@@ -34,7 +34,7 @@ void ScrollView::SetScroll(Vec2 position) {
     auto clampAxis = [](float v, float hi) {
         return std::isnan(v) ? 0.0f : std::clamp(v, 0.0f, hi);
     };
-    scroll_ = {clampAxis(position.x, max.x), clampAxis(position.y, max.y)};
+    motion_->scroll = {clampAxis(position.x, max.x), clampAxis(position.y, max.y)};
     Apply();
 }
 
@@ -43,62 +43,56 @@ void ScrollView::Apply() {
     if (!c) return;
     c->anchor = {0.0f, 1.0f};
     c->pivot = {0.0f, 1.0f};
-    c->offset = {-scroll_.x, scroll_.y};
+    c->offset = {-motion_->scroll.x, motion_->scroll.y};
 }
 
 void ScrollView::BeginDrag() {
-    dragging_ = true;
-    velocity_ = {};
-    frameDrag_ = {};
+    motion_->dragging = true;
+    motion_->velocity = {};
+    motion_->frameDrag = {};
 }
 
 void ScrollView::Drag(Vec2 pointerDelta) {
-    if (!dragging_) BeginDrag();
-    const Vec2 before = scroll_;
+    if (!motion_->dragging) BeginDrag();
+    const Vec2 before = motion_->scroll;
     // Content follows the pointer: right moves it right (scroll x falls), up moves it up.
-    SetScroll({scroll_.x - (horizontal ? pointerDelta.x : 0.0f),
-               scroll_.y + (vertical ? pointerDelta.y : 0.0f)});
-    frameDrag_.x += scroll_.x - before.x;
-    frameDrag_.y += scroll_.y - before.y;
+    SetScroll({motion_->scroll.x - (horizontal ? pointerDelta.x : 0.0f),
+               motion_->scroll.y + (vertical ? pointerDelta.y : 0.0f)});
+    motion_->frameDrag.x += motion_->scroll.x - before.x;
+    motion_->frameDrag.y += motion_->scroll.y - before.y;
 }
 
 void ScrollView::EndDrag() {
-    dragging_ = false;
-    if (!inertia) velocity_ = {};
+    motion_->dragging = false;
+    if (!inertia) motion_->velocity = {};
 }
 
 void ScrollView::Step(float deltaSeconds) {
     if (!(deltaSeconds > 0.0f)) return;
-    if (dragging_) {
-        velocity_ = {frameDrag_.x / deltaSeconds, frameDrag_.y / deltaSeconds};
-        frameDrag_ = {};
+    if (motion_->dragging) {
+        motion_->velocity = {motion_->frameDrag.x / deltaSeconds,
+                             motion_->frameDrag.y / deltaSeconds};
+        motion_->frameDrag = {};
         return;
     }
-    if (!inertia || (velocity_.x == 0.0f && velocity_.y == 0.0f)) return;
-    const Vec2 before = scroll_;
-    SetScroll({scroll_.x + velocity_.x * deltaSeconds, scroll_.y + velocity_.y * deltaSeconds});
+    if (!inertia || (motion_->velocity.x == 0.0f && motion_->velocity.y == 0.0f)) return;
+    const Vec2 before = motion_->scroll;
+    SetScroll({motion_->scroll.x + motion_->velocity.x * deltaSeconds,
+               motion_->scroll.y + motion_->velocity.y * deltaSeconds});
     const Vec2 max = MaxScroll();
     // An end stops the glide along its axis.
-    if (scroll_.x == before.x || scroll_.x <= 0.0f || scroll_.x >= max.x) velocity_.x = 0.0f;
-    if (scroll_.y == before.y || scroll_.y <= 0.0f || scroll_.y >= max.y) velocity_.y = 0.0f;
+    if (motion_->scroll.x == before.x || motion_->scroll.x <= 0.0f || motion_->scroll.x >= max.x)
+        motion_->velocity.x = 0.0f;
+    if (motion_->scroll.y == before.y || motion_->scroll.y <= 0.0f || motion_->scroll.y >= max.y)
+        motion_->velocity.y = 0.0f;
     const float keep = std::pow(std::clamp(decelerationRate, 0.0f, 1.0f), deltaSeconds);
-    velocity_ = {velocity_.x * keep, velocity_.y * keep};
-    if (std::hypot(velocity_.x, velocity_.y) < kStopSpeed) velocity_ = {};
+    motion_->velocity = {motion_->velocity.x * keep, motion_->velocity.y * keep};
+    if (std::hypot(motion_->velocity.x, motion_->velocity.y) < kStopSpeed) motion_->velocity = {};
 }
 
 void ScrollView::Update() {
     const Time* time = scene().time();
     Step(time ? time->unscaledDeltaTime() : 0.0f);
-}
-
-std::unique_ptr<Component> ScrollView::Clone() const {
-    auto s = std::make_unique<ScrollView>();
-    CopyWidget(*s);
-    s->horizontal = horizontal;
-    s->vertical = vertical;
-    s->inertia = inertia;
-    s->decelerationRate = decelerationRate;
-    return s;
 }
 
 }  // namespace engine

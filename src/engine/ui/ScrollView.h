@@ -13,15 +13,16 @@ namespace engine {
 
 class ScrollView : public Widget {
   public:
-    // The moving widget; the first child widget when left null.
-    Widget* content = nullptr;
+    std::unique_ptr<Component> Clone() const override { return CloneByCopy(*this); }
+    // The moving widget; the first child widget when left null (a copy finds its own).
+    NotCopied<Widget*> content;
     bool horizontal = false;
     bool vertical = true;
     bool inertia = true;
     // Share of the glide speed kept after one second.
     float decelerationRate = 0.135f;
 
-    Vec2 scroll() const { return scroll_; }
+    Vec2 scroll() const { return motion_->scroll; }
     Vec2 MaxScroll();
     // Clamped to the content, and applied to the content at once.
     void SetScroll(Vec2 position);
@@ -30,14 +31,13 @@ class ScrollView : public Widget {
     // Pointer movement in canvas units (+y up): the content follows the pointer.
     void Drag(Vec2 pointerDelta);
     void EndDrag();
-    bool dragging() const { return dragging_; }
+    bool dragging() const { return motion_->dragging; }
     // Scroll speed in canvas units per second (what a release glides on with).
-    Vec2 velocity() const { return velocity_; }
+    Vec2 velocity() const { return motion_->velocity; }
 
     // One frame of the given length: measures the drag speed, or glides.
     void Step(float deltaSeconds);
 
-    std::unique_ptr<Component> Clone() const override;
     bool HasFrameHooks() const override { return true; }
 
   protected:
@@ -47,10 +47,14 @@ class ScrollView : public Widget {
     Widget* Content();
     void Apply();
 
-    Vec2 scroll_{};
-    Vec2 velocity_{};
-    Vec2 frameDrag_{};  // scroll movement dragged in this frame
-    bool dragging_ = false;
+    // Where the content stands and how it moves; a copy starts at rest at the start.
+    struct Motion {
+        Vec2 scroll{};
+        Vec2 velocity{};
+        Vec2 frameDrag{};  // scroll movement dragged in this frame
+        bool dragging = false;
+    };
+    NotCopied<Motion> motion_;
 };
 
 }  // namespace engine

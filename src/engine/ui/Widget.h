@@ -16,6 +16,7 @@
 #include <string>
 
 #include "engine/render/Color.h"
+#include "engine/scene/CloneByCopy.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -41,6 +42,7 @@ struct CanvasRect {
 // Marks the root of a screen-space widget tree.
 class Canvas : public Component {
   public:
+    std::unique_ptr<Component> Clone() const override { return CloneByCopy(*this); }
     // The canvas is at least this tall and at least kMinWidth wide, in canvas units, and
     // covers the whole screen: a screen wider than that shows more units across, a taller one
     // (a phone held upright) more units up, so every window fits on every screen.
@@ -73,13 +75,6 @@ class Canvas : public Component {
     }
 
     bool HasFrameHooks() const override { return false; }
-    std::unique_ptr<Component> Clone() const override {
-        auto c = std::make_unique<Canvas>();
-        c->sortingOrder = sortingOrder;
-        c->rightToLeft = rightToLeft;
-        c->tint = tint;
-        return c;
-    }
 };
 
 class Widget : public Component {
@@ -108,16 +103,6 @@ class Widget : public Component {
     }
 
     bool HasFrameHooks() const override { return false; }
-
-  protected:
-    void CopyWidget(Widget& to) const {
-        to.anchor = anchor;
-        to.pivot = pivot;
-        to.offset = offset;
-        to.size = size;
-        to.order = order;
-        to.raycastTarget = raycastTarget;
-    }
 };
 
 enum class TextAlign { Left, Center, Right };
@@ -125,6 +110,7 @@ enum class TextAlign { Left, Center, Right };
 // A text; the font size is in canvas units (the line height).
 class LabelWidget : public Widget {
   public:
+    std::unique_ptr<Component> Clone() const override { return CloneByCopy(*this); }
     std::string text;
     Color color;
     Color outlineColor{0, 0, 0, 0};  // transparent: no outline
@@ -136,51 +122,23 @@ class LabelWidget : public Widget {
     // A box behind the text as drawn, a little larger than it, in this colour (its alpha
     // times the text's, so it fades with it); transparent: none.
     Color background{0, 0, 0, 0};
-
-    std::unique_ptr<Component> Clone() const override {
-        auto c = std::make_unique<LabelWidget>();
-        CopyWidget(*c);
-        c->text = text;
-        c->color = color;
-        c->outlineColor = outlineColor;
-        c->fontSize = fontSize;
-        c->align = align;
-        c->sizeGroup = sizeGroup;
-        c->background = background;
-        return c;
-    }
 };
 
 // A sprite from the art registry, stretched over the rectangle.
 class SpriteWidget : public Widget {
   public:
+    std::unique_ptr<Component> Clone() const override { return CloneByCopy(*this); }
     std::string sprite;
     Color color;
-
-    std::unique_ptr<Component> Clone() const override {
-        auto c = std::make_unique<SpriteWidget>();
-        CopyWidget(*c);
-        c->sprite = sprite;
-        c->color = color;
-        return c;
-    }
 };
 
 // A bar filled from the left to `value` (0..1); from the right on a right-to-left canvas.
 class ProgressBar : public Widget {
   public:
+    std::unique_ptr<Component> Clone() const override { return CloneByCopy(*this); }
     float value = 0.0f;
     Color background{0.0f, 0.0f, 0.0f, 0.5f};
     Color fill{0.35f, 0.8f, 0.3f, 1.0f};
-
-    std::unique_ptr<Component> Clone() const override {
-        auto c = std::make_unique<ProgressBar>();
-        CopyWidget(*c);
-        c->value = value;
-        c->background = background;
-        c->fill = fill;
-        return c;
-    }
 };
 
 }  // namespace engine

@@ -2,12 +2,10 @@
 
 #include <algorithm>
 
-#include "engine/log/Log.h"
+#include "engine/scene/AliveCallback.h"
 #include "engine/scene/Scene.h"
-#include "game/buildings/AliveCallback.h"
 #include "game/buildings/BuildingText.h"
 #include "game/buildings/CarController.h"
-#include "game/buildings/PointInformer.h"
 #include "game/config/Configs.h"
 #include "game/core/RootContext.h"
 #include "game/core/TimeHelper.h"
@@ -50,36 +48,13 @@ void BankBuilding::Init(int lvl) {
 
 engine::Routine BankBuilding::CarRoutine(int n) {
     for (int i = 0; i < n; ++i) {
-        CreateCar();
+        if (CarController* car =
+                CreateCar(CarPrefub, CarTrackPoints, static_cast<int>(cars.size()))) {
+            car->isBank = true;
+            cars.push_back(car);
+        }
         if (i + 1 < n) co_await engine::WaitSeconds(1.5f);
     }
-}
-
-void BankBuilding::CreateCar() {
-    if (CarTrackPoints.empty()) {
-        engine::Log::Warning(
-            "BankBuilding: the car track has no points; no armoured car was created");
-        return;
-    }
-    engine::GameObject* go =
-        scene().Instantiate(CarPrefub, CarTrackPoints.front()->transform().position(),
-                            engine::Quat{}, gameObject().parent());
-    auto* car = go ? go->GetComponent<CarController>() : nullptr;
-    if (!car) return;
-    car->SetTrackPoints(CarTrackPoints);
-    car->SetBuilding(this);
-    car->id = static_cast<int>(cars.size());
-    car->Init();
-    car->isBank = true;
-    car->SetConfig(config);
-    cars.push_back(car);
-    if (UseBuffconfig)
-        car->SetBuff(UseBuffconfig->buffLoadSpeed, UseBuffconfig->buffSpeed,
-                     UseBuffconfig->durationBuff);
-}
-
-void BankBuilding::SetLvl(int lvl) {
-    if (lvl > level) Upgrade(lvl - level);
 }
 
 void BankBuilding::AddCoins(double count) {
@@ -169,7 +144,7 @@ void BankBuilding::AddBoost(const ConfigChips& boost, float duration) {
     auto idBox = std::make_shared<int>(0);
     auto timer = CooldownManager->AddCooldown(
         length, nullptr,
-        AliveCallback(
+        engine::AliveCallback(
             this, [idBox, chipId = boost.Id](BankBuilding& b) { b.OnBoostEnd(*idBox, chipId); }),
         0.0f, 1.0f);
     *idBox = timer->Id();
@@ -211,17 +186,12 @@ void BankBuilding::ClearAllBoost() {
     RecalculateBoost();
 }
 
-void BankBuilding::Upgrade(int count) {
-    if (!Configs::instance) return;
-    config = Configs::instance->GetBank(config.Level + count);
+void BankBuilding::ApplyConfig() {
     for (auto* car : cars) car->SetConfig(config);
     if (config.WorkerCount != countWorker) {
         StartRoutine(CarRoutine(config.WorkerCount - countWorker));
         countWorker = config.WorkerCount;
     }
-    level = config.Level;
-    SetLevelText();
-    if (PlayerComtext::instance) PlayerComtext::instance->ChangePassiveIncome();
 }
 
 // The key has no placeholder: the level shows only where a translation asks for it.

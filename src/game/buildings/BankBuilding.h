@@ -54,9 +54,8 @@ class BankBuilding : public Building {
 
     // Set-up by the city with level 1.
     void Init(int lvl);
-    void SetLvl(int lvl);
-    // An armoured car unloads count coins.
-    void AddCoins(double count);
+    // An armoured car unloads count coins: they go to the wallet, times the multiplier.
+    void AddCoins(double count) override;
     // Activates a chip; duration 0 means the chip's own. A second doubling chip lengthens
     // the running one instead.
     void AddBoost(const ConfigChips& boost, float duration);
@@ -64,7 +63,7 @@ class BankBuilding : public Building {
     void ClearAllBoost();
     void RecalculateBoost();
 
-    void Upgrade(int count) override;
+    BuildingKind Kind() const override { return BuildingKind::Bank; }
     std::string GetTitle() override;
     std::string GetName() override { return "UpBank"; }
 
@@ -73,13 +72,12 @@ class BankBuilding : public Building {
 
   protected:
     void FixedUpdate() override;
-    Configs::Kind TableKind() const override { return Configs::Kind::Bank; }
+    void ApplyConfig() override;
     void BuffWalkers(const ConfigBuff& configBuff) override;
     void StopWalkers() override;
 
   private:
     engine::Routine CarRoutine(int n);
-    void CreateCar();
     void OnBoostEnd(int timerId, int chipId);
     void FindMinCooldown();
     void ShowTimeLeft();

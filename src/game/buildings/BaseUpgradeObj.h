@@ -1,15 +1,17 @@
 #pragma once
-// What the upgrade window reads and raises on a building. A building without an override
-// gets the empty answers below.
+// What the upgrade window reads and raises on a building. Every building says its kind; one
+// without the other overrides gets the empty answers below.
 #include <string>
 
 #include "engine/scene/Component.h"
+#include "game/config/BuildingKind.h"
 #include "game/config/ConfigLevel.h"
 
 namespace game {
 
 class BaseUpgradeObj : public engine::Component {
   public:
+    virtual BuildingKind Kind() const = 0;
     // Raises the level by count levels; the caller pays.
     virtual void Upgrade(int /*count*/) {}
     virtual std::string GetTitle() { return {}; }

@@ -1,14 +1,19 @@
 #include "game/buildings/Building.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/log/Log.h"
+#include "engine/scene/AliveCallback.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/util/Event.h"
-#include "game/buildings/AliveCallback.h"
 #include "game/buildings/BuildingText.h"
+#include "game/buildings/CarController.h"
+#include "game/buildings/PileView.h"
+#include "game/buildings/PointInformer.h"
 #include "game/config/Configs.h"
+#include "game/economy/NumberFormatter.h"
 #include "game/economy/PlayerComtext.h"
 #include "game/managers/Manager.h"
 
@@ -47,13 +52,14 @@ void Building::StartLevelUp() {
 engine::Routine Building::LevelUpRoutine() {
     co_await engine::WaitSeconds(0.5f);
     if (PlayerComtext* wallet = PlayerComtext::instance)
-        wallet->OnChangeCoin.Subscribe(AliveCallback(this, [](Building& b) { b.UpdateLevelUp(); }));
+        wallet->OnChangeCoin.Subscribe(
+            engine::AliveCallback(this, [](Building& b) { b.UpdateLevelUp(); }));
 }
 
 void Building::UpdateLevelUp() {
     if (!Configs::instance || !PlayerComtext::instance) return;
     const int k = Configs::instance->GetCountLevelUp(
-        TableKind(), TableId(), level, PlayerComtext::instance->CoinsCount, buffPrice);
+        Kind(), TableId(), level, PlayerComtext::instance->CoinsCount, buffPrice);
     for (std::size_t i = 0; i < LevelUp.size(); ++i) LevelUp[i]->SetActive(static_cast<int>(i) < k);
 }
 
@@ -66,10 +72,63 @@ void Building::CreateManagerFigure() {
     if (manager) manager->Init(ManagerType::Empty, ManagerSkillType::good, this, nullptr);
 }
 
+CarController* Building::CreateCar(const std::string& prefub,
+                                   const std::vector<PointInformer*>& track, int carId) {
+    if (track.empty()) {
+        engine::Log::Warning(TypeName() + ": the car track has no points; no car was created");
+        return nullptr;
+    }
+    engine::GameObject* go = scene().Instantiate(prefub, track.front()->transform().position(),
+                                                 engine::Quat{}, gameObject().parent());
+    auto* car = go ? go->GetComponent<CarController>() : nullptr;
+    if (!car) return nullptr;
+    car->SetTrackPoints(track);
+    car->SetBuilding(this);
+    car->id = carId;
+    car->Init();
+    car->SetConfig(config);
+    if (UseBuffconfig)
+        car->SetBuff(UseBuffconfig->buffLoadSpeed, UseBuffconfig->buffSpeed,
+                     UseBuffconfig->durationBuff);
+    return car;
+}
+
 void Building::FollowLanguage() {
     if (Localization)
         Localization->OnLanguageChanged.Subscribe(
-            AliveCallback(this, [](Building& b) { b.SetLevelText(); }));
+            engine::AliveCallback(this, [](Building& b) { b.SetLevelText(); }));
+}
+
+void Building::Upgrade(int count) {
+    if (!Configs::instance) return;
+    config = Configs::instance->GetRow(Kind(), TableId(), config.Level + count);
+    ApplyConfig();
+    level = config.Level;
+    SetLevelText();
+    if (PlayerComtext::instance) PlayerComtext::instance->ChangePassiveIncome();
+}
+
+void Building::SetLvl(int lvl) {
+    if (lvl > level) Upgrade(lvl - level);
+}
+
+void Building::AddCoins(double count) {
+    capacity += count;
+    RefreshPile();
+    OnCoinsAdded(count);
+}
+
+double Building::GetCoins(double max) {
+    const double taken = PileView::Take(capacity, max);
+    RefreshPile();
+    return taken;
+}
+
+double Building::GetLoadingCoins(double max) const { return std::min(capacity, max); }
+
+void Building::RefreshPile() {
+    PileView::Refresh(coins, capacity, maxCapacity, is3d, PileScale(), random.get());
+    if (CoinCountLbl) CoinCountLbl->text = NumberFormatter::Minify(capacity);
 }
 
 void Building::SetManager(const ConfigBuff& entry) {
@@ -79,7 +138,7 @@ void Building::SetManager(const ConfigBuff& entry) {
 ConfigLevel Building::GetDeltaConfig(int deltaLvl) {
     if (!Configs::instance) return ConfigLevel{};
     const Configs& c = *Configs::instance;
-    const Configs::Kind kind = TableKind();
+    const Configs::Kind kind = Kind();
     const int id = TableId();
     const int from = config.Level;
     ConfigLevel d = LevelGrowth(config, c.GetRow(kind, id, from + deltaLvl));
@@ -92,15 +151,14 @@ ConfigLevel Building::GetDeltaConfig(int deltaLvl) {
 }
 
 int Building::GetMaxCountUpgrade(double res) {
-    return Configs::instance ? Configs::instance->GetMaxCountUpgrade(TableKind(), TableId(), level,
-                                                                     res, buffPrice)
-                             : 0;
+    return Configs::instance
+               ? Configs::instance->GetMaxCountUpgrade(Kind(), TableId(), level, res, buffPrice)
+               : 0;
 }
 
 int Building::GetBonus(int delta) {
-    return Configs::instance
-               ? Configs::instance->GetBonus(TableKind(), TableId(), config.Level, delta)
-               : 0;
+    return Configs::instance ? Configs::instance->GetBonus(Kind(), TableId(), config.Level, delta)
+                             : 0;
 }
 
 bool Building::IsManagerPresence() {
@@ -131,12 +189,12 @@ void Building::StartPriceBuff(const ConfigBuff& buff) {
     }
     buffPrice = buff.buffPrice;
     cooldownItem = CooldownManager->AddCooldown(buff.durationBuff, nullptr,
-                                                AliveCallback(this,
-                                                              [](Building& b) {
-                                                                  b.cooldownItem = nullptr;
-                                                                  b.buffPrice = 1.0f;
-                                                                  RaiseCoinChanged();
-                                                              }),
+                                                engine::AliveCallback(this,
+                                                                      [](Building& b) {
+                                                                          b.cooldownItem = nullptr;
+                                                                          b.buffPrice = 1.0f;
+                                                                          RaiseCoinChanged();
+                                                                      }),
                                                 0.0f, 1.0f);
     RaiseCoinChanged();
 }

@@ -12,7 +12,6 @@
 #include "game/buildings/PointInformer.h"
 #include "game/buildings/UnitController.h"
 #include "game/config/Configs.h"
-#include "game/economy/NumberFormatter.h"
 #include "game/economy/PlayerComtext.h"
 #include "game/ui/Tutorial.h"
 
@@ -130,44 +129,17 @@ void Floor::CreateClient() {
     }
 }
 
-void Floor::SetLvl(int lvl) {
-    if (lvl <= level) return;
-    Upgrade(lvl - level);
-    maxCapacity = config.MaxCapacity;
-}
-
-void Floor::AddCoins(double count) {
-    capacity += count;
+void Floor::OnCoinsAdded(double count) {
     ledger.delivered += count;
-    RefreshPile();
     if (Tutorial::Instance) Tutorial::Instance->OnFloorSetCoins();
 }
 
-double Floor::GetCoins(double max) {
-    const double taken = PileView::Take(capacity, max);
-    RefreshPile();
-    return taken;
-}
-
-double Floor::GetLoadingCoins(double max) const { return std::min(capacity, max); }
-
-void Floor::RefreshPile() {
-    PileView::Refresh(coins, capacity, maxCapacity, is3d, static_cast<double>(countWorker) * 4.0,
-                      random.get());
-    if (CoinCountLbl) CoinCountLbl->text = NumberFormatter::Minify(capacity);
-}
-
-void Floor::Upgrade(int count) {
-    if (!Configs::instance) return;
-    config = Configs::instance->GetFloor(id, config.Level + count);
+void Floor::ApplyConfig() {
     for (auto* worker : workers) worker->SetConfig(config);
     if (config.WorkerCount != countWorker) {
         StartRoutine(WorkerRoutine(config.WorkerCount - countWorker));
         countWorker = config.WorkerCount;
     }
-    level = config.Level;
-    SetLevelText();
-    if (PlayerComtext::instance) PlayerComtext::instance->ChangePassiveIncome();
     maxCapacity = config.MaxCapacity;
 }
 

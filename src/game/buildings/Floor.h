@@ -20,24 +20,20 @@ class UnitController;
 
 class Floor : public Building {
   public:
-    int id = 0;           // 1-based floor number
-    int countWorker = 0;  // workers created or being created
-    engine::Label* CoinCountLbl = nullptr;
+    int id = 0;                          // 1-based floor number
+    int countWorker = 0;                 // workers created or being created
     PointInformer* StopPoint = nullptr;  // the truck's stop for this floor
     std::vector<PointInformer*> WorkerPoints;
     engine::GameObject* WorkerSpawnPoint = nullptr;
-    std::string UnitPrefub;  // walker template for workers and clients
-    engine::GameObject* parantCoin = nullptr;
-    std::vector<engine::GameObject*> coins;  // in display order
-    std::vector<UnitController*> workers;    // in creation order; they live as long as the floor
+    std::string UnitPrefub;                    // walker template for workers and clients
+    engine::GameObject* parantCoin = nullptr;  // the pile's coins are its children
+    std::vector<UnitController*> workers;      // in creation order; they live as long as the floor
     std::vector<PointInformer*> ClientStopPoints;
     std::vector<Tracks> ClientStartPoints;
     std::vector<Tracks> ClientEndPoints;
     engine::Label* IdStr = nullptr;
     int countClient = 0;
     int countAllClient = 0;
-    double capacity = 0.0;      // the pile; no upper limit
-    double maxCapacity = 30.0;  // scales the pile display only
 
     // Bookkeeping for the tools that check the chain (the coin ledger of `burgercity sim` and
     // the tests): everything this floor's workers have delivered since the start. No rule of
@@ -46,19 +42,13 @@ class Floor : public Building {
         double delivered = 0.0;
     } ledger;
 
+    Floor() { maxCapacity = 30.0; }
+
     // Set-up by the city, once, right after creation.
     void Init(int id, int lvl);
-    // Raises to a saved level; never lowers.
-    void SetLvl(int lvl);
-    // A worker delivers.
-    void AddCoins(double count);
-    // The truck takes up to maxCapacity coins.
-    double GetCoins(double maxCapacity);
-    // What GetCoins would give, taking nothing.
-    double GetLoadingCoins(double maxCapacity) const;
     void DestroyClient() { --countClient; }
 
-    void Upgrade(int count) override;
+    BuildingKind Kind() const override { return BuildingKind::Floor; }
     std::string GetTitle() override;
     std::string GetId() override;
     std::string GetName() override;
@@ -66,11 +56,12 @@ class Floor : public Building {
     void Play() override;
     int GetDirForward() override { return 1; }
 
-    void RefreshPile();
-
   protected:
-    Configs::Kind TableKind() const override { return Configs::Kind::Floor; }
     int TableId() const override { return id; }
+    void ApplyConfig() override;
+    void OnCoinsAdded(double count) override;
+    // A 3D pile scales beyond four coins a worker.
+    double PileScale() const override { return static_cast<double>(countWorker) * 4.0; }
     void BuffWalkers(const ConfigBuff& configBuff) override;
     void StopWalkers() override;
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "game/config/BuildingKind.h"
 #include "game/managers/ConfigBuff.h"
 
 namespace game {
@@ -7,6 +8,7 @@ namespace game {
 class IBuilding {
   public:
     virtual ~IBuilding() = default;
+    virtual BuildingKind Kind() const = 0;
     // True while the building runs by itself: a manager sits in its slot, or a recent tap
     // is still in force.
     virtual bool IsManagerPresence() = 0;

@@ -1,16 +1,9 @@
 #include "game/buildings/Storage.h"
 
-#include <algorithm>
-
-#include "engine/log/Log.h"
-#include "engine/scene/Scene.h"
 #include "game/buildings/BuildingText.h"
 #include "game/buildings/CarController.h"
 #include "game/buildings/PileView.h"
-#include "game/buildings/PointInformer.h"
 #include "game/config/Configs.h"
-#include "game/economy/NumberFormatter.h"
-#include "game/economy/PlayerComtext.h"
 #include "game/ui/Tutorial.h"
 
 namespace game {
@@ -21,7 +14,7 @@ void Storage::Init(int lvl, const std::vector<PointInformer*>& treck) {
     CarTrackPoints = treck;
     level = config.Level;
 
-    CreateCar();
+    car = CreateCar(CarPrefub, CarTrackPoints, 0);
     if (car) {
         if (StopPoint) car->AddNewPoint(StopPoint);
         if (IdleManagerPoint) car->AddNewPoint(IdleManagerPoint);
@@ -36,56 +29,12 @@ void Storage::Init(int lvl, const std::vector<PointInformer*>& treck) {
     maxCapacity = config.MaxCapacity;
 }
 
-void Storage::CreateCar() {
-    if (CarTrackPoints.empty()) {
-        engine::Log::Warning("Storage.Init: the road has no points; the truck was not created");
-        return;
-    }
-    engine::GameObject* go =
-        scene().Instantiate(CarPrefub, CarTrackPoints.front()->transform().position(),
-                            engine::Quat{}, gameObject().parent());
-    car = go ? go->GetComponent<CarController>() : nullptr;
-    if (!car) return;
-    car->SetTrackPoints(CarTrackPoints);
-    car->Init();
-    car->SetBuilding(this);
-    car->SetConfig(config);
-    if (UseBuffconfig)
-        car->SetBuff(UseBuffconfig->buffLoadSpeed, UseBuffconfig->buffSpeed,
-                     UseBuffconfig->durationBuff);
-}
-
-void Storage::SetLvl(int lvl) {
-    if (lvl > level) Upgrade(lvl - level);
-    maxCapacity = config.MaxCapacity;
-}
-
-void Storage::AddCoins(double count) {
-    capacity += count;
-    RefreshPile();
+void Storage::OnCoinsAdded(double /*count*/) {
     if (Tutorial::Instance) Tutorial::Instance->OnStorageSetCoins();
 }
 
-double Storage::GetCoins(double max) {
-    const double taken = PileView::Take(capacity, max);
-    RefreshPile();
-    return taken;
-}
-
-double Storage::GetLoadingCoins(double max) const { return std::min(capacity, max); }
-
-void Storage::RefreshPile() {
-    PileView::Refresh(coins, capacity, maxCapacity, is3d, 3.0, random.get());
-    if (CoinCountLbl) CoinCountLbl->text = NumberFormatter::Minify(capacity);
-}
-
-void Storage::Upgrade(int count) {
-    if (!Configs::instance) return;
-    config = Configs::instance->GetStorage(config.Level + count);
+void Storage::ApplyConfig() {
     if (car) car->SetConfig(config);
-    level = config.Level;
-    SetLevelText();
-    if (PlayerComtext::instance) PlayerComtext::instance->ChangePassiveIncome();
     maxCapacity = config.MaxCapacity;
 }
 

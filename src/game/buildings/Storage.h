@@ -22,22 +22,11 @@ class Storage : public Building {
     PointInformer* StopPoint = nullptr;          // where the truck unloads
     PointInformer* IdleManagerPoint = nullptr;   // where the truck waits for the manager
     CarController* car = nullptr;
-    double capacity = 0.0;  // the pile; no upper limit
-    double maxCapacity = 0.0;
-    engine::GameObject* CoinsPoint = nullptr;
-    std::vector<engine::GameObject*> coins;
-    engine::Label* CoinCountLbl = nullptr;
+    engine::GameObject* CoinsPoint = nullptr;  // the pile's coins are its children
 
     // Set-up by the city with level 1 and the road.
     void Init(int lvl, const std::vector<PointInformer*>& treck);
-    // Raises to a saved level (never lowers) and refreshes maxCapacity.
-    void SetLvl(int lvl);
-    // The truck unloads.
-    void AddCoins(double count);
-    double GetCoins(double maxCapacity);
-    double GetLoadingCoins(double maxCapacity) const;
-
-    void Upgrade(int count) override;
+    BuildingKind Kind() const override { return BuildingKind::Storage; }
     std::string GetTitle() override;
     std::string GetName() override { return "UpStorage"; }
 
@@ -45,15 +34,11 @@ class Storage : public Building {
     void Play() override;
     int GetDirForward() override { return 1; }
 
-    void RefreshPile();
-
   protected:
-    Configs::Kind TableKind() const override { return Configs::Kind::Storage; }
+    void ApplyConfig() override;
+    void OnCoinsAdded(double count) override;
     void BuffWalkers(const ConfigBuff& configBuff) override;
     void StopWalkers() override;
-
-  private:
-    void CreateCar();
 };
 
 }  // namespace game

@@ -11,7 +11,8 @@
 
 namespace game {
 
-engine::Vec3 CreateCity::QuarterOffset(int i, int j) const {
+engine::Vec3 CreateCity::Offset(engine::Vec3 deltaX, engine::Vec3 deltaY, engine::Vec3 delta, int i,
+                                int j) {
     engine::Vec3 offset =
         deltaX * 0.5f * static_cast<float>(i) + deltaY * static_cast<float>(j) - delta;
     // Even columns sit half a row lower, which staggers the grid.
@@ -46,16 +47,16 @@ void CreateCity::BuildObject(engine::Random& random) {
                 return;
             }
             info->HideAll();
-            if (j == 1 && i >= 2) {
+            if (j == kBankRow && i >= 2) {
                 info->ViewRandomBuilding(random);
-                if (i == 3) info->IsUsingBank = true;
-            } else if (j == 2 && i == 2) {
+                if (i == kChainColumn) info->IsUsingBank = true;
+            } else if (j == kStorageRow && i == 2) {
                 info->ViewRandomTreesTop(random);
                 info->IsUsingCarTrack = true;
-            } else if (j == 2 && i >= 3) {
+            } else if (j == kStorageRow && i >= 3) {
                 info->ViewRandomBuilding(random);
                 if (i % 2 == 0) info->IsUsingCarTrack = true;
-                if (i == 3) info->IsUsingStorage = true;
+                if (i == kChainColumn) info->IsUsingStorage = true;
             } else if (j == 3 && i >= 2) {
                 info->ViewRandomTreesTop(random);
             }

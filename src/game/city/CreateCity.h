@@ -23,13 +23,23 @@ class CreateCity : public engine::Component {
     int xCount = 0;
     int yCount = 0;
 
+    // Where the chain stands: the bank in the first row, the warehouse above it. The road runs
+    // through the warehouse's row, in the even columns (half a row lower, see Offset).
+    static constexpr int kChainColumn = 3;
+    static constexpr int kBankRow = 1;
+    static constexpr int kStorageRow = 2;
+
     bool HasFrameHooks() const override { return false; }
 
     // Replaces every child by a fresh "parant" holding the grid.
     void BuildObject(engine::Random& random);
 
     // Where the quarter of column i, row j (both from 1) lands relative to the grid's origin.
-    engine::Vec3 QuarterOffset(int i, int j) const;
+    engine::Vec3 QuarterOffset(int i, int j) const { return Offset(deltaX, deltaY, delta, i, j); }
+    // The same for any grid: deltaX * 0.5 * i + deltaY * j - delta, even columns half a row
+    // lower.
+    static engine::Vec3 Offset(engine::Vec3 deltaX, engine::Vec3 deltaY, engine::Vec3 delta, int i,
+                               int j);
 };
 
 }  // namespace game

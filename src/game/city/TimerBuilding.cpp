@@ -4,9 +4,9 @@
 
 #include "engine/di/Container.h"
 #include "engine/render/Label.h"
+#include "engine/scene/AliveCallback.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
-#include "game/buildings/AliveCallback.h"
 #include "game/city/CityController.h"
 #include "game/config/Configs.h"
 #include "game/core/ICooldownManager.h"
@@ -31,8 +31,8 @@ void TimerBuilding::Init(CityController* c, int floorId, float d) {
     const float length = d != 0.0f ? d : static_cast<float>(table[static_cast<std::size_t>(index)]);
     if (CooldownManager)
         cooldownItem = CooldownManager->AddCooldown(
-            length, AliveCallback(this, [](TimerBuilding& t) { t.OnTick(); }),
-            AliveCallback(this, [](TimerBuilding& t) { t.Build(); }), 0.0f, 1.0f);
+            length, engine::AliveCallback(this, [](TimerBuilding& t) { t.OnTick(); }),
+            engine::AliveCallback(this, [](TimerBuilding& t) { t.Build(); }), 0.0f, 1.0f);
     OnTick();
 }
 

@@ -1,8 +1,8 @@
 #include "game/city/UnlockFloorBtn.h"
 
 #include "engine/render/Label.h"
+#include "engine/scene/AliveCallback.h"
 #include "engine/scene/Scene.h"
-#include "game/buildings/AliveCallback.h"
 #include "game/city/CityController.h"
 #include "game/config/Configs.h"
 #include "game/economy/NumberFormatter.h"
@@ -32,7 +32,7 @@ engine::Routine UnlockFloorBtn::SubscribeLater() {
 void UnlockFloorBtn::Subscribe() {
     if (coinToken_) return;
     coinToken_ = PlayerComtext::instance->OnChangeCoin.Subscribe(
-        AliveCallback(this, [](UnlockFloorBtn& b) { b.UpdatePriceColor(); }));
+        engine::AliveCallback(this, [](UnlockFloorBtn& b) { b.UpdatePriceColor(); }));
     UpdatePriceColor();
 }
 

@@ -2,7 +2,9 @@
 // The balance data: the fixed lists the level tables, growth multipliers, passive-income
 // divisors and unlock prices are generated from. Configs.cpp holds the rules that compute on
 // them. Read by Configs only.
+#include <array>
 #include <cstddef>
+#include <iterator>
 #include <limits>
 
 namespace game::balance {
@@ -256,41 +258,13 @@ inline constexpr double kStorageCapacity[] = {1.33,
                                               1.09872845970258,
                                               1.08651661829747};
 
-// Same as the bank's price list except at level 1400.
-inline constexpr double kStoragePrice[] = {1.2,
-                                           1.19963916287224,
-                                           1.18190760334509,
-                                           1.15476942390032,
-                                           1.14322185765633,
-                                           1.13755605324787,
-                                           1.13551524307704,
-                                           1.13426701225817,
-                                           1.13343184170451,
-                                           1.1328354161537,
-                                           1.13238773805713,
-                                           1.13204987294698,
-                                           1.13176965036807,
-                                           1.13154050171483,
-                                           1.13137852399873,
-                                           1.13198678603829,
-                                           1.13250333646653,
-                                           1.1329594506943,
-                                           1.13330325409285,
-                                           1.13119187023148,
-                                           1.12932176766266,
-                                           1.12764575818592,
-                                           1.12614177261344,
-                                           1.11740176617259,
-                                           1.12355237265778,
-                                           1.12242916659385,
-                                           1.12140053725552,
-                                           1.12045474760019,
-                                           1.11958193772809,
-                                           1.11877376582903,
-                                           1.11817522418386,
-                                           1.11732887808942,
-                                           1.11667764225578,
-                                           1.11606970346856};
+// The bank's price list, except at level 1400 (row 30).
+inline constexpr auto kStoragePrice = [] {
+    std::array<double, std::size(kBankPrice)> list{};
+    for (std::size_t i = 0; i < list.size(); ++i) list[i] = kBankPrice[i];
+    list[30] = 1.11817522418386;
+    return list;
+}();
 
 inline constexpr double kPassiveBank[] = {
     17.985611510791365, 17.99660441426146,  9.003831417624522,  9.010600706713781,

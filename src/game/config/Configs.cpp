@@ -9,17 +9,16 @@
 #include <string>
 
 #include "engine/log/Log.h"
+#include "engine/math/ExactMath.h"
 #include "game/config/BalanceData.h"
-#include "game/config/ExactMath.h"
 
 namespace game {
 namespace {
 
 using namespace balance;
 
-template <std::size_t N>
-double ListValue(const double (&list)[N], std::size_t row) {
-    return list[std::min(row, N - 1)];
+double ListValue(std::span<const double> list, std::size_t row) {
+    return list[std::min(row, list.size() - 1)];
 }
 
 // ---------------------------------------------------------------------------------------
@@ -121,7 +120,7 @@ std::vector<double> GrowthPowers(IntervalCursor<Multiplier>& growth, int size) {
         exponents[at] = exponents[at + 1] = lvl - 1;
     }
     std::vector<double> powers(count);
-    exact::PowEach(bases, exponents, powers);
+    engine::exact::PowEach(bases, exponents, powers);
     return powers;
 }
 
@@ -432,7 +431,7 @@ void Configs::GenerateFloors() {
                     growth.Value(g, [i](const Multiplier& r) { return Column(r.Price, i); });
             }
             std::fill(exponents.begin(), exponents.end(), lvl - 1);
-            exact::PowEach(bases, exponents, level);
+            engine::exact::PowEach(bases, exponents, level);
             for (std::size_t index = 0; index < floors; ++index) {
                 const std::size_t at = (index * size + static_cast<std::size_t>(lvl - 1)) * 2;
                 powers[at] = level[2 * index];
@@ -530,7 +529,7 @@ void Configs::CompleteUnlockPrice() {
         const float cf = static_cast<float>(c);
         const float exponent = cf * 0.5f * cf + 1.0f;
         // c * c / 2 + 1 is a whole number of halves, exact in single precision.
-        unlockPrice_.push_back(exact::ExpHalves(static_cast<int>(exponent * 2.0f)));
+        unlockPrice_.push_back(engine::exact::ExpHalves(static_cast<int>(exponent * 2.0f)));
     }
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "game/config/BuildingKind.h"
 #include "game/config/ConfigChips.h"
 #include "game/config/ConfigLevel.h"
 #include "game/config/Multiplier.h"
@@ -160,7 +161,7 @@ class Configs : public engine::Component {
 
     // The same rules for a building of either kind, for code that serves all three; `id` is the
     // floor id and is not read for the warehouse and the bank.
-    enum class Kind { Floor, Storage, Bank };
+    using Kind = BuildingKind;
     const ConfigLevel& GetRow(Kind kind, int id, int lvl) const;
     double GetCostUpgrade(Kind kind, int id, int lvl, int count) const;
     int GetMaxCountUpgrade(Kind kind, int id, int lvl, double res, float buffPrice) const;

@@ -1,9 +1,7 @@
 #include "game/economy/OpenUpgrateBtn.h"
 
 #include "engine/scene/GameObject.h"
-#include "game/buildings/BankBuilding.h"
-#include "game/buildings/Floor.h"
-#include "game/buildings/Storage.h"
+#include "game/buildings/BaseUpgradeObj.h"
 #include "game/economy/UpgradeFloorControl.h"
 #include "game/ui/MainMenuController.h"
 #include "game/ui/SoundManager.h"
@@ -11,10 +9,15 @@
 namespace game {
 
 std::string OpenUpgrateBtn::ShortName() const {
-    if (auto* floor = dynamic_cast<Floor*>(UpgradeObj))
-        return "upgrade:floor:" + std::to_string(floor->id);
-    if (dynamic_cast<Storage*>(UpgradeObj)) return "upgrade:storage";
-    if (dynamic_cast<BankBuilding*>(UpgradeObj)) return "upgrade:bank";
+    if (!UpgradeObj) return {};
+    switch (UpgradeObj->Kind()) {
+        case BuildingKind::Floor:
+            return "upgrade:floor:" + UpgradeObj->GetId();
+        case BuildingKind::Storage:
+            return "upgrade:storage";
+        case BuildingKind::Bank:
+            return "upgrade:bank";
+    }
     return {};
 }
 

@@ -3,18 +3,15 @@
 #include <cmath>
 
 #include "engine/di/Container.h"
+#include "engine/scene/AliveCallback.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Localization.h"
 #include "engine/ui/TweenAlpha.h"
 #include "engine/ui/TweenScale.h"
 #include "engine/ui/Widget.h"
-#include "game/buildings/AliveCallback.h"
-#include "game/buildings/BankBuilding.h"
 #include "game/buildings/BaseUpgradeObj.h"
 #include "game/buildings/BuildingText.h"
-#include "game/buildings/Floor.h"
-#include "game/buildings/Storage.h"
 #include "game/economy/NumberFormatter.h"
 #include "game/economy/PlayerComtext.h"
 #include "game/services/IAnalytics.h"
@@ -46,11 +43,11 @@ void UpgradeFloorControl::Awake() {
     RequestInjection();
     if (PlayerComtext* wallet = PlayerComtext::instance) {
         wallet->OnChangeCoin.Subscribe(
-            AliveCallback(this, [](UpgradeFloorControl& w) { w.Bind(); }));
+            engine::AliveCallback(this, [](UpgradeFloorControl& w) { w.Bind(); }));
     }
     if (Localization)
         Localization->OnLanguageChanged.Subscribe(
-            AliveCallback(this, [](UpgradeFloorControl& w) { w.Bind(); }));
+            engine::AliveCallback(this, [](UpgradeFloorControl& w) { w.Bind(); }));
     Bind();
 }
 
@@ -119,9 +116,9 @@ void UpgradeFloorControl::Bind() {
     SetText(UpgradeLbl, FormatKey(loc, "Улучшить", d.Level));
     SetText(lvlLbl, FormatKey(loc, "Level {0}", c.Level));
 
-    SetShown(iconBurger, dynamic_cast<Floor*>(b) != nullptr);
-    SetShown(iconStorage, dynamic_cast<Storage*>(b) != nullptr);
-    SetShown(iconBank, dynamic_cast<BankBuilding*>(b) != nullptr);
+    SetShown(iconBurger, b->Kind() == BuildingKind::Floor);
+    SetShown(iconStorage, b->Kind() == BuildingKind::Storage);
+    SetShown(iconBank, b->Kind() == BuildingKind::Bank);
 
     SetText(NextBoost, FormatKey(loc, "NextBoost", d.NextBoost));
 }
@@ -146,7 +143,8 @@ void UpgradeFloorControl::OnClickUpgrateBtn() {
     // The price of the moment before the upgrade, price factor included.
     wallet->ChangeCoins(-d.Price);
     if (SoundManager::instance) SoundManager::instance->Play(SoundType::Upgrade);
-    if (dynamic_cast<Floor*>(b) && Tutorial::Instance) Tutorial::Instance->OnUpagrapeFloor();
+    if (b->Kind() == BuildingKind::Floor && Tutorial::Instance)
+        Tutorial::Instance->OnUpagrapeFloor();
 }
 
 void UpgradeFloorControl::Show() {

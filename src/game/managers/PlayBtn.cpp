@@ -1,9 +1,7 @@
 #include "game/managers/PlayBtn.h"
 
 #include "engine/scene/GameObject.h"
-#include "game/buildings/BankBuilding.h"
-#include "game/buildings/Floor.h"
-#include "game/buildings/Storage.h"
+#include "game/buildings/IBuilding.h"
 #include "game/ui/Tutorial.h"
 
 namespace game {
@@ -18,12 +16,17 @@ void PlayBtn::OnClick() {
     FindBuilding();  // a tap can come before the first frame
     if (!building || building->IsManagerPresence()) return;
     if (Tutorial* tutorial = Tutorial::Instance) {
-        if (dynamic_cast<Floor*>(building))
-            tutorial->OnFloorClick();
-        else if (dynamic_cast<Storage*>(building))
-            tutorial->OnStorageClick();
-        else if (dynamic_cast<BankBuilding*>(building))
-            tutorial->OnBankClick();
+        switch (building->Kind()) {
+            case BuildingKind::Floor:
+                tutorial->OnFloorClick();
+                break;
+            case BuildingKind::Storage:
+                tutorial->OnStorageClick();
+                break;
+            case BuildingKind::Bank:
+                tutorial->OnBankClick();
+                break;
+        }
     }
     building->Play();
 }

@@ -1,6 +1,6 @@
 // The bank. Positions are relative to its origin, the centre of its quarter (column 3,
-// row 1); the warehouse's origin lies one row up, at grid::BankToStorage (2D (0, 480) px,
-// 3D (0, 0, 40) m, see CityGridAssumptions.h).
+// row 1); the warehouse's origin lies one row up, at CityLayout::BankToStorage (2D (0, 480) px,
+// 3D (0, 0, 40) m).
 //
 // The armoured cars' track runs from the bank's stop (index 0) to the warehouse's stop
 // (index 5 in 2D, 4 in 3D); both turn the cars. Every leg is diagonal, so that a 2D car
@@ -19,7 +19,7 @@
 #include "game/buildings/PointInformer.h"
 #include "game/managers/PlayBtn.h"
 #include "game/scenes/BuildingTemplates.h"
-#include "game/scenes/CityGridAssumptions.h"
+#include "game/scenes/CityLayout.h"
 #include "game/scenes/TemplateParts.h"
 
 namespace game {
@@ -79,9 +79,9 @@ void RegisterBankTemplate(engine::Scene& scene, bool is3d) {
         const auto& points = is3d ? kTrack3d : kTrack2d;
         for (std::size_t i = 0; i < points.size(); ++i) {
             const bool storageStop = i + 1 == points.size();
-            const Vec3 p = storageStop
-                               ? grid::BankToStorage(is3d) + at(kStorageStop2d, kStorageStop3d)
-                               : points[i].at;
+            const Vec3 p =
+                storageStop ? CityLayout::BankToStorage(is3d) + at(kStorageStop2d, kStorageStop3d)
+                            : points[i].at;
             bank->CarTrackPoints.push_back(Point(*track, "CarPoint" + std::to_string(i), p,
                                                  points[i].type, i == 0 ? &root : nullptr));
         }

@@ -30,10 +30,7 @@
 #include "game/scenes/CityLayout.h"
 #include "game/ui/DragableCamera.h"
 #include "game/ui/DragableCamera3d.h"
-#include "game/ui/ScrolL3d.h"
-#include "game/ui/ScrolR3d.h"
-#include "game/ui/ScroolL.h"
-#include "game/ui/ScroolR.h"
+#include "game/ui/ScrollArrow.h"
 
 namespace game::CameraScene {
 namespace {

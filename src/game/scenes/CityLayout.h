@@ -2,20 +2,23 @@
 // The city grid of both presentations, as CreateCity lays it out.
 //
 // Column i (1..xCount), row j (1..yCount) lands at deltaX * 0.5 * i + deltaY * j - delta, even
-// columns half a row lower. Road quarters are row 2 of the even columns, so consecutive road
-// quarters are one deltaX apart and the road runs along +x in both modes.
+// columns half a row lower (CreateCity::Offset). Road quarters are the even columns of the
+// warehouse's row, so consecutive road quarters are one deltaX apart and the road runs along +x
+// in both modes.
 //
 // 2D (world units are pixels): columns 400 px apart along x (deltaX = (800, 0)), rows 480 px
 //   apart upward (deltaY = (0, 480)).
 // 3D (world units are metres, y up): columns 20 m apart along x, rows 40 m apart along z.
-// The building templates lay out their tracks for exactly these offsets (the armoured cars'
-// track from the bank up to the warehouse, the road through the floors' origins): see
-// CityGridAssumptions.h, and change both together.
 // delta puts the first road quarter (column 2, row 2) at the origin.
 // 70 columns give 35 road quarters: the unused first one and the sites of floors 1 to 34.
+//
+// The building templates lay out their tracks relative to their own origin for the offsets
+// derived below from this grid (the armoured cars' track from the bank up to the warehouse, the
+// truck's stops on the road): changing the grid moves them with it.
 #include <cstdint>
 
 #include "engine/math/Vec3.h"
+#include "game/city/CreateCity.h"
 
 namespace game::CityLayout {
 
@@ -38,6 +41,26 @@ inline constexpr Grid k3D{{40.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 40.0f}, {40.0f, 0.0f
                           {10.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 10.0f}, {0.0f, 0.0f, -10.0f}};
 
 inline constexpr const Grid& For(bool is3d) { return is3d ? k3D : k2D; }
+
+// Where the quarter of column i, row j (both from 1) lands relative to the grid's origin.
+inline engine::Vec3 QuarterAt(bool is3d, int i, int j) {
+    const Grid& g = For(is3d);
+    return CreateCity::Offset(g.deltaX, g.deltaY, g.delta, i, j);
+}
+// The bank's quarter, and from the bank's origin to the warehouse's.
+inline engine::Vec3 BankAt(bool is3d) {
+    return QuarterAt(is3d, CreateCity::kChainColumn, CreateCity::kBankRow);
+}
+inline engine::Vec3 BankToStorage(bool is3d) {
+    return QuarterAt(is3d, CreateCity::kChainColumn, CreateCity::kStorageRow) - BankAt(is3d);
+}
+// From the warehouse's origin across to the road line, which runs through the road quarters
+// beside it.
+inline engine::Vec3 StorageToRoad(bool is3d) {
+    const engine::Vec3 d = QuarterAt(is3d, CreateCity::kChainColumn - 1, CreateCity::kStorageRow) -
+                           QuarterAt(is3d, CreateCity::kChainColumn, CreateCity::kStorageRow);
+    return is3d ? engine::Vec3(0.0f, 0.0f, d.z) : engine::Vec3(0.0f, d.y, 0.0f);
+}
 
 // The grid's decorations are drawn from their own fixed seed, so every start shows the same
 // city whatever the game's random source is seeded with.

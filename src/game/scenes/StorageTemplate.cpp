@@ -1,5 +1,5 @@
 // The warehouse. Positions are relative to its origin, the centre of its quarter (column 3,
-// row 2), which stands half a row above the road line (see CityGridAssumptions.h).
+// row 2), which stands half a row above the road line (CityLayout::StorageToRoad).
 //
 // The truck's two points lie on the road, the stop before the manager point in x, so that
 // a truck coming back from the floors unloads first and then waits for the manager:
@@ -9,7 +9,7 @@
 #include "game/buildings/Storage.h"
 #include "game/managers/PlayBtn.h"
 #include "game/scenes/BuildingTemplates.h"
-#include "game/scenes/CityGridAssumptions.h"
+#include "game/scenes/CityLayout.h"
 #include "game/scenes/TemplateParts.h"
 
 namespace game {
@@ -49,7 +49,7 @@ void RegisterStorageTemplate(engine::Scene& scene, bool is3d) {
         storage->CarPrefub = BuildingTemplateNames::Truck(is3d);
         storage->ManagerPrefub = BuildingTemplateNames::ManagerFigure(is3d);
 
-        const Vec3 road = grid::StorageToRoad(is3d);
+        const Vec3 road = CityLayout::StorageToRoad(is3d);
         storage->StopPoint =
             Point(root, "StopPoint", road + (is3d ? Vec3(kStopX3d, 0, 0) : Vec3(kStopX2d, 0)),
                   PointType::idle, &root);

@@ -1,8 +1,8 @@
 #include "game/ui/CanvasDirection.h"
 
+#include "engine/scene/AliveCallback.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Widget.h"
-#include "game/buildings/AliveCallback.h"
 #include "game/data/Languages.h"
 
 namespace game {
@@ -15,7 +15,7 @@ void CanvasDirection::Awake() {
     RequestInjection();
     if (localization_)
         localization_->OnLanguageChanged.Subscribe(
-            AliveCallback(this, [](CanvasDirection& d) { d.Refresh(); }));
+            engine::AliveCallback(this, [](CanvasDirection& d) { d.Refresh(); }));
     Refresh();
 }
 

@@ -1,9 +1,9 @@
 #include "game/ui/LocalizedLabel.h"
 
 #include "engine/render/Label.h"
+#include "engine/scene/AliveCallback.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Widget.h"
-#include "game/buildings/AliveCallback.h"
 
 namespace game {
 
@@ -15,7 +15,7 @@ void LocalizedLabel::Awake() {
     RequestInjection();
     if (localization_)
         localization_->OnLanguageChanged.Subscribe(
-            AliveCallback(this, [](LocalizedLabel& l) { l.Refresh(); }));
+            engine::AliveCallback(this, [](LocalizedLabel& l) { l.Refresh(); }));
     Refresh();
 }
 

@@ -4,10 +4,10 @@
 #include <cmath>
 
 #include "engine/audio/NullAudioDevice.h"
-#include "engine/audio/Synth.h"
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "game/sound/Synth.h"
 
 namespace game {
 
@@ -31,16 +31,15 @@ bool SoundManager::IsSoundOn(const engine::SettingsStore* settings) {
 const std::vector<game::AudioClipType>& SoundManager::GameClips() {
     static const std::vector<game::AudioClipType> clips = [] {
         std::vector<game::AudioClipType> out;
-        for (int i = 0; i < engine::kSynthCueCount; ++i)
-            out.push_back({static_cast<SoundType>(i),
-                           engine::Synth::MakeCue(static_cast<engine::SynthCue>(i))});
+        for (int i = 0; i < kSoundTypeCount; ++i)
+            out.push_back({static_cast<SoundType>(i), Synth::MakeCue(static_cast<SoundType>(i))});
         return out;
     }();
     return clips;
 }
 
 std::shared_ptr<const engine::AudioClip> SoundManager::GameMusic() {
-    static const std::shared_ptr<const engine::AudioClip> clip = engine::Synth::MakeMusic();
+    static const std::shared_ptr<const engine::AudioClip> clip = Synth::MakeMusic();
     return clip;
 }
 

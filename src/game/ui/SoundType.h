@@ -12,5 +12,6 @@ enum class SoundType : int {
     buyManager = 5,
     coin = 6,
 };
+inline constexpr int kSoundTypeCount = 7;
 
 }  // namespace game

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "engine/audio/AudioSource.h"
-#include "engine/audio/Synth.h"
 #include "engine/log/Log.h"
+#include "game/sound/Synth.h"
 
 #ifdef BC_HAVE_OPENAL
 #include "backend/desktop/OpenAlAudioDevice.h"
@@ -47,7 +47,7 @@ TEST(OpenAlAudioDevice, PlaysStopsAndFinishesOnARealOutput) {
         GTEST_SKIP() << "OpenAL could not open even its null output on this machine";
 
     engine::AudioSource music(*dev);
-    music.SetClip(engine::Synth::MakeMusic());
+    music.SetClip(game::Synth::MakeMusic());
     music.SetLoop(true);
     music.SetVolume(0.5f);
     music.Play();
@@ -56,7 +56,7 @@ TEST(OpenAlAudioDevice, PlaysStopsAndFinishesOnARealOutput) {
     engine::AudioSource cue(*dev);
     cue.SetClip(Tone("short", 0.05));
     cue.Play();
-    cue.PlayOneShot(engine::Synth::MakeCue(engine::SynthCue::coin), 0.5f);
+    cue.PlayOneShot(game::Synth::MakeCue(game::SoundType::coin), 0.5f);
     EXPECT_TRUE(cue.isPlaying());
     // The mixer thread plays the 50 ms tone and the 0.45 s coin out; allow it ample time.
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);

@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "engine/log/Log.h"
+#include "engine/render/Label.h"
+#include "engine/scene/CloneByCopy.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/ScrollView.h"
 
 namespace {
 
@@ -20,14 +25,10 @@ void ExpectNear(Vec3 a, Vec3 b) {
 // Looks for its sibling-made child at Awake: proves the template was complete before waking.
 class Body : public engine::Component {
   public:
+    std::unique_ptr<engine::Component> Clone() const override { return engine::CloneByCopy(*this); }
     bool sawWheelAtAwake = false;
     Vec3 positionAtAwake{};
     int value = 0;
-    std::unique_ptr<engine::Component> Clone() const override {
-        auto c = std::make_unique<Body>();
-        c->value = value;
-        return c;
-    }
 
   protected:
     void Awake() override {
@@ -97,6 +98,83 @@ TEST(Templates, InstantiateOfAnObjectCopiesItOrRerunsItsTemplate) {
     EXPECT_TRUE(log.sink().Contains(engine::LogLevel::Warning, "NotCopyable"));
     ASSERT_NE(copy->FindChild("wheel"), nullptr);
     EXPECT_EQ(copy->FindChild("wheel")->transform().localPosition, (Vec3{0, 5, 0}));
+}
+
+// A component of many fields, one of them as if added later: CloneByCopy copies them all.
+class Crate : public engine::Component {
+  public:
+    std::unique_ptr<engine::Component> Clone() const override { return engine::CloneByCopy(*this); }
+    int value = 0;
+    std::string label;
+    engine::PooledVector<int> items;
+    float addedLater = 0.0f;                      // listed nowhere: the copy takes it anyway
+    engine::NotCopied<Crate*> partner;            // the original's own: not the copy's
+    engine::NotCopied<std::vector<int>> journal;  // filled by this object's hooks
+
+  protected:
+    void Awake() override { journal->push_back(1); }
+    void OnEnable() override { journal->push_back(2); }
+};
+
+// Derived from a copyable class without a Clone of its own: a copy would lose `extra`.
+class FancyLabel : public engine::Label {
+  public:
+    int extra = 0;
+};
+
+TEST(Templates, ACopyTakesEveryFieldButWhatBelongsToTheOriginal) {
+    engine::Scene scene;
+    auto* original = scene.CreateGameObject("crate");
+    auto* crate = original->AddComponent<Crate>();
+    crate->value = 5;
+    crate->label = "fragile";
+    crate->items = {1, 2, 3};
+    crate->addedLater = 2.5f;
+    crate->partner = crate;
+    auto* label = original->AddComponent<engine::LabelWidget>();
+    label->text = "Bank";
+    label->size = {64, 32};  // a field of the base class
+    auto* view = original->AddComponent<engine::ScrollView>();
+    auto* content =
+        scene.CreateGameObject("content", original)->AddComponent<engine::SpriteWidget>();
+    content->size = {100, 400};
+    view->size = {100, 100};
+    view->content = content;
+    view->SetScroll({0, 50});
+
+    original->AddComponent<FancyLabel>()->extra = 3;
+
+    engine::ScopedLogCapture log;
+    auto* copy = scene.Instantiate(*original);
+    // Left out, with a warning, rather than cut down to a Label.
+    EXPECT_EQ(copy->GetComponent<engine::Label>(), nullptr);
+    EXPECT_TRUE(log.sink().Contains(engine::LogLevel::Warning, "FancyLabel"));
+    auto* c = copy->GetComponent<Crate>();
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->value, 5);
+    EXPECT_EQ(c->label, "fragile");
+    EXPECT_EQ(std::vector<int>(c->items.begin(), c->items.end()), (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(c->addedLater, 2.5f);
+    EXPECT_EQ(static_cast<Crate*>(c->partner), nullptr);
+    // A new component: its own id, later in creation order, woken once by the scene.
+    EXPECT_NE(static_cast<const engine::Object*>(c)->id(),
+              static_cast<const engine::Object*>(crate)->id());
+    EXPECT_EQ(scene.Resolve(engine::HandleOf(c)), c);
+    EXPECT_GT(c->creationOrder(), crate->creationOrder());
+    EXPECT_EQ(&c->gameObject(), copy);
+    EXPECT_TRUE(c->isActiveAndEnabled());
+    EXPECT_EQ(static_cast<std::vector<int>&>(c->journal), (std::vector<int>{1, 2}));
+    EXPECT_EQ(static_cast<std::vector<int>&>(crate->journal), (std::vector<int>{1, 2}));
+
+    EXPECT_EQ(copy->GetComponent<engine::LabelWidget>()->text, "Bank");
+    EXPECT_EQ(copy->GetComponent<engine::LabelWidget>()->size, (engine::Vec2{64, 32}));
+    // The copied view moves its own content, not the original's, and starts at the top.
+    auto* copiedView = copy->GetComponent<engine::ScrollView>();
+    EXPECT_EQ(copiedView->scroll(), (engine::Vec2{}));
+    copiedView->SetScroll({0, 120});
+    auto* copiedContent = copy->FindChild("content")->GetComponent<engine::SpriteWidget>();
+    EXPECT_EQ(copiedContent->offset, (engine::Vec2{0, 120}));
+    EXPECT_EQ(content->offset, (engine::Vec2{0, 50}));
 }
 
 TEST(Transforms, SetInParentAndReparentingKeepWorldPlaces) {

@@ -33,7 +33,7 @@ class SettingsStoreTest : public ::testing::Test {
 TEST_F(SettingsStoreTest, RoundTripsIntegersAndAwkwardTexts) {
     const std::string awkward = "line1\nline2\ttab\\back\rret \\n literal";
     {
-        engine::SettingsStore s{engine::DataDirectory(dir)};
+        engine::SettingsStore s{engine::DataDirectory(dir), "demo"};
         EXPECT_FALSE(s.HasKey("countStart"));
         EXPECT_EQ(s.GetInt("countStart", 0), 0);
         s.SetInt("countStart", s.GetInt("countStart", 0) + 1);
@@ -44,7 +44,7 @@ TEST_F(SettingsStoreTest, RoundTripsIntegersAndAwkwardTexts) {
         s.DeleteKey("gone");
         ASSERT_TRUE(s.Save());
     }
-    engine::SettingsStore s{engine::DataDirectory(dir)};
+    engine::SettingsStore s{engine::DataDirectory(dir), "demo"};
     EXPECT_EQ(s.GetInt("countStart"), 1);
     EXPECT_EQ(s.GetInt("neg"), -2147483647 - 1);
     EXPECT_EQ(s.GetString("ShareLink"), awkward);
@@ -57,11 +57,11 @@ TEST_F(SettingsStoreTest, RoundTripsIntegersAndAwkwardTexts) {
 }
 
 TEST_F(SettingsStoreTest, DamagedFileIsKeptAsideReadAsEmptyAndLogged) {
-    const std::string damaged = "burgercity-settings 1\ni\tSound\t1\ni\tcountStart\tlots\n";
+    const std::string damaged = "demo-settings 1\ni\tSound\t1\ni\tcountStart\tlots\n";
     WriteRaw("settings.txt", damaged);
     WriteRaw("settings.txt.damaged-1", "an earlier copy");
     engine::ScopedLogCapture log;
-    engine::SettingsStore s{engine::DataDirectory(dir)};
+    engine::SettingsStore s{engine::DataDirectory(dir), "demo"};
     EXPECT_FALSE(s.HasKey("Sound"));
     EXPECT_TRUE(
         log.sink().Contains(engine::LogLevel::Warning, "\"settings.txt\" is damaged at line 3"));
@@ -70,7 +70,7 @@ TEST_F(SettingsStoreTest, DamagedFileIsKeptAsideReadAsEmptyAndLogged) {
     s.SetInt("Sound", 0);
     ASSERT_TRUE(s.Save());
     EXPECT_EQ(ReadRaw("settings.txt.damaged-2"), damaged);
-    EXPECT_EQ(engine::SettingsStore{engine::DataDirectory(dir)}.GetInt("Sound", 5), 0);
+    EXPECT_EQ((engine::SettingsStore{engine::DataDirectory(dir), "demo"}.GetInt("Sound", 5)), 0);
 }
 
 TEST(SettingsStoreParse, RejectsEachKindOfDamage) {
@@ -80,25 +80,26 @@ TEST(SettingsStoreParse, RejectsEachKindOfDamage) {
     };
     const Case cases[] = {
         {"not a header\n", 1},
-        {"burgercity-settings 1\nx\tk\t1\n", 2},
-        {"burgercity-settings 1\ni\tk\n", 2},
-        {"burgercity-settings 1\ni\tk\t1\t2\n", 2},
-        {"burgercity-settings 1\ni\tk\t99999999999\n", 2},
-        {"burgercity-settings 1\ni\tk\t\n", 2},
-        {"burgercity-settings 1\ns\tk\tbad \\q escape\n", 2},
-        {"burgercity-settings 1\ns\tk\ttrailing \\\n", 2},
-        {"burgercity-settings 1\ns\t\tv\n", 2},
+        {"other-settings 1\ni\tk\t1\n", 1},  // another product's file
+        {"demo-settings 1\nx\tk\t1\n", 2},
+        {"demo-settings 1\ni\tk\n", 2},
+        {"demo-settings 1\ni\tk\t1\t2\n", 2},
+        {"demo-settings 1\ni\tk\t99999999999\n", 2},
+        {"demo-settings 1\ni\tk\t\n", 2},
+        {"demo-settings 1\ns\tk\tbad \\q escape\n", 2},
+        {"demo-settings 1\ns\tk\ttrailing \\\n", 2},
+        {"demo-settings 1\ns\t\tv\n", 2},
     };
     for (const auto& c : cases) {
         engine::SettingsStore::Values v;
-        auto err = engine::SettingsStore::Parse(c.text, v);
+        auto err = engine::SettingsStore::Parse(c.text, "demo", v);
         ASSERT_TRUE(err.has_value()) << c.text;
         EXPECT_EQ(err->line, c.line) << c.text;
     }
     engine::SettingsStore::Values v;
-    EXPECT_FALSE(engine::SettingsStore::Parse("", v).has_value());
+    EXPECT_FALSE(engine::SettingsStore::Parse("", "demo", v).has_value());
     EXPECT_FALSE(
-        engine::SettingsStore::Parse("burgercity-settings 1\n\ni\tk\t-3\n", v).has_value());
+        engine::SettingsStore::Parse("demo-settings 1\n\ni\tk\t-3\n", "demo", v).has_value());
     EXPECT_EQ(std::get<int>(v.at("k")), -3);
 }
 

@@ -6,7 +6,7 @@
 #include "ChainWorld.h"
 #include "game/buildings/CarController.h"
 #include "game/city/CityController.h"
-#include "game/scenes/CityGridAssumptions.h"
+#include "game/scenes/CityLayout.h"
 #include "game/scenes/CityScene.h"
 
 namespace {
@@ -19,9 +19,9 @@ struct TruckStop {
     double idleTime;
 };
 
-// A warehouse at the origin and floors along the road to its right; the truck runs with a
-// manager present. Returns the floors' piles after the first full circuit and what the
-// truck unloaded.
+// A warehouse at the origin and floors along the road to its right, on the road line the
+// city gives it; the truck runs with a manager present. Returns the floors' piles after the first
+// full circuit and what the truck unloaded.
 struct TruckRun {
     std::vector<double> loads;      // taken at each floor, in order of the stops
     std::vector<double> waits;      // IdleTime at each floor stop
@@ -32,7 +32,8 @@ struct TruckRun {
 
 TruckRun RunTruck(const std::vector<double>& piles, double truckCapacity, double loadingSpeed) {
     ChainWorld w;
-    auto* storage = w.AddStorage(w.Road(-600, 4000, -240));
+    const float road = game::CityLayout::StorageToRoad(false).y;
+    auto* storage = w.AddStorage(w.Road(-600, 4000, road));
     ChainWorld::GiveManager(storage);
     CarController* truck = storage->car;
     truck->maxCapacity = truckCapacity;
@@ -40,7 +41,7 @@ TruckRun RunTruck(const std::vector<double>& piles, double truckCapacity, double
     std::vector<game::Floor*> floors;
     for (std::size_t i = 0; i < piles.size(); ++i) {
         auto* floor =
-            w.AddFloor(static_cast<int>(i) + 1, {600.0f * static_cast<float>(i + 1), -240, 0});
+            w.AddFloor(static_cast<int>(i) + 1, {600.0f * static_cast<float>(i + 1), road, 0});
         floor->StopPoint->pointType =
             i + 1 == piles.size() ? PointType::idleAndAround : PointType::idle;
         truck->AddNewPoint(floor->StopPoint);
@@ -101,7 +102,7 @@ TEST(Truck, LoadsWhatFitsTurnsBackWhenFullAndUnloadsAtTheWarehouse) {
 TEST(Truck, ATapReleasesItAndTheWarehouseIsAloneAgainTenFramesLater) {
     ChainWorld w;
     auto* tutorial = w.AddTutorial();
-    auto* storage = w.AddStorage(w.Road(-600, 600, -240));
+    auto* storage = w.AddStorage(w.Road(-600, 600, game::CityLayout::StorageToRoad(false).y));
     CarController* truck = storage->car;
     for (int f = 0; f < 30 * 10 && !truck->idleManager; ++f) w.Frames(1);
     ASSERT_TRUE(truck->idleManager);
@@ -234,9 +235,9 @@ TEST(Truck, In3DTurnsItsBodyToTheDrivingDiagonal) {
 // The bank and the warehouse where the city puts them: one row apart.
 struct BankAndStorage {
     explicit BankAndStorage(bool is3d) : w(is3d) {
-        const engine::Vec3 bankAt = is3d ? engine::Vec3(60, 0, 40) : engine::Vec3(1200, 480, 0);
-        const engine::Vec3 storageAt = bankAt + game::grid::BankToStorage(is3d);
-        const engine::Vec3 road = storageAt + game::grid::StorageToRoad(is3d);
+        const engine::Vec3 bankAt = game::CityLayout::BankAt(is3d);
+        const engine::Vec3 storageAt = bankAt + game::CityLayout::BankToStorage(is3d);
+        const engine::Vec3 road = storageAt + game::CityLayout::StorageToRoad(is3d);
         storage = w.AddStorage(is3d ? w.Road(road.x - 100, road.x + 100, road.z)
                                     : w.Road(road.x - 1000, road.x + 1000, road.y),
                                storageAt);

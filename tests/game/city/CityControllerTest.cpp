@@ -18,6 +18,7 @@
 #include "game/city/TimerBuilding.h"
 #include "game/city/UnlockFloorBtn.h"
 #include "game/economy/PlayerComtext.h"
+#include "game/scenes/CityLayout.h"
 #include "game/scenes/GameScene.h"
 
 namespace {
@@ -77,6 +78,25 @@ TEST(CityController, StartBuildsTheChainAndOffersTheSecondFloor) {
     EXPECT_TRUE(AllHidden(w.Site(1)));
     EXPECT_TRUE(AllHidden(w.Site(2)));
     EXPECT_FALSE(AllHidden(w.Site(3)));
+}
+
+// The building templates lay out their tracks for the offsets CityLayout derives from the grid:
+// they must be where the city really puts the chain and its road.
+TEST(CityController, TheChainStandsWhereTheTemplatesLayOutTheirTracks) {
+    for (bool is3d : {false, true}) {
+        SCOPED_TRACE(is3d ? "3D" : "2D");
+        City w(is3d);
+        auto& city = w.city();
+        const engine::Vec3 bank = city.Bank->transform().position();
+        const engine::Vec3 storage = city.Storage->transform().position();
+        EXPECT_EQ(bank, CityLayout::BankAt(is3d));
+        EXPECT_EQ(storage - bank, CityLayout::BankToStorage(is3d));
+        const engine::Vec3 road = storage + CityLayout::StorageToRoad(is3d);
+        auto across = [is3d](engine::Vec3 p) { return is3d ? p.z : p.y; };
+        for (auto* p :
+             {city.CarTrackPoints.front(), city.Storage->StopPoint, city.Storage->IdleManagerPoint})
+            EXPECT_EQ(across(p->transform().position()), across(road));
+    }
 }
 
 TEST(CityController, RoadIsSortedAndTurnsAtBothEnds) {

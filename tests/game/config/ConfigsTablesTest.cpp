@@ -5,8 +5,8 @@
 #include <span>
 #include <vector>
 
+#include "engine/math/ExactMath.h"
 #include "game/config/Configs.h"
-#include "game/config/ExactMath.h"
 
 namespace game {
 namespace {
@@ -170,7 +170,7 @@ TEST(ConfigsTables, GeneratedRowsUseTheLookupMultipliers) {
         for (int lvl = 1; lvl <= Configs::FloorTableSize; ++lvl) {
             const ConfigLevel& r = c.GetFloor(index + 1, lvl);
             ASSERT_EQ(r.Price, c.BaseCostPrice[index] *
-                                   exact::Pow(c.GetMultiplierPrice(lvl, index), lvl - 1))
+                                   engine::exact::Pow(c.GetMultiplierPrice(lvl, index), lvl - 1))
                 << "index " << index << " level " << lvl;
             ASSERT_EQ(r.PassiveIncome, r.MaxCapacity / Configs::GetMultiplierPassive(
                                                            c.MultipliersPassiveFloor, lvl));
@@ -178,9 +178,10 @@ TEST(ConfigsTables, GeneratedRowsUseTheLookupMultipliers) {
     }
     for (int lvl = 1; lvl <= Configs::StorageTableSize; ++lvl) {
         ASSERT_EQ(c.GetStorage(lvl).Price,
-                  480.0 * exact::Pow(c.GetMultiplierStoragePrice(lvl), lvl - 1))
+                  480.0 * engine::exact::Pow(c.GetMultiplierStoragePrice(lvl), lvl - 1))
             << lvl;
-        ASSERT_EQ(c.GetBank(lvl).Price, 480.0 * exact::Pow(c.GetMultiplierBankPrice(lvl), lvl - 1))
+        ASSERT_EQ(c.GetBank(lvl).Price,
+                  480.0 * engine::exact::Pow(c.GetMultiplierBankPrice(lvl), lvl - 1))
             << lvl;
         ASSERT_EQ(c.GetBank(lvl).PassiveIncome,
                   c.GetBank(lvl).MaxCapacity /

@@ -5,10 +5,7 @@
 #include "CameraWorld.h"
 #include "engine/render/Collider2D.h"
 #include "engine/scene/Scene.h"
-#include "game/ui/ScrolL3d.h"
-#include "game/ui/ScrolR3d.h"
-#include "game/ui/ScroolL.h"
-#include "game/ui/ScroolR.h"
+#include "game/ui/ScrollArrow.h"
 
 namespace {
 

@@ -7,13 +7,13 @@
 
 #include "engine/Engine.h"
 #include "engine/audio/NullAudioDevice.h"
-#include "engine/audio/Synth.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "game/core/GameContext.h"
 #include "game/managers/PlayBtn.h"
 #include "game/scenes/GameScene.h"
 #include "game/scenes/HudTemplate.h"
+#include "game/sound/Synth.h"
 #include "game/ui/SoundBtn.h"
 #include "game/ui/SoundManager.h"
 
@@ -82,15 +82,15 @@ TEST(SoundManager, WithoutAStoredSettingCuesAndMusicPlayAndTheButtonShowsSoundOn
 TEST(SoundManager, EveryCuePlaysItsOwnSynthesisedClip) {
     SoundWorld w;
     std::set<std::string> names;
-    for (int i = 0; i < engine::kSynthCueCount; ++i) {
+    for (int i = 0; i < game::kSoundTypeCount; ++i) {
         const auto type = static_cast<SoundType>(i);
         w.sound->Play(type);
         ASSERT_FALSE(w.device->history().empty());
         const std::string played = w.device->history().back().clip;
-        EXPECT_EQ(played, engine::Synth::CueName(static_cast<engine::SynthCue>(i)));
+        EXPECT_EQ(played, game::Synth::CueName(static_cast<game::SoundType>(i)));
         names.insert(played);
     }
-    EXPECT_EQ(names.size(), static_cast<std::size_t>(engine::kSynthCueCount));
+    EXPECT_EQ(names.size(), static_cast<std::size_t>(game::kSoundTypeCount));
     const std::vector<std::string> expected{"PlayManager", "Click",      "BoomEffect", "Fail",
                                             "Upgrade",     "buyManager", "coin"};
     EXPECT_EQ(w.CuesPlayed(), expected);

@@ -156,6 +156,7 @@ TEST(PlaySessionTest, MinimisingPausesRestoringResumesClosingPausesAndEnds) {
     // --lang is the player's choice from now on.
     std::stringstream settings;
     settings << std::ifstream(dir / "settings.txt").rdbuf();
+    EXPECT_EQ(settings.str().rfind("burgercity-settings 1\n", 0), 0u) << settings.str();
     EXPECT_NE(settings.str().find("\tGerman\n"), std::string::npos) << settings.str();
     fs::remove_all(dir);
 }

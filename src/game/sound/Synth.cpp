@@ -1,4 +1,4 @@
-#include "engine/audio/Synth.h"
+#include "game/sound/Synth.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,11 +10,13 @@
 #include "engine/audio/SynthKit.h"
 #include "engine/log/Log.h"
 
-namespace engine {
+namespace game {
 
 namespace {
 
-using namespace synth;
+using engine::AudioClip;
+using engine::Log;
+using namespace engine::synth;
 
 // A mix buffer. A looping track wraps what runs past its end onto its start.
 struct Track {
@@ -43,21 +45,21 @@ struct Track {
 };
 
 // Each cue's length; its clip's sample count is known from it before anything is rendered.
-constexpr double CueSeconds(SynthCue cue) {
+constexpr double CueSeconds(SoundType cue) {
     switch (cue) {
-        case SynthCue::PlayManager:
+        case SoundType::PlayManager:
             return 1.05;
-        case SynthCue::Click:
+        case SoundType::Click:
             return 0.05;
-        case SynthCue::BoomEffect:
+        case SoundType::BoomEffect:
             return 0.75;
-        case SynthCue::Fail:
+        case SoundType::Fail:
             return 0.78;
-        case SynthCue::Upgrade:
+        case SoundType::Upgrade:
             return 0.9;
-        case SynthCue::buyManager:
+        case SoundType::buyManager:
             return 0.7;
-        case SynthCue::coin:
+        case SoundType::coin:
             return 0.45;
     }
     return 0.0;
@@ -181,7 +183,7 @@ constexpr Partial kBell[] = {{1.0, 1.0f, 1.0f}, {2.0, 0.25f, 0.6f}, {3.0, 0.08f,
 
 std::shared_ptr<const AudioClip> Coin() {
     // Two partials a twelfth apart give the metallic brightness; the upper one dies first.
-    Track t(Synth::kCueSampleRate, CueSeconds(SynthCue::coin), false);
+    Track t(Synth::kCueSampleRate, CueSeconds(SoundType::coin), false);
     AddStruck(t, 0.0, MidiToHz(88), 0.45f, 0.002f, 0.09f, {{1.0, 1.0f, 1.0f}, {3.0, 0.45f, 0.45f}},
               0.8f);
     return Finish("coin", t);
@@ -189,7 +191,7 @@ std::shared_ptr<const AudioClip> Coin() {
 
 std::shared_ptr<const AudioClip> Click() {
     // A tiny falling blip over a breath of filtered noise: soft enough to hear a hundred times.
-    Track t(Synth::kCueSampleRate, CueSeconds(SynthCue::Click), false);
+    Track t(Synth::kCueSampleRate, CueSeconds(SoundType::Click), false);
     AddHeld(t, 0.0, 1900.0, 1100.0, 0.012f, {0.0015f, 0.01f, 0.0f, 0.02f}, Wave::Sine, 1, 0.0,
             0.8f);
     AddNoiseHit(t, 0.0, 0.03f, 0.001f, 0.004f, 3000.0, false, 0.5f, 0x51u);
@@ -198,7 +200,7 @@ std::shared_ptr<const AudioClip> Click() {
 
 std::shared_ptr<const AudioClip> BoomEffect() {
     // A soft pop, then sparkles scattered over half a second, getting fainter.
-    Track t(Synth::kCueSampleRate, CueSeconds(SynthCue::BoomEffect), false);
+    Track t(Synth::kCueSampleRate, CueSeconds(SoundType::BoomEffect), false);
     AddNoiseHit(t, 0.0, 0.2f, 0.003f, 0.04f, 900.0, false, 0.9f, 0xB00Au);
     AddHeld(t, 0.0, 220.0, 90.0, 0.05f, {0.003f, 0.05f, 0.3f, 0.1f}, Wave::Sine, 1, 0.0, 0.5f);
     Noise rnd(0x5EA4u);
@@ -215,7 +217,7 @@ std::shared_ptr<const AudioClip> BoomEffect() {
 
 std::shared_ptr<const AudioClip> Fail() {
     // D4, A3, then F3 sagging a little: a gentle "oh no", never harsh.
-    Track t(Synth::kCueSampleRate, CueSeconds(SynthCue::Fail), false);
+    Track t(Synth::kCueSampleRate, CueSeconds(SoundType::Fail), false);
     const Adsr env{0.01f, 0.08f, 0.65f, 0.08f};
     AddHeld(t, 0.00, MidiToHz(62), MidiToHz(62), 0.14f, env, Wave::Square, 7, 1400.0, 0.6f);
     AddHeld(t, 0.18, MidiToHz(57), MidiToHz(57), 0.14f, env, Wave::Square, 7, 1400.0, 0.6f);
@@ -226,7 +228,7 @@ std::shared_ptr<const AudioClip> Fail() {
 
 std::shared_ptr<const AudioClip> Upgrade() {
     // C5 E5 G5 C6 E6 in quick succession; the top note rings.
-    Track t(Synth::kCueSampleRate, CueSeconds(SynthCue::Upgrade), false);
+    Track t(Synth::kCueSampleRate, CueSeconds(SoundType::Upgrade), false);
     const int notes[] = {72, 76, 79, 84, 88};
     for (int k = 0; k < 5; ++k) {
         const bool last = k == 4;
@@ -240,7 +242,7 @@ std::shared_ptr<const AudioClip> Upgrade() {
 
 std::shared_ptr<const AudioClip> BuyManager() {
     // G5 then C6 over E5: a marimba-like "ta-da".
-    Track t(Synth::kCueSampleRate, CueSeconds(SynthCue::buyManager), false);
+    Track t(Synth::kCueSampleRate, CueSeconds(SoundType::buyManager), false);
     const Partial mallet[] = {{1.0, 1.0f, 1.0f}, {4.0, 0.15f, 0.3f}};
     AddStruck(t, 0.0, MidiToHz(79), 0.2f, 0.003f, 0.1f, {mallet[0], mallet[1]}, 0.6f);
     AddStruck(t, 0.15, MidiToHz(84), 0.55f, 0.003f, 0.16f, {mallet[0], mallet[1]}, 0.6f);
@@ -250,7 +252,7 @@ std::shared_ptr<const AudioClip> BuyManager() {
 
 std::shared_ptr<const AudioClip> PlayManager() {
     // Noise swept up through a band-pass (the "whoosh"), landing on a short brass-like chord.
-    Track t(Synth::kCueSampleRate, CueSeconds(SynthCue::PlayManager), false);
+    Track t(Synth::kCueSampleRate, CueSeconds(SoundType::PlayManager), false);
     {
         Noise noise(0x60u);
         StateVariable svf(t.rate, 0.7f);
@@ -342,21 +344,21 @@ std::shared_ptr<const AudioClip> RenderMusic() {
     return std::make_shared<const AudioClip>("music", rate, std::move(t.s));
 }
 
-std::shared_ptr<const AudioClip> RenderCue(SynthCue cue) {
+std::shared_ptr<const AudioClip> RenderCue(SoundType cue) {
     switch (cue) {
-        case SynthCue::PlayManager:
+        case SoundType::PlayManager:
             return PlayManager();
-        case SynthCue::Click:
+        case SoundType::Click:
             return Click();
-        case SynthCue::BoomEffect:
+        case SoundType::BoomEffect:
             return BoomEffect();
-        case SynthCue::Fail:
+        case SoundType::Fail:
             return Fail();
-        case SynthCue::Upgrade:
+        case SoundType::Upgrade:
             return Upgrade();
-        case SynthCue::buyManager:
+        case SoundType::buyManager:
             return BuyManager();
-        case SynthCue::coin:
+        case SoundType::coin:
             return Coin();
     }
     return nullptr;
@@ -364,8 +366,8 @@ std::shared_ptr<const AudioClip> RenderCue(SynthCue cue) {
 
 // A clip that renders itself the first time its samples are asked for.
 std::shared_ptr<const AudioClip> OnUse(const char* name, int rate, std::size_t count,
-                                       std::shared_ptr<const AudioClip> (*render)(SynthCue),
-                                       SynthCue cue) {
+                                       std::shared_ptr<const AudioClip> (*render)(SoundType),
+                                       SoundType cue) {
     return std::make_shared<const AudioClip>(name, rate, count, [render, cue] {
         const std::shared_ptr<const AudioClip> clip = render(cue);
         const auto samples = clip->floatSamples();
@@ -379,10 +381,11 @@ std::shared_ptr<const AudioClip> Synth::MakeMusic() {
     const std::size_t count =
         static_cast<std::size_t>(kMusicSamplesPerBeat) * kMusicBeatsPerBar * kMusicBars;
     return OnUse(
-        "music", kMusicSampleRate, count, [](SynthCue) { return RenderMusic(); }, SynthCue::Click);
+        "music", kMusicSampleRate, count, [](SoundType) { return RenderMusic(); },
+        SoundType::Click);
 }
 
-std::shared_ptr<const AudioClip> Synth::MakeCue(SynthCue cue) {
+std::shared_ptr<const AudioClip> Synth::MakeCue(SoundType cue) {
     const char* name = CueName(cue);
     if (*name == '\0') {
         Log::Error("Synth.MakeCue: unknown cue " + std::to_string(static_cast<int>(cue)));
@@ -392,24 +395,24 @@ std::shared_ptr<const AudioClip> Synth::MakeCue(SynthCue cue) {
                  cue);
 }
 
-const char* Synth::CueName(SynthCue cue) {
+const char* Synth::CueName(SoundType cue) {
     switch (cue) {
-        case SynthCue::PlayManager:
+        case SoundType::PlayManager:
             return "PlayManager";
-        case SynthCue::Click:
+        case SoundType::Click:
             return "Click";
-        case SynthCue::BoomEffect:
+        case SoundType::BoomEffect:
             return "BoomEffect";
-        case SynthCue::Fail:
+        case SoundType::Fail:
             return "Fail";
-        case SynthCue::Upgrade:
+        case SoundType::Upgrade:
             return "Upgrade";
-        case SynthCue::buyManager:
+        case SoundType::buyManager:
             return "buyManager";
-        case SynthCue::coin:
+        case SoundType::coin:
             return "coin";
     }
     return "";
 }
 
-}  // namespace engine
+}  // namespace game

@@ -2,10 +2,10 @@
 
 #include <span>
 
-// Powers the balance tables are built from, rounded once to the nearest double (ties to
-// even): the same bits on every CPU, with or without FMA. The C
-// library's pow picks its code by CPU and may differ in the last bit.
-namespace game::exact {
+// Powers rounded once to the nearest double (ties to even): the same bits on every CPU, with
+// or without FMA. The C library's pow picks its code by CPU and may differ in the last bit,
+// so whatever must come out the same everywhere (the game's balance tables) is raised here.
+namespace engine::exact {
 
 // x^n for n >= 0 (n < 0 gives NaN; x^0 is 1 even for NaN). Overflow gives infinity and
 // underflow rounds into the subnormals, as an exactly computed value would.
@@ -34,4 +34,4 @@ void PowEachWith(Kernel kernel, std::span<const double> bases, std::span<const i
                  std::span<double> out);
 
 }  // namespace detail
-}  // namespace game::exact
+}  // namespace engine::exact

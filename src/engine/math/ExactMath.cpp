@@ -1,4 +1,4 @@
-#include "game/config/ExactMath.h"
+#include "engine/math/ExactMath.h"
 
 #include <algorithm>
 #include <bit>
@@ -40,7 +40,7 @@
 // used, all exactly specified by IEEE 754; the project builds with -ffp-contract=off, so
 // the compiler never fuses an expression by itself.
 
-namespace game::exact {
+namespace engine::exact {
 namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
@@ -321,8 +321,8 @@ using Ints = int __attribute__((vector_size(16)));
 
 // kLanes powers x[i]^n[i]. A lane is finished here (done[i] set, out[i] its value) when
 // x is normal and positive, 1 <= n <= kFastMaxExponent, the error bound n * 2^-100 * hi
-// leaves one rounding, and x lies in [sqrt(1/2), sqrt(2)) so that no scaling follows (all
-// the tables' bases do). Otherwise hi + lo and the exponent e of x = f * 2^e are left for
+// leaves one rounding, and x lies in [sqrt(1/2), sqrt(2)) so that no scaling follows (as
+// growth factors near 1 do). Otherwise hi + lo and the exponent e of x = f * 2^e are left for
 // the caller, or the lane is not started at all.
 template <class P>
 inline void PowerLanes(const double* x, const int* n, double* out, double* lo, long long* e,
@@ -550,4 +550,4 @@ void PowEachWith(Kernel kernel, std::span<const double> bases, std::span<const i
 }
 
 }  // namespace detail
-}  // namespace game::exact
+}  // namespace engine::exact

@@ -4,18 +4,18 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/audio/Synth.h"
 #include "engine/log/Log.h"
+#include "game/sound/Synth.h"
 
 namespace {
 
 using engine::AudioClip;
-using engine::Synth;
-using engine::SynthCue;
+using game::SoundType;
+using game::Synth;
 
-std::vector<SynthCue> AllCues() {
-    std::vector<SynthCue> cues;
-    for (int i = 0; i < engine::kSynthCueCount; ++i) cues.push_back(static_cast<SynthCue>(i));
+std::vector<SoundType> AllCues() {
+    std::vector<SoundType> cues;
+    for (int i = 0; i < game::kSoundTypeCount; ++i) cues.push_back(static_cast<SoundType>(i));
     return cues;
 }
 
@@ -45,7 +45,7 @@ double Rms(std::span<const float> s) {
 }
 
 TEST(Synth, EveryCueIsAShortNamedUnclippedClip) {
-    for (SynthCue cue : AllCues()) {
+    for (SoundType cue : AllCues()) {
         SCOPED_TRACE(Synth::CueName(cue));
         const auto clip = Synth::MakeCue(cue);
         ASSERT_NE(clip, nullptr);
@@ -60,7 +60,7 @@ TEST(Synth, EveryCueIsAShortNamedUnclippedClip) {
         EXPECT_NEAR(peak, Synth::kPeak, 1e-4f);
     }
     engine::ScopedLogCapture log;
-    EXPECT_EQ(Synth::MakeCue(static_cast<SynthCue>(engine::kSynthCueCount)), nullptr);
+    EXPECT_EQ(Synth::MakeCue(static_cast<SoundType>(game::kSoundTypeCount)), nullptr);
     EXPECT_TRUE(log.sink().Contains(engine::LogLevel::Error, "unknown cue 7"));
 }
 
@@ -68,7 +68,7 @@ TEST(Synth, EveryCueIsAShortNamedUnclippedClip) {
 // fills exactly that length (a mismatch would be logged and padded).
 TEST(Synth, ClipsRenderOnFirstUseAtTheLengthKnownBefore) {
     std::vector<std::shared_ptr<const AudioClip>> clips;
-    for (SynthCue cue : AllCues()) clips.push_back(Synth::MakeCue(cue));
+    for (SoundType cue : AllCues()) clips.push_back(Synth::MakeCue(cue));
     clips.push_back(Synth::MakeMusic());
     engine::ScopedLogCapture log;
     for (const auto& clip : clips) {
@@ -101,7 +101,7 @@ TEST(Synth, ClipsRenderOnFirstUseAtTheLengthKnownBefore) {
 }
 
 TEST(Synth, EveryCueStartsAndEndsWithoutAClick) {
-    for (SynthCue cue : AllCues()) {
+    for (SoundType cue : AllCues()) {
         SCOPED_TRACE(Synth::CueName(cue));
         const auto clip = Synth::MakeCue(cue);
         const auto s = clip->floatSamples();
@@ -121,7 +121,7 @@ TEST(Synth, EveryCueStartsAndEndsWithoutAClick) {
 TEST(Synth, CuesDifferInLengthOrBrightness) {
     const auto cues = AllCues();
     std::vector<double> length, freq;
-    for (SynthCue cue : cues) {
+    for (SoundType cue : cues) {
         const auto clip = Synth::MakeCue(cue);
         length.push_back(clip->length());
         freq.push_back(RmsFrequency(*clip));
@@ -135,14 +135,14 @@ TEST(Synth, CuesDifferInLengthOrBrightness) {
         }
     }
     // The characters asked of them: the fail is low, the coin and the sparkles are bright.
-    const auto at = [&](SynthCue c) { return freq[static_cast<std::size_t>(c)]; };
-    EXPECT_LT(at(SynthCue::Fail), 800.0);
-    EXPECT_GT(at(SynthCue::coin), 1500.0);
-    EXPECT_GT(at(SynthCue::BoomEffect), at(SynthCue::Fail));
+    const auto at = [&](SoundType c) { return freq[static_cast<std::size_t>(c)]; };
+    EXPECT_LT(at(SoundType::Fail), 800.0);
+    EXPECT_GT(at(SoundType::coin), 1500.0);
+    EXPECT_GT(at(SoundType::BoomEffect), at(SoundType::Fail));
 }
 
 TEST(Synth, RenderingIsDeterministic) {
-    for (SynthCue cue : AllCues()) {
+    for (SoundType cue : AllCues()) {
         SCOPED_TRACE(Synth::CueName(cue));
         const auto a = Synth::MakeCue(cue);
         const auto b = Synth::MakeCue(cue);

@@ -4,22 +4,18 @@
 #include <memory>
 
 #include "engine/audio/AudioClip.h"
+#include "game/ui/SoundType.h"
 
-namespace engine {
+namespace game {
 
-// The game's sound cues, in the order and with the values of its SoundType, so the game
-// converts between the two with a static_cast.
-enum class SynthCue {
-    PlayManager = 0,  // a rising whoosh into a short fanfare: a manager starts working
-    Click = 1,        // a soft tick
-    BoomEffect = 2,   // a sparkly burst
-    Fail = 3,         // three low descending notes
-    Upgrade = 4,      // a rising arpeggio
-    buyManager = 5,   // a cheerful two-note jingle
-    coin = 6,         // a bright ding with two partials
-};
-inline constexpr int kSynthCueCount = 7;
-
+// How each cue sounds:
+//   PlayManager  a rising whoosh into a short fanfare: a manager starts working
+//   Click        a soft tick
+//   BoomEffect   a sparkly burst
+//   Fail         three low descending notes
+//   Upgrade      a rising arpeggio
+//   buyManager   a cheerful two-note jingle
+//   coin         a bright ding with two partials
 class Synth {
   public:
     static constexpr int kCueSampleRate = 44100;
@@ -28,16 +24,16 @@ class Synth {
 
     // The cue's clip, named after the cue ("coin", "Click", ...); under 1.5 seconds,
     // faded in and out. A value outside the enumeration is logged and gives null.
-    static std::shared_ptr<const AudioClip> MakeCue(SynthCue cue);
-    static const char* CueName(SynthCue cue);
+    static std::shared_ptr<const engine::AudioClip> MakeCue(SoundType cue);
+    static const char* CueName(SoundType cue);
 
     // The background loop "music": eight bars in C major at 100 beats a minute (bass, pad,
     // bell melody, soft off-beat shaker). Notes that ring past the end are wrapped onto the
     // start, so the clip loops without a seam.
-    static std::shared_ptr<const AudioClip> MakeMusic();
+    static std::shared_ptr<const engine::AudioClip> MakeMusic();
     static constexpr int kMusicBars = 8;
     static constexpr int kMusicBeatsPerBar = 4;
     static constexpr int kMusicSamplesPerBeat = kMusicSampleRate * 60 / 100;
 };
 
-}  // namespace engine
+}  // namespace game
