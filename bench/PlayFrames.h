@@ -10,11 +10,11 @@
 #include <string>
 
 #include "XvfbServer.h"
-#include "app/PlaySession.h"
+#include "app/DesktopPlay.h"
 
 namespace bench {
 
-inline void PlayFrames(app::PlaySession& session, int n) {
+inline void PlayFrames(app::DesktopPlay& session, int n) {
     for (int i = 0; i < n; ++i) {
         session.Frame();
         session.Present();
@@ -49,7 +49,7 @@ class ScriptedPlay {
         options.is3d = is3d;
         options.frames = 1;
         options.dataDir = dir_.string();
-        session_ = std::make_unique<app::PlaySession>(options);
+        session_ = std::make_unique<app::DesktopPlay>(options);
     }
     ~ScriptedPlay() {
         if (started_) session_->End();
@@ -62,7 +62,7 @@ class ScriptedPlay {
 
     // Opens the window and starts the game; false with the reason in `error`.
     bool Start(std::string& error) {
-        started_ = session_->Start(error) == app::PlaySession::StartResult::Started;
+        started_ = session_->Start(error) == app::DesktopPlay::StartResult::Started;
         return started_;
     }
     // The same in a benchmark, which is skipped with the reason.
@@ -73,11 +73,11 @@ class ScriptedPlay {
         state.SkipWithError(error.c_str());
         return false;
     }
-    app::PlaySession& session() { return *session_; }
+    app::DesktopPlay& session() { return *session_; }
 
   private:
     std::filesystem::path dir_;
-    std::unique_ptr<app::PlaySession> session_;
+    std::unique_ptr<app::DesktopPlay> session_;
     bool started_ = false;
 };
 

@@ -22,7 +22,7 @@
 #include "FullCity.h"
 #include "OfflineDrawer.h"
 #include "PlayFrames.h"
-#include "app/PlaySession.h"
+#include "app/DesktopPlay.h"
 #include "app/SimRunner.h"
 #include "engine/render/Camera.h"
 #include "renderer/scene/ArtAtlas.h"
@@ -95,7 +95,7 @@ BENCHMARK(BM_SceneDraw3dFullCity)->UseManualTime()->Unit(benchmark::kMicrosecond
 void BM_PlayFullCityFps(benchmark::State& state) {
     bench::ScriptedPlay play("fps", state.range(0) == 1);
     if (!play.Start(state)) return;
-    app::PlaySession& session = play.session();
+    app::DesktopPlay& session = play.session();
     bench::GrowFullCity([&](int frames) { bench::PlayFrames(session, frames); });
     const auto t0 = Clock::now();
     std::int64_t frames = 0;

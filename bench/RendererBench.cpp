@@ -12,7 +12,7 @@
 #include "backend/desktop/DesktopWindow.h"
 #include "engine/random/Random.h"
 #include "renderer/DrawList.h"
-#include "renderer/GlRenderer.h"
+#include "renderer/GlDevice.h"
 
 namespace {
 
@@ -86,7 +86,7 @@ void BM_CityFrameDrawListAndSubmit(benchmark::State& state) {
         return;
     }
     window.SetSwapInterval(0);
-    renderer::GlRenderer gl;
+    renderer::GlDevice gl;
     if (!gl.Initialise(&error)) {
         state.SkipWithError(error.c_str());
         return;

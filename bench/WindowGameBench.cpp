@@ -35,7 +35,7 @@
 #include "FullCity.h"
 #include "OfflineDrawer.h"
 #include "PlayFrames.h"
-#include "app/PlaySession.h"
+#include "app/DesktopPlay.h"
 #include "app/SimRunner.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Localization.h"
@@ -136,7 +136,7 @@ double FullCityGrowthMegabytes() {
             bench::ScriptedPlay play("fullrss");
             std::string error;
             if (play.Start(error)) {
-                app::PlaySession& session = play.session();
+                app::DesktopPlay& session = play.session();
                 bench::PlayFrames(session, 300);
                 const double startCity = ResidentMegabytes();
                 bench::GrowFullCity([&](int frames) { bench::PlayFrames(session, frames); });
@@ -186,10 +186,10 @@ BENCHMARK(BM_PlayResidentMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 void BM_PlayFullCityFrame(benchmark::State& state) {
     bench::ScriptedPlay play("frame");
     if (!play.Start(state)) return;
-    app::PlaySession& session = play.session();
+    app::DesktopPlay& session = play.session();
     bench::GrowFullCity([&](int frames) { bench::PlayFrames(session, frames); });
     bench::PlayFrames(session, 300);
-    renderer::GlRenderer& gl = session.renderer().gl();
+    renderer::FrameRenderer& gl = session.renderer().frame();
     gl.SetStaticLayer(state.range(0) == 0);
     bench::PlayFrames(session, 3);  // the layer is made from a frame that matches the last one
     const auto t0 = Clock::now();
@@ -260,7 +260,7 @@ BENCHMARK(BM_WindowOverlayLayout)->UseManualTime()->Unit(benchmark::kMicrosecond
 void BM_PlayWindowOpenFrame(benchmark::State& state) {
     bench::ScriptedPlay play("window");
     if (!play.Start(state)) return;
-    app::PlaySession& session = play.session();
+    app::DesktopPlay& session = play.session();
     bench::GrowFullCity([&](int frames) { bench::PlayFrames(session, frames); });
     auto* menu = game::MainMenuController::Instance;
     if (!menu) {
@@ -303,7 +303,7 @@ void BM_StartToFirstFrame(benchmark::State& state) {
                 state.SkipWithError(error.c_str());
                 break;
             }
-            app::PlaySession& session = play.session();
+            app::DesktopPlay& session = play.session();
             session.Frame();
             benchmark::DoNotOptimize(session.Capture());  // waits until the frame is drawn
             session.Present();

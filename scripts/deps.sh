@@ -9,6 +9,8 @@ PACKAGES=(
   libmpfr-dev
   libopenal-dev
   libglfw3-dev libgl-dev libgl1-mesa-dev libgl1-mesa-dri libpng-dev xvfb xauth
+  # The renderer's OpenGL ES build: its headers to check against, libGLESv2 to run its tests.
+  libgles-dev
   # Desktop text: fonts, shaping, bidi, line breaking; the fonts cover Latin, Cyrillic,
   # Arabic, Devanagari, Chinese, Japanese and Hangul.
   libfreetype-dev libharfbuzz-dev libfribidi-dev libunibreak-dev libfontconfig-dev fontconfig

@@ -45,7 +45,7 @@ std::optional<PlayOptions> ParsePlayArgs(const std::vector<std::string>& args, s
 // argument, or without --data-dir when there is no default data directory.
 int RunPlay(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
-// The windowed game itself (PlayWindow.cpp, only in builds with the desktop backend).
+// The windowed game itself (DesktopPlay.cpp, only in builds with the desktop backend).
 int RunPlayWindow(const PlayOptions& options, std::ostream& err);
 // Whether this build has the window at all.
 bool PlayWindowBuilt();

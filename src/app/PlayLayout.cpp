@@ -9,7 +9,7 @@ namespace app {
 
 UiButtons::ScreenLayout UiLayout(PlaySession& session) {
     UiButtons::ScreenLayout layout;
-    layout.screen = session.window().screen();
+    layout.screen = session.screen();
     const engine::ScreenInfo screen = layout.screen;
     renderer::SceneDrawer* drawer = &session.renderer().drawer();
     layout.label = [drawer, screen](const engine::LabelWidget& label) {

@@ -7,7 +7,7 @@ namespace app {
 
 class PlaySession;
 
-// Valid while the session lives; the screen is the window's at the call.
+// Valid while the session lives; the screen is the platform's at the call.
 UiButtons::ScreenLayout UiLayout(PlaySession& session);
 
 }  // namespace app

@@ -1,64 +1,23 @@
 #include "app/PlaySession.h"
 
-#include <csignal>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 
 #include "app/GameStart.h"
-#include "app/PlayLayout.h"
-#include "app/SimGame.h"
-#include "app/UiButtons.h"
-#include "backend/desktop/FrameLimiter.h"
-#include "backend/desktop/GlfwInputSource.h"
-#include "backend/desktop/OpenAlAudioDevice.h"
-#include "backend/desktop/Screenshot.h"
 #include "engine/storage/DataDirectory.h"
 #include "engine/storage/SettingsStore.h"
 #include "game/art/Art.h"
 #include "game/core/GameContext.h"
 #include "game/core/Product.h"
 #include "game/data/Languages.h"
-#include "game/economy/PlayerComtext.h"
 #include "game/economy/SaveFile.h"
 #include "game/economy/SaveStore.h"
 #include "sdk/FileAnalytics.h"
 
 namespace app {
 
-bool PlayWindowBuilt() { return true; }
-
-namespace {
-
-// Set by SIGINT, SIGTERM and SIGHUP: the live loop ends as closing the window does, so the
-// game saves.
-volatile std::sig_atomic_t stopSignal = 0;
-extern "C" void OnStopSignal(int) { stopSignal = 1; }
-
-bool HaveDisplayVariable() {
-    const char* x = std::getenv("DISPLAY");
-    const char* w = std::getenv("WAYLAND_DISPLAY");
-    return (x && *x) || (w && *w);
-}
-
-// The `ui` line of the frame just drawn, with the boxes on this screen, into a file.
-bool WriteUiFile(PlaySession& session, const std::string& path, std::string& error) {
-    engine::JsonWriter json;
-    const UiButtons::ScreenLayout layout = UiLayout(session);
-    UiButtons::WriteUi(json, session.engine(), &layout);
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file << json.str() << '\n';
-    file.close();
-    if (!file) {
-        error = "cannot write the ui line to '" + path + "'";
-        return false;
-    }
-    return true;
-}
-
-}  // namespace
-
-PlaySession::PlaySession(PlayOptions options) : options_(std::move(options)) {}
+PlaySession::PlaySession(PlayOptions options, PlayHost& host)
+    : options_(std::move(options)), host_(host) {}
 
 PlaySession::~PlaySession() {
     End();
@@ -66,37 +25,24 @@ PlaySession::~PlaySession() {
     renderer_.reset();
 }
 
-PlaySession::StartResult PlaySession::Start(std::string& error) {
-    if (!HaveDisplayVariable()) return StartResult::NoDisplay;
-    // A size asked for is kept; the default one fits the screen in live play.
-    const bool sized = options_.width > 0 && options_.height > 0;
-    if (!window_.Open(
-            {sized ? options_.width : kWindowWidth, sized ? options_.height : kWindowHeight,
-             "Burger City", true, options_.is3d, !sized && options_.frames <= 0},
-            &error))
-        return error.rfind("cannot start GLFW", 0) == 0 ? StartResult::NoDisplay
-                                                        : StartResult::Failed;
+bool PlaySession::Start(std::string& error) {
     renderer_ = std::make_shared<renderer::SceneRenderer>();
-    if (auto cache = DefaultCacheDir())
-        renderer_->gl().programs().SetDirectory(*cache + "/programs");
-    if (!renderer_->Initialise({&game::art::Entries(), &fonts_, "sans-serif", game::LanguageTags()},
-                               &error))
-        return StartResult::Failed;
+    if (const std::string cache = host_.programCacheDir(); !cache.empty())
+        renderer_->device().programs().SetDirectory(cache);
+    if (!renderer_->Initialise(
+            {&game::art::Entries(), &host_.fonts(), "sans-serif", game::LanguageTags()}, &error))
+        return false;
 
-    std::string dataDir = options_.dataDir;
+    const std::string& dataDir = options_.dataDir;
     if (dataDir.empty()) {
-        auto dir = DefaultDataDir();
-        if (!dir) {
-            error = "there is no data directory (neither HOME nor XDG_DATA_HOME is set)";
-            return StartResult::Failed;
-        }
-        dataDir = *dir;
+        error = "there is no data directory";
+        return false;
     }
     std::error_code ec;
     std::filesystem::create_directories(dataDir, ec);
     if (ec) {
         error = "cannot use the data directory '" + dataDir + "': " + ec.message();
-        return StartResult::Failed;
+        return false;
     }
 
     const bool scripted = options_.frames > 0;
@@ -110,16 +56,12 @@ PlaySession::StartResult PlaySession::Start(std::string& error) {
     auto saves = std::make_shared<game::SaveStore>(engine::DataDirectory(dataDir),
                                                    game::SaveLimits::Game(), scripted);
     engine.SetRenderer(renderer_);
-    engine.SetInputSource(std::make_shared<backend::GlfwInputSource>(&window_));
-    if (scripted) {
+    engine.SetInputSource(host_.CreateInput());
+    if (scripted)
         engine.random().Seed(kScreenshotSeed);
-        window_.SetSwapInterval(0);
-    } else {
-        engine.SetAudioDevice(std::make_shared<backend::OpenAlAudioDevice>());
-    }
-    settings_ = std::make_shared<backend::DesktopApplicationSettings>(&window_);
-    // Minimised: the game goes to the background (it saves) until the window is restored.
-    window_.onPause = [this](bool paused) { engine_->SetPaused(paused); };
+    else if (auto audio = host_.CreateAudio())
+        engine.SetAudioDevice(std::move(audio));
+    settings_ = host_.settings();
 
     GameStartOptions start;
     start.is3d = options_.is3d;
@@ -131,7 +73,7 @@ PlaySession::StartResult PlaySession::Start(std::string& error) {
     localization_ = game.container().Get<engine::Localization>();
     if (localization_ && !options_.language.empty()) localization_->SetLanguage(options_.language);
     SyncLanguage();
-    return StartResult::Started;
+    return true;
 }
 
 void PlaySession::SyncLanguage() {
@@ -140,52 +82,19 @@ void PlaySession::SyncLanguage() {
     renderer_->drawer().SetLanguageTag(std::string(game::LanguageTag(shownLanguage_)));
 }
 
-void PlaySession::Frame() {
-    window_.PollEvents();
+bool PlaySession::Frame() {
+    host_.PollEvents();
     SyncLanguage();
-    renderer_->SetScreen(window_.screen());
+    renderer_->SetScreen(host_.screen());
     if (options_.frames > 0)
         engine_->AdvanceVirtual(1.0 / kPlayFramesPerSecond, kPlayFramesPerSecond);
     else
         engine_->Frame();
+    return !host_.closeRequested() && !(settings_ && settings_->quitRequested());
 }
 
-void PlaySession::Present() { window_.SwapBuffers(); }
-
-renderer::Image PlaySession::Capture() const {
-    const engine::ScreenInfo s = window_.screen();
-    return backend::Screenshot::Capture(s.width, s.height);
-}
-
-void PlaySession::RunLive() {
-    engine::Clock& clock = realClock_;
-    backend::FrameLimiter limiter(clock, backend::FrameLimiter::RealSleep(clock),
-                                  [this](int interval) { window_.SetSwapInterval(interval); });
-    stopSignal = 0;
-    struct sigaction action {};
-    action.sa_handler = OnStopSignal;
-    sigemptyset(&action.sa_mask);
-    struct sigaction oldInt {
-    }, oldTerm{}, oldHup{};
-    sigaction(SIGINT, &action, &oldInt);
-    sigaction(SIGTERM, &action, &oldTerm);
-    sigaction(SIGHUP, &action, &oldHup);
-    while (!window_.quitRequested() && !settings_->quitRequested() && !stopSignal) {
-        window_.PollEvents();
-        if (window_.quitRequested()) break;
-        if (window_.minimised()) {
-            window_.WaitEvents(0.25);
-            continue;
-        }
-        Frame();
-        Present();
-        settings_->Tick(clock.MonotonicSeconds());
-        limiter.EndFrame(*settings_);
-    }
-    End();
-    sigaction(SIGINT, &oldInt, nullptr);
-    sigaction(SIGTERM, &oldTerm, nullptr);
-    sigaction(SIGHUP, &oldHup, nullptr);
+void PlaySession::SetPaused(bool paused) {
+    if (engine_ && !ended_) engine_->SetPaused(paused);
 }
 
 void PlaySession::End() {
@@ -193,70 +102,6 @@ void PlaySession::End() {
     ended_ = true;
     // Closing is going to the background for good: the game saves, then the scene ends.
     if (!engine_->paused()) engine_->SetPaused(true);
-    window_.onPause = nullptr;
-}
-
-int RunPlayWindow(const PlayOptions& options, std::ostream& err) {
-    PlaySession session(options);
-    std::string error;
-    switch (session.Start(error)) {
-        case PlaySession::StartResult::NoDisplay:
-            err << "burgercity play: there is no display to open the window on; `burgercity sim` "
-                   "runs the "
-                   "game without one\n";
-            return 1;
-        case PlaySession::StartResult::Failed:
-            err << "burgercity play: " << error << '\n';
-            return 1;
-        case PlaySession::StartResult::Started:
-            break;
-    }
-    // The buttons to press come one per frame, after the frame that shows them.
-    auto pressAfter = [&](std::size_t frame) {
-        if (frame >= options.open.size()) return true;
-        const std::string why = UiButtons::Press(session.engine(), options.open[frame]);
-        if (why.empty()) return true;
-        err << "burgercity play: --open " << options.open[frame] << ": " << why << '\n';
-        return false;
-    };
-    if (options.frames <= 0) {
-        for (std::size_t i = 0; i < options.open.size(); ++i) {
-            session.Frame();
-            session.Present();
-            if (!pressAfter(i)) {
-                session.End();
-                return 2;
-            }
-        }
-        session.RunLive();
-        return 0;
-    }
-    for (std::int64_t i = 0; i < options.frames; ++i) {
-        session.Frame();
-        if (i == 0) {
-            if (options.coins && game::PlayerComtext::instance)
-                game::PlayerComtext::instance->SetCoins(*options.coins);
-            if (options.cameraX) SimGame::MoveCamera(*options.cameraX);
-        }
-        if (i + 1 < options.frames) session.Present();
-        if (!pressAfter(static_cast<std::size_t>(i))) {
-            session.End();
-            return 2;
-        }
-    }
-    int code = 0;
-    if (!options.uiFile.empty() && !WriteUiFile(session, options.uiFile, error)) {
-        err << "burgercity play: " << error << '\n';
-        code = 1;
-    }
-    if (!options.screenshot.empty() &&
-        !backend::Screenshot::WritePng(session.Capture(), options.screenshot, &error)) {
-        err << "burgercity play: " << error << '\n';
-        code = 1;
-    }
-    session.Present();
-    session.End();
-    return code;
 }
 
 }  // namespace app

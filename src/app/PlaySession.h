@@ -1,65 +1,57 @@
 #pragma once
-// One run of the windowed game: the desktop backend (window, scene renderer, GLFW input, OpenAL
-// sound, application settings, frame limiter) around the same start-up as `burgercity sim`.
-// Built only with the desktop backend. Scripted runs (frames > 0) tick a virtual clock at 30
-// frames per second from a fixed seed and play no sound.
+// One run of the game on a screen: the scene renderer, the engine and the game, started as
+// `burgercity sim` starts it, on whatever the platform gives (PlayHost). Nothing here blocks:
+// the platform's loop calls Frame once a frame, the desktop's in DesktopPlay, a browser's from
+// its animation frame. Scripted runs (frames > 0) tick a virtual clock at 30 frames per second
+// from a fixed seed and play no sound.
 #include <memory>
 #include <string>
 
 #include "app/PlayCommand.h"
-#include "backend/desktop/DesktopApplicationSettings.h"
-#include "backend/desktop/DesktopWindow.h"
-#include "backend/desktop/FontconfigFinder.h"
+#include "app/PlayHost.h"
 #include "engine/Engine.h"
 #include "engine/time/Clock.h"
 #include "engine/ui/Localization.h"
-#include "renderer/Image.h"
 #include "renderer/scene/SceneRenderer.h"
-
-namespace game {
-class GameContext;
-}
 
 namespace app {
 
 class PlaySession {
   public:
-    explicit PlaySession(PlayOptions options);
+    // The host must outlive the session; options.dataDir names the data directory.
+    PlaySession(PlayOptions options, PlayHost& host);
     ~PlaySession();
     PlaySession(const PlaySession&) = delete;
     PlaySession& operator=(const PlaySession&) = delete;
 
-    enum class StartResult { Started, NoDisplay, Failed };
-    // Window, renderer, data directory, game. Anything but Started comes with a reason.
-    StartResult Start(std::string& error);
+    // Renderer, data directory, engine, game; needs the platform's GL context current. False
+    // with the reason.
+    bool Start(std::string& error);
 
-    // One frame: window events, the game's frame (one virtual 1/30 s when scripted), drawn into
-    // the back buffer. Then Present shows it.
-    void Frame();
-    void Present();
-    // The frame drawn last, before Present.
-    renderer::Image Capture() const;
-
-    // The live game until the window closes or the game quits: paused while minimised; closing
-    // goes to the background (the game saves) before the scene ends.
-    void RunLive();
-    // Ends the run as closing the window does.
+    // One frame: the platform's events, the game's frame (one virtual 1/30 s when scripted),
+    // drawn into the platform's framebuffer (the platform then shows it). Returns whether to
+    // go on: false once the game quit or the player closed the window.
+    bool Frame();
+    // The platform hid the game (minimised) or shows it again: the game goes to the
+    // background (it saves) and comes back.
+    void SetPaused(bool paused);
+    // Ends the run as closing the window does: the game goes to the background for good.
     void End();
 
     engine::Engine& engine() { return *engine_; }
     renderer::SceneRenderer& renderer() { return *renderer_; }
-    backend::DesktopWindow& window() { return window_; }
+    // The screen the platform draws it on now.
+    engine::ScreenInfo screen() const { return host_.screen(); }
 
   private:
     void SyncLanguage();
 
     PlayOptions options_;
-    backend::DesktopWindow window_;    // first: the GL context outlives everything drawn with it
-    backend::FontconfigFinder fonts_;  // the renderer asks it for fallbacks while it draws
+    PlayHost& host_;
     std::shared_ptr<renderer::SceneRenderer> renderer_;
     engine::RealClock realClock_;
     engine::VirtualClock virtualClock_;
-    std::shared_ptr<backend::DesktopApplicationSettings> settings_;
+    std::shared_ptr<engine::ApplicationSettings> settings_;
     std::unique_ptr<engine::Engine> engine_;
     std::shared_ptr<engine::Localization> localization_;
     std::string shownLanguage_;

@@ -1,5 +1,5 @@
 #pragma once
-// One frame's geometry for the GL renderer, built on the CPU: textured or coloured quads and
+// One frame's geometry for the render device, built on the CPU: textured or coloured quads and
 // triangles, each with a sort key. Build() orders them by (layer, order), and within equal
 // keys groups equal draw state together, so a whole city frame goes out in a handful of draw
 // calls: one per run of equal state (texture, shader, depth test).
@@ -15,7 +15,7 @@
 
 namespace renderer {
 
-// A texture of the GlRenderer; 0 is "none", drawn as plain white times the vertex colour.
+// A texture of the render device; 0 is "none", drawn as plain white times the vertex colour.
 using TextureId = std::uint32_t;
 
 enum class DrawMode : std::uint8_t {

@@ -1,14 +1,13 @@
 #include "renderer/GlShader.h"
 
-#define GL_GLEXT_PROTOTYPES 1
-#include <GL/gl.h>
-#include <GL/glext.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
 
 #include "engine/log/Log.h"
 #include "engine/storage/AtomicFile.h"
+#include "renderer/GlApi.h"
 #include "renderer/ProgramFile.h"
 
 namespace renderer {
@@ -42,6 +41,20 @@ void Hash(std::uint64_t& h, const char* text) {
 
 const char* GlText(GLenum name) { return reinterpret_cast<const char*>(glGetString(name)); }
 
+#ifdef BC_GLES
+bool BinariesAvailable() { return false; }
+void AskForBinary(GLuint) {}
+#else
+bool BinariesAvailable() {
+    GLint formats = 0;
+    glGetIntegerv(GL_NUM_PROGRAM_BINARY_FORMATS, &formats);
+    return formats > 0;
+}
+void AskForBinary(GLuint program) {
+    glProgramParameteri(program, GL_PROGRAM_BINARY_RETRIEVABLE_HINT, GL_TRUE);
+}
+#endif
+
 }  // namespace
 
 std::string ProgramCache::FileFor(const char* vertex, const char* fragment) const {
@@ -57,6 +70,13 @@ std::string ProgramCache::FileFor(const char* vertex, const char* fragment) cons
     std::snprintf(name, sizeof name, "%016llx.bin", static_cast<unsigned long long>(h));
     return (std::filesystem::path(directory_) / name).string();
 }
+
+#ifdef BC_GLES
+
+unsigned ProgramCache::Load(const std::string&) { return 0; }
+void ProgramCache::Store(const std::string&, unsigned) const {}
+
+#else
 
 unsigned ProgramCache::Load(const std::string& file) {
     ProgramFile cached;
@@ -113,11 +133,11 @@ void ProgramCache::Store(const std::string& file, unsigned program) const {
                           "); this program is compiled every run");
 }
 
+#endif
+
 unsigned ProgramCache::Link(const char* vertex, const char* fragment, const char* what,
                             std::string* error) {
-    GLint formats = 0;
-    glGetIntegerv(GL_NUM_PROGRAM_BINARY_FORMATS, &formats);
-    const bool cached = !directory_.empty() && formats > 0;
+    const bool cached = !directory_.empty() && BinariesAvailable();
     const std::string file = cached ? FileFor(vertex, fragment) : std::string();
     if (cached) {
         if (GLuint p = Load(file)) {
@@ -132,7 +152,7 @@ unsigned ProgramCache::Link(const char* vertex, const char* fragment, const char
         return 0;
     }
     GLuint p = glCreateProgram();
-    if (cached) glProgramParameteri(p, GL_PROGRAM_BINARY_RETRIEVABLE_HINT, GL_TRUE);
+    if (cached) AskForBinary(p);
     glAttachShader(p, vs);
     glAttachShader(p, fs);
     glLinkProgram(p);

@@ -3,6 +3,17 @@
 #include <cstdint>
 #include <string>
 
+// The first lines of every shader: one source serves GLSL 3.30 core on the desktop and GLSL ES
+// 3.00 (WebGL 2) when built with BC_GLES, where the default precisions are set to high (WebGL 2
+// has high precision in every stage; the shadow sampler has no default at all).
+#ifdef BC_GLES
+#define BC_GLSL_VERSION                                                               \
+    "#version 300 es\nprecision highp float;\nprecision highp int;\nprecision highp " \
+    "sampler2D;\nprecision highp sampler2DShadow;"
+#else
+#define BC_GLSL_VERSION "#version 330 core"
+#endif
+
 namespace renderer {
 
 // Compiles a shader stage of `type` (GL_VERTEX_SHADER, GL_FRAGMENT_SHADER) into *out. On
@@ -17,7 +28,8 @@ bool CompileShader(unsigned type, const char* source, const char* what, unsigned
 // its binary needs no compile at all. A file of another driver or version, a damaged one, or
 // anything else at its name (a directory, a FIFO, a link, an oversized file: ProgramFile reads
 // only regular files of a bounded size) is compiled from source again and written over
-// through engine::WriteFileAtomic. Needs a current GL context.
+// through engine::WriteFileAtomic. Needs a current GL context. WebGL has no program binaries:
+// built with BC_GLES, every program is compiled and nothing is kept.
 class ProgramCache {
   public:
     // No directory: every program is compiled, nothing is written.

@@ -84,9 +84,14 @@ bool DesktopWindow::Open(const WindowOptions& options, std::string* error) {
                     "): " + lastGlfwError);
     glfwDefaultWindowHints();
     glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 3);
-    glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 3);
-    glfwWindowHint(GLFW_OPENGL_PROFILE, GLFW_OPENGL_CORE_PROFILE);
-    glfwWindowHint(GLFW_OPENGL_FORWARD_COMPAT, GLFW_TRUE);
+    if (options.openGlEs) {
+        glfwWindowHint(GLFW_CLIENT_API, GLFW_OPENGL_ES_API);
+        glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 0);
+    } else {
+        glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 3);
+        glfwWindowHint(GLFW_OPENGL_PROFILE, GLFW_OPENGL_CORE_PROFILE);
+        glfwWindowHint(GLFW_OPENGL_FORWARD_COMPAT, GLFW_TRUE);
+    }
     glfwWindowHint(GLFW_RESIZABLE, GLFW_TRUE);
     glfwWindowHint(GLFW_SCALE_TO_MONITOR, GLFW_TRUE);
     glfwWindowHint(GLFW_COCOA_RETINA_FRAMEBUFFER, GLFW_TRUE);
@@ -97,7 +102,9 @@ bool DesktopWindow::Open(const WindowOptions& options, std::string* error) {
     if (options.fitWorkArea) FitWorkArea(width, height);
     window_ = glfwCreateWindow(width, height, options.title.c_str(), nullptr, nullptr);
     if (!window_) {
-        std::string why = "cannot open an OpenGL 3.3 window: " + lastGlfwError;
+        std::string why = std::string("cannot open an ") +
+                          (options.openGlEs ? "OpenGL ES 3.0" : "OpenGL 3.3") +
+                          " window: " + lastGlfwError;
         glfwTerminate();
         return fail(why);
     }

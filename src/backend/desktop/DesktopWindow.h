@@ -1,5 +1,6 @@
 #pragma once
-// The game's desktop window on GLFW, with an OpenGL 3.3 core context made current on open.
+// The game's desktop window on GLFW, with an OpenGL 3.3 core context (or, when asked, OpenGL
+// ES 3.0) made current on open.
 // Resizable and HiDPI aware: the framebuffer (what GL draws into, in pixels) may be larger than
 // the window (in screen points); screen() reports the framebuffer and the ratio.
 //
@@ -25,6 +26,9 @@ struct WindowOptions {
     // Shrinks the size, keeping its shape, until the window fits the primary monitor's work
     // area (the screen less its panels): a default size never opens larger than the screen.
     bool fitWorkArea = false;
+    // An OpenGL ES 3.0 context instead, as a renderer built with BC_GLES (for the browser)
+    // draws with: its tests run it so on the desktop's driver.
+    bool openGlEs = false;
 };
 
 class DesktopWindow {

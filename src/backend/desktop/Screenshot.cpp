@@ -1,7 +1,5 @@
 #include "backend/desktop/Screenshot.h"
 
-#define GL_GLEXT_PROTOTYPES 1
-#include <GL/gl.h>
 #include <png.h>
 
 #include <cerrno>
@@ -11,6 +9,7 @@
 #include <string>
 
 #include "engine/storage/AtomicFile.h"
+#include "renderer/GlApi.h"
 
 namespace backend {
 

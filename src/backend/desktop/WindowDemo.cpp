@@ -7,13 +7,15 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
-#include "renderer/GlRenderer.h"
+#include "renderer/FrameRenderer.h"
+#include "renderer/GlDevice.h"
 
 namespace backend {
 
 using renderer::DrawList;
 using renderer::DrawMode;
-using renderer::GlRenderer;
+using renderer::FrameRenderer;
+using renderer::GlDevice;
 using renderer::TextureFilter;
 using renderer::TextureFormat;
 using renderer::TextureId;
@@ -22,17 +24,18 @@ WindowDemoResult WindowDemo::Run(const std::string& pngPath) {
     WindowDemoResult result;
     DesktopWindow window;
     if (!window.Open({kWidth, kHeight, "Burger City", true}, &result.error)) return result;
-    GlRenderer renderer;
-    if (!renderer.Initialise(&result.error)) return result;
+    GlDevice device;
+    if (!device.Initialise(&result.error)) return result;
+    FrameRenderer renderer(device);
 
     // Texture rows go from the bottom: the bottom row is black, white; the top row white, black.
     const std::uint8_t checker[16] = {0,   0,   0,   255, 255, 255, 255, 255,
                                       255, 255, 255, 255, 0,   0,   0,   255};
     TextureId tex =
-        renderer.CreateTexture(2, 2, TextureFormat::Rgba8, checker, TextureFilter::Nearest);
+        device.CreateTexture(2, 2, TextureFormat::Rgba8, checker, TextureFilter::Nearest);
     const std::uint8_t mask[2] = {255, 0};
     TextureId glyphs =
-        renderer.CreateTexture(2, 1, TextureFormat::Alpha8, mask, TextureFilter::Nearest);
+        device.CreateTexture(2, 1, TextureFormat::Alpha8, mask, TextureFilter::Nearest);
 
     engine::Scene scene;
     auto* cam = scene.CreateGameObject("Main Camera")->AddComponent<engine::Camera>();

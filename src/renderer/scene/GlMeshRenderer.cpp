@@ -1,21 +1,17 @@
 #include "renderer/scene/GlMeshRenderer.h"
 
-#include "renderer/GlShader.h"
-
-#define GL_GLEXT_PROTOTYPES 1
-#include <GL/gl.h>
-#include <GL/glext.h>
-
 #include <cstddef>
 #include <unordered_map>
 
 #include "engine/log/Log.h"
+#include "renderer/GlApi.h"
+#include "renderer/GlShader.h"
 
 namespace renderer {
 
 namespace {
 
-const char* kVertex = R"(#version 330 core
+const char* kVertex = BC_GLSL_VERSION R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aColour;
@@ -45,7 +41,7 @@ void main() {
 }
 )";
 
-const char* kLit = R"(#version 330 core
+const char* kLit = BC_GLSL_VERSION R"(
 in vec3 vNormal;
 in vec4 vColour;
 in vec3 vEmissive;
@@ -93,7 +89,7 @@ void main() {
 }
 )";
 
-const char* kDepth = R"(#version 330 core
+const char* kDepth = BC_GLSL_VERSION R"(
 void main() {}
 )";
 
@@ -136,7 +132,6 @@ struct GlMeshRenderer::Impl {
     GLuint batchVao = 0, batchVbo = 0, batchIbo = 0;
     GLuint shadowTexture = 0, shadowFbo = 0;
     struct Placed {
-        GLint baseVertex;
         std::uint32_t firstIndex, indexCount;
     };
     std::unordered_map<const Model*, Placed> placed;
@@ -153,12 +148,14 @@ struct GlMeshRenderer::Impl {
         std::vector<MeshVertex> vertices;
         std::vector<std::uint32_t> indices;
         placed.clear();
+        // Each model's indices are offset to where its vertices start in the shared buffer, so
+        // a group draws with a plain instanced call (OpenGL ES and WebGL 2 have no base vertex).
         for (const Model* m : all) {
-            placed[m] = {static_cast<GLint>(vertices.size()),
-                         static_cast<std::uint32_t>(indices.size()),
+            const auto base = static_cast<std::uint32_t>(vertices.size());
+            placed[m] = {static_cast<std::uint32_t>(indices.size()),
                          static_cast<std::uint32_t>(m->indices.size())};
             vertices.insert(vertices.end(), m->vertices.begin(), m->vertices.end());
-            indices.insert(indices.end(), m->indices.begin(), m->indices.end());
+            for (std::uint32_t i : m->indices) indices.push_back(base + i);
         }
         glBindVertexArray(vao);
         glBindBuffer(GL_ARRAY_BUFFER, vbo);
@@ -180,11 +177,11 @@ struct GlMeshRenderer::Impl {
             auto it = placed.find(g.model);
             if (it == placed.end() || it->second.indexCount == 0) continue;
             InstanceAttributes(g.firstInstance);
-            glDrawElementsInstancedBaseVertex(
+            glDrawElementsInstanced(
                 GL_TRIANGLES, static_cast<GLsizei>(it->second.indexCount), GL_UNSIGNED_INT,
                 reinterpret_cast<const void*>(static_cast<std::uintptr_t>(it->second.firstIndex) *
                                               sizeof(std::uint32_t)),
-                static_cast<GLsizei>(g.instanceCount), it->second.baseVertex);
+                static_cast<GLsizei>(g.instanceCount));
             ++calls;
         }
         return calls;
@@ -284,7 +281,9 @@ bool GlMeshRenderer::Initialise(std::string* error, ProgramCache* programs) {
     glGenFramebuffers(1, &d.shadowFbo);
     glBindFramebuffer(GL_FRAMEBUFFER, d.shadowFbo);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, d.shadowTexture, 0);
-    glDrawBuffer(GL_NONE);
+    // Depth only (glDrawBuffers and glReadBuffer are in both GL 3.3 and OpenGL ES 3.0).
+    const GLenum noColour = GL_NONE;
+    glDrawBuffers(1, &noColour);
     glReadBuffer(GL_NONE);
     const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);

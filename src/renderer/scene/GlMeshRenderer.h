@@ -1,6 +1,7 @@
 #pragma once
-// Draws a MeshFrame on OpenGL 3.3: every loaded model's geometry sits in one static buffer
-// (uploaded as new models load), each group is one instanced draw call, the world-space batch
+// Draws a MeshFrame on OpenGL 3.3 or OpenGL ES 3.0 (WebGL 2; built with BC_GLES): every loaded
+// model's geometry sits in one static buffer (uploaded as new models load, the indices offset
+// to their model's vertices), each group is one instanced draw call, the world-space batch
 // one more. A frame with a shadowing light first draws the casters into a depth map from
 // the light (the same calls again); the lit pass then takes the sun with its shadow, the
 // hemisphere ambient light, the emissive light and the distance fog. Models are drawn from

@@ -24,7 +24,7 @@ bool SceneRenderer::Initialise(const SceneContent& content, std::string* error) 
         if (error) *error = "the renderer was given no art or no fonts";
         return false;
     }
-    if (!gl_.Initialise(error)) return false;
+    if (!device_.Initialise(error)) return false;
     std::string why;
     if (!fonts_.Load(*content.fonts, content.fontFamily, content.languageTags, why)) {
         if (error) *error = "no font for the labels: " + why;
@@ -37,29 +37,29 @@ bool SceneRenderer::Initialise(const SceneContent& content, std::string* error) 
         if (error) *error = "the art does not fit one texture";
         return false;
     }
-    if (!art_.Bake(gl_, error)) return false;
+    if (!art_.Bake(device_, error)) return false;
 
     GlyphTextures pages;
     pages.create = [this](int size, const std::uint8_t* pixels) {
-        return gl_.CreateTexture(size, size, TextureFormat::Alpha8, pixels);
+        return device_.CreateTexture(size, size, TextureFormat::Alpha8, pixels);
     };
     pages.update = [this](TextureId page, int x, int y, int width, int height,
                           const std::uint8_t* pixels) {
-        gl_.UpdateTexture(page, x, y, width, height, pixels);
+        device_.UpdateTexture(page, x, y, width, height, pixels);
     };
     drawer_ = std::make_unique<SceneDrawer>(art_, *layout_, *glyphs_, std::move(pages));
-    gl_.SetSceneDrawer(
+    frame_.SetSceneDrawer(
         [this](const engine::Scene& scene, const engine::Camera& camera, DrawList& list) {
-            gl_.SetMipmapped(art_.texture(), NeedsMipmaps(camera, art_.scale()));
+            device_.SetMipmapped(art_.texture(), NeedsMipmaps(camera, art_.scale()));
             drawer_->DrawCamera(scene, camera, list);
         });
-    gl_.SetMeshPass([this](const engine::Scene& scene, const engine::Camera& camera) {
+    frame_.SetMeshPass([this](const engine::Scene& scene, const engine::Camera& camera) {
         // The 2D city is flat sprites only; the mesh renderer (its shaders and shadow map) is
         // made when a 3D view first needs it, so the 2D game does not pay for it.
         if (camera.orthographic || meshFailed_) return 0;
         if (!meshReady_) {
             std::string why;
-            meshReady_ = meshGl_.Initialise(&why, &gl_.programs());
+            meshReady_ = meshGl_.Initialise(&why, &device_.programs());
             if (!meshReady_) {
                 meshFailed_ = true;
                 engine::Log::Error("The 3D renderer cannot start (" + why +
@@ -71,7 +71,7 @@ bool SceneRenderer::Initialise(const SceneContent& content, std::string* error) 
         meshCalls_ = meshGl_.Draw(meshFrame_, models_, camera.pixelRect());
         return meshCalls_;
     });
-    gl_.SetOverlayDrawer(
+    frame_.SetOverlayDrawer(
         [this](const engine::Scene& scene, const engine::ScreenInfo& screen, DrawList& list,
                engine::Mat4& vp) { drawer_->DrawOverlay(scene, screen, list, vp); });
     return true;

@@ -1,6 +1,6 @@
 #pragma once
-// The scene's renderer: the GL renderer with the scene drawer attached, the art baked into its
-// atlas and the fonts loaded. Set it on the engine (SetRenderer); each
+// The scene's renderer: the GL device and the frame drawn on it with the scene drawer attached,
+// the art baked into its atlas and the fonts loaded. Set it on the engine (SetRenderer); each
 // frame draws every camera's view of the scene (a perspective camera's 3D models first, then
 // its sprites and labels over them), then the widgets.
 //
@@ -10,7 +10,8 @@
 #include <vector>
 
 #include "engine/render/Renderer.h"
-#include "renderer/GlRenderer.h"
+#include "renderer/FrameRenderer.h"
+#include "renderer/GlDevice.h"
 #include "renderer/art/Pen.h"
 #include "renderer/scene/ArtAtlas.h"
 #include "renderer/scene/GlMeshRenderer.h"
@@ -43,13 +44,14 @@ class SceneRenderer final : public engine::Renderer {
     // Shaders, fonts, the art atlas. False with the reason when any of them fails.
     bool Initialise(const SceneContent& content, std::string* error);
 
-    void SetScreen(const engine::ScreenInfo& screen) { gl_.SetScreen(screen); }
-    void Render(const engine::Scene& scene) override { gl_.Render(scene); }
+    void SetScreen(const engine::ScreenInfo& screen) { frame_.SetScreen(screen); }
+    void Render(const engine::Scene& scene) override { frame_.Render(scene); }
 
-    GlRenderer& gl() { return gl_; }
+    GlDevice& device() { return device_; }
+    FrameRenderer& frame() { return frame_; }
     SceneDrawer& drawer() { return *drawer_; }
     const ArtAtlas& art() const { return art_; }
-    int lastFrameDrawCalls() const { return gl_.lastFrameDrawCalls(); }
+    int lastFrameDrawCalls() const { return frame_.lastFrameDrawCalls(); }
     // Whether a view through this camera samples the art through its mip levels.
     static bool NeedsMipmaps(const engine::Camera& camera, float atlasPixelsPerUnit);
     ModelLibrary& models() { return models_; }
@@ -58,7 +60,8 @@ class SceneRenderer final : public engine::Renderer {
     int lastMeshDrawCalls() const { return meshCalls_; }
 
   private:
-    GlRenderer gl_;
+    GlDevice device_;
+    FrameRenderer frame_{device_};
     FontSet fonts_;
     std::unique_ptr<TextShaper> shaper_;
     std::unique_ptr<GlyphAtlas> glyphs_;

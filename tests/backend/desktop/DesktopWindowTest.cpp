@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 
+#include "GlReadback.h"
 #include "XvfbServer.h"
 #include "backend/desktop/DesktopWindow.h"
 #include "backend/desktop/GlfwInputSource.h"
@@ -20,7 +21,8 @@
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
-#include "renderer/GlRenderer.h"
+#include "renderer/FrameRenderer.h"
+#include "renderer/GlDevice.h"
 
 namespace {
 
@@ -91,7 +93,7 @@ TEST_F(DesktopWindowTest, AThousandQuadsOfTwoAtlasesAndTextGoOutInAtMostFiveDraw
     engine::ScreenInfo screen = window.screen();
     EXPECT_EQ(screen.width, 400);
     EXPECT_EQ(screen.height, 300);
-    renderer::GlRenderer gl;
+    renderer::GlDevice gl;
     ASSERT_TRUE(gl.Initialise(&error)) << error;
     const std::uint8_t red[4] = {255, 0, 0, 255}, blue[4] = {0, 0, 255, 255};
     auto atlasA = gl.CreateTexture(1, 1, renderer::TextureFormat::Rgba8, red);
@@ -132,7 +134,7 @@ TEST_F(DesktopWindowTest, AThousandQuadsOfTwoAtlasesAndTextGoOutInAtMostFiveDraw
 }
 
 // Draws one red square with the colour program and reads the middle of the window.
-renderer::Rgba8 DrawRedSquare(renderer::GlRenderer& gl, const engine::ScreenInfo& screen) {
+renderer::Rgba8 DrawRedSquare(renderer::GlDevice& gl, const engine::ScreenInfo& screen) {
     renderer::DrawList list;
     list.AddRect(-1, -1, 1, 1, 0, {255, 0, 0, 255}, {});
     list.Build();
@@ -151,7 +153,7 @@ TEST_F(DesktopWindowTest, LinkedProgramsComeBackFromTheCacheAndADamagedFileIsCom
     ASSERT_TRUE(window.Open({16, 16, "Burger City", false, false}, &error)) << error;
     const Rgba8 red{255, 0, 0, 255};
     auto run = [&](int wantLoaded, int wantCompiled, const char* what) {
-        renderer::GlRenderer gl;
+        renderer::GlDevice gl;
         gl.programs().SetDirectory(dir.string());
         ASSERT_TRUE(gl.Initialise(&error)) << what << ": " << error;
         EXPECT_EQ(gl.programs().loadedCount(), wantLoaded) << what;
@@ -277,8 +279,9 @@ TEST_F(DesktopWindowTest, RendererDrawsEachCameraInDepthOrderInItsOwnViewport) {
     DesktopWindow window;
     std::string error;
     ASSERT_TRUE(window.Open({200, 100, "Burger City", true}, &error)) << error;
-    renderer::GlRenderer gl;
-    ASSERT_TRUE(gl.Initialise(&error)) << error;
+    renderer::GlDevice device;
+    ASSERT_TRUE(device.Initialise(&error)) << error;
+    renderer::FrameRenderer gl(device);
     engine::Scene scene;
     auto* world = scene.CreateGameObject("world")->AddComponent<engine::Camera>();
     world->backgroundColor = {1, 1, 1, 1};
@@ -307,6 +310,47 @@ TEST_F(DesktopWindowTest, RendererDrawsEachCameraInDepthOrderInItsOwnViewport) {
     ExpectColour(img, 50, 50, {255, 255, 255, 255}, "world background");
     ExpectColour(img, 150, 50, {255, 0, 0, 255}, "UI square at the centre of its viewport");
     ExpectColour(img, 170, 80, {255, 255, 255, 255}, "UI camera kept the world's background");
+}
+
+// Readback in the tests: glGetTexImage on the desktop; OpenGL ES and WebGL read through a
+// framebuffer. Both give the same pixels, top row first, for both formats.
+TEST_F(DesktopWindowTest, TexturesReadBackTheSameDirectlyAndThroughAFramebuffer) {
+    DesktopWindow window;
+    std::string error;
+    ASSERT_TRUE(window.Open({16, 16, "Burger City", false, false}, &error)) << error;
+    renderer::GlDevice gl;
+    ASSERT_TRUE(gl.Initialise(&error)) << error;
+    // Three texels wide, two high (odd rows test the packing), rows from the bottom.
+    const std::uint8_t rgba[24] = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12,
+                                   13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24};
+    const std::uint8_t alpha[6] = {10, 20, 30, 40, 50, 60};
+    const auto colour = gl.CreateTexture(3, 2, renderer::TextureFormat::Rgba8, rgba);
+    const auto mask = gl.CreateTexture(3, 2, renderer::TextureFormat::Alpha8, alpha);
+    const auto target = gl.CreateRenderTarget(4, 4);
+    renderer::DrawList list;
+    list.AddRect(-1, -1, 0, 0, 0, {255, 0, 0, 255}, {});  // the bottom-left quarter
+    list.Build();
+    gl.DrawToTarget(target, list, engine::Mat4{}, false);
+
+    const renderer::Image c = testsupport::ReadTexture(gl, colour);
+    ASSERT_EQ(c.width, 3);
+    ASSERT_EQ(c.height, 2);
+    EXPECT_EQ(c.At(0, 0), (Rgba8{13, 14, 15, 16})) << "top row first";
+    EXPECT_EQ(c.At(2, 1), (Rgba8{9, 10, 11, 12}));
+    EXPECT_EQ(c.rgba, testsupport::ReadTextureThroughFramebuffer(gl, colour).rgba);
+
+    const renderer::Image m = testsupport::ReadTexture(gl, mask);
+    EXPECT_EQ(m.At(0, 0), (Rgba8{255, 255, 255, 40}));
+    EXPECT_EQ(m.At(2, 1), (Rgba8{255, 255, 255, 30}));
+    EXPECT_EQ(m.rgba, testsupport::ReadTextureThroughFramebuffer(gl, mask).rgba);
+
+    const renderer::Image t = testsupport::ReadTexture(gl, target);
+    EXPECT_EQ(t.At(0, 3), (Rgba8{255, 0, 0, 255}));
+    EXPECT_EQ(t.At(3, 0), (Rgba8{0, 0, 0, 0})) << "cleared to transparent";
+    EXPECT_EQ(t.rgba, testsupport::ReadTextureThroughFramebuffer(gl, target).rgba);
+
+    EXPECT_TRUE(testsupport::ReadTexture(gl, 999).rgba.empty());
+    EXPECT_TRUE(testsupport::ReadTextureThroughFramebuffer(gl, 999).rgba.empty());
 }
 
 }  // namespace

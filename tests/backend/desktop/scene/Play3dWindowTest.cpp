@@ -11,8 +11,8 @@
 #include <string>
 
 #include "../XvfbServer.h"
+#include "app/DesktopPlay.h"
 #include "app/PlayCommand.h"
-#include "app/PlaySession.h"
 #include "app/SimGame.h"
 #include "backend/desktop/Screenshot.h"
 #include "engine/render/BoxCollider.h"
@@ -46,8 +46,8 @@ class Play3dWindowTest : public ::testing::Test {
         options.is3d = true;
         options.frames = 45;
         options.dataDir = (dir / "data").string();
-        session = std::make_unique<app::PlaySession>(options);
-        ASSERT_EQ(session->Start(why), app::PlaySession::StartResult::Started) << why;
+        session = std::make_unique<app::DesktopPlay>(options);
+        ASSERT_EQ(session->Start(why), app::DesktopPlay::StartResult::Started) << why;
         for (int i = 0; i < 45; ++i) session->Frame();
         shot = session->Capture();
         camera = engine::Camera::FindMain(session->engine().scene());
@@ -75,7 +75,7 @@ class Play3dWindowTest : public ::testing::Test {
 
     std::unique_ptr<testsupport::XvfbServer> server;
     fs::path dir;
-    std::unique_ptr<app::PlaySession> session;
+    std::unique_ptr<app::DesktopPlay> session;
     Image shot;
     engine::Camera* camera = nullptr;
     game::CityController* city = nullptr;

@@ -17,10 +17,11 @@
 #include <string>
 #include <vector>
 
+#include "../GlReadback.h"
 #include "../XvfbServer.h"
+#include "app/DesktopPlay.h"
 #include "app/GameStart.h"
 #include "app/PlayCommand.h"
-#include "app/PlaySession.h"
 #include "backend/desktop/DesktopWindow.h"
 #include "backend/desktop/Screenshot.h"
 #include "engine/Engine.h"
@@ -36,7 +37,8 @@
 #include "game/buildings/Storage.h"
 #include "game/buildings/UnitController.h"
 #include "game/city/CityController.h"
-#include "renderer/GlRenderer.h"
+#include "renderer/FrameRenderer.h"
+#include "renderer/GlDevice.h"
 #include "renderer/scene/ArtAtlas.h"
 #include "renderer/scene/SceneDrawer.h"
 
@@ -134,8 +136,8 @@ TEST(PlaySessionTest, MinimisingPausesRestoringResumesClosingPausesAndEnds) {
     auto options =
         app::ParsePlayArgs({"--data-dir", dir.string(), "--lang", "gERMAN"}, error, help);
     ASSERT_TRUE(options) << error;
-    app::PlaySession session(*options);
-    ASSERT_EQ(session.Start(why), app::PlaySession::StartResult::Started) << why;
+    app::DesktopPlay session(*options);
+    ASSERT_EQ(session.Start(why), app::DesktopPlay::StartResult::Started) << why;
     auto* probe = session.engine().scene().CreateGameObject("probe")->AddComponent<PauseProbe>();
     auto generation = [&] {
         std::stringstream main;
@@ -144,7 +146,7 @@ TEST(PlaySessionTest, MinimisingPausesRestoringResumesClosingPausesAndEnds) {
         return at == std::string::npos ? std::string("none") : main.str().substr(at + 11, 1);
     };
     for (int i = 0; i < 3; ++i) {  // the saved game (none) has loaded after two
-        session.Frame();
+        EXPECT_TRUE(session.Frame()) << "a frame says to go on";
         session.Present();
     }
     EXPECT_GT(session.engine().time().frameCount(), 0u);
@@ -159,7 +161,8 @@ TEST(PlaySessionTest, MinimisingPausesRestoringResumesClosingPausesAndEnds) {
     for (int i = 0; i < 3; ++i) session.Frame();
 
     session.window().HandleClose();
-    session.RunLive();  // returns at once: the window asked to close
+    EXPECT_FALSE(session.Frame()) << "the window asked to close";
+    session.RunLive();  // returns at once
     EXPECT_TRUE(session.engine().paused());
     EXPECT_EQ(probe->calls, (std::vector<bool>{true, false, true}));
     EXPECT_EQ(generation(), "2");
@@ -168,6 +171,25 @@ TEST(PlaySessionTest, MinimisingPausesRestoringResumesClosingPausesAndEnds) {
     settings << std::ifstream(dir / "settings.txt").rdbuf();
     EXPECT_EQ(settings.str().rfind("burgercity-settings 1\n", 0), 0u) << settings.str();
     EXPECT_NE(settings.str().find("\tGerman\n"), std::string::npos) << settings.str();
+    fs::remove_all(dir);
+}
+
+// The frame a browser's animation frame would call says when to stop: once the game quits.
+TEST(PlaySessionTest, AFrameSaysToStopOnceTheGameQuits) {
+    testsupport::XvfbServer server;
+    std::string why;
+    if (!server.Start(&why)) GTEST_SKIP() << why;
+    const fs::path dir = fs::temp_directory_path() / ("bc-quit-" + server.display().substr(1));
+    app::PlayOptions options;
+    options.dataDir = dir.string();
+    options.frames = 1;
+    app::DesktopPlay session(options);
+    ASSERT_EQ(session.Start(why), app::DesktopPlay::StartResult::Started) << why;
+    EXPECT_TRUE(session.Frame());
+    session.settings()->Quit();
+    EXPECT_FALSE(session.Frame());
+    session.RunLive();  // returns at once, and the game went to the background (it saved)
+    EXPECT_TRUE(session.engine().paused());
     fs::remove_all(dir);
 }
 
@@ -206,9 +228,9 @@ TEST(PlaySessionTest, TheStaticLayerKeepsThePixels) {
     app::PlayOptions options;
     options.dataDir = dir.string();
     options.frames = 1;  // the virtual clock
-    app::PlaySession session(options);
-    ASSERT_EQ(session.Start(why), app::PlaySession::StartResult::Started) << why;
-    renderer::GlRenderer& gl = session.renderer().gl();
+    app::DesktopPlay session(options);
+    ASSERT_EQ(session.Start(why), app::DesktopPlay::StartResult::Started) << why;
+    renderer::FrameRenderer& gl = session.renderer().frame();
     const engine::Scene& scene = session.engine().scene();
     auto compare = [&](const char* when) {
         SCOPED_TRACE(when);
@@ -300,7 +322,7 @@ class PlayScreenshotTest : public ::testing::Test {
         ASSERT_TRUE(gl.Initialise(&error)) << error;
         ASSERT_TRUE(atlas.Plan(game::art::Entries()));
         ASSERT_TRUE(atlas.Bake(gl, &error)) << error;
-        baked = gl.ReadTexture(atlas.texture());
+        baked = testsupport::ReadTexture(gl, atlas.texture());
     }
     void TearDown() override {
         if (!dir.empty()) fs::remove_all(dir);
@@ -396,7 +418,7 @@ class PlayScreenshotTest : public ::testing::Test {
     engine::Engine engine{clock};
     engine::Camera* camera = nullptr;
     backend::DesktopWindow window;
-    renderer::GlRenderer gl;
+    renderer::GlDevice gl;
     renderer::ArtAtlas atlas;
     Image baked;
 };

@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "../XvfbServer.h"
+#include "app/DesktopPlay.h"
 #include "app/PlayCommand.h"
-#include "app/PlaySession.h"
 #include "app/SimGame.h"
 #include "app/UiButtons.h"
 #include "backend/desktop/DesktopWindow.h"
@@ -139,12 +139,12 @@ class WindowTexts {
         options_.width = size.width;
         options_.height = size.height;
         options_.is3d = is3d;
-        session_ = std::make_unique<app::PlaySession>(options_);
+        session_ = std::make_unique<app::DesktopPlay>(options_);
     }
-    app::PlaySession& session() { return *session_; }
+    app::DesktopPlay& session() { return *session_; }
     std::string Start() {
         std::string why;
-        if (session_->Start(why) != app::PlaySession::StartResult::Started) return why;
+        if (session_->Start(why) != app::DesktopPlay::StartResult::Started) return why;
         session_->Frame();
         localization_ = session_->engine()
                             .scene()
@@ -158,12 +158,12 @@ class WindowTexts {
 
   private:
     app::PlayOptions options_;
-    std::unique_ptr<app::PlaySession> session_;
+    std::unique_ptr<app::DesktopPlay> session_;
     std::shared_ptr<engine::Localization> localization_;
 };
 
 // The window's texts, with the message line shown over it when `message` is set.
-void CheckWindow(app::PlaySession& session, const WindowCase& w, const std::string& language,
+void CheckWindow(app::DesktopPlay& session, const WindowCase& w, const std::string& language,
                  const std::string& where) {
     const engine::ScreenInfo screen = session.window().screen();
     renderer::SceneDrawer& drawer = session.renderer().drawer();
@@ -228,7 +228,7 @@ void CheckWindow(app::PlaySession& session, const WindowCase& w, const std::stri
 }
 
 // The texts of a button standing in the world, as the main camera draws them.
-void CheckWorldButton(app::PlaySession& session, const std::vector<const engine::Label*>& texts,
+void CheckWorldButton(app::DesktopPlay& session, const std::vector<const engine::Label*>& texts,
                       const std::string& where) {
     const engine::ScreenInfo screen = session.window().screen();
     const engine::Camera* camera = engine::Camera::FindMain(session.engine().scene());
@@ -272,7 +272,7 @@ TEST_P(WindowTextsTest, EveryTextStaysInsideItsBoxOnEveryScreenInAllLanguages) {
         {
             WindowTexts game(size, is3d, dir);
             ASSERT_EQ(game.Start(), "") << at;
-            app::PlaySession& session = game.session();
+            app::DesktopPlay& session = game.session();
             const engine::ScreenInfo screen = session.window().screen();
             ASSERT_EQ(screen.width, size.width);
             ASSERT_EQ(screen.height, size.height);

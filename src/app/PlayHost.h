@@ -1,0 +1,35 @@
+#pragma once
+// What a platform gives a play session: its events, the screen the renderer draws into, the
+// input, sound, application settings and fonts, and where compiled programs may be kept. The
+// desktop's is DesktopPlay (a GLFW window); a browser's would be its page.
+#include <memory>
+#include <string>
+
+#include "engine/app/ApplicationSettings.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/input/Input.h"
+#include "engine/render/ScreenInfo.h"
+#include "renderer/text/FontFinder.h"
+
+namespace app {
+
+class PlayHost {
+  public:
+    virtual ~PlayHost() = default;
+    // The platform's events of this frame, before the game's frame (input, resizes, closing).
+    virtual void PollEvents() = 0;
+    // The framebuffer the renderer draws into now.
+    virtual engine::ScreenInfo screen() const = 0;
+    // The player closed the window (or left the page).
+    virtual bool closeRequested() const = 0;
+    // Asked once, at the start. Sound only for live runs; none plays nothing.
+    virtual std::shared_ptr<engine::InputSource> CreateInput() = 0;
+    virtual std::shared_ptr<engine::AudioDevice> CreateAudio() = 0;
+    virtual std::shared_ptr<engine::ApplicationSettings> settings() = 0;
+    // The renderer asks it for fallbacks while it draws: it lives as long as the session.
+    virtual renderer::FontFinder& fonts() = 0;
+    // Where the linked GL programs are kept between runs; empty: nowhere.
+    virtual std::string programCacheDir() const = 0;
+};
+
+}  // namespace app
