@@ -11,6 +11,10 @@ namespace renderer {
 
 namespace {
 
+// The models are flat-shaded (a normal per face), so the light each face gets is the same
+// at its corners as anywhere on it: sun and sky are lit per vertex, and the fragment stage is
+// left with the shadow taps and the fog. The light's projection is orthographic, so the
+// shadow map's coordinates interpolate straight from the corners too.
 const char* kVertex = BC_GLSL_VERSION R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
@@ -24,68 +28,69 @@ layout(location = 8) in vec4 iTint;
 layout(location = 9) in vec4 iEmissive;
 uniform mat4 uViewProjection;
 uniform mat4 uLightViewProjection;
-out vec3 vNormal;
-out vec4 vColour;
-out vec3 vEmissive;
-out vec3 vWorld;
-out vec4 vLight;
-void main() {
-    mat4 m = mat4(iM0, iM1, iM2, iM3);
-    vec4 w = m * vec4(aPos, 1.0);
-    vWorld = w.xyz;
-    vNormal = mat3(m) * aNormal;
-    vColour = aColour * iTint;
-    vEmissive = aEmissive.rgb + iEmissive.rgb;
-    vLight = uLightViewProjection * w;
-    gl_Position = uViewProjection * w;
-}
-)";
-
-const char* kLit = BC_GLSL_VERSION R"(
-in vec3 vNormal;
-in vec4 vColour;
-in vec3 vEmissive;
-in vec3 vWorld;
-in vec4 vLight;
 uniform vec3 uLightDirection;
 uniform vec3 uLightColour;
 uniform vec3 uSky;
 uniform vec3 uGround;
 uniform vec3 uCamera;
+out vec3 vBase;    // what the sky and the emission give
+out vec3 vDirect;  // what the sun adds where nothing shadows it
+out float vAlpha;
+out vec4 vShadow;  // the shadow map's coordinates and depth, and the depth bias
+out vec3 vView;    // from the camera
+void main() {
+    mat4 m = mat4(iM0, iM1, iM2, iM3);
+    vec4 w = m * vec4(aPos, 1.0);
+    vec3 n = normalize(mat3(m) * aNormal);
+    vec4 colour = aColour * iTint;
+    float sun = max(dot(n, -uLightDirection), 0.0);
+    vec3 ambient = mix(uGround, uSky, n.y * 0.5 + 0.5);
+    vBase = colour.rgb * ambient + aEmissive.rgb + iEmissive.rgb;
+    vDirect = colour.rgb * uLightColour * sun;
+    vAlpha = colour.a;
+    vec4 l = uLightViewProjection * w;
+    float slope = 1.0 - abs(dot(n, uLightDirection));
+    vShadow = vec4(l.xyz / l.w * 0.5 + 0.5, 0.0008 + 0.0025 * slope);
+    vView = w.xyz - uCamera;
+    gl_Position = uViewProjection * w;
+}
+)";
+
+const char* kLit = BC_GLSL_VERSION R"(
+in vec3 vBase;
+in vec3 vDirect;
+in float vAlpha;
+in vec4 vShadow;
+in vec3 vView;
 uniform int uShadows;
 uniform float uShadowStrength;
 uniform sampler2DShadow uShadowMap;
+uniform vec2 uShadowTexel;
 uniform int uFog;
 uniform vec3 uFogColour;
 uniform vec2 uFogRange;
 uniform vec3 uTint;
 out vec4 fragColour;
-float Shadow(vec3 n) {
-    vec3 p = vLight.xyz / vLight.w * 0.5 + 0.5;
+float Shadow() {
+    vec3 p = vShadow.xyz;
     if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
-    float slope = 1.0 - abs(dot(n, uLightDirection));
-    float bias = 0.0008 + 0.0025 * slope;
-    vec2 texel = 1.0 / vec2(textureSize(uShadowMap, 0));
-    float s = 0.0;
-    s += texture(uShadowMap, vec3(p.xy + vec2(-0.5, -0.5) * texel, p.z - bias));
-    s += texture(uShadowMap, vec3(p.xy + vec2(0.5, -0.5) * texel, p.z - bias));
-    s += texture(uShadowMap, vec3(p.xy + vec2(-0.5, 0.5) * texel, p.z - bias));
-    s += texture(uShadowMap, vec3(p.xy + vec2(0.5, 0.5) * texel, p.z - bias));
+    float z = p.z - vShadow.w;
+    vec2 t = uShadowTexel * 0.5;
+    float s = texture(uShadowMap, vec3(p.x - t.x, p.y - t.y, z));
+    s += texture(uShadowMap, vec3(p.x + t.x, p.y - t.y, z));
+    s += texture(uShadowMap, vec3(p.x - t.x, p.y + t.y, z));
+    s += texture(uShadowMap, vec3(p.x + t.x, p.y + t.y, z));
     return s * 0.25;
 }
 void main() {
-    vec3 n = normalize(vNormal);
-    float sun = max(dot(n, -uLightDirection), 0.0);
     float lit = 1.0;
-    if (uShadows == 1 && sun > 0.0) lit = 1.0 - uShadowStrength * (1.0 - Shadow(n));
-    vec3 ambient = mix(uGround, uSky, n.y * 0.5 + 0.5);
-    vec3 c = vColour.rgb * (ambient + uLightColour * sun * lit) + vEmissive;
+    if (uShadows == 1) lit = 1.0 - uShadowStrength * (1.0 - Shadow());
+    vec3 c = vBase + vDirect * lit;
     if (uFog == 1) {
-        float d = length(vWorld - uCamera);
-        float f = clamp((d - uFogRange.x) / (uFogRange.y - uFogRange.x), 0.0, 1.0);
+        float f = clamp((length(vView) - uFogRange.x) / (uFogRange.y - uFogRange.x), 0.0, 1.0);
         c = mix(c, uFogColour, f);
     }
-    fragColour = vec4(c * uTint * vColour.a, vColour.a);
+    fragColour = vec4(c * uTint * vAlpha, vAlpha);
 }
 )";
 
@@ -138,7 +143,7 @@ struct GlMeshRenderer::Impl {
     std::size_t uploadedModels = 0;
     struct Uniforms {
         GLint vp, lightVp, lightDir, lightColour, sky, ground, camera, shadows, strength, shadowMap,
-            fog, fogColour, fogRange, tint;
+            shadowTexel, fog, fogColour, fogRange, tint;
     } u{};
     GLint depthVp = -1, depthLightVp = -1;
 
@@ -237,6 +242,7 @@ bool GlMeshRenderer::Initialise(std::string* error, ProgramCache* programs) {
            loc("uShadows"),
            loc("uShadowStrength"),
            loc("uShadowMap"),
+           loc("uShadowTexel"),
            loc("uFog"),
            loc("uFogColour"),
            loc("uFogRange"),
@@ -362,6 +368,7 @@ int GlMeshRenderer::Draw(const MeshFrame& f, const ModelLibrary& models,
     glUniform1i(d.u.shadows, shadows ? 1 : 0);
     glUniform1f(d.u.strength, f.shadowStrength);
     glUniform1i(d.u.shadowMap, 1);
+    glUniform2f(d.u.shadowTexel, 1.0f / kShadowMapSize, 1.0f / kShadowMapSize);
     glUniform1i(d.u.fog, f.fog ? 1 : 0);
     glUniform3f(d.u.fogColour, f.fogColor.r, f.fogColor.g, f.fogColor.b);
     glUniform2f(d.u.fogRange, f.fogStart, f.fogEnd);
