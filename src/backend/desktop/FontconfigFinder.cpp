@@ -37,7 +37,9 @@ bool BestMatch(FcConfig* config, FcPattern* pattern, Accept accept, renderer::Fo
     return found;
 }
 
-const FcChar8* Fc(const std::string& text) { return reinterpret_cast<const FcChar8*>(text.c_str()); }
+const FcChar8* Fc(const std::string& text) {
+    return reinterpret_cast<const FcChar8*>(text.c_str());
+}
 
 }  // namespace
 
