@@ -1,6 +1,5 @@
 #include "app/SimRunner.h"
 
-#include <charconv>
 #include <cmath>
 #include <sstream>
 
@@ -10,6 +9,7 @@
 #include "app/SimTarget.h"
 #include "app/UiButtons.h"
 #include "engine/app/ApplicationSettings.h"
+#include "engine/util/CharConvShim.h"
 #include "game/core/GameContext.h"
 #include "game/economy/PlayerComtext.h"
 
@@ -29,7 +29,7 @@ std::vector<std::string> Words(const std::string& line) {
 template <typename T>
 bool ParseNumber(const std::string& text, T& value) {
     const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    auto [ptr, ec] = engine::charconv::from_chars(text.data(), end, value);
     return ec == std::errc() && ptr == end;
 }
 

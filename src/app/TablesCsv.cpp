@@ -4,10 +4,11 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <system_error>
+
+#include "engine/util/CharConvShim.h"
 
 namespace app {
 namespace {
@@ -15,7 +16,7 @@ namespace {
 template <class T>
 void Append(std::string& out, T value) {
     char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    const auto result = engine::charconv::to_chars(buffer, buffer + sizeof buffer, value);
     out.append(buffer, result.ptr);
 }
 
