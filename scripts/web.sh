@@ -8,7 +8,8 @@
 #   JOBS=N bash scripts/web.sh     at most N compile jobs at once (default: all cores)
 #
 # The site holds what the build makes: the game as burgercity.js + burgercity.wasm, which node
-# runs as the headless game (`node dist/web/burgercity.js sim < SCRIPT`, `tables --out DIR`).
+# runs as the headless game (`node dist/web/burgercity.js sim < SCRIPT`, `tables --out DIR`),
+# and the fonts cut to the game's characters in fonts/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root="$PWD"
@@ -136,11 +137,12 @@ game() {
 
 site() {
   rm -rf "$dist"
-  mkdir -p "$dist"
+  mkdir -p "$dist/fonts"
   cp "$build/src/app/burgercity.js" "$build/src/app/burgercity.wasm" "$dist/"
+  cp "$build/fonts/"*.ttf "$dist/fonts/"
   say "the site, in $dist (bytes, and gzip -9):"
   local f
-  (cd "$dist" && for f in *.js *.wasm; do
+  (cd "$dist" && for f in *.js *.wasm fonts/*; do
     printf '  %-32s %9d %9d\n' "$f" "$(wc -c <"$f")" "$(gzip -9 -c "$f" | wc -c)"
   done)
 }
