@@ -54,7 +54,7 @@ write_source_lists() {
 }
 
 # Bump when anything below changes what the libraries are built from or how.
-TEXT_RECIPE=1
+TEXT_RECIPE=2
 
 text_libraries() {
   local stamp="$text/prefix/recipe"
@@ -96,6 +96,15 @@ FT_USE_MODULE( FT_Module_Class, psnames_module_class )
 FT_USE_MODULE( FT_Module_Class, sfnt_module_class )
 FT_USE_MODULE( FT_Renderer_Class, ft_smooth_renderer_class )
 EOF
+  # FreeType flattens curves one way on 64-bit hosts and another on 32-bit ones, which draws
+  # some glyphs a little differently. WebAssembly computes in 64 bits as fast: it takes the
+  # desktop's way, so both draw the same pixels.
+  sed -i 's/^#if FT_SSE2                || \\$/#if FT_SSE2 || defined( __wasm__ ) || \\/' \
+    "$ft/src/smooth/ftgrays.c"
+  grep -q '^#if FT_SSE2 || defined( __wasm__ ) || \\$' "$ft/src/smooth/ftgrays.c" || {
+    echo "scripts/web.sh: $ft/src/smooth/ftgrays.c is not as expected (its curve flattening)" >&2
+    exit 1
+  }
   logged "$text/logs/freetype.log" emcmake cmake -S "$ft" -B "$text/build/freetype" \
     -DCMAKE_BUILD_TYPE=MinSizeRel "-DCMAKE_INSTALL_PREFIX=$prefix" -DFT_DISABLE_ZLIB=ON \
     -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON

@@ -6,6 +6,8 @@
 #                                               and exit status
 #   compare.sh WEB_DIR NATIVE_DIR tables        burgercity tables --out DIR (2D and --3d): every file
 #   compare.sh WEB_DIR NATIVE_DIR numbertext    bc_number_text: how numbers are written and read
+#   compare.sh WEB_DIR NATIVE_DIR text          bc_text_dump: every text laid out and drawn with
+#                                               the browser's cut fonts (WEB_DIR/fonts)
 #
 # WEB_DIR and NATIVE_DIR are the two build directories. Without a browser build the check is
 # skipped (exit 77), unless BC_WEB_REQUIRED=1 (CI), when that is a failure.
@@ -16,6 +18,7 @@ mode="$3"
 case "$mode" in
   sim | tables) program=src/app/burgercity ;;
   numbertext) program=tools/numbertext/bc_number_text ;;
+  text) program=tools/textdump/bc_text_dump ;;
   *) echo "compare.sh: unknown check '$mode'" >&2; exit 2 ;;
 esac
 if [ ! -f "$web/$program.js" ]; then
@@ -72,5 +75,10 @@ case "$mode" in
   numbertext)
     same /dev/null
     echo "numbers: $(wc -l <"$work/native.out") lines written and read the same in both builds"
+    ;;
+  text)
+    same /dev/null "$web/fonts"
+    echo "text: $(grep -c '^region' "$work/native.out") glyphs drawn and every text laid out the" \
+      "same in both builds"
     ;;
 esac
