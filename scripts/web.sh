@@ -54,7 +54,7 @@ write_source_lists() {
 }
 
 # Bump when anything below changes what the libraries are built from or how.
-TEXT_RECIPE=2
+TEXT_RECIPE=3
 
 text_libraries() {
   local stamp="$text/prefix/recipe"
@@ -113,11 +113,22 @@ EOF
 
   say "text libraries: HarfBuzz ($(basename "$hb"))"
   # Shaping only: the game hands HarfBuzz the font data itself (no FreeType glue), and subsets
-  # nothing at run time.
+  # nothing at run time. Left out, as the game's shaping of its TrueType fonts never reaches
+  # them: buffer serialising, messages and checks, glyph drawing, the MATH, META, colour,
+  # bitmap, name and STAT tables, variable fonts, CFF outlines, AAT shaping, vertical layout,
+  # glyph names, collecting glyphs or code points, feature parameters, file and environment
+  # access and the deprecated API (tests/web/compare.sh's text check holds the shaping to the
+  # desktop's whole HarfBuzz).
+  local hb_without="-DHB_NO_BUFFER_SERIALIZE -DHB_NO_BUFFER_MESSAGE -DHB_NO_BUFFER_VERIFY"
+  hb_without+=" -DHB_NO_DRAW -DHB_NO_MATH -DHB_NO_META -DHB_NO_COLOR -DHB_NO_BITMAP -DHB_NO_NAME"
+  hb_without+=" -DHB_NO_STYLE -DHB_NO_VAR -DHB_NO_CFF -DHB_NO_AAT -DHB_NO_VERTICAL"
+  hb_without+=" -DHB_NO_OT_FONT_GLYPH_NAMES -DHB_NO_FACE_COLLECT_UNICODES"
+  hb_without+=" -DHB_NO_LAYOUT_COLLECT_GLYPHS -DHB_NO_LAYOUT_FEATURE_PARAMS -DHB_NO_GETENV"
+  hb_without+=" -DHB_NO_MMAP -DHB_NO_OPEN -DHB_NO_ATEXIT -DHB_NO_ERRNO -DHB_DISABLE_DEPRECATED"
   logged "$text/logs/harfbuzz.log" emcmake cmake -S "$hb" -B "$text/build/harfbuzz" \
     -DCMAKE_BUILD_TYPE=MinSizeRel "-DCMAKE_INSTALL_PREFIX=$prefix" -DHB_HAVE_FREETYPE=OFF \
     -DHB_BUILD_SUBSET=OFF -DHB_HAVE_GLIB=OFF -DHB_HAVE_GOBJECT=OFF -DHB_HAVE_ICU=OFF \
-    "-DCMAKE_CXX_FLAGS=-fno-exceptions -fno-rtti"
+    "-DCMAKE_CXX_FLAGS=-fno-exceptions -fno-rtti $hb_without"
   logged "$text/logs/harfbuzz-build.log" cmake --build "$text/build/harfbuzz" -j "$jobs" \
     --target harfbuzz
   logged "$text/logs/harfbuzz-install.log" cmake --install "$text/build/harfbuzz"
