@@ -55,10 +55,20 @@ write_source_lists() {
 
 # Bump when anything below changes what the libraries are built from or how.
 TEXT_RECIPE=3
+# Each library's source package and the binary package the desktop build links.
+TEXT_SOURCES=(freetype:libfreetype6 harfbuzz:libharfbuzz0b fribidi:libfribidi0)
+
+# The installed version of a binary package's source ("none" when not installed).
+installed_source_version() {
+  dpkg-query -W -f='${source:Version}' "$1" 2>/dev/null || echo none
+}
 
 text_libraries() {
-  local stamp="$text/prefix/recipe"
-  if [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$TEXT_RECIPE" ]; then
+  local stamp="$text/prefix/recipe" key="$TEXT_RECIPE" entry
+  for entry in "${TEXT_SOURCES[@]}"; do
+    key+=" ${entry%%:*}=$(installed_source_version "${entry#*:}")"
+  done
+  if [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$key" ]; then
     say "text libraries: built before, in $text/prefix"
     return
   fi
@@ -74,8 +84,18 @@ text_libraries() {
   # A source list that serves no sources (a third-party archive) is reported and passed over.
   apt-get "${apt[@]}" update >"$text/logs/apt.log" 2>&1 ||
     say "some package sources have no source archives (see $text/logs/apt.log); going on"
-  (cd "$text/src" && logged "$text/logs/source.log" \
-    apt-get "${apt[@]}" source --download-only freetype harfbuzz fribidi)
+  # The versions the desktop build links, so both builds draw text from the same sources; the
+  # archive's newest where it no longer has those (or the library is not installed).
+  local name version
+  for entry in "${TEXT_SOURCES[@]}"; do
+    name="${entry%%:*}"
+    version="$(installed_source_version "${entry#*:}")"
+    if [ "$version" = none ] || ! (cd "$text/src" && apt-get "${apt[@]}" source --download-only \
+      "$name=$version" >>"$text/logs/source.log" 2>&1); then
+      (cd "$text/src" && logged "$text/logs/source-$name.log" \
+        apt-get "${apt[@]}" source --download-only "$name")
+    fi
+  done
   local dsc
   for dsc in "$text/src"/*.dsc; do
     (cd "$text/src" && logged "$text/logs/unpack-$(basename "$dsc").log" dpkg-source -x "$dsc")
@@ -142,7 +162,7 @@ EOF
     "--prefix=$prefix" CFLAGS=-Os)
   logged "$text/logs/fribidi-build.log" emmake make -C "$text/build/fribidi/lib" -j "$jobs" install
 
-  echo "$TEXT_RECIPE" >"$stamp"
+  echo "$key" >"$stamp"
   say "text libraries: built in $((SECONDS - start)) s, in $prefix"
 }
 
