@@ -169,7 +169,10 @@ EOF
 game() {
   local start=$SECONDS
   say "the game: configuring build/web"
-  logged "$build/configure.log" emcmake cmake --preset web
+  # emcmake would run the build's WebAssembly programs (CTest, custom commands) with a node
+  # option that node 20 refuses; plain node runs them.
+  logged "$build/configure.log" emcmake cmake --preset web \
+    "-DCMAKE_CROSSCOMPILING_EMULATOR=$(command -v node)"
   say "the game: building with $jobs jobs"
   cmake --build --preset web -j "$jobs"
   say "the game: built in $((SECONDS - start)) s"
