@@ -14,6 +14,7 @@
 #include "engine/app/ApplicationSettings.h"
 #include "engine/storage/DataDirectory.h"
 #include "engine/storage/SettingsStore.h"
+#include "engine/util/CharConvShim.h"
 #include "engine/util/JsonWriter.h"
 #include "game/core/GameContext.h"
 #include "game/core/Product.h"
@@ -38,7 +39,7 @@ std::vector<std::string> Words(const std::string& line) {
 template <typename T>
 bool ParseNumber(const std::string& text, T& value) {
     const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    auto [ptr, ec] = engine::charconv::from_chars(text.data(), end, value);
     return ec == std::errc() && ptr == end;
 }
 

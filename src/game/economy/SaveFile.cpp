@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <limits>
 
+#include "engine/util/CharConvShim.h"
+
 namespace game {
 
 namespace {
@@ -74,7 +76,7 @@ std::optional<T> ParseReal(std::string_view text) {
     }
     T value{};
     const char* end = body.data() + body.size();
-    auto [ptr, ec] = std::from_chars(body.data(), end, value);
+    auto [ptr, ec] = engine::charconv::from_chars(body.data(), end, value);
     if (ptr != end) return std::nullopt;
     if (ec == std::errc::result_out_of_range) {
         // Too large (or too small) for the type: still a number text, out of every range.
@@ -243,13 +245,13 @@ std::string Hex(std::uint64_t value) {
 
 std::string FormatDouble(double value) {
     char buf[64];
-    auto [ptr, ec] = std::to_chars(buf, buf + sizeof buf, value);
+    auto [ptr, ec] = engine::charconv::to_chars(buf, buf + sizeof buf, value);
     return ec == std::errc() ? std::string(buf, ptr) : std::string("0");
 }
 
 std::string FormatFloat(float value) {
     char buf[64];
-    auto [ptr, ec] = std::to_chars(buf, buf + sizeof buf, value);
+    auto [ptr, ec] = engine::charconv::to_chars(buf, buf + sizeof buf, value);
     return ec == std::errc() ? std::string(buf, ptr) : std::string("0");
 }
 

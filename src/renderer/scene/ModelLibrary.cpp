@@ -33,12 +33,12 @@ ModelLibrary::ModelLibrary(std::string root) : root_(std::move(root)) {}
 
 namespace {
 
+#if BC_HAVE_TINYGLTF
+
 std::uint8_t Channel(float v) {
     if (!(v > 0.0f)) return 0;  // also what is not a number
     return static_cast<std::uint8_t>(std::min(v, 1.0f) * 255.0f + 0.5f);
 }
-
-#if BC_HAVE_TINYGLTF
 
 // glTF is right-handed (+y up, the asset's front towards +z, so its right is -x); the game is
 // left-handed with x to the right. Mirroring x maps one onto the other: positions, normals and
