@@ -13,9 +13,11 @@
 #include "game/scenes/LabelPoolTemplates.h"
 #include "game/scenes/MenuTemplate.h"
 #include "game/scenes/NotEnoughDollarsTemplate.h"
+#include "game/scenes/TutorialTemplate.h"
 #include "game/scenes/UpgradeWindowTemplate.h"
 #include "game/services/IAnalytics.h"
 #include "game/ui/SoundManager.h"
+#include "game/ui/Tutorial.h"
 
 namespace game {
 
@@ -63,8 +65,13 @@ GameContext& BuildGameScene(engine::Engine& engine, const GameSceneOptions& opti
     menu::CreateMainMenu(scene, camera);
     menu::CreateNotEnoughDollarsWindow(scene);
     menu::CreateUpgradeWindow(scene);
+    Tutorial* guide = tutorial::CreateTutorial(scene, options.is3d);
     // The city comes last: it sets up the buildings, which need the wallet and the services.
-    if (options.withCity) scene.Instantiate(CityScene::kCity);
+    if (options.withCity) {
+        scene.Instantiate(CityScene::kCity);
+        // The start ends as every load does: the guide works out its step from the city.
+        guide->OnLoad();
+    }
     return *context;
 }
 

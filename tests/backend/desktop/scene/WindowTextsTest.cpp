@@ -131,6 +131,9 @@ class WindowTexts {
     std::string Start() {
         std::string why;
         if (session_->Start(why) != app::PlaySession::StartResult::Started) return why;
+        // The windows open from the start of the city, where the three buildings stand (a new
+        // city's guide would take the 3D camera to the floor).
+        app::SimGame::MoveCamera(-1e30);
         session_->Frame();
         localization_ = session_->engine()
                             .scene()
