@@ -25,9 +25,9 @@ constexpr float kGap = 6.0f;
 constexpr float kButton = 56.0f;
 // The video button: right-aligned under the sound button, clear of the income line on the
 // narrowest canvas; its icon left of its caption.
-constexpr float kVideoWidth = 150.0f;
+constexpr float kVideoWidth = 200.0f;
 constexpr float kVideoHeight = 48.0f;
-constexpr float kVideoIcon = 34.0f;
+constexpr float kVideoIcon = 32.0f;
 
 const engine::Color kText{1.0f, 1.0f, 1.0f, 1.0f};
 const engine::Color kOutline{0.15f, 0.1f, 0.05f, 1.0f};

@@ -75,6 +75,9 @@ void Tutorial::OnFloorSetCoins() {
 
 void Tutorial::OnStorageSetCoins() {
     if (currentState != State::clickStorage) return;
+    // The truck also stops at the warehouse with nothing on board; only coins move the guide on.
+    const CityController* city = CityController::instance;
+    if (!city || !city->Storage || city->Storage->capacity <= 0) return;
     SetVehicleBodiesVisible(false, true, true);
     if (PlayBtn* bank = FirstOf(BuildingKind::Bank)) {
         ShowDown();
@@ -88,7 +91,7 @@ void Tutorial::OnBankSetCoins() {
     SetManagersVisible(3, true);
     if (PlayBtn* floor = FirstOf(BuildingKind::Floor)) {
         ShowFloor();
-        PlaceArrowAt(FigureOf(*floor));
+        PlaceArrowAtFigure(*floor);
     }
     currentState = State::buyManager;
 }
@@ -100,7 +103,7 @@ void Tutorial::OnBuyManager() {
             SetManagersVisible(2, true);
             if (PlayBtn* storage = FirstOf(BuildingKind::Storage)) {
                 ShowDown();
-                PlaceArrowAt(FigureOf(*storage));
+                PlaceArrowAtFigure(*storage);
             }
             BackToRoot();
             break;
@@ -108,7 +111,7 @@ void Tutorial::OnBuyManager() {
             SetManagersVisible(3, true);
             if (PlayBtn* bank = FirstOf(BuildingKind::Bank)) {
                 ShowDown();
-                PlaceArrowAt(FigureOf(*bank));
+                PlaceArrowAtFigure(*bank);
             }
             BackToRoot();
             break;
@@ -179,8 +182,7 @@ void Tutorial::OnLoad() {
 
 bool Tutorial::IsNewGame() {
     const CityController* city = CityController::instance;
-    if (!city || city->Floors.size() != 1 || !city->Floors.front() || !city->Storage ||
-        !city->Bank)
+    if (!city || city->Floors.size() != 1 || !city->Floors.front() || !city->Storage || !city->Bank)
         return false;
     return city->Floors.front()->level == 1 && city->Storage->level == 1 &&
            city->Bank->level == 1 && Manager::Count == 0;
@@ -252,6 +254,10 @@ void Tutorial::PlaceArrow(engine::Vec3 at) {
 
 void Tutorial::PlaceArrowAt(engine::GameObject* target, engine::Vec3 raise) {
     if (target) PlaceArrow(target->transform().position() + raise);
+}
+
+void Tutorial::PlaceArrowAtFigure(const PlayBtn& btn) {
+    PlaceArrowAt(FigureOf(btn), {0.0f, is3d ? kFigureRaise3d : kFigureRaise2d, 0.0f});
 }
 
 void Tutorial::HideArrow() {

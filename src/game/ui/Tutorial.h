@@ -45,6 +45,9 @@ class Tutorial : public engine::Component, public engine::Injectable {
     // How far above the restaurant's upgrade button the arrow stands (world units).
     static constexpr float kUpgradeRaise2d = 50.0f;
     static constexpr float kUpgradeRaise3d = 2.0f;
+    // The arrow points at a manager figure from over its head.
+    static constexpr float kFigureRaise2d = 80.0f;
+    static constexpr float kFigureRaise3d = 2.5f;
 
     // The scene's guide, set when it is created; null while there is none.
     inline static Tutorial* Instance = nullptr;
@@ -103,6 +106,7 @@ class Tutorial : public engine::Component, public engine::Injectable {
     engine::GameObject* UpgradeButtonOf(const PlayBtn& btn) const;
     void PlaceArrow(engine::Vec3 at);
     void PlaceArrowAt(engine::GameObject* target, engine::Vec3 raise = {});
+    void PlaceArrowAtFigure(const PlayBtn& btn);
     void HideArrow();
     void ShowFloor();
     void ShowDown();

@@ -289,6 +289,24 @@ TEST_P(WindowTextsTest, EveryTextStaysInsideItsBoxOnEveryScreenInAllLanguages) {
             }
             game::MainMenuController::Instance->BackToRoot();
 
+            // The head-up display's video button, as the guide's end shows it.
+            engine::GameObject* video = game::MainMenuController::Instance->PlayAdsBtn;
+            ASSERT_NE(video, nullptr) << at;
+            video->SetActive(true);
+            const auto* caption = video->FindChild("Caption")->GetComponent<engine::LabelWidget>();
+            for (const std::string& language : game.localization().Languages()) {
+                ASSERT_TRUE(game.localization().SetLanguage(language));
+                session.Frame();
+                const auto fit = session.renderer().drawer().FitOf(*caption, screen);
+                const std::string what = "the video button in " + language + " at " + at;
+                EXPECT_TRUE(fit.Fits() && Inside(fit.text, fit.box, 0.5f)) << what;
+                EXPECT_TRUE(Inside(fit.box, engine::WidgetRaycaster::CanvasArea(screen), 0.5f))
+                    << what;
+                EXPECT_GE(fit.pixelSize, 12) << what;
+            }
+            game.localization().SetLanguage("English");
+            video->SetActive(false);
+
             // The lot of the next restaurant, then its construction site.
             game::PlayerComtext::instance->SetCoins(1000);
             app::SimGame::MoveCamera(1600);
