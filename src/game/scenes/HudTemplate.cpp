@@ -117,6 +117,7 @@ engine::ContextView* CreateHud(engine::Scene& scene) {
         label->size = {kVideoWidth - kVideoIcon - 28.0f, kVideoHeight - 12.0f};
         label->fontSize = 22.0f;
     }
+    // The game has no video to show: the button takes the press and nothing follows.
     videoObject.AddComponent<ButtonName>("video");
     videoObject.SetActive(false);
     return view;
