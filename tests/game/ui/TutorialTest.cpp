@@ -28,7 +28,9 @@ struct GuideWorld : UpgradeWorld {
     Tutorial& guide() const { return *Tutorial::Instance; }
     engine::GameObject& Object(game::Building& b) const { return b.gameObject(); }
     Vec3 ArrowPosOf(game::Building& b) const {
-        return b.gameObject().GetComponentInChildren<game::PlayBtn>(true)->ArrowPos->transform()
+        return b.gameObject()
+            .GetComponentInChildren<game::PlayBtn>(true)
+            ->ArrowPos->transform()
             .position();
     }
     Vec3 FigureOf(game::Building& b) const { return b.manager->transform().position(); }
@@ -53,7 +55,8 @@ struct GuideWorld : UpgradeWorld {
     }
     int EndEvents() const {
         int n = 0;
-        for (const auto& e : analytics->events) n += e.first == Tutorial::kEndEvent && e.second == 1;
+        for (const auto& e : analytics->events)
+            n += e.first == Tutorial::kEndEvent && e.second == 1;
         return n;
     }
 };
@@ -71,9 +74,8 @@ TEST(Tutorial, ANewCityIsGuidedStepByStepToTheUpgrade) {
         const float up = is3d ? Tutorial::kFigureRaise3d : Tutorial::kFigureRaise2d;
         const float upgradeUp = is3d ? 2.0f : 50.0f;  // over the upgrade button
         const float toFloors = floor.transform().position().x - 26.0f;
-        const float toGround = game::DragableCamera3d::instance
-                                   ? game::DragableCamera3d::instance->MinX
-                                   : 0.0f;
+        const float toGround =
+            game::DragableCamera3d::instance ? game::DragableCamera3d::instance->MinX : 0.0f;
 
         enum Camera { Any, Floors, Ground };
         struct Step {
@@ -92,8 +94,8 @@ TEST(Tutorial, ANewCityIsGuidedStepByStepToTheUpgrade) {
              false, false, Floors},
             {"coins at the warehouse first", [&] { storage.AddCoins(5); }, State::clickFloor,
              [&] { return w.ArrowPosOf(floor); }, false, false, false, Floors},
-            {"the restaurant tapped", [&] { w.Tap(floor); }, State::clickFloor, none, false,
-             false, false, Floors},
+            {"the restaurant tapped", [&] { w.Tap(floor); }, State::clickFloor, none, false, false,
+             false, Floors},
             {"the restaurant's first coins", [&] { floor.AddCoins(3); }, State::clickStorage,
              [&] { return w.ArrowPosOf(storage); }, false, true, false, Ground},
             {"the warehouse tapped", [&] { w.Tap(storage); }, State::clickStorage, none, false,
@@ -109,29 +111,44 @@ TEST(Tutorial, ANewCityIsGuidedStepByStepToTheUpgrade) {
             {"the bank tapped", [&] { w.Tap(bank); }, State::clickBank, none, false, true, true,
              Ground},
             {"the bank's first coins", [&] { bank.AddCoins(3); }, State::buyManager,
-             [&] { return w.FigureOf(floor) + Vec3{0, up, 0}; }, true, true, true, Floors},
+             [&] {
+                 return w.FigureOf(floor) + Vec3{0, up, 0};
+             },
+             true, true, true, Floors},
             {"a hire that failed", [&] { w.guide().OnBuyManager(); }, State::buyManager,
-             [&] { return w.FigureOf(floor) + Vec3{0, up, 0}; }, true, true, true, Floors},
+             [&] {
+                 return w.FigureOf(floor) + Vec3{0, up, 0};
+             },
+             true, true, true, Floors},
             {"the first hire",
              [&] {
                  game::Manager::Count = 1;
                  w.guide().OnBuyManager();
              },
-             State::buyManager, [&] { return w.FigureOf(storage) + Vec3{0, up, 0}; }, true, true,
-             true, Ground, true},
+             State::buyManager,
+             [&] {
+                 return w.FigureOf(storage) + Vec3{0, up, 0};
+             },
+             true, true, true, Ground, true},
             {"the second hire",
              [&] {
                  game::Manager::Count = 2;
                  w.guide().OnBuyManager();
              },
-             State::buyManager, [&] { return w.FigureOf(bank) + Vec3{0, up, 0}; }, true, true,
-             true, Ground, true},
+             State::buyManager,
+             [&] {
+                 return w.FigureOf(bank) + Vec3{0, up, 0};
+             },
+             true, true, true, Ground, true},
             {"the third hire",
              [&] {
                  game::Manager::Count = 3;
                  w.guide().OnBuyManager();
              },
-             State::buyManager, [&] { return w.UpgradeButtonOf(floor) + Vec3{0, upgradeUp, 0}; },
+             State::buyManager,
+             [&] {
+                 return w.UpgradeButtonOf(floor) + Vec3{0, upgradeUp, 0};
+             },
              true, true, true, Floors, true},
         };
         for (const Step& s : steps) {
@@ -148,9 +165,9 @@ TEST(Tutorial, ANewCityIsGuidedStepByStepToTheUpgrade) {
                     << at.x << "," << at.y << "," << at.z << " for " << want.x << "," << want.y
                     << "," << want.z;
             }
-            for (game::Building* b : {static_cast<game::Building*>(&floor),
-                                      static_cast<game::Building*>(&storage),
-                                      static_cast<game::Building*>(&bank)})
+            for (game::Building* b :
+                 {static_cast<game::Building*>(&floor), static_cast<game::Building*>(&storage),
+                  static_cast<game::Building*>(&bank)})
                 EXPECT_EQ(w.FigureShown(*b), s.figures) << b->gameObject().name;
             EXPECT_EQ(w.TruckShown(), s.truck);
             EXPECT_EQ(w.BankCarsShown(), s.bankCars);
@@ -192,10 +209,8 @@ TEST(Tutorial, ALoadResumesWhereTheCityAndTheHiresSayTheGuideStands) {
         {"a new game", true, 0, State::clickFloor, State::clickFloor, "floor", false, false},
         {"a new game left at the bank's step", true, 0, State::clickBank, State::clickFloor,
          "floor", false, false},
-        {"no hire yet", false, 0, State::clickFloor, State::buyManager, "floorFigure", false,
-         true},
-        {"one hire", false, 1, State::clickFloor, State::buyManager, "storageFigure", false,
-         true},
+        {"no hire yet", false, 0, State::clickFloor, State::buyManager, "floorFigure", false, true},
+        {"one hire", false, 1, State::clickFloor, State::buyManager, "storageFigure", false, true},
         {"two hires", false, 2, State::clickFloor, State::buyManager, "bankFigure", false, true},
         {"three hires", false, 3, State::clickFloor, State::finish, nullptr, true, true},
         {"five hires", false, 5, State::clickFloor, State::finish, nullptr, true, true},
