@@ -11,6 +11,7 @@
 #include "engine/audio/NullAudioDevice.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/TapDispatcher.h"
+#include "engine/ui/TweenPosition.h"
 #include "engine/ui/Widget.h"
 #include "game/buildings/BankBuilding.h"
 #include "game/buildings/CarController.h"
@@ -31,8 +32,10 @@
 #include "game/scenes/HudTemplate.h"
 #include "game/ui/DragableCamera.h"
 #include "game/ui/DragableCamera3d.h"
+#include "game/ui/MainMenuController.h"
 #include "game/ui/SoundBtn.h"
 #include "game/ui/SoundManager.h"
+#include "game/ui/Tutorial.h"
 
 namespace app::SimGame {
 namespace {
@@ -182,6 +185,52 @@ void WriteHud(engine::JsonWriter& json, engine::Engine& engine) {
     } else {
         json.Null();
     }
+    json.EndObject();
+}
+
+// The guide's step, its arrow, and what it shows of the city so far.
+void WriteTutorial(engine::JsonWriter& json) {
+    const game::Tutorial* guide = game::Tutorial::Instance;
+    if (!guide) {
+        json.Null();
+        return;
+    }
+    json.BeginObject();
+    json.Key("state");
+    json.String(game::Tutorial::StateName(guide->currentState));
+    json.Key("arrow");
+    if (guide->Arrow)
+        WriteVec(json, guide->ArrowPosition());
+    else
+        json.Null();
+    json.Key("arrowVisible");
+    json.Bool(guide->IsArrowShown());
+    json.Key("videoButton");
+    const auto* menu = game::MainMenuController::Instance;
+    json.Bool(menu && menu->PlayAdsBtn && menu->PlayAdsBtn->activeInHierarchy());
+    auto* city = CityController::instance;
+    auto shown = [](const engine::GameObject* o) { return o && o->activeInHierarchy(); };
+    json.Key("figures");
+    json.BeginArray();
+    if (city) {
+        if (city->Bank && city->Bank->manager && shown(&city->Bank->manager->gameObject()))
+            json.String("bank");
+        if (city->Storage && city->Storage->manager && shown(&city->Storage->manager->gameObject()))
+            json.String("storage");
+        for (auto* f : city->Floors)
+            if (f->manager && shown(&f->manager->gameObject())) json.String(FloorName(f->id));
+    }
+    json.EndArray();
+    json.Key("bodies");
+    json.BeginArray();
+    if (city) {
+        if (city->Storage && city->Storage->car && shown(city->Storage->car->center))
+            json.String("truck");
+        if (city->Bank)
+            for (auto* c : city->Bank->cars)
+                if (shown(c->center)) json.String("armouredCar:" + std::to_string(c->id));
+    }
+    json.EndArray();
     json.EndObject();
 }
 
@@ -397,6 +446,8 @@ void WriteState(engine::JsonWriter& json, engine::Engine& engine, game::GameCont
     }
     json.Key("paused");
     json.Bool(engine.paused());
+    json.Key("tutorial");
+    WriteTutorial(json);
     json.EndObject();
 }
 
@@ -493,6 +544,10 @@ std::string MoveCamera(double x) {
             : game::DragableCamera3d::instance;
     if (!cam) return "the game has no camera";
     cam->Stop();
+    // A move of the guide's under way (the 3D camera's glide to the floors or the ground)
+    // would take the camera on; the script's place wins.
+    if (auto* move = cam->gameObject().GetComponent<engine::TweenPosition>())
+        move->SetEnabled(false);
     engine::Vec3 p = cam->transform().position();
     p.x = std::max(cam->MinX, std::min(static_cast<float>(x), cam->MaxX));
     cam->transform().SetPosition(p);

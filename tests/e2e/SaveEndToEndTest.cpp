@@ -343,11 +343,13 @@ TEST_F(SaveEndToEnd, AnUnreadableLineAtAGuardedStepLeavesOutOnlyThatStep) {
 // Whether two state lines hold the same game: every field but those that describe the moment
 // rather than the game (frames, time, where walkers are and what they carry, the piles, which
 // the save does not keep, the sound cues played, the timers' count, what a site was created
-// with, and the save's own record).
+// with, and the save's own record), and the guide, which keeps nothing in the save and works
+// its step out again at the end of every load.
 void ExpectSameGame(const Json& a, const Json& b, const std::string& path = "") {
     static const std::vector<std::string> momentary = {
         "/frame",    "/time", "/characters", "/timers",
-        "/hud/cues", "/save", "/offline",    "/constructionSite/duration"};
+        "/hud/cues", "/save", "/offline",    "/constructionSite/duration",
+        "/tutorial"};
     if (path.size() > 8 && path.substr(path.size() - 8) == "/levelUp") return;  // checked apart
     for (const auto& m : momentary)
         if (path == m) return;

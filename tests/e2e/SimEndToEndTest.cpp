@@ -14,8 +14,15 @@
 
 #include "JsonValue.h"
 #include "app/SimRunner.h"
+#include "game/buildings/BankBuilding.h"
+#include "game/buildings/Floor.h"
+#include "game/buildings/Storage.h"
+#include "game/city/CityController.h"
 #include "game/config/Configs.h"
+#include "game/managers/Manager.h"
+#include "game/managers/PlayBtn.h"
 #include "game/ui/MainMenuController.h"
+#include "game/ui/Tutorial.h"
 #include "sdk/FileAnalytics.h"
 
 namespace {
@@ -598,6 +605,98 @@ TEST(SimEndToEnd, ANewCityUpgradesItsFloorBuysTheNextAndEveryCoinIsAccountedFor)
     std::string line;
     std::getline(in, line);
     EXPECT_EQ(line, "{\"event\":\"UpFloor#1\",\"level\":6}");
+    std::filesystem::remove_all(dir);
+}
+
+}  // namespace
+
+namespace {
+
+// A new player follows the guide's arrow: the restaurant, the warehouse, the bank, then the
+// restaurant's upgrade (the hires between them come with the roster). Each step's first state
+// has the arrow on its building, a tap hides it, the vehicles' bodies and the manager figures
+// appear as the coins first reach each link, and the video button shows once the guide is over.
+TEST(SimEndToEnd, ANewPlayerFollowsTheGuideFromTheRestaurantToTheUpgrade) {
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("bc_guide_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const auto events = dir / "analytics.jsonl";
+    Sim sim;
+    sim.runner.SetAnalytics(std::make_shared<sdk::FileAnalytics>(events));
+    ASSERT_EQ(sim.RunFile("guide.sim"), 0);
+    ASSERT_EQ(sim.err.str(), "");
+    const auto lines = Lines(sim.out.str());
+    ASSERT_EQ(lines.size(), 37u);
+    std::vector<Json> states;
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        if (i != 34) states.push_back(Json::Parse(lines[i]));
+    const Json ui = Json::Parse(lines[34]);
+
+    // Where each step's arrow belongs, read from the city the script played.
+    const auto* city = game::CityController::instance;
+    ASSERT_NE(city, nullptr);
+    auto arrowPos = [](const game::Building& b) {
+        return b.gameObject()
+            .GetComponentInChildren<game::PlayBtn>(true)
+            ->ArrowPos->transform()
+            .position();
+    };
+    const engine::Vec3 figure = city->Floors.front()->manager->transform().position() +
+                                engine::Vec3{0, game::Tutorial::kFigureRaise2d, 0};
+    struct Step {
+        const char* state;
+        engine::Vec3 arrow;
+        std::vector<std::string> bodies, figures;
+    };
+    const Step steps[] = {
+        {"clickFloor", arrowPos(*city->Floors.front()), {}, {}},
+        {"clickStorage", arrowPos(*city->Storage), {"truck"}, {}},
+        {"clickBank", arrowPos(*city->Bank), {"truck", "armouredCar:0"}, {}},
+        {"buyManager", figure, {"truck", "armouredCar:0"}, {"bank", "storage", "floor:1"}},
+    };
+    std::size_t k = 0;
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.state);
+        while (k < states.size() && states[k]["tutorial"]["state"].s != step.state) ++k;
+        ASSERT_LT(k, states.size()) << "the guide never reached the step";
+        const Json& t = states[k]["tutorial"];
+        EXPECT_TRUE(t["arrowVisible"].b);
+        EXPECT_EQ(t["arrow"][0].n, step.arrow.x);
+        EXPECT_EQ(t["arrow"][1].n, step.arrow.y);
+        EXPECT_EQ(t["arrow"][2].n, step.arrow.z);
+        EXPECT_EQ(Names(t["bodies"]), step.bodies);
+        EXPECT_EQ(Names(t["figures"]), step.figures);
+        EXPECT_FALSE(t["videoButton"].b);
+    }
+    // Steps come in order and never go back; the first tap of each step hides its arrow.
+    const std::vector<std::string> order = {"clickFloor", "clickStorage", "clickBank", "buyManager",
+                                            "finish"};
+    std::size_t at = 0;
+    for (const Json& s : states) {
+        const auto it = std::find(order.begin(), order.end(), s["tutorial"]["state"].s);
+        ASSERT_NE(it, order.end());
+        ASSERT_GE(static_cast<std::size_t>(it - order.begin()), at);
+        at = static_cast<std::size_t>(it - order.begin());
+    }
+    for (std::size_t firstTap :
+         {1u, 5u, 17u})  // after the restaurant's, the warehouse's, the bank's
+        EXPECT_FALSE(states[firstTap]["tutorial"]["arrowVisible"].b) << "state " << firstTap;
+
+    // The upgrade ends the guide: no arrow, the video button shows and can be pressed, and
+    // its press changes nothing yet.
+    const Json& done = states[33]["tutorial"];
+    EXPECT_EQ(done["state"].s, "finish");
+    EXPECT_FALSE(done["arrowVisible"].b);
+    EXPECT_TRUE(done["videoButton"].b);
+    const auto names = Names(ui["buttons"], "name");
+    EXPECT_NE(std::find(names.begin(), names.end(), "video"), names.end());
+    EXPECT_EQ(lines[35], lines[36]);
+
+    std::ifstream in(events);
+    std::vector<std::string> logged;
+    for (std::string l; std::getline(in, l);) logged.push_back(l);
+    EXPECT_EQ(logged, (std::vector<std::string>{"{\"event\":\"UpFloor#1\",\"level\":2}",
+                                                "{\"event\":\"END_Tutorial\",\"level\":1}"}));
     std::filesystem::remove_all(dir);
 }
 

@@ -15,9 +15,11 @@
 #include "game/scenes/MenuTemplate.h"
 #include "game/scenes/NotEnoughDollarsTemplate.h"
 #include "game/scenes/PassiveIncomeTemplate.h"
+#include "game/scenes/TutorialTemplate.h"
 #include "game/scenes/UpgradeWindowTemplate.h"
 #include "game/services/IAnalytics.h"
 #include "game/ui/SoundManager.h"
+#include "game/ui/Tutorial.h"
 
 namespace game {
 
@@ -67,8 +69,13 @@ GameContext& BuildGameScene(engine::Engine& engine, const GameSceneOptions& opti
     menu::CreateNotEnoughDollarsWindow(scene);
     menu::CreatePassiveIncomeWindow(scene);
     menu::CreateUpgradeWindow(scene);
+    Tutorial* guide = tutorial::CreateTutorial(scene, options.is3d);
     // The city comes last: it sets up the buildings, which need the wallet and the services.
-    if (options.withCity) scene.Instantiate(CityScene::kCity);
+    if (options.withCity) {
+        scene.Instantiate(CityScene::kCity);
+        // The start ends as every load does: the guide works out its step from the city.
+        guide->OnLoad();
+    }
     return *context;
 }
 

@@ -4,9 +4,11 @@
 
 #include "engine/ui/BindText.h"
 #include "engine/ui/Widget.h"
+#include "game/scenes/WindowTemplate.h"
 #include "game/ui/ButtonName.h"
 #include "game/ui/CanvasDirection.h"
 #include "game/ui/SoundBtn.h"
+#include "game/ui/UiButton.h"
 
 namespace game::hud {
 
@@ -21,6 +23,11 @@ constexpr float kCoinLabelWidth = 116.0f;
 constexpr float kDollarLabelWidth = 96.0f;
 constexpr float kGap = 6.0f;
 constexpr float kButton = 56.0f;
+// The video button: right-aligned under the sound button, clear of the income line on the
+// narrowest canvas; its icon left of its caption.
+constexpr float kVideoWidth = 200.0f;
+constexpr float kVideoHeight = 48.0f;
+constexpr float kVideoIcon = 32.0f;
 
 const engine::Color kText{1.0f, 1.0f, 1.0f, 1.0f};
 const engine::Color kOutline{0.15f, 0.1f, 0.05f, 1.0f};
@@ -87,6 +94,32 @@ engine::ContextView* CreateHud(engine::Scene& scene) {
     sprite->raycastTarget = true;
     btnObject->AddComponent<SoundBtn>()->sprite = sprite;
     btnObject->AddComponent<ButtonName>(ButtonName::kSound);
+
+    UiButton* video =
+        window::AddButton(scene, hud, kPlayAdsBtn, {}, {kVideoWidth, kVideoHeight}, "Ускорить!");
+    engine::GameObject& videoObject = video->gameObject();
+    auto* face = videoObject.GetComponent<engine::SpriteWidget>();
+    face->anchor = {1.0f, 1.0f};
+    face->pivot = {1.0f, 1.0f};
+    face->offset = {-kMargin, -(kMargin + kButton + kGap)};
+    auto* icon = scene.CreateGameObject("Icon", &videoObject)->AddComponent<engine::SpriteWidget>();
+    icon->sprite = "chipAds";
+    icon->anchor = {0.0f, 0.5f};
+    icon->pivot = {0.0f, 0.5f};
+    icon->offset = {8.0f, 2.0f};
+    icon->size = {kVideoIcon, kVideoIcon};
+    if (auto* caption = videoObject.FindChild("Caption")) {
+        auto* label = caption->GetComponent<engine::LabelWidget>();
+        // Right of the icon, inside the face.
+        label->anchor = {0.0f, 0.5f};
+        label->pivot = {0.0f, 0.5f};
+        label->offset = {8.0f + kVideoIcon + 4.0f, 2.0f};
+        label->size = {kVideoWidth - kVideoIcon - 28.0f, kVideoHeight - 12.0f};
+        label->fontSize = 22.0f;
+    }
+    // The game has no video to show: the button takes the press and nothing follows.
+    videoObject.AddComponent<ButtonName>("video");
+    videoObject.SetActive(false);
     return view;
 }
 

@@ -34,6 +34,7 @@
 #include "game/core/RootContext.h"
 #include "game/data/Languages.h"
 #include "game/economy/PlayerComtext.h"
+#include "game/managers/Manager.h"
 #include "game/scenes/WindowTemplate.h"
 #include "game/ui/MainMenuController.h"
 #include "game/ui/MenuState.h"
@@ -144,6 +145,10 @@ class WindowTexts {
     app::DesktopPlay& session() { return *session_; }
     std::string Start() {
         std::string why;
+        // A player past the guide (three managers hired): the windows open where the camera
+        // starts, and no guide moves it to a floor, at the start or at the end of the start's
+        // load.
+        game::Manager::Count = 3;
         if (session_->Start(why) != app::DesktopPlay::StartResult::Started) return why;
         session_->Frame();
         localization_ = session_->engine()
@@ -299,6 +304,24 @@ TEST_P(WindowTextsTest, EveryTextStaysInsideItsBoxOnEveryScreenInAllLanguages) {
                 game.localization().SetLanguage("English");
             }
             game::MainMenuController::Instance->BackToRoot();
+
+            // The head-up display's video button, as the guide's end shows it.
+            engine::GameObject* video = game::MainMenuController::Instance->PlayAdsBtn;
+            ASSERT_NE(video, nullptr) << at;
+            video->SetActive(true);
+            const auto* caption = video->FindChild("Caption")->GetComponent<engine::LabelWidget>();
+            for (const std::string& language : game.localization().Languages()) {
+                ASSERT_TRUE(game.localization().SetLanguage(language));
+                session.Frame();
+                const auto fit = session.renderer().drawer().FitOf(*caption, screen);
+                const std::string what = "the video button in " + language + " at " + at;
+                EXPECT_TRUE(fit.Fits() && Inside(fit.text, fit.box, 0.5f)) << what;
+                EXPECT_TRUE(Inside(fit.box, engine::WidgetRaycaster::CanvasArea(screen), 0.5f))
+                    << what;
+                EXPECT_GE(fit.pixelSize, 12) << what;
+            }
+            game.localization().SetLanguage("English");
+            video->SetActive(false);
 
             // The lot of the next restaurant, then its construction site.
             game::PlayerComtext::instance->SetCoins(1000);
