@@ -51,6 +51,18 @@ write_source_lists() {
     n=$((n + 1))
     sed -E 's/^Types:.*/Types: deb-src/' "$f" >"$dir/$n.sources"
   done
+  # The next release's sources from the same archive, for a library whose source this release's
+  # archive no longer serves (libunibreak 1.1's is gone: the newest there is taken instead).
+  local release next=""
+  release="$(. /etc/os-release 2>/dev/null && echo "${VERSION_CODENAME:-}")"
+  [ "$release" = bookworm ] && next=trixie
+  [ -n "$next" ] || return 0
+  for f in /etc/apt/sources.list.d/*.sources; do
+    [ -f "$f" ] || continue
+    grep -q -E "^Suites:.*[[:space:]]$release([[:space:]]|\$)" "$f" || continue
+    n=$((n + 1))
+    sed -E -e 's/^Types:.*/Types: deb-src/' -e "s/^Suites:.*/Suites: $next/" "$f" >"$dir/$n.sources"
+  done
 }
 
 # Bump when anything below changes what the libraries are built from or how.
@@ -93,6 +105,7 @@ text_libraries() {
     version="$(installed_source_version "${entry#*:}")"
     if [ "$version" = none ] || ! (cd "$text/src" && apt-get "${apt[@]}" source --download-only \
       "$name=$version" >>"$text/logs/source.log" 2>&1); then
+      rm -f "$text/src/${name}_"*  # what a failed fetch left of that version
       (cd "$text/src" && logged "$text/logs/source-$name.log" \
         apt-get "${apt[@]}" source --download-only "$name")
     fi
@@ -165,12 +178,18 @@ EOF
   logged "$text/logs/fribidi-build.log" emmake make -C "$text/build/fribidi/lib" -j "$jobs" install
 
   say "text libraries: libunibreak ($(basename "$ub"))"
-  # Line breaking: a plain C library, configured as FriBidi is.
-  mkdir -p "$text/build/libunibreak"
-  (cd "$text/build/libunibreak" && logged "$text/logs/libunibreak.log" emconfigure "$ub/configure" \
-    --host=i686-pc-linux-gnu --disable-shared --enable-static "--prefix=$prefix" CFLAGS=-Os)
-  logged "$text/logs/libunibreak-build.log" emmake make -C "$text/build/libunibreak/src" -j "$jobs" \
-    install
+  # Line breaking: a few plain C files (the source archive ships no configure script), compiled
+  # as they are into a static library, with the headers beside the others.
+  mkdir -p "$text/build/libunibreak" "$prefix/lib" "$prefix/include"
+  local c objects=()
+  for c in "$ub"/src/*.c; do
+    case "$(basename "$c")" in test*) continue ;; esac
+    logged "$text/logs/libunibreak-$(basename "$c").log" \
+      emcc -Os -c "$c" -o "$text/build/libunibreak/$(basename "$c" .c).o"
+    objects+=("$text/build/libunibreak/$(basename "$c" .c).o")
+  done
+  logged "$text/logs/libunibreak-ar.log" emar rcs "$prefix/lib/libunibreak.a" "${objects[@]}"
+  cp "$ub"/src/*.h "$prefix/include/"
 
   echo "$key" >"$stamp"
   say "text libraries: built in $((SECONDS - start)) s, in $prefix"
