@@ -260,9 +260,10 @@ TEST(SimEndToEnd, BadLinesAreReportedAndTheRunGoesOn) {
         {"tapat 2000 10", "the point lies outside the screen (1280 x 720)"},
         {"press", "usage: press NAME|PATH (a button's short name or object path)"},
         {"press roof",
-         "no button 'roof' (reachable now: sound, upgrade:bank, upgrade:storage, upgrade:floor:1)"},
+         "no button 'roof' (reachable now: sound, upgrade:bank, upgrade:storage, upgrade:floor:1, "
+         "case, shop)"},
         {"press back",
-         "'Windows/UpgradeWindow/Panel/Close' is hidden"},  // the last window's of that name
+         "'Windows/BuyChipWindow/Panel/Close' is hidden"},  // the last window's of that name
         {"key home", "usage: key back"},
         {"ui now", "usage: ui"},
         {"camera left", "usage: camera X (world x, kept within the camera's bounds)"},
@@ -458,19 +459,23 @@ TEST(SimEndToEnd, AWindowIsInspectedPressedShutAndTheBackKeyQuitsAtTheRoot) {
     EXPECT_EQ(u["windows"][0]["state"].s, "NotEnoughDollars");
     EXPECT_EQ(u["windows"][0]["Title"].s, "Not enough dollars");
     EXPECT_FALSE(u["windows"][0]["Text"].s.empty());
-    // The veil takes the city's taps: only the window's close and OK buttons are left to press
-    // (the shop's button is hidden: the menu has no shop window).
-    EXPECT_EQ(Names(u["buttons"], "name"), (std::vector<std::string>{"back", "-"}));
+    // The veil takes the city's taps: only the window's close, OK and shop buttons are left
+    // to press.
+    EXPECT_EQ(Names(u["buttons"], "name"), (std::vector<std::string>{"back", "-", "shop"}));
     EXPECT_EQ(Names(u["buttons"], "path"),
               (std::vector<std::string>{"Windows/NotEnoughDollars/Panel/Close",
-                                        "Windows/NotEnoughDollars/Panel/OkBtn"}));
+                                        "Windows/NotEnoughDollars/Panel/OkBtn",
+                                        "Windows/NotEnoughDollars/Panel/ShopBtn"}));
     EXPECT_TRUE(sim.runner.Execute("press sound", 7));
     EXPECT_EQ(sim.err.str(),
               "sim: line 7: 'Hud/SoundBtn' is covered by 'Windows/NotEnoughDollars'\n");
     sim.err.str("");
-    EXPECT_TRUE(sim.runner.Execute("press shop", 8));
-    EXPECT_EQ(sim.err.str(), "sim: line 8: 'Windows/NotEnoughDollars/Panel/ShopBtn' is hidden\n");
-    sim.err.str("");
+    // The shop opens over the window; going back returns to it.
+    sim.Do("press shop");
+    EXPECT_EQ(Names(ui()["stack"]),
+              (std::vector<std::string>{"Start", "NotEnoughDollars", "Shop"}));
+    sim.Do("press back");
+    EXPECT_EQ(Names(ui()["stack"]), (std::vector<std::string>{"Start", "NotEnoughDollars"}));
 
     sim.Do("press back");
     EXPECT_EQ(Names(ui()["stack"]), std::vector<std::string>{"Start"});
@@ -560,7 +565,8 @@ TEST(SimEndToEnd, ANewCityUpgradesItsFloorBuysTheNextAndEveryCoinIsAccountedFor)
     EXPECT_EQ(site["timeLeft"].n, 30);
     EXPECT_EQ(site["price"].n, 3);
     EXPECT_TRUE(states[3]["unlockButton"].IsNull());
-    EXPECT_EQ(Names(uis[1]["buttons"], "name"), (std::vector<std::string>{"sound", "buildNow"}));
+    EXPECT_EQ(Names(uis[1]["buttons"], "name"),
+              (std::vector<std::string>{"sound", "case", "shop", "buildNow"}));
 
     // Built, with the lot of floor 3 next to it, and working once tapped.
     EXPECT_EQ(states[4]["floors"].n, 2);

@@ -8,11 +8,13 @@
 #include "game/core/RootModel.h"
 #include "game/scenes/BuildingTemplates.h"
 #include "game/scenes/CameraScene.h"
+#include "game/scenes/ChipWindowsTemplate.h"
 #include "game/scenes/CityScene.h"
 #include "game/scenes/HudTemplate.h"
 #include "game/scenes/LabelPoolTemplates.h"
 #include "game/scenes/MenuTemplate.h"
 #include "game/scenes/NotEnoughDollarsTemplate.h"
+#include "game/scenes/ShopWindowTemplate.h"
 #include "game/scenes/UpgradeWindowTemplate.h"
 #include "game/services/IAnalytics.h"
 #include "game/ui/SoundManager.h"
@@ -63,8 +65,13 @@ GameContext& BuildGameScene(engine::Engine& engine, const GameSceneOptions& opti
     menu::CreateMainMenu(scene, camera);
     menu::CreateNotEnoughDollarsWindow(scene);
     menu::CreateUpgradeWindow(scene);
+    menu::CreateShopWindow(scene);
+    menu::CreateCaseWindow(scene);
+    menu::CreateBuyChipWindow(scene);
     // The city comes last: it sets up the buildings, which need the wallet and the services.
     if (options.withCity) scene.Instantiate(CityScene::kCity);
+    // Made last, so that they come after everything else in the order of the buttons.
+    hud::CreateChipButtons(scene);
     return *context;
 }
 

@@ -6,6 +6,8 @@
 #include "engine/ui/Widget.h"
 #include "game/ui/ButtonName.h"
 #include "game/ui/CanvasDirection.h"
+#include "game/ui/MainMenuBtnInformer.h"
+#include "game/ui/OpenShopBuyCoins.h"
 #include "game/ui/SoundBtn.h"
 
 namespace game::hud {
@@ -40,6 +42,20 @@ engine::SpriteWidget* Icon(engine::Scene& scene, engine::GameObject* hud, const 
     icon->sprite = name;
     TopLeft(*icon, x, kMargin, kIcon, kIcon);
     return icon;
+}
+
+// A round button in the right-hand column, `row` buttons under the top.
+engine::GameObject* RightButton(engine::Scene& scene, engine::GameObject* hud, const char* name,
+                                const char* sprite, int row) {
+    auto* go = scene.CreateGameObject(name, hud);
+    auto* w = go->AddComponent<engine::SpriteWidget>();
+    w->sprite = sprite;
+    w->anchor = {1.0f, 1.0f};
+    w->pivot = {1.0f, 1.0f};
+    w->offset = {-kMargin, -kMargin - static_cast<float>(row) * (kButton + kMargin)};
+    w->size = {kButton, kButton};
+    w->raycastTarget = true;
+    return go;
 }
 
 engine::LabelWidget* Counter(engine::Scene& scene, engine::GameObject* hud, const char* name,
@@ -77,17 +93,23 @@ engine::ContextView* CreateHud(engine::Scene& scene) {
     x += kIcon + kGap;
     Counter(scene, hud, kDollarLbl, "Player.DollarView", x, labelY, kDollarLabelWidth, kFont);
 
-    auto* btnObject = scene.CreateGameObject(kSoundBtn, hud);
-    auto* sprite = btnObject->AddComponent<engine::SpriteWidget>();
-    sprite->sprite = SoundBtn::kOnSprite;
-    sprite->anchor = {1.0f, 1.0f};
-    sprite->pivot = {1.0f, 1.0f};
-    sprite->offset = {-kMargin, -kMargin};
-    sprite->size = {kButton, kButton};
-    sprite->raycastTarget = true;
-    btnObject->AddComponent<SoundBtn>()->sprite = sprite;
+    auto* btnObject = RightButton(scene, hud, kSoundBtn, SoundBtn::kOnSprite, 0);
+    btnObject->AddComponent<SoundBtn>()->sprite = btnObject->GetComponent<engine::SpriteWidget>();
     btnObject->AddComponent<ButtonName>(ButtonName::kSound);
     return view;
+}
+
+void CreateChipButtons(engine::Scene& scene) {
+    engine::GameObject* hud = scene.Find(kHud);
+    if (!hud) return;
+    auto* open =
+        RightButton(scene, hud, kCaseBtn, "caseBtn", 1)->AddComponent<MainMenuBtnInformer>();
+    open->IsNext = true;
+    open->NewState = MainMenuState::Case;
+    open->gameObject().AddComponent<ButtonName>("case");
+    engine::GameObject* shop = RightButton(scene, hud, kShopBtn, "shopBtn", 2);
+    shop->AddComponent<OpenShopBuyCoins>();
+    shop->AddComponent<ButtonName>("shop");
 }
 
 }  // namespace game::hud

@@ -15,8 +15,12 @@ inline constexpr const char* kCoinLbl = "CoinView";
 inline constexpr const char* kDollarLbl = "DollarView";
 inline constexpr const char* kPassiveIncomeLbl = "PassiveIncomeView";
 inline constexpr const char* kSoundBtn = "SoundBtn";
+inline constexpr const char* kCaseBtn = "CaseBtn";
+inline constexpr const char* kShopBtn = "ShopBtn";
 
 // Builds the canvas object "Hud" and returns its view (hand it the view-model root).
 engine::ContextView* CreateHud(engine::Scene& scene);
+// The chip case's and the shop's buttons, under the sound button (after the menu's windows).
+void CreateChipButtons(engine::Scene& scene);
 
 }  // namespace game::hud
