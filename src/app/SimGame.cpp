@@ -205,7 +205,7 @@ void WriteBoostPanel(engine::JsonWriter& json, const game::BankBuilding* bank) {
     json.Key("icons");
     json.BeginArray();
     for (const engine::SpriteRenderer* icon : bank->BoostIcons)
-        if (icon->gameObject().activeSelf()) json.String(icon->sprite);
+        if (icon->gameObject().activeInHierarchy()) json.String(icon->sprite);
     json.EndArray();
     json.EndObject();
 }

@@ -30,15 +30,14 @@ void BuyChipContext::RefreshDesc() {
     const CaseItemContext* tile = Item.Get();
     const std::string speed = tile ? tile->Speed.Get() : std::string();
     // The Russian text has no place for the multiplier; a translation may show it.
-    const std::string text =
-        localization_ ? localization_->Get(kDescKey) : std::string(kDescKey);
+    const std::string text = localization_ ? localization_->Get(kDescKey) : std::string(kDescKey);
     Desc.Set(engine::CompositeFormat(text, {speed}));
 }
 
 void BuyChipContext::Buy() {
     PlayerComtext* wallet = PlayerComtext::instance;
-    CaseWindowContext* box = RootContext::Instance ? RootContext::Instance->CaseWindow.Get()
-                                                   : nullptr;
+    CaseWindowContext* box =
+        RootContext::Instance ? RootContext::Instance->CaseWindow.Get() : nullptr;
     if (!config || !wallet || !box) return;
     if (wallet->DollarCount >= config->Price) {
         wallet->ChangeDollar(-config->Price);

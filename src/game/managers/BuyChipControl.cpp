@@ -37,10 +37,11 @@ void BuyChipControl::Follow() {
         c->Desc.OnAnyChange.Subscribe(engine::AliveCallback(this, refresh));
     }
     if (localization_)
-        localization_->OnLanguageChanged.Subscribe(engine::AliveCallback(this, [](BuyChipControl& w) {
-            if (BuyChipContext* c = Context()) c->RefreshDesc();
-            w.Refresh();
-        }));
+        localization_->OnLanguageChanged.Subscribe(
+            engine::AliveCallback(this, [](BuyChipControl& w) {
+                if (BuyChipContext* c = Context()) c->RefreshDesc();
+                w.Refresh();
+            }));
 }
 
 void BuyChipControl::Show() {
@@ -75,8 +76,7 @@ std::vector<std::pair<std::string, const engine::LabelWidget*>> BuyChipControl::
             {"Desc", Desc},   {"Price", shown(Price)}, {"InCase", shown(InCase)}};
 }
 
-std::vector<std::pair<std::string, const engine::GameObject*>> BuyChipControl::NamedImages()
-    const {
+std::vector<std::pair<std::string, const engine::GameObject*>> BuyChipControl::NamedImages() const {
     return {{"Icon", Icon ? &Icon->gameObject() : nullptr}};
 }
 

@@ -43,7 +43,7 @@ class BuyChipControl : public BaseControlInformer, public engine::Injectable {
     engine::LabelWidget* Speed = nullptr;
     engine::LabelWidget* Time = nullptr;
     engine::LabelWidget* Desc = nullptr;
-    engine::LabelWidget* Price = nullptr;  // on the buy button
+    engine::LabelWidget* Price = nullptr;   // on the buy button
     engine::LabelWidget* InCase = nullptr;  // "the chip is in your case", once bought
     engine::GameObject* BuyBtn = nullptr;
     engine::GameObject* UseBtn = nullptr;

@@ -79,7 +79,7 @@ std::vector<CaseTile*> CaseControl::Tiles() const {
 }
 
 std::vector<std::pair<std::string, const engine::LabelWidget*>> CaseControl::NamedLabels() const {
-    return {{"Title", Title}, {"Count", CountLbl}};
+    return {{"Title", Title}, {"CountLbl", CountLbl}};
 }
 
 void CaseControl::WriteBound(engine::JsonWriter& json) const {

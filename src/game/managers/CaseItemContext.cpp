@@ -24,8 +24,8 @@ void CaseItemContext::Init(const ConfigChips& chip) {
 }
 
 void CaseItemContext::Use() {
-    CaseWindowContext* box = RootContext::Instance ? RootContext::Instance->CaseWindow.Get()
-                                                   : nullptr;
+    CaseWindowContext* box =
+        RootContext::Instance ? RootContext::Instance->CaseWindow.Get() : nullptr;
     // Without the bank the chip would be spent on nothing: it stays in the case.
     if (!config || !box || !BankBuilding::instance) return;
     if (!box->Remove(*this)) return;  // not (or no longer) in the case: nothing to start

@@ -84,8 +84,8 @@ void RegisterCaseTile(engine::Scene& scene) {
         button->onClick = [handle = engine::HandleOf(tile), s] {
             if (CaseTile* t = s->Resolve(handle)) t->OnClick();
         };
-        tile->icon = window::AddSprite(scene, &root, "Icon", "chip2x", {0.0f, 30.0f},
-                                       {72.0f, 72.0f});
+        tile->icon =
+            window::AddSprite(scene, &root, "Icon", "chip2x", {0.0f, 30.0f}, {72.0f, 72.0f});
         tile->timeLbl = window::AddLabel(scene, &root, "Time", {0.0f, -26.0f},
                                          {kTileWidth - 12.0f, 30.0f}, 22.0f);
         tile->timeLbl->sizeGroup = kTimes;
@@ -128,9 +128,9 @@ void CreateCaseWindow(engine::Scene& scene) {
     w->grid = grid;
 
     // Where the second row of tiles would stand, so it never meets the shop tile.
-    w->EmptyLbl = window::AddLabel(scene, p, "EmptyLbl",
-                                   {0.0f, kListTop - kTileHeight - kTileGap - 60.0f},
-                                   {440.0f, 90.0f}, 24.0f, "Купите чипы в магазине");
+    w->EmptyLbl =
+        window::AddLabel(scene, p, "EmptyLbl", {0.0f, kListTop - kTileHeight - kTileGap - 60.0f},
+                         {440.0f, 90.0f}, 24.0f, "Купите чипы в магазине");
     w->EmptyLbl->gameObject().SetActive(false);
 
     Tweens(p, w->tweenAlpha, w->tweenScale);
@@ -140,8 +140,8 @@ void CreateCaseWindow(engine::Scene& scene) {
 void CreateBuyChipWindow(engine::Scene& scene) {
     MainMenuController* menu = MainMenuController::Instance;
     if (!menu) return;
-    window::Frame f = window::CreateFrame(scene, kBuyChipWindow, kBuyWidth, kBuyHeight,
-                                          "Чип ускорения", nullptr);
+    window::Frame f =
+        window::CreateFrame(scene, kBuyChipWindow, kBuyWidth, kBuyHeight, "Чип ускорения", nullptr);
     // The description is bound by name to the purchase view-model.
     auto* view = f.root->AddComponent<engine::ContextView>();
     if (RootContext::Instance) view->SetContext(RootContext::Instance->BuyChip.Shared());
@@ -157,8 +157,8 @@ void CreateBuyChipWindow(engine::Scene& scene) {
     w->Desc = window::AddLabel(scene, p, "Desc", {80.0f, 20.0f}, {270.0f, 84.0f}, 24.0f);
     w->Desc->align = engine::TextAlign::Left;
     w->Desc->gameObject().AddComponent<engine::BindText>("Desc");
-    w->InCase = window::AddLabel(scene, p, "InCase", {0.0f, -72.0f}, {400.0f, 40.0f}, 24.0f,
-                                 "Чип в кейсе");
+    w->InCase =
+        window::AddLabel(scene, p, "InCase", {0.0f, -72.0f}, {400.0f, 40.0f}, 24.0f, "Чип в кейсе");
     w->InCase->color = kGain;
 
     auto buyChip = [] {
@@ -173,8 +173,8 @@ void CreateBuyChipWindow(engine::Scene& scene) {
     caption->size = {276.0f, 32.0f};
     window::AddSprite(scene, &buy->gameObject(), "PriceIcon", hud::kDollarIcon, {-40.0f, -18.0f},
                       {26.0f, 26.0f});
-    w->Price = window::AddLabel(scene, &buy->gameObject(), "Price", {20.0f, -18.0f},
-                                {90.0f, 28.0f}, 24.0f);
+    w->Price = window::AddLabel(scene, &buy->gameObject(), "Price", {20.0f, -18.0f}, {90.0f, 28.0f},
+                                24.0f);
     w->Price->color = {1.0f, 1.0f, 1.0f, 1.0f};
     w->Price->outlineColor = {0.1f, 0.1f, 0.1f, 1.0f};
     buy->onClick = [buyChip] {

@@ -26,8 +26,8 @@
 #include "game/managers/CaseItemContext.h"
 #include "game/scenes/HudTemplate.h"
 #include "game/scenes/WindowTemplate.h"
-#include "game/ui/BuyCoins.h"
 #include "game/ui/ButtonName.h"
+#include "game/ui/BuyCoins.h"
 #include "game/ui/MainMenuController.h"
 #include "game/ui/ShopControl.h"
 #include "game/ui/UiButton.h"
@@ -60,7 +60,8 @@ void FromTop(engine::Widget& w, float y, engine::Vec2 size) {
 }
 
 void CoinOffer(engine::Scene& scene, engine::GameObject* content, ShopControl& shop) {
-    auto* row = scene.CreateGameObject("BuyCoinsRow", content)->AddComponent<engine::SpriteWidget>();
+    auto* row =
+        scene.CreateGameObject("BuyCoinsRow", content)->AddComponent<engine::SpriteWidget>();
     row->sprite = "CaseTile";
     FromTop(*row, 0.0f, {kListWidth, kCoinRow});
     engine::GameObject* r = &row->gameObject();
@@ -84,8 +85,8 @@ void CoinOffer(engine::Scene& scene, engine::GameObject* content, ShopControl& s
         label->size = {90.0f, 40.0f};
         label->sizeGroup = kPrices;
     }
-    window::AddSprite(scene, &button->gameObject(), "PriceIcon", hud::kDollarIcon,
-                      {-40.0f, 2.0f}, {28.0f, 28.0f});
+    window::AddSprite(scene, &button->gameObject(), "PriceIcon", hud::kDollarIcon, {-40.0f, 2.0f},
+                      {28.0f, 28.0f});
     auto* boom = scene.CreateGameObject("fromBoom", &button->gameObject());
     boom->AddComponent<UiWidgetPoint>()->widget =
         button->gameObject().GetComponent<engine::Widget>();
@@ -116,18 +117,15 @@ BuyChip* ChipOffer(engine::Scene& scene, engine::GameObject* grid, const ConfigC
     };
     offer->icon = window::AddSprite(scene, go, "Icon", std::string(chip.IconName).c_str(),
                                     {0.0f, 38.0f}, {72.0f, 72.0f});
-    offer->speedLbl =
-        window::AddLabel(scene, go, "Speed", {-32.0f, -16.0f}, {70.0f, 32.0f}, 26.0f);
+    offer->speedLbl = window::AddLabel(scene, go, "Speed", {-32.0f, -16.0f}, {70.0f, 32.0f}, 26.0f);
     offer->speedLbl->text = "x" + std::to_string(chip.SpeedX);
     offer->speedLbl->color = kSpeedText;
     offer->speedLbl->sizeGroup = kSpeeds;
     offer->timeLbl = window::AddLabel(scene, go, "Time", {34.0f, -16.0f}, {74.0f, 32.0f}, 22.0f);
-    offer->timeLbl->text =
-        TimeHelper::GetTime(chip.Duration, false, CaseItemContext::kTimeFormat);
+    offer->timeLbl->text = TimeHelper::GetTime(chip.Duration, false, CaseItemContext::kTimeFormat);
     offer->timeLbl->sizeGroup = kTimes;
     window::AddSprite(scene, go, "PriceIcon", hud::kDollarIcon, {-42.0f, -52.0f}, {26.0f, 26.0f});
-    offer->priceLbl =
-        window::AddLabel(scene, go, "Price", {14.0f, -52.0f}, {90.0f, 32.0f}, 24.0f);
+    offer->priceLbl = window::AddLabel(scene, go, "Price", {14.0f, -52.0f}, {90.0f, 32.0f}, 24.0f);
     offer->priceLbl->text = std::to_string(chip.Price);
     offer->priceLbl->sizeGroup = kPrices;
     return offer;
@@ -167,8 +165,8 @@ void CreateShopWindow(engine::Scene& scene) {
 
     // The chips at its end.
     float y = kCoinRow + 10.0f;
-    auto* section = window::AddLabel(scene, content, "ChipsCaption", {}, {kListWidth, 40.0f},
-                                     26.0f, "Чипы ускорения");
+    auto* section = window::AddLabel(scene, content, "ChipsCaption", {}, {kListWidth, 40.0f}, 26.0f,
+                                     "Чипы ускорения");
     FromTop(*section, y, {kListWidth, kSectionCaption - 4.0f});
     y += kSectionCaption;
     auto* grid = scene.CreateGameObject("Chips", content)->AddComponent<engine::Grid>();
@@ -204,6 +202,7 @@ void CreateShopWindow(engine::Scene& scene) {
         shop->PlayAds = go;
     }
     contentWidget->size = {kListWidth, y};
+    grid->Reposition();  // the cards stand in their cells before the first frame
 
     menu->states.push_back({f.root, MainMenuState::Shop, shop});
 }

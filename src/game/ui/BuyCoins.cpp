@@ -23,8 +23,7 @@ void BuyCoins::OnClick() {
     if (wallet->DollarCount >= price) {
         wallet->ChangeDollar(-price);
         if (menu)
-            menu->BoomCoin(fromBoom ? fromBoom->transform().position()
-                                    : transform().position());
+            menu->BoomCoin(fromBoom ? fromBoom->transform().position() : transform().position());
         wallet->ChangeCoins(DayOfIncome());
         return;
     }
