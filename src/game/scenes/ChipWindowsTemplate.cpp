@@ -118,6 +118,7 @@ void CreateCaseWindow(engine::Scene& scene) {
     view->offset = {0.0f, (kListTop + kListBottom) * 0.5f};
     view->size = {kListWidth, kListTop - kListBottom};
     view->horizontal = false;
+    view->raycastTarget = true;  // a drag between the tiles scrolls too
     w->scrollView = view;
     auto* grid = scene.CreateGameObject("Tiles", viewObject)->AddComponent<engine::Grid>();
     grid->cellSize = {kTileWidth, kTileHeight};

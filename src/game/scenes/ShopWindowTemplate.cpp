@@ -156,6 +156,7 @@ void CreateShopWindow(engine::Scene& scene) {
     view->offset = {0.0f, (kListTop + kListBottom) * 0.5f};
     view->size = {kListWidth, kListTop - kListBottom};
     view->horizontal = false;
+    view->raycastTarget = true;  // a drag between the tiles scrolls too
     shop->scrollView = view;
     auto* content = scene.CreateGameObject("Content", viewObject);
     auto* contentWidget = content->AddComponent<engine::Widget>();

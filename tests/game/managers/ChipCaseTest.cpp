@@ -15,6 +15,7 @@
 #include "engine/ui/Localization.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Widget.h"
+#include "engine/ui/WidgetRaycaster.h"
 #include "game/buildings/BankBuilding.h"
 #include "game/city/CityController.h"
 #include "game/config/Configs.h"
@@ -39,8 +40,7 @@ using game::MainMenuState;
 using S = game::MainMenuState;
 
 std::string TimeText(const game::ICooldownItem& timer) {
-    return game::TimeHelper::GetTime(static_cast<int>(timer.GetTimeLeft()), false,
-                                     "{0}{1}{2}{3}");
+    return game::TimeHelper::GetTime(static_cast<int>(timer.GetTimeLeft()), false, "{0}{1}{2}{3}");
 }
 
 struct ChipWorld {
@@ -194,7 +194,8 @@ TEST(ChipCase, ATileUsedFromTheCaseLeavesItAndRunsOnTheBankWithItsTimeOnThePanel
     EXPECT_EQ(w.bank().BoostIcons[0]->sprite, "chip4x");
     EXPECT_EQ(w.bank().boostSpeed->text, "4x");
     EXPECT_EQ(w.bank().boostTime->text, TimeText(*w.bank().BoostCooldowns[0]));
-    EXPECT_EQ(w.bank().boostTime->text.substr(0, 2), w.bank().BoostCooldowns[0]->GetTimeLeft() < 604800 ? "6d" : "7d");
+    EXPECT_EQ(w.bank().boostTime->text.substr(0, 2),
+              w.bank().BoostCooldowns[0]->GetTimeLeft() < 604800 ? "6d" : "7d");
     // Two chips of one adding kind both run: 2 + 2 + 4.
     w.Press("chip:1");
     w.Press("chip:1");
@@ -309,6 +310,63 @@ TEST(Shop, ADayOfPassiveIncomeCostsFiveHundredDollarsWithACoinBurst) {
     }
 }
 
+// More chips than the window shows: the tiles past its end take no taps until the list is
+// scrolled to them, by the wheel or by a drag.
+TEST(ChipCase, ALongCaseScrollsByWheelAndDragAndTilesOutOfSightTakeNoTaps) {
+    ChipWorld w;
+    for (int i = 0; i < 20; ++i) w.box().AddChips(*game::Configs::FindChip(1 + i % 6));
+    w.Press("case");
+    auto& window = w.control<game::CaseControl>(S::Case);
+    ASSERT_EQ(window.Tiles().size(), 21u);
+    EXPECT_EQ(app::UiButtons::Press(w.engine, "chip:1"), "");
+    w.engine.AdvanceVirtual(1.0 / 30);
+    EXPECT_NE(app::UiButtons::Press(w.engine, "chip:19"), "") << "out of sight";
+    const engine::ScreenInfo screen{1280, 720, 1.0f};
+    const engine::CanvasRect view = engine::WidgetRaycaster::RectOf(*window.scrollView, screen);
+    const float k = engine::WidgetRaycaster::PixelsPerUnit(screen);
+    const engine::Vec3 centre{(view.x + view.width / 2) * k, (view.y + view.height / 2) * k, 0};
+    engine::Input& in = w.engine.input();
+    in.SetMousePosition(centre);
+    in.AddScroll(0, -10);  // towards the player: down the list, to its end
+    w.engine.AdvanceVirtual(1.0 / 30);
+    EXPECT_EQ(window.scrollView->scroll().y, window.scrollView->MaxScroll().y);
+    EXPECT_GT(window.scrollView->scroll().y, 0.0f);
+    EXPECT_EQ(app::UiButtons::Press(w.engine, "chip:19"), "");
+    w.engine.AdvanceVirtual(1.0 / 30);
+    EXPECT_EQ(w.box().Count.Get(), 18);
+    // A drag down brings the start back, and taps nothing on its way.
+    in.SetMousePosition({centre.x, centre.y + 150});
+    in.PressMouse(0);
+    w.engine.AdvanceVirtual(1.0 / 30);
+    for (float dy : {100.0f, -100.0f, -400.0f}) {
+        in.SetMousePosition({centre.x, centre.y + dy});
+        w.engine.AdvanceVirtual(1.0 / 30);
+    }
+    in.ReleaseMouse(0);
+    w.engine.AdvanceVirtual(1.0);
+    EXPECT_EQ(window.scrollView->scroll().y, 0.0f);
+    EXPECT_EQ(w.box().Count.Get(), 18);
+    EXPECT_EQ(w.bank().Boost.size(), 2u);
+    // Closed and opened again, the case starts at its top.
+    window.scrollView->SetScroll({0, 100});
+    w.Press("back");
+    w.Press("case");
+    EXPECT_EQ(window.scrollView->scroll().y, 0.0f);
+}
+
+TEST(ChipCase, WithoutABankAUsedChipStaysInTheCase) {
+    engine::VirtualClock clock;
+    engine::Engine engine{clock};
+    game::GameSceneOptions options;
+    options.withCity = false;
+    game::BuildGameScene(engine, options);
+    ASSERT_EQ(game::BankBuilding::instance, nullptr);
+    game::CaseWindowContext& box = *game::RootContext::Instance->CaseWindow.Get();
+    box.AddChips(*game::Configs::FindChip(2))->Use();
+    EXPECT_EQ(box.Count.Get(), 1);
+    engine.scene().Clear();
+}
+
 TEST(ChipCase, ThePurchaseWindowFollowsTheLanguage) {
     ChipWorld w;
     auto loc = w.engine.scene()
@@ -324,6 +382,8 @@ TEST(ChipCase, ThePurchaseWindowFollowsTheLanguage) {
     EXPECT_EQ(w.buy().Desc.Get(), "Vervielfacht deine Einnahmen x10!");
     EXPECT_EQ(window.Desc->text, w.buy().Desc.Get());
     EXPECT_EQ(window.Time->text, "Dauer: 12h ");
+    ASSERT_TRUE(loc->SetLanguage("Russian"));
+    EXPECT_EQ(window.Desc->text, "Ускоряет добычу: x10!");
 }
 
 }  // namespace
