@@ -150,6 +150,7 @@ void CreateShopWindow(engine::Scene& scene) {
     camera->nearClipPlane = 0.01f;
     camera->farClipPlane = 0.02f;
     camera->backgroundColor = {0.2f, 0.14f, 0.1f, 1.0f};
+    shop->backdrop = camera;
 
     auto* viewObject = scene.CreateGameObject("ScrollView", f.panel);
     auto* view = viewObject->AddComponent<engine::ScrollView>();

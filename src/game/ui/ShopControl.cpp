@@ -1,12 +1,22 @@
 #include "game/ui/ShopControl.h"
 
+#include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/util/JsonWriter.h"
 #include "game/managers/BuyChip.h"
 #include "game/ui/BuyCoins.h"
+#include "game/ui/MainMenuController.h"
 
 namespace game {
+
+void ShopControl::Show() {
+    // Until it has been drawn once it would measure taps on a default screen.
+    const MainMenuController* menu = MainMenuController::Instance;
+    const engine::Camera* city =
+        menu && menu->mainCamera ? menu->mainCamera->GetComponent<engine::Camera>() : nullptr;
+    if (backdrop && city) backdrop->SetScreen(city->screen());
+}
 
 void ShopControl::ShowChips() {
     if (scrollView) scrollView->SetScroll({0.0f, scrollView->MaxScroll().y});

@@ -10,6 +10,7 @@
 #include "game/ui/BaseControlInformer.h"
 
 namespace engine {
+class Camera;
 class GameObject;
 class ScrollView;
 }  // namespace engine
@@ -21,6 +22,8 @@ class BuyCoins;
 
 class ShopControl : public BaseControlInformer {
   public:
+    // The stand-in camera takes the screen the city's camera knew.
+    void Show() override;
     // Scrolls the list to its chips end.
     void ShowChips();
     // Puts the list back at its start.
@@ -33,6 +36,8 @@ class ShopControl : public BaseControlInformer {
 
     // ---- scene values ----
     engine::ScrollView* scrollView = nullptr;
+    // Clears the screen behind the shop while the city's camera rests.
+    engine::Camera* backdrop = nullptr;
     const engine::LabelWidget* Title = nullptr;
     std::vector<const BuyCoins*> coinOffers;
     std::vector<const BuyChip*> chipOffers;

@@ -261,11 +261,13 @@ TEST(Shop, RestsTheCitysCameraWhileItShowsAndAlwaysReopensAtItsStart) {
     ChipWorld w;
     engine::Camera* city = engine::Camera::FindMain(w.engine.scene());
     ASSERT_NE(city, nullptr);
+    city->SetScreen({720, 1280, 1.0f});  // a phone held upright
     w.Press("shop");
     EXPECT_FALSE(city->gameObject().activeSelf());
     engine::Camera* standIn = engine::Camera::FindMain(w.engine.scene());
     ASSERT_NE(standIn, nullptr);
     EXPECT_NE(standIn, city);
+    EXPECT_EQ(standIn->screen(), city->screen());
     auto& shop = w.control<game::ShopControl>(S::Shop);
     // A list longer than its view: the chips end is its bottom.
     shop.scrollView->size.y = 120.0f;
