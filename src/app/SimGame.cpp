@@ -27,6 +27,7 @@
 #include "game/core/RootContext.h"
 #include "game/core/SaveLoad.h"
 #include "game/economy/PlayerComtext.h"
+#include "game/managers/CaseWindowContext.h"
 #include "game/managers/Manager.h"
 #include "game/managers/PlayBtn.h"
 #include "game/scenes/HudTemplate.h"
@@ -234,6 +235,50 @@ void WriteTutorial(engine::JsonWriter& json) {
     json.EndObject();
 }
 
+// The bank's boost panel as the player sees it.
+void WriteBoostPanel(engine::JsonWriter& json, const game::BankBuilding* bank) {
+    json.Key("panel");
+    const engine::GameObject* panel = bank && !bank->BoostIcons.empty()
+                                          ? bank->BoostIcons.front()->gameObject().parent()
+                                          : nullptr;
+    if (!panel) {
+        json.Null();
+        return;
+    }
+    json.BeginObject();
+    json.Key("shown");
+    json.Bool(panel->activeSelf());
+    json.Key("speed");
+    json.String(bank->boostSpeed ? bank->boostSpeed->text : std::string());
+    json.Key("time");
+    json.String(bank->boostTime ? bank->boostTime->text : std::string());
+    json.Key("icons");
+    json.BeginArray();
+    for (const engine::SpriteRenderer* icon : bank->BoostIcons)
+        if (icon->gameObject().activeInHierarchy()) json.String(icon->sprite);
+    json.EndArray();
+    json.EndObject();
+}
+
+// The chip case: how many chips it holds and their ids, in order (the shop tile left out).
+void WriteCase(engine::JsonWriter& json) {
+    const game::CaseWindowContext* box =
+        game::RootContext::Instance ? game::RootContext::Instance->CaseWindow.Get() : nullptr;
+    if (!box) {
+        json.Null();
+        return;
+    }
+    json.BeginObject();
+    json.Key("count");
+    json.Number(box->Count.Get());
+    json.Key("chips");
+    json.BeginArray();
+    for (const auto& tile : box->Items)
+        if (tile && tile->config) json.Number(tile->config->Id);
+    json.EndArray();
+    json.EndObject();
+}
+
 }  // namespace
 
 void WriteState(engine::JsonWriter& json, engine::Engine& engine, game::GameContext& game) {
@@ -343,6 +388,7 @@ void WriteState(engine::JsonWriter& json, engine::Engine& engine, game::GameCont
         }
     }
     json.EndArray();
+    WriteBoostPanel(json, city ? city->Bank : nullptr);
     json.EndObject();
 
     json.Key("timers");
@@ -448,6 +494,8 @@ void WriteState(engine::JsonWriter& json, engine::Engine& engine, game::GameCont
     json.Bool(engine.paused());
     json.Key("tutorial");
     WriteTutorial(json);
+    json.Key("case");
+    WriteCase(json);
     json.EndObject();
 }
 

@@ -251,6 +251,43 @@ void WriteWindowLabels(engine::JsonWriter& json, const engine::GameObject& root,
     json.EndArray();
 }
 
+// Whether a window's image is seen: its object shown, and its sprite (if it has one) enabled.
+bool ImageShown(const engine::GameObject& o) {
+    if (!o.activeInHierarchy()) return false;
+    const auto* sprite = o.GetComponent<engine::SpriteWidget>();
+    return !sprite || sprite->enabled();
+}
+
+// What a window shows that is not a text: each bar's fill and each image's visibility, by
+// field name, then the properties its lists are bound to.
+void WriteFigures(engine::JsonWriter& json, const game::BaseControlInformer& control) {
+    if (const auto bars = control.NamedBars(); !bars.empty()) {
+        json.Key("bars");
+        json.BeginObject();
+        for (const auto& [field, bar] : bars) {
+            json.Key(field);
+            if (bar)
+                json.Number(static_cast<double>(bar->value));
+            else
+                json.Null();
+        }
+        json.EndObject();
+    }
+    if (const auto images = control.NamedImages(); !images.empty()) {
+        json.Key("images");
+        json.BeginObject();
+        for (const auto& [field, image] : images) {
+            json.Key(field);
+            if (image)
+                json.Bool(ImageShown(*image));
+            else
+                json.Null();
+        }
+        json.EndObject();
+    }
+    control.WriteBound(json);
+}
+
 }  // namespace
 
 void WriteUi(engine::JsonWriter& json, engine::Engine& engine, const ScreenLayout* layout) {
@@ -292,6 +329,7 @@ void WriteUi(engine::JsonWriter& json, engine::Engine& engine, const ScreenLayou
                     json.Key("labels");
                     WriteWindowLabels(json, *row.go, *layout);
                 }
+                if (row.control) WriteFigures(json, *row.control);
                 json.EndObject();
                 break;
             }

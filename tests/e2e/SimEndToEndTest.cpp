@@ -268,9 +268,10 @@ TEST(SimEndToEnd, BadLinesAreReportedAndTheRunGoesOn) {
         {"tapat 2000 10", "the point lies outside the screen (1280 x 720)"},
         {"press", "usage: press NAME|PATH (a button's short name or object path)"},
         {"press roof",
-         "no button 'roof' (reachable now: sound, upgrade:bank, upgrade:storage, upgrade:floor:1)"},
+         "no button 'roof' (reachable now: sound, upgrade:bank, upgrade:storage, upgrade:floor:1, "
+         "case, shop)"},
         {"press back",
-         "'Windows/UpgradeWindow/Panel/Close' is hidden"},  // the last window's of that name
+         "'Windows/BuyChipWindow/Panel/Close' is hidden"},  // the last window's of that name
         {"key home", "usage: key back"},
         {"ui now", "usage: ui"},
         {"camera left", "usage: camera X (world x, kept within the camera's bounds)"},
@@ -285,7 +286,7 @@ TEST(SimEndToEnd, BadLinesAreReportedAndTheRunGoesOn) {
         {"press \xc2\x9b"
          "31m",
          "no button '\\u009B31m' (reachable now: sound, upgrade:bank, "
-         "upgrade:storage, upgrade:floor:1)"},
+         "upgrade:storage, upgrade:floor:1, case, shop)"},
         {"caf\xe9 \\n", "unknown command 'caf\\xe9'"},
         {"dance\\n", "unknown command 'dance\\\\n'"},
         {"tap " + longTarget,
@@ -483,19 +484,23 @@ TEST(SimEndToEnd, AWindowIsInspectedPressedShutAndTheBackKeyQuitsAtTheRoot) {
     EXPECT_EQ(u["windows"][0]["state"].s, "NotEnoughDollars");
     EXPECT_EQ(u["windows"][0]["Title"].s, "Not enough dollars");
     EXPECT_FALSE(u["windows"][0]["Text"].s.empty());
-    // The veil takes the city's taps: only the window's close and OK buttons are left to press
-    // (the shop's button is hidden: the menu has no shop window).
-    EXPECT_EQ(Names(u["buttons"], "name"), (std::vector<std::string>{"back", "-"}));
+    // The veil takes the city's taps: only the window's close, OK and shop buttons are left
+    // to press.
+    EXPECT_EQ(Names(u["buttons"], "name"), (std::vector<std::string>{"back", "-", "shop"}));
     EXPECT_EQ(Names(u["buttons"], "path"),
               (std::vector<std::string>{"Windows/NotEnoughDollars/Panel/Close",
-                                        "Windows/NotEnoughDollars/Panel/OkBtn"}));
+                                        "Windows/NotEnoughDollars/Panel/OkBtn",
+                                        "Windows/NotEnoughDollars/Panel/ShopBtn"}));
     EXPECT_TRUE(sim.runner.Execute("press sound", 7));
     EXPECT_EQ(sim.err.str(),
               "sim: line 7: 'Hud/SoundBtn' is covered by 'Windows/NotEnoughDollars'\n");
     sim.err.str("");
-    EXPECT_TRUE(sim.runner.Execute("press shop", 8));
-    EXPECT_EQ(sim.err.str(), "sim: line 8: 'Windows/NotEnoughDollars/Panel/ShopBtn' is hidden\n");
-    sim.err.str("");
+    // The shop opens over the window; going back returns to it.
+    sim.Do("press shop");
+    EXPECT_EQ(Names(ui()["stack"]),
+              (std::vector<std::string>{"Start", "NotEnoughDollars", "Shop"}));
+    sim.Do("press back");
+    EXPECT_EQ(Names(ui()["stack"]), (std::vector<std::string>{"Start", "NotEnoughDollars"}));
 
     sim.Do("press back");
     EXPECT_EQ(Names(ui()["stack"]), std::vector<std::string>{"Start"});
@@ -585,7 +590,8 @@ TEST(SimEndToEnd, ANewCityUpgradesItsFloorBuysTheNextAndEveryCoinIsAccountedFor)
     EXPECT_EQ(site["timeLeft"].n, 30);
     EXPECT_EQ(site["price"].n, 3);
     EXPECT_TRUE(states[3]["unlockButton"].IsNull());
-    EXPECT_EQ(Names(uis[1]["buttons"], "name"), (std::vector<std::string>{"sound", "buildNow"}));
+    EXPECT_EQ(Names(uis[1]["buttons"], "name"),
+              (std::vector<std::string>{"sound", "case", "shop", "buildNow"}));
 
     // Built, with the lot of floor 3 next to it, and working once tapped.
     EXPECT_EQ(states[4]["floors"].n, 2);
@@ -698,6 +704,88 @@ TEST(SimEndToEnd, ANewPlayerFollowsTheGuideFromTheRestaurantToTheUpgrade) {
     EXPECT_EQ(logged, (std::vector<std::string>{"{\"event\":\"UpFloor#1\",\"level\":2}",
                                                 "{\"event\":\"END_Tutorial\",\"level\":1}"}));
     std::filesystem::remove_all(dir);
+}
+
+}  // namespace
+
+namespace {
+
+// chips.sim: dollars cheated in, two chips bought in the shop, one used at once and one from
+// the case; the bank's income multiplied while they run; a chip too dear; a day of income.
+TEST(SimEndToEnd, ChipsBoughtInTheShopAndUsedFromTheCaseMultiplyTheBanksIncome) {
+    Sim sim;
+    ASSERT_EQ(sim.RunFile("chips.sim"), 0);
+    ASSERT_EQ(sim.err.str(), "");
+    std::vector<Json> states, uis;
+    for (const auto& l : Lines(sim.out.str())) {
+        Json j = Json::Parse(l);
+        const bool isState = !j.o.empty() && j.o.front().first == "frame";
+        (isState ? states : uis).push_back(std::move(j));
+    }
+    ASSERT_EQ(states.size(), 4u);
+    ASSERT_EQ(uis.size(), 3u);
+    const Json& before = states[0];
+    EXPECT_EQ(before["wallet"]["dollars"].n, 5000);
+    EXPECT_EQ(before["boosts"]["buster"].n, 1);
+    EXPECT_GT(before["wallet"]["coins"].n, 100) << "the chain reached the wallet";
+    EXPECT_EQ(before["case"]["count"].n, 0);
+    EXPECT_FALSE(before["boosts"]["panel"]["shown"].b);
+
+    // Chip 4 bought: the purchase window offers to use it, its buy offer gone.
+    const Json& bought = uis[0]["windows"][1];
+    EXPECT_EQ(bought["state"].s, "BuyChip");
+    EXPECT_FALSE(bought["isBuy"].b);
+    EXPECT_EQ(bought["Item"]["Id"].n, 4);
+    EXPECT_EQ(bought["Speed"].s, "x10");
+    EXPECT_TRUE(bought["Price"].IsNull());
+    EXPECT_EQ(Names(uis[0]["buttons"], "name"), (std::vector<std::string>{"back", "use"}));
+    // The case holds chip 1 behind its shop tile.
+    const Json& box = uis[1]["windows"][0];
+    EXPECT_EQ(box["state"].s, "Case");
+    EXPECT_EQ(box["Count"].n, 1);
+    ASSERT_EQ(box["Items"].a.size(), 2u);
+    EXPECT_TRUE(box["Items"][0]["IsOpenShop"].b);
+    EXPECT_EQ(box["Items"][1]["Id"].n, 1);
+    EXPECT_EQ(box["Items"][1]["Time"].s, "1h ");
+    EXPECT_EQ(box["Items"][1]["Speed"].s, "2");
+    EXPECT_EQ(Names(uis[1]["buttons"], "name"),
+              (std::vector<std::string>{"back", "shop", "chip:1"}));
+
+    // Both chips run for their hour: 10 + 2; the case is empty and 370 dollars are spent.
+    const Json& running = states[1];
+    EXPECT_EQ(running["wallet"]["dollars"].n, 5000 - 70 - 300);
+    EXPECT_EQ(running["case"]["count"].n, 0);
+    EXPECT_EQ(running["boosts"]["buster"].n, 12);
+    ASSERT_EQ(running["boosts"]["chips"].a.size(), 2u);
+    EXPECT_EQ(running["boosts"]["chips"][0]["id"].n, 4);
+    EXPECT_EQ(running["boosts"]["chips"][1]["id"].n, 1);
+    for (const Json& chip : running["boosts"]["chips"].a) EXPECT_EQ(chip["timeLeft"].n, 3600);
+    const Json& panel = running["boosts"]["panel"];
+    EXPECT_TRUE(panel["shown"].b);
+    EXPECT_EQ(panel["speed"].s, "12x");
+    EXPECT_EQ(panel["time"].s, "1h ");
+    EXPECT_EQ(Names(panel["icons"]), (std::vector<std::string>{"chip10x", "chip2x"}));
+
+    // A minute later: every coin the bank credited came in twelve times.
+    const Json& later = states[2];
+    const Ledger a = Account(running), b = Account(later);
+    const double unloaded =
+        (b.delivered - a.delivered) - ((b.piles + b.loads) - (a.piles + a.loads));
+    EXPECT_GT(unloaded, 0);
+    EXPECT_EQ(later["wallet"]["coins"].n - running["wallet"]["coins"].n, 12 * unloaded);
+    EXPECT_EQ(later["boosts"]["panel"]["time"].s, "59m ");
+
+    // Too few dollars for the 50x chip: the not-enough-dollars window over the shop.
+    EXPECT_EQ(Names(uis[2]["stack"]),
+              (std::vector<std::string>{"Start", "Shop", "NotEnoughDollars"}));
+
+    // A day of passive income for 500 dollars; nothing else changed.
+    const Json& day = states[3];
+    EXPECT_EQ(day["wallet"]["dollars"].n, 0);
+    EXPECT_EQ(day["wallet"]["coins"].n,
+              later["wallet"]["coins"].n + later["wallet"]["passiveIncome"].n * 86400);
+    EXPECT_EQ(day["boosts"]["chips"].a.size(), 2u);
+    EXPECT_EQ(Names(day["menu"]), std::vector<std::string>{"Start"});
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/ScrollView.h"
 
 namespace engine {
 namespace {
@@ -23,11 +24,28 @@ int SiblingOrder(const GameObject& object) {
     return w ? w->order : 0;
 }
 
+// A widget in draw order, with the part of the canvas it shows in: what lies under a scroll
+// view shows, and takes taps, only inside it.
+struct Drawn {
+    Widget* widget;
+    CanvasRect clip;
+};
+
+CanvasRect Intersect(const CanvasRect& a, const CanvasRect& b) {
+    const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    const float x1 = std::min(a.x + a.width, b.x + b.width);
+    const float y1 = std::min(a.y + a.height, b.y + b.height);
+    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
 // Appends the object's widgets and then its children's, in draw order. Nested canvases are
 // roots of their own.
-void CollectDrawn(const GameObject& object, std::vector<Widget*>& out) {
+void CollectDrawn(const GameObject& object, CanvasRect clip, const ScreenInfo& screen,
+                  std::vector<Drawn>& out) {
     if (!object.activeInHierarchy() || object.IsDestroying()) return;
-    for (Widget* w : object.GetComponents<Widget>()) out.push_back(w);
+    for (Widget* w : object.GetComponents<Widget>()) out.push_back({w, clip});
+    if (const auto* view = object.GetComponent<ScrollView>(); view && view->enabled())
+        clip = Intersect(clip, WidgetRaycaster::RectOf(*view, screen));
     std::vector<const GameObject*> children;
     for (const Transform* t : object.transform().children())
         if (!t->gameObject().GetComponent<Canvas>()) children.push_back(&t->gameObject());
@@ -35,7 +53,7 @@ void CollectDrawn(const GameObject& object, std::vector<Widget*>& out) {
                      [](const GameObject* a, const GameObject* b) {
                          return SiblingOrder(*a) < SiblingOrder(*b);
                      });
-    for (const GameObject* child : children) CollectDrawn(*child, out);
+    for (const GameObject* child : children) CollectDrawn(*child, clip, screen, out);
 }
 
 }  // namespace
@@ -81,14 +99,17 @@ std::vector<Widget*> WidgetRaycaster::RaycastAll(const Scene& scene, Vec3 screen
         return a->sortingOrder < b->sortingOrder;
     });
 
-    std::vector<Widget*> drawn;
-    for (const Canvas* c : canvases) CollectDrawn(c->gameObject(), drawn);
+    std::vector<Drawn> drawn;
+    // Wide enough for any canvas: nothing is clipped outside a scroll view.
+    const CanvasRect everywhere{-1e9f, -1e9f, 2e9f, 2e9f};
+    for (const Canvas* c : canvases) CollectDrawn(c->gameObject(), everywhere, screen, drawn);
 
     const Vec2 p = ScreenToCanvas(screenPoint, screen);
     std::vector<Widget*> hits;
     for (auto it = drawn.rbegin(); it != drawn.rend(); ++it)
-        if ((*it)->raycastTarget && (*it)->enabled() && RectOf(**it, screen).Contains(p))
-            hits.push_back(*it);
+        if (it->widget->raycastTarget && it->widget->enabled() && it->clip.Contains(p) &&
+            RectOf(*it->widget, screen).Contains(p))
+            hits.push_back(it->widget);
     return hits;
 }
 

@@ -262,6 +262,47 @@ void DrawTutorialArrow(const Pen& pen) {
     UpArrow(down, 0, -64, -4, 40, kYellow);
 }
 
+// --- The chip case and the shop ---------------------------------------------------------
+
+// A tile of the chip case and a card of the shop: a light card on a wooden edge.
+void CaseCard(const Pen& pen, float dy, float shade) {
+    pen.RoundRect(-58, -70, 58, 66, 14, Shade(kWood, 0.62f));
+    pen.RoundRect(-58, -66 + dy, 58, 70 + dy, 14, Shade(kWood, 0.85f * shade));
+    pen.RoundRect(-53, -61 + dy, 53, 65 + dy, 11, Shade(kTile, shade));
+}
+void DrawCaseTile(const Pen& pen) { CaseCard(pen, 0, 1.0f); }
+void DrawCaseTilePressed(const Pen& pen) { CaseCard(pen, -3, 0.9f); }
+
+// The shop: a little shop front under a striped awning.
+void DrawShopIcon(const Pen& pen) {
+    pen.Rect(-26, -28, 26, 6, Shade(kPlaster, 0.95f));
+    pen.Rect(-26, -28, 26, -24, Shade(kWood, 0.8f));
+    pen.Rect(-20, -24, -2, 0, kGlass);
+    pen.Rect(6, -24, 20, 0, Shade(kWood, 0.9f));
+    pen.Circle(9, -12, 1.6f, kGold, 8);
+    for (int i = 0; i < 5; ++i) {
+        const float x0 = -30 + 12 * static_cast<float>(i);
+        pen.Quad({x0, 6, x0 + 12, 6, x0 + 12, 22, x0, 22}, i % 2 ? kWhite : kRed);
+        pen.Ellipse(x0 + 6, 6, 6, 4, i % 2 ? kWhite : kRed, 12);
+    }
+    pen.Rect(-30, 22, 30, 28, Shade(kRed, 0.8f));
+}
+
+// The head-up display's button to the chip case: a chip on a purple round button.
+void DrawCaseBtn(const Pen& pen) {
+    RoundButton(pen, kPurple);
+    Chip(pen.Transformed(0, 1, 0.62f, 0.62f), kBlue);
+}
+
+// The head-up display's button to the shop: a cart on a green round button.
+void DrawShopBtn(const Pen& pen) {
+    RoundButton(pen, kDollarDark);
+    Polyline(pen, {-18, 12, -12, 12, -7, -6, 12, -6}, 3.6f, kWhite);
+    pen.Quad({-11, -1, 15, -1, 18, 10, -13, 10}, kWhite);
+    pen.Circle(-5, -12, 3.6f, kWhite, 12);
+    pen.Circle(9, -12, 3.6f, kWhite, 12);
+}
+
 }  // namespace
 
 void AddUiArt(std::vector<Entry>& out) {
@@ -295,6 +336,11 @@ void AddUiArt(std::vector<Entry>& out) {
         Boxed("iconStorage", DrawIconStorage, -32, -32, 32, 32),
         Boxed("iconBank", DrawIconBank, -32, -32, 32, 32),
         Boxed("tutorialArrow", DrawTutorialArrow, -28, -2, 28, 70),
+        Boxed("CaseTile", DrawCaseTile, -60, -72, 60, 72),
+        Boxed("CaseTilePressed", DrawCaseTilePressed, -60, -72, 60, 72),
+        Boxed("shopIcon", DrawShopIcon, -32, -32, 32, 32),
+        Boxed("caseBtn", DrawCaseBtn, -32, -34, 32, 32),
+        Boxed("shopBtn", DrawShopBtn, -32, -34, 32, 32),
     };
     out.insert(out.end(), std::begin(entries), std::end(entries));
 }

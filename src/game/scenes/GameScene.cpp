@@ -9,12 +9,14 @@
 #include "game/economy/SaveStore.h"
 #include "game/scenes/BuildingTemplates.h"
 #include "game/scenes/CameraScene.h"
+#include "game/scenes/ChipWindowsTemplate.h"
 #include "game/scenes/CityScene.h"
 #include "game/scenes/HudTemplate.h"
 #include "game/scenes/LabelPoolTemplates.h"
 #include "game/scenes/MenuTemplate.h"
 #include "game/scenes/NotEnoughDollarsTemplate.h"
 #include "game/scenes/PassiveIncomeTemplate.h"
+#include "game/scenes/ShopWindowTemplate.h"
 #include "game/scenes/TutorialTemplate.h"
 #include "game/scenes/UpgradeWindowTemplate.h"
 #include "game/services/IAnalytics.h"
@@ -70,12 +72,15 @@ GameContext& BuildGameScene(engine::Engine& engine, const GameSceneOptions& opti
     menu::CreatePassiveIncomeWindow(scene);
     menu::CreateUpgradeWindow(scene);
     Tutorial* guide = tutorial::CreateTutorial(scene, options.is3d);
+    menu::CreateShopWindow(scene);
+    menu::CreateCaseWindow(scene);
+    menu::CreateBuyChipWindow(scene);
     // The city comes last: it sets up the buildings, which need the wallet and the services.
-    if (options.withCity) {
-        scene.Instantiate(CityScene::kCity);
-        // The start ends as every load does: the guide works out its step from the city.
-        guide->OnLoad();
-    }
+    if (options.withCity) scene.Instantiate(CityScene::kCity);
+    // Made last, so that they come after everything else in the order of the buttons.
+    hud::CreateChipButtons(scene);
+    // The start ends as every load does: the guide works out its step from the city.
+    if (options.withCity) guide->OnLoad();
     return *context;
 }
 

@@ -7,6 +7,8 @@
 #include "game/scenes/WindowTemplate.h"
 #include "game/ui/ButtonName.h"
 #include "game/ui/CanvasDirection.h"
+#include "game/ui/MainMenuBtnInformer.h"
+#include "game/ui/OpenShopBuyCoins.h"
 #include "game/ui/SoundBtn.h"
 #include "game/ui/UiButton.h"
 
@@ -49,6 +51,20 @@ engine::SpriteWidget* Icon(engine::Scene& scene, engine::GameObject* hud, const 
     return icon;
 }
 
+// A round button in the right-hand column, `row` buttons under the top.
+engine::GameObject* RightButton(engine::Scene& scene, engine::GameObject* hud, const char* name,
+                                const char* sprite, int row) {
+    auto* go = scene.CreateGameObject(name, hud);
+    auto* w = go->AddComponent<engine::SpriteWidget>();
+    w->sprite = sprite;
+    w->anchor = {1.0f, 1.0f};
+    w->pivot = {1.0f, 1.0f};
+    w->offset = {-kMargin, -kMargin - static_cast<float>(row) * (kButton + kMargin)};
+    w->size = {kButton, kButton};
+    w->raycastTarget = true;
+    return go;
+}
+
 engine::LabelWidget* Counter(engine::Scene& scene, engine::GameObject* hud, const char* name,
                              const std::string& path, float x, float y, float width, float font) {
     auto* go = scene.CreateGameObject(name, hud);
@@ -84,15 +100,8 @@ engine::ContextView* CreateHud(engine::Scene& scene) {
     x += kIcon + kGap;
     Counter(scene, hud, kDollarLbl, "Player.DollarView", x, labelY, kDollarLabelWidth, kFont);
 
-    auto* btnObject = scene.CreateGameObject(kSoundBtn, hud);
-    auto* sprite = btnObject->AddComponent<engine::SpriteWidget>();
-    sprite->sprite = SoundBtn::kOnSprite;
-    sprite->anchor = {1.0f, 1.0f};
-    sprite->pivot = {1.0f, 1.0f};
-    sprite->offset = {-kMargin, -kMargin};
-    sprite->size = {kButton, kButton};
-    sprite->raycastTarget = true;
-    btnObject->AddComponent<SoundBtn>()->sprite = sprite;
+    auto* btnObject = RightButton(scene, hud, kSoundBtn, SoundBtn::kOnSprite, 0);
+    btnObject->AddComponent<SoundBtn>()->sprite = btnObject->GetComponent<engine::SpriteWidget>();
     btnObject->AddComponent<ButtonName>(ButtonName::kSound);
 
     UiButton* video =
@@ -101,7 +110,8 @@ engine::ContextView* CreateHud(engine::Scene& scene) {
     auto* face = videoObject.GetComponent<engine::SpriteWidget>();
     face->anchor = {1.0f, 1.0f};
     face->pivot = {1.0f, 1.0f};
-    face->offset = {-kMargin, -(kMargin + kButton + kGap)};
+    // Left of the column of round buttons (sound, chip case, shop), under the top row.
+    face->offset = {-(kMargin + kButton + kMargin), -(kMargin + kButton + kGap)};
     auto* icon = scene.CreateGameObject("Icon", &videoObject)->AddComponent<engine::SpriteWidget>();
     icon->sprite = "chipAds";
     icon->anchor = {0.0f, 0.5f};
@@ -121,6 +131,19 @@ engine::ContextView* CreateHud(engine::Scene& scene) {
     videoObject.AddComponent<ButtonName>("video");
     videoObject.SetActive(false);
     return view;
+}
+
+void CreateChipButtons(engine::Scene& scene) {
+    engine::GameObject* hud = scene.Find(kHud);
+    if (!hud) return;
+    auto* open =
+        RightButton(scene, hud, kCaseBtn, "caseBtn", 1)->AddComponent<MainMenuBtnInformer>();
+    open->IsNext = true;
+    open->NewState = MainMenuState::Case;
+    open->gameObject().AddComponent<ButtonName>("case");
+    engine::GameObject* shop = RightButton(scene, hud, kShopBtn, "shopBtn", 2);
+    shop->AddComponent<OpenShopBuyCoins>();
+    shop->AddComponent<ButtonName>("shop");
 }
 
 }  // namespace game::hud

@@ -19,8 +19,12 @@ inline constexpr const char* kSoundBtn = "SoundBtn";
 // The rewarded-video button under the sound button (the menu's PlayAdsBtn), built hidden: the
 // guide shows it once it is over.
 inline constexpr const char* kPlayAdsBtn = "PlayAdsBtn";
+inline constexpr const char* kCaseBtn = "CaseBtn";
+inline constexpr const char* kShopBtn = "ShopBtn";
 
 // Builds the canvas object "Hud" and returns its view (hand it the view-model root).
 engine::ContextView* CreateHud(engine::Scene& scene);
+// The chip case's and the shop's buttons, under the sound button (after the menu's windows).
+void CreateChipButtons(engine::Scene& scene);
 
 }  // namespace game::hud

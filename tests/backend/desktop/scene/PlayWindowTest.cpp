@@ -212,7 +212,7 @@ TEST(PlaySessionTest, OpenPressesTheNamedButtonsAndNamesOneThatCannotBePressed) 
                       display);
     EXPECT_EQ(r.exitCode, 2);
     EXPECT_EQ(r.err,
-              "burgercity play: --open back: 'Windows/UpgradeWindow/Panel/Close' is hidden\n");
+              "burgercity play: --open back: 'Windows/BuyChipWindow/Panel/Close' is hidden\n");
     fs::remove_all(dir);
 }
 

@@ -30,10 +30,12 @@
 #include "engine/ui/WidgetRaycaster.h"
 #include "game/city/TimerBuilding.h"
 #include "game/city/UnlockFloorBtn.h"
+#include "game/config/Configs.h"
 #include "game/core/GameContext.h"
 #include "game/core/RootContext.h"
 #include "game/data/Languages.h"
 #include "game/economy/PlayerComtext.h"
+#include "game/managers/CaseWindowContext.h"
 #include "game/managers/Manager.h"
 #include "game/scenes/WindowTemplate.h"
 #include "game/ui/MainMenuController.h"
@@ -85,6 +87,31 @@ const std::vector<WindowCase> kWindows = {
      [](engine::Engine&) { return OpenOffer(game::PlayerComtext::ChainLink::Storage); }},
     {"offline income, the cars", MainMenuState::PassiveIncome,
      [](engine::Engine&) { return OpenOffer(game::PlayerComtext::ChainLink::Bank); }},
+    // The chip windows from the head-up display's buttons: the case empty and with tiles (its
+    // shop tile, a chip of each duration text), the shop, the purchase window's two offers.
+    {"the empty chip case", MainMenuState::Case,
+     [](engine::Engine& e) { return app::UiButtons::Press(e, "case"); }},
+    {"the chip case", MainMenuState::Case,
+     [](engine::Engine& e) {
+         game::CaseWindowContext& box = *game::RootContext::Instance->CaseWindow.Get();
+         if (box.Count.Get() == 0)
+             for (int id : {1, 2, 3, 6, 7}) box.AddChips(*game::Configs::FindChip(id));
+         return app::UiButtons::Press(e, "case");
+     }},
+    {"the shop", MainMenuState::Shop,
+     [](engine::Engine& e) { return app::UiButtons::Press(e, "shop"); }},
+    {"buying a chip", MainMenuState::BuyChip,
+     [](engine::Engine& e) {
+         std::string why = app::UiButtons::Press(e, "shop");
+         return why.empty() ? app::UiButtons::Press(e, "buyChip:3") : why;
+     }},
+    {"a chip bought", MainMenuState::BuyChip,
+     [](engine::Engine& e) {
+         game::PlayerComtext::instance->SetDollar(5000);
+         for (const char* b : {"shop", "buyChip:5", "buy"})
+             if (std::string why = app::UiButtons::Press(e, b); !why.empty()) return why;
+         return std::string();
+     }},
 };
 
 struct Screen {
