@@ -4,6 +4,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/ScrollView.h"
 
 namespace engine {
 namespace {
@@ -36,6 +37,15 @@ void CollectDrawn(const GameObject& object, std::vector<Widget*>& out) {
                          return SiblingOrder(*a) < SiblingOrder(*b);
                      });
     for (const GameObject* child : children) CollectDrawn(*child, out);
+}
+
+// Whether the point lies inside every scroll view above the object: what a scroll view cuts
+// away is not drawn, and takes no pointer either.
+bool InsideScrollViews(const GameObject& object, Vec2 p, const ScreenInfo& screen) {
+    for (const GameObject* o = object.parent(); o; o = o->parent())
+        if (const auto* view = o->GetComponent<ScrollView>())
+            if (!WidgetRaycaster::RectOf(*view, screen).Contains(p)) return false;
+    return true;
 }
 
 }  // namespace
@@ -87,7 +97,8 @@ std::vector<Widget*> WidgetRaycaster::RaycastAll(const Scene& scene, Vec3 screen
     const Vec2 p = ScreenToCanvas(screenPoint, screen);
     std::vector<Widget*> hits;
     for (auto it = drawn.rbegin(); it != drawn.rend(); ++it)
-        if ((*it)->raycastTarget && (*it)->enabled() && RectOf(**it, screen).Contains(p))
+        if ((*it)->raycastTarget && (*it)->enabled() && RectOf(**it, screen).Contains(p) &&
+            InsideScrollViews((*it)->gameObject(), p, screen))
             hits.push_back(*it);
     return hits;
 }
