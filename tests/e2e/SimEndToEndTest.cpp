@@ -260,9 +260,10 @@ TEST(SimEndToEnd, BadLinesAreReportedAndTheRunGoesOn) {
         {"tapat 2000 10", "the point lies outside the screen (1280 x 720)"},
         {"press", "usage: press NAME|PATH (a button's short name or object path)"},
         {"press roof",
-         "no button 'roof' (reachable now: sound, upgrade:bank, upgrade:storage, upgrade:floor:1)"},
+         "no button 'roof' (reachable now: sound, upgrade:bank, manager:bank, upgrade:storage, "
+         "manager:storage, upgrade:floor:1, manager:floor:1)"},
         {"press back",
-         "'Windows/UpgradeWindow/Panel/Close' is hidden"},  // the last window's of that name
+         "'Windows/ManagerWindow/Panel/Close' is hidden"},  // the last window's of that name
         {"key home", "usage: key back"},
         {"ui now", "usage: ui"},
         {"camera left", "usage: camera X (world x, kept within the camera's bounds)"},

@@ -1,6 +1,7 @@
 #include "game/scenes/GameScene.h"
 
 #include "engine/render/Light.h"
+#include "engine/ui/ScrollInput.h"
 #include "engine/ui/TapDispatcher.h"
 #include "game/config/Configs.h"
 #include "game/core/ApplicationManager.h"
@@ -11,6 +12,7 @@
 #include "game/scenes/CityScene.h"
 #include "game/scenes/HudTemplate.h"
 #include "game/scenes/LabelPoolTemplates.h"
+#include "game/scenes/ManagerWindowTemplate.h"
 #include "game/scenes/MenuTemplate.h"
 #include "game/scenes/NotEnoughDollarsTemplate.h"
 #include "game/scenes/UpgradeWindowTemplate.h"
@@ -56,13 +58,17 @@ GameContext& BuildGameScene(engine::Engine& engine, const GameSceneOptions& opti
         sun->transform().localRotation = engine::Quat::Euler(52.0f, 60.0f, 0.0f);
         sun->AddComponent<engine::Light>();
     }
-    scene.CreateGameObject("TapDispatcher")->AddComponent<engine::TapDispatcher>(engine.input());
+    // Lists in windows follow a drag and the wheel.
+    engine::GameObject* taps = scene.CreateGameObject("TapDispatcher");
+    taps->AddComponent<engine::TapDispatcher>(engine.input());
+    taps->AddComponent<engine::ScrollInput>(engine.input());
     // The menu is built inactive and woken at the end of its template, and opens its root
     // then, so the stack is ["Start"] before any frame; the windows made after it register
     // their rows on it and sit over the display.
     menu::CreateMainMenu(scene, camera);
     menu::CreateNotEnoughDollarsWindow(scene);
     menu::CreateUpgradeWindow(scene);
+    menu::CreateManagerWindow(scene);
     // The city comes last: it sets up the buildings, which need the wallet and the services.
     if (options.withCity) scene.Instantiate(CityScene::kCity);
     return *context;

@@ -12,8 +12,9 @@
 #include "engine/scene/Component.h"
 
 namespace engine {
+class JsonWriter;
 class LabelWidget;
-}
+}  // namespace engine
 
 namespace game {
 
@@ -28,6 +29,9 @@ class BaseControlInformer : public engine::Component {
     }
     // "white" or "red" where the window shows a price the player may not afford.
     virtual std::optional<std::string> PriceColor() const { return std::nullopt; }
+    // What else the window shows that is no label of its own (a list's cards), as keys of the
+    // window's object in the `ui` line, after the labels and the price colour.
+    virtual void WriteUi(engine::JsonWriter& /*json*/) const {}
 
     bool HasFrameHooks() const override { return false; }
 };

@@ -1,7 +1,7 @@
 #pragma once
 // The first-run tutorial, as far as the production chain needs it: the notifications the
-// buildings send, which do nothing here. No object of the game's scene publishes an instance,
-// so the callers skip the calls (a test may publish one of its own to hear them).
+// buildings and the roster send, which do nothing here. No object of the game's scene publishes an
+// instance, so the callers skip the calls (a test may publish one of its own to hear them).
 #include "engine/scene/Component.h"
 
 namespace game {
@@ -25,6 +25,8 @@ class Tutorial : public engine::Component {
     virtual void OnBankClick() {}
     // The player upgraded a floor in the upgrade window.
     virtual void OnUpagrapeFloor() {}
+    // The player pressed the roster's hire button, whether the coins sufficed or not.
+    virtual void OnBuyManager() {}
 };
 
 }  // namespace game

@@ -138,7 +138,7 @@ TEST(BindItems, MembersOfTheWrongKindAreLeftAloneWithOneWarning) {
     auto* o = w.scene.CreateGameObject("Widget", canvas);
     auto* bar = o->AddComponent<engine::ProgressBar>();
     bar->value = 0.5f;
-    auto* fill = o->AddComponent<engine::BindFill>("Name");  // a string
+    auto* fill = o->AddComponent<engine::BindFill>("Name");             // a string
     auto* active = o->AddComponent<engine::BindActive>("Pct", "Lock");  // a float
     auto* items = o->AddComponent<engine::BindItems>("Name", "Card");   // no collection
     card->Name.Set("y");

@@ -24,8 +24,7 @@ struct ListWorld {
     ListWorld() {
         auto* cam = engine.scene().CreateGameObject("camera")->AddComponent<engine::Camera>();
         cam->mainCamera = true;
-        engine.scene().CreateGameObject("input")->AddComponent<engine::ScrollInput>(
-            engine.input());
+        engine.scene().CreateGameObject("input")->AddComponent<engine::ScrollInput>(engine.input());
         auto* canvas = engine.scene().CreateGameObject("canvas");
         canvas->AddComponent<engine::Canvas>();
         view = engine.scene().CreateGameObject("list", canvas)->AddComponent<engine::ScrollView>();
@@ -36,7 +35,8 @@ struct ListWorld {
         auto* content = engine.scene().CreateGameObject("content", &view->gameObject());
         content->AddComponent<engine::Widget>()->size = {200, 600};
         auto button = [&](float y) {
-            auto* w = engine.scene().CreateGameObject("b", content)->AddComponent<engine::SpriteWidget>();
+            auto* w =
+                engine.scene().CreateGameObject("b", content)->AddComponent<engine::SpriteWidget>();
             w->anchor = {0, 1};
             w->pivot = {0, 1};
             w->offset = {0, -y};
