@@ -250,6 +250,34 @@ TEST(ManagerFigure, AReplacedManagersTimersGoAndANewEntryIsFree) {
     }
 }
 
+TEST(ManagerFigure, WithoutTimersItDoesNotPlayAndSaysWhy) {
+    engine::ScopedLogCapture log;
+    engine::VirtualClock clock;
+    engine::Engine engine{clock};
+    auto* m = engine.scene().CreateGameObject("Figure")->AddComponent<Manager>();
+    m->config = Manager::GetConfigById(3);
+    m->Play(10);
+    EXPECT_TRUE(m->isPlay());
+    EXPECT_TRUE(log.sink().Contains(engine::LogLevel::Warning, "no timer service"));
+}
+
+TEST(ManagerGlaza, BlinksWithoutTheGamesRandomNumbers) {
+    engine::VirtualClock clock;
+    engine::Engine engine{clock};
+    engine.random().Seed(99);
+    auto* eyes = engine.scene().CreateGameObject("Eyes")->AddComponent<engine::SpriteRenderer>();
+    eyes->sprite = "open";
+    auto* glaza = eyes->gameObject().AddComponent<game::ManagerGlaza>();
+    glaza->spriteRenderer = eyes;
+    glaza->galaz1 = "open";
+    glaza->galaz2 = "shut";
+    glaza->gameObject().SetActive(false);
+    glaza->gameObject().SetActive(true);
+    engine.AdvanceVirtual(20);
+    engine::Random fresh(99);
+    EXPECT_EQ(engine.random().Range(0, 1 << 30), fresh.Range(0, 1 << 30));
+}
+
 TEST(ManagerGlaza, TheEyesStayOpenForOneToOneAndAHalfSecondsAndShutBriefly) {
     RosterWorld w;
     w.floor(1).SetManager(Manager::GetConfigById(3));

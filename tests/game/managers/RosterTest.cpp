@@ -10,6 +10,7 @@
 #include "RosterWorld.h"
 #include "engine/log/Log.h"
 #include "game/config/Configs.h"
+#include "game/core/GameContext.h"
 #include "game/economy/NumberFormatter.h"
 #include "game/managers/ManagerTexts.h"
 
@@ -35,7 +36,7 @@ TEST(Roster, EachHireCostsTheRisingPriceAndTheTextTurnsRedBelowIt) {
         int hired;
         double price;
         const char* next;
-    } rows[] = {{0, 10, "20"}, {1, 20, "50"}, {2, 50, "800"}, {3, 800, "3.2K"},
+    } rows[] = {{0, 10, "20"},      {1, 20, "50"},       {2, 50, "800"},      {3, 800, "3.2K"},
                 {4, 3200, "14.4K"}, {5, 14400, "64.8K"}, {6, 64800, "291.6K"}};
     for (const auto& r : rows) {
         ASSERT_EQ(Manager::Count, r.hired);
@@ -123,7 +124,8 @@ TEST(Roster, SwapsAndSendBacksKeepEveryManagerExactlyOnce) {
         const int op = pick.Range(0, 4);
         auto* page = w.roster().CollectionOf(static_cast<ManagerType>(pick.Range(0, 3)));
         if (op < 2 && page->Count() > 0)
-            (*page)[static_cast<std::size_t>(pick.Range(0, static_cast<int>(page->Count())))]->Use();
+            (*page)[static_cast<std::size_t>(pick.Range(0, static_cast<int>(page->Count())))]
+                ->Use();
         else if (op == 2)
             w.roster().Remove();
         else if (figure.type != ManagerType::Empty && figure.isPlay())
@@ -242,8 +244,10 @@ TEST(Roster, ALockedCardCountsItsRestDownAndFillsItsBar) {
         bool locked;
         const char* left;
         float pct;
-    } rows[] = {{0, true, "5m ", 0.0f},        {60, true, "4m ", 0.2f},
-                {150, true, "2m 30s ", 0.5f},  {299, true, "1s ", 0.99666667f},
+    } rows[] = {{0, true, "5m ", 0.0f},
+                {60, true, "4m ", 0.2f},
+                {150, true, "2m 30s ", 0.5f},
+                {299, true, "1s ", 0.99666667f},
                 {301, false, nullptr, 0.0f}};
     double at = 0;
     for (const auto& r : rows) {
@@ -278,6 +282,30 @@ TEST(Roster, ACardStillLockedGoesOnRestingOnTheBuilding) {
     w.Advance(2.5);
     EXPECT_TRUE(figure.isPlay());
     EXPECT_TRUE(figure.PlayBuffBtn->activeSelf());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Roster, CardsFollowALanguageChange) {
+    RosterWorld w;
+    w.Open(*w.floor(1).manager);
+    w.HirePaid();
+    w.HirePaid();
+    auto localization = w.engine.scene()
+                            .Find("GameContext")
+                            ->GetComponent<game::GameContext>()
+                            ->container()
+                            .Get<engine::Localization>();
+    ASSERT_TRUE(localization->SetLanguage("German"));
+    const auto* current = w.roster().CurrentItem.Get();
+    const auto& waiting = *w.roster().ItemsAll[0];
+    for (const auto* card : {current, &waiting}) {
+        EXPECT_EQ(card->Name.Get(),
+                  localization->Get(game::manager_texts::SkillKey(card->config.skillType)));
+        EXPECT_EQ(card->DurationDesc.Get().rfind("Dauer: ", 0), 0u) << card->DurationDesc.Get();
+    }
 }
 
 }  // namespace

@@ -70,9 +70,7 @@ struct RosterWorld {
         wallet().SetCoins(roster().price);
         roster().BuyManager();
     }
-    void Frames(int n) {
-        engine.AdvanceVirtual(n / 30.0);
-    }
+    void Frames(int n) { engine.AdvanceVirtual(n / 30.0); }
     void Advance(double seconds) { engine.AdvanceVirtual(seconds); }
 };
 
