@@ -35,9 +35,9 @@ void WriteCard(engine::JsonWriter& json, const ManagerItemContext& card) {
     }
     json.Key("NameColor");
     WriteColor(json, card.NameColor.Get());
-    for (auto [key, value] : {std::pair{"Desc", &card.Desc},
-                              std::pair{"DurationDesc", &card.DurationDesc},
-                              std::pair{"Icon", &card.Icon}, std::pair{"MiniIcon", &card.MiniIcon}}) {
+    for (auto [key, value] :
+         {std::pair{"Desc", &card.Desc}, std::pair{"DurationDesc", &card.DurationDesc},
+          std::pair{"Icon", &card.Icon}, std::pair{"MiniIcon", &card.MiniIcon}}) {
         json.Key(key);
         json.String(value->Get());
     }
@@ -69,10 +69,11 @@ void ManagerControl::TakeContext() {
         windowContext = context;
         // The current card shows from the moment the building has a manager.
         if (windowContext)
-            windowContext->CurrentItem.OnAnyChange.Subscribe(engine::AliveCallback(this, [](ManagerControl& c) {
-                c.ShowCurrent();
-                if (c.windowContext) c.windowContext->Update();
-            }));
+            windowContext->CurrentItem.OnAnyChange.Subscribe(
+                engine::AliveCallback(this, [](ManagerControl& c) {
+                    c.ShowCurrent();
+                    if (c.windowContext) c.windowContext->Update();
+                }));
     }
     if (auto* view = gameObject().GetComponent<engine::ContextView>();
         view && view->sharedContext() != windowContext)

@@ -84,9 +84,8 @@ std::shared_ptr<ManagerItemContext> ManagerWindowContext::NewCard(const ConfigBu
 
 void ManagerWindowContext::Init(Manager* manager) {
     currentManager = engine::HandleOf(manager);
-    CurrentItem.Set(manager && manager->config.type != ManagerType::Empty
-                        ? NewCard(manager->config)
-                        : nullptr);
+    CurrentItem.Set(manager && manager->config.type != ManagerType::Empty ? NewCard(manager->config)
+                                                                          : nullptr);
     price = Configs::GetManagerPrice(Manager::Count);
     ShowPrice();
 }

@@ -179,7 +179,8 @@ void CreateManagerWindow(engine::Scene& scene) {
     currentFace->sprite = "managerCard";
     Place(*currentFace, {0.0f, kCurrentY}, {kCardWidth, kCurrentHeight});
     CardFace(scene, current, "CurrentItem.", kCurrentHeight, kCurName);
-    UiButton* play = IconButton(scene, current, "PlayBtn", "playBuffBtn", {kRightX - 28.0f, 22.0f}, {54.0f, 54.0f});
+    UiButton* play = IconButton(scene, current, "PlayBtn", "playBuffBtn", {kRightX - 28.0f, 22.0f},
+                                {54.0f, 54.0f});
     play->gameObject().AddComponent<engine::BindColor>("CurrentItem.NameColor");
     Sprite(scene, &play->gameObject(), "Icon", "IconPlay", {2.0f, 0.0f}, {26.0f, 30.0f});
     play->onClick = [] {
@@ -190,8 +191,8 @@ void CreateManagerWindow(engine::Scene& scene) {
     };
     play->gameObject().AddComponent<ButtonName>("play");
     current->AddComponent<engine::BindActive>("CurrentItem.IsVisiblePlay", "PlayBtn");
-    UiButton* back =
-        IconButton(scene, current, "RemoveBtn", "IconSendBack", {kRightX + 28.0f, 22.0f}, {54.0f, 54.0f});
+    UiButton* back = IconButton(scene, current, "RemoveBtn", "IconSendBack",
+                                {kRightX + 28.0f, 22.0f}, {54.0f, 54.0f});
     back->onClick = [] {
         if (ManagerControl* control = ManagerControl::Instance())
             if (control->windowContext) control->windowContext->Remove();
