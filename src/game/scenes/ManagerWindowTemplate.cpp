@@ -133,12 +133,7 @@ void RegisterCardTemplate(engine::Scene& scene) {
         face->sprite = "managerCard";
         face->size = {kCardWidth, kCardHeight};
         face->raycastTarget = true;
-        auto* button = root.AddComponent<UiButton>();
-        button->normalSprite = button->pressedSprite = button->disabledSprite = "managerCard";
-        auto* use = root.AddComponent<ManagerCardBtn>();
-        button->onClick = [handle = engine::HandleOf(use), &s] {
-            if (ManagerCardBtn* b = s.Resolve(handle)) b->OnClick();
-        };
+        root.AddComponent<ManagerCardBtn>();
         CardFace(s, &root, "", kCardHeight, kNames);
     });
 }
