@@ -51,7 +51,7 @@ constexpr float kCurrentY = 170.0f;
 constexpr float kTabsY = 84.0f;
 constexpr float kListTop = 52.0f, kListBottom = -216.0f;
 // The texts' column on a card, between the picture and the right-hand column.
-constexpr float kTextX = -5.0f, kTextW = 260.0f;
+constexpr float kTextX = 0.0f, kTextW = 250.0f;
 constexpr float kRightX = 178.0f;
 // Each column of the cards shares one size; the current card's have their own.
 enum Column : int { kNames = 1, kDescs, kDurations, kLocks, kCurName, kCurDesc, kCurDur, kCurLock };
