@@ -104,8 +104,9 @@ void ManagerWindowContext::BuyManager() {
     PlayerComtext* wallet = PlayerComtext::instance;
     if (wallet && wallet->CoinsCount >= price) {
         wallet->ChangeCoins(-price);
-        engine::Random fallback;
-        const ConfigBuff config = Manager::GetRandomConfig(random_ ? *random_ : fallback);
+        // The game's random source draws the manager (a bare one outside a game).
+        engine::Random unseeded;
+        const ConfigBuff config = Manager::GetRandomConfig(random_ ? *random_ : unseeded);
         Manager* figure = CurrentManager();
         if (CurrentItem.Get() || !figure) {
             SelectPageType.Set(static_cast<int>(config.type));

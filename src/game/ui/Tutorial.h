@@ -1,7 +1,8 @@
 #pragma once
 // The first-run tutorial, as far as the production chain needs it: the notifications the
-// buildings and the roster send, which do nothing here. No object of the game's scene publishes an
-// instance, so the callers skip the calls (a test may publish one of its own to hear them).
+// buildings and the roster send, which do nothing here. No object of the game's scene
+// publishes an instance, so the callers skip the calls (a test may publish one of its own to
+// hear them).
 #include "engine/scene/Component.h"
 
 namespace game {
