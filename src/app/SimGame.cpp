@@ -29,6 +29,7 @@
 #include "game/economy/PlayerComtext.h"
 #include "game/managers/CaseWindowContext.h"
 #include "game/managers/Manager.h"
+#include "game/managers/ManagerWindowContext.h"
 #include "game/managers/PlayBtn.h"
 #include "game/scenes/HudTemplate.h"
 #include "game/ui/DragableCamera.h"
@@ -42,20 +43,6 @@ namespace app::SimGame {
 namespace {
 
 using game::CityController;
-
-const char* ManagerTypeName(game::ManagerType type) {
-    switch (type) {
-        case game::ManagerType::Speed:
-            return "Speed";
-        case game::ManagerType::SpeedLoad:
-            return "SpeedLoad";
-        case game::ManagerType::Price:
-            return "Price";
-        case game::ManagerType::Empty:
-            return "Empty";
-    }
-    return "Empty";
-}
 
 // The buff in force, whichever way the building keeps it.
 template <typename T>
@@ -86,20 +73,81 @@ void WriteVec(engine::JsonWriter& json, engine::Vec3 v) {
     json.EndArray();
 }
 
+// The figure in the building's manager slot: who, and whether he is free, plays or rests.
+void WriteFigure(engine::JsonWriter& json, const game::Manager* m) {
+    if (!m) {
+        json.Null();
+        return;
+    }
+    json.BeginObject();
+    json.Key("id");
+    json.Number(m->config.id);
+    json.Key("type");
+    json.String(game::ManagerTypeName(m->type));
+    json.Key("skill");
+    json.String(game::ManagerSkillTypeName(m->skillType));
+    json.Key("state");
+    json.String(m->type == game::ManagerType::Empty ? "Empty"
+                : m->cooldownPlay                   ? "Playing"
+                : m->cooldownStop                   ? "Resting"
+                                                    : "Free");
+    json.Key("locked");
+    json.Bool(m->cooldownStop != nullptr);
+    json.Key("timeLeft");
+    json.Number(m->cooldownPlay ? m->GetPlayDuration() : m->GetStopDuration());
+    json.EndObject();
+}
+
+// The roster: managers hired so far, the next price and the waiting managers of each page
+// (ids in page order, with the seconds of rest each has left).
+void WriteRoster(engine::JsonWriter& json) {
+    auto* window =
+        game::RootContext::Instance ? game::RootContext::Instance->ManagerWindow.Get() : nullptr;
+    if (!window) {
+        json.Null();
+        return;
+    }
+    json.BeginObject();
+    json.Key("hired");
+    json.Number(game::Manager::Count);
+    json.Key("price");
+    json.Number(game::Configs::GetManagerPrice(game::Manager::Count));
+    json.Key("Count");
+    json.Number(window->Count.Get());
+    const engine::DateTime now = window->Now();
+    for (auto [key, items] :
+         {std::pair{"ItemsSpeed", &window->ItemsSpeed},
+          std::pair{"ItemsSpeedLoad", &window->ItemsSpeedLoad},
+          std::pair{"ItemsPrice", &window->ItemsPrice}, std::pair{"ItemsAll", &window->ItemsAll}}) {
+        json.Key(key);
+        json.BeginArray();
+        for (const auto& card : *items) {
+            json.BeginObject();
+            json.Key("id");
+            json.Number(card->config.id);
+            json.Key("lockLeft");
+            json.Number(std::max(0.0, engine::SecondsBetween(now, card->config.unlockTime)));
+            json.EndObject();
+        }
+        json.EndArray();
+    }
+    json.EndObject();
+}
+
 // The fields every building kind shares.
 template <typename B>
 void WriteBuildingCommon(engine::JsonWriter& json, B& b) {
     json.Key("level");
     json.Number(b.level);
     json.Key("manager");
-    json.String(b.manager ? ManagerTypeName(b.manager->type) : "Empty");
+    json.String(b.manager ? game::ManagerTypeName(b.manager->type) : "Empty");
     json.Key("buff");
     if (const auto* buff = BuffOf(b.UseBuffconfig)) {
         json.BeginObject();
         json.Key("id");
         json.Number(buff->id);
         json.Key("type");
-        json.String(ManagerTypeName(buff->type));
+        json.String(game::ManagerTypeName(buff->type));
         json.Key("buffSpeed");
         json.Number(buff->buffSpeed);
         json.Key("buffLoadSpeed");
@@ -116,6 +164,8 @@ void WriteBuildingCommon(engine::JsonWriter& json, B& b) {
     json.Number(ShownCount(b.LevelUp));
     json.Key("presence");
     json.Bool(b.IsManagerPresence());
+    json.Key("managerFigure");
+    WriteFigure(json, b.manager);
 }
 
 template <typename C>
@@ -496,6 +546,8 @@ void WriteState(engine::JsonWriter& json, engine::Engine& engine, game::GameCont
     WriteTutorial(json);
     json.Key("case");
     WriteCase(json);
+    json.Key("roster");
+    WriteRoster(json);
     json.EndObject();
 }
 

@@ -22,6 +22,7 @@
 #include "game/economy/PlayerComtext.h"
 #include "game/economy/SaveFile.h"
 #include "game/economy/SaveStore.h"
+#include "game/ui/Tutorial.h"
 
 namespace app {
 namespace {
@@ -372,7 +373,8 @@ std::string SimRunner::SaveCommand(const std::vector<std::string>& w) {
 }
 
 std::string SimRunner::Cheat(const std::vector<std::string>& w) {
-    if (w.size() < 2) return "usage: cheat coins X | dollars X | level TARGET L | boost CHIP_ID";
+    if (w.size() < 2)
+        return "usage: cheat coins X | dollars X | level TARGET L | boost CHIP_ID | guide";
     const std::string& what = w[1];
     if (what == "coins" || what == "dollars") {
         double value = 0;
@@ -401,7 +403,14 @@ std::string SimRunner::Cheat(const std::vector<std::string>& w) {
         EnsureStarted();
         return SimGame::AddBoost(id);
     }
-    return "unknown cheat '" + what + "' (coins, dollars, level, boost)";
+    if (what == "guide") {
+        if (w.size() != 2) return "usage: cheat guide";
+        EnsureStarted();
+        if (!game::Tutorial::Instance) return "the game has no guide";
+        game::Tutorial::Instance->Skip();
+        return {};
+    }
+    return "unknown cheat '" + what + "' (coins, dollars, level, boost, guide)";
 }
 
 }  // namespace app

@@ -10,6 +10,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/ITapHandler.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/TapDispatcher.h"
 #include "engine/ui/TweenAlpha.h"
 #include "engine/ui/Widget.h"
@@ -109,6 +110,35 @@ std::string WhyNot(engine::Engine& engine, const engine::GameObject& object) {
     return {};
 }
 
+// A button in a scrolled list that lies beyond the list's edge is scrolled into view, as a
+// player drags a list to reach a card: its scroll view moves by as much as the button sticks out
+// (along the view's axes), and stands still there.
+void BringIntoView(engine::Engine& engine, const engine::GameObject& object) {
+    const engine::Widget* widget = TapWidget(object);
+    if (!widget || !object.activeInHierarchy()) return;
+    const engine::ScreenInfo screen = Screen(engine);
+    for (const engine::GameObject* o = object.parent(); o; o = o->parent()) {
+        auto* view = const_cast<engine::GameObject*>(o)->GetComponent<engine::ScrollView>();
+        if (!view) continue;
+        const engine::CanvasRect v = engine::WidgetRaycaster::RectOf(*view, screen);
+        const engine::CanvasRect b = engine::WidgetRaycaster::RectOf(*widget, screen);
+        engine::Vec2 move{};
+        // Scroll y grows downwards: a button below the view's bottom needs more of it.
+        if (view->vertical) {
+            if (b.y < v.y) move.y = v.y - b.y;
+            if (b.y + b.height > v.y + v.height) move.y = (v.y + v.height) - (b.y + b.height);
+        }
+        if (view->horizontal) {
+            if (b.x < v.x) move.x = -(v.x - b.x);
+            if (b.x + b.width > v.x + v.width) move.x = (b.x + b.width) - (v.x + v.width);
+        }
+        if (move.x != 0.0f || move.y != 0.0f) {
+            view->Stop();
+            view->SetScroll({view->scroll().x + move.x, view->scroll().y + move.y});
+        }
+    }
+}
+
 // The object's name, with "#k" for the k-th (k > 1) of its siblings (or of the roots) that
 // share it, so that every path names one object.
 std::string Step(const engine::GameObject& object) {
@@ -161,6 +191,7 @@ std::string Press(engine::Engine& engine, const std::string& nameOrPath) {
     }
     std::string why;
     for (engine::GameObject* object : candidates) {
+        BringIntoView(engine, *object);
         why = WhyNot(engine, *object);
         if (!why.empty()) continue;
         if (TapWidget(*object)) {

@@ -261,7 +261,7 @@ TEST(SimEndToEnd, BadLinesAreReportedAndTheRunGoesOn) {
         {"cheat level bank 0", "usage: cheat level floor:N|storage|bank L (L >= 1)"},
         {"cheat level bank 2000", "level 2000 is beyond the table (1500)"},
         {"cheat boost 8", "no chip with id 8 (1 to 7)"},
-        {"cheat gold 5", "unknown cheat 'gold' (coins, dollars, level, boost)"},
+        {"cheat gold 5", "unknown cheat 'gold' (coins, dollars, level, boost, guide)"},
         {"seed -3", "usage: seed N (a whole number >= 0)"},
         {"3d", "3d must come before the first frame"},
         {"tapat 10", "usage: tapat X Y (screen pixels from the bottom left)"},
@@ -271,7 +271,7 @@ TEST(SimEndToEnd, BadLinesAreReportedAndTheRunGoesOn) {
          "no button 'roof' (reachable now: sound, upgrade:bank, upgrade:storage, upgrade:floor:1, "
          "case, shop)"},
         {"press back",
-         "'Windows/BuyChipWindow/Panel/Close' is hidden"},  // the last window's of that name
+         "'Windows/ManagerWindow/Panel/Close' is hidden"},  // the last window's of that name
         {"key home", "usage: key back"},
         {"ui now", "usage: ui"},
         {"camera left", "usage: camera X (world x, kept within the camera's bounds)"},
@@ -786,6 +786,81 @@ TEST(SimEndToEnd, ChipsBoughtInTheShopAndUsedFromTheCaseMultiplyTheBanksIncome) 
               later["wallet"]["coins"].n + later["wallet"]["passiveIncome"].n * 86400);
     EXPECT_EQ(day["boosts"]["chips"].a.size(), 2u);
     EXPECT_EQ(Names(day["menu"]), std::vector<std::string>{"Start"});
+}
+
+}  // namespace
+
+namespace {
+
+// Hired managers keep the chain running: after the player's hires and plays, a whole hour
+// passes without one tap, and every coin the workers made is still accounted for.
+TEST(SimEndToEnd, HiredManagersRunTheCityForAnHourWithoutATap) {
+    Sim sim;
+    ASSERT_EQ(sim.RunFile("managers.sim"), 0);
+    ASSERT_EQ(sim.err.str(), "");
+    std::vector<Json> states, uis;
+    for (const auto& l : Lines(sim.out.str())) {
+        Json j = Json::Parse(l);
+        const bool isState = !j.o.empty() && j.o.front().first == "frame";
+        (isState ? states : uis).push_back(std::move(j));
+    }
+    ASSERT_EQ(states.size(), 9u);
+    ASSERT_EQ(uis.size(), 2u);
+    const char* kinds[] = {"bank", "storage", "floor"};
+    auto building = [](const Json& s, const char* kind) -> const Json& {
+        return Building(s, kind, std::string(kind) == "floor" ? 1 : 0);
+    };
+    auto figure = [&](const Json& s, const char* kind) -> const Json& {
+        return building(s, kind)["managerFigure"];
+    };
+
+    // Three hires for 10, 20 and 50 coins, each straight onto its empty building.
+    for (const char* kind : kinds) EXPECT_EQ(figure(states[0], kind)["state"].s, "Empty");
+    EXPECT_EQ(states[1]["wallet"]["coins"].n, 20);
+    EXPECT_EQ(states[1]["roster"]["hired"].n, 3);
+    EXPECT_EQ(states[1]["roster"]["price"].n, 800);
+    for (const char* kind : kinds) {
+        EXPECT_EQ(figure(states[1], kind)["state"].s, "Playing") << kind;
+        EXPECT_FALSE(building(states[1], kind)["buff"].IsNull()) << kind;
+    }
+    const Json& first = uis[0]["windows"][0];
+    EXPECT_EQ(first["state"].s, "ManagerInfo");
+    EXPECT_EQ(first["PriceStr"].s, "800");
+    EXPECT_EQ(first["PriceColor"].s, "red");
+    EXPECT_FALSE(first["CurrentItem"].IsNull());
+    EXPECT_TRUE(first["CurrentItem"]["IsVisiblePlay"].b);
+    EXPECT_EQ(first["Count"].n, 0);
+
+    // The fourth went onto his page, then onto floor 1; the one he replaced, who was playing,
+    // waits with a whole rest ahead of him.
+    const Json& swap = uis[1]["windows"][0];
+    EXPECT_EQ(swap["CurrentItem"]["id"].n, figure(states[3], "floor")["id"].n);
+    EXPECT_EQ(states[3]["roster"]["hired"].n, 4);
+    ASSERT_EQ(states[3]["roster"]["ItemsAll"].a.size(), 1u);
+    EXPECT_EQ(states[3]["roster"]["Count"].n, 1);
+    EXPECT_EQ(states[3]["roster"]["price"].n, 3200);
+
+    // The hour: nobody taps, every building runs by itself and the wallet grows every ten
+    // minutes; managers that are free simply wait to be started.
+    const double spent = 10 + 20 + 50 + 800;
+    double lastCoins = states[2]["wallet"]["coins"].n, lastDelivered = 0;
+    for (std::size_t k = 3; k < states.size(); ++k) {
+        const Json& s = states[k];
+        for (const char* kind : kinds) {
+            EXPECT_TRUE(building(s, kind)["presence"].b) << kind << " at state " << k;
+            EXPECT_NE(figure(s, kind)["state"].s, "Empty");
+        }
+        EXPECT_GT(s["wallet"]["coins"].n, lastCoins) << "state " << k;
+        const Ledger l = Account(s);
+        EXPECT_GT(l.delivered, lastDelivered);
+        EXPECT_NEAR(l.piles + l.loads + (s["wallet"]["coins"].n - 100) + spent, l.delivered,
+                    1e-9 * l.delivered)
+            << "state " << k;
+        lastCoins = s["wallet"]["coins"].n;
+        lastDelivered = l.delivered;
+    }
+    for (const char* kind : kinds) EXPECT_EQ(figure(states.back(), kind)["state"].s, "Free");
+    EXPECT_EQ(states.back()["roster"]["ItemsAll"][0]["lockLeft"].n, 0);
 }
 
 }  // namespace

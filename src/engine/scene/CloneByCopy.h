@@ -47,6 +47,8 @@ class NotCopied {
 
     operator T&() { return value_; }
     operator const T&() const { return value_; }
+    T& get() { return value_; }
+    const T& get() const { return value_; }
     // A pointer's target, or a struct's members.
     T operator->() const requires std::is_pointer_v<T> { return value_; }
     T* operator->() requires std::is_class_v<T> { return &value_; }

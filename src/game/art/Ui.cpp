@@ -255,6 +255,49 @@ void DrawIconBank(const Pen& pen) {
     pen.Circle(0, 18, 4.5f, kGold, 14);
 }
 
+// --- The roster window ------------------------------------------------------------------
+
+// A manager's card: a light face with a wooden edge, in the card's own proportions.
+void DrawManagerCard(const Pen& pen) {
+    pen.RoundRect(-234, -56, 234, 52, 16, WithAlpha(kInk, 70));
+    pen.RoundRect(-234, -53, 234, 55, 16, Shade(kWood, 0.8f));
+    pen.RoundRect(-230, -49, 230, 51, 13, kWhite);
+    pen.RoundRect(-224, -43, 224, 45, 10, Shade(kPlaster, 1.03f));
+}
+
+// A page tab, light so that the window's tint shows as its colour.
+void DrawManagerTab(const Pen& pen) {
+    pen.RoundRect(-64, -26, 64, 24, 14, kTintShade);
+    pen.RoundRect(-64, -22, 64, 28, 14, kWhite);
+    pen.RoundRect(-56, 8, 56, 22, 8, Shade(kWhite, 0.94f));
+}
+
+// A padlock: a resting manager is locked until his rest ends.
+void DrawLockIcon(const Pen& pen) {
+    Polyline(pen, {-9, 0, -9, 10, -6, 15, 0, 17, 6, 15, 9, 10, 9, 0}, 4.5f, Shade(kSteel, 0.8f));
+    pen.RoundRect(-14, -16, 14, 4, 4, Shade(kGold, 0.8f));
+    pen.RoundRect(-14, -14, 14, 4, 4, kGold);
+    pen.Circle(0, -4, 3.5f, kInk, 12);
+    pen.Rect(-1.3f, -11, 1.3f, -5, kInk);
+}
+
+// Sends the building's manager back to the roster: a round button with an arrow down.
+void DrawIconSendBack(const Pen& pen) {
+    RoundButton(pen, kOrange);
+    const Pen down = pen.Transformed(0, 0, 1, -1);
+    UpArrow(down, 0, -14, 7, 20, kWhite);  // from the top down to its tip at y -7
+    pen.Rect(-13, -15, 13, -10.5f, kWhite);
+}
+
+// The dark disc behind a card's buff kind icon (a white symbol).
+void DrawIconBack(const Pen& pen) { RimCircle(pen, 0, 0, 13.5f, 2, kInk, kWhite); }
+
+// The play triangle over the tinted play button of the current card.
+void DrawIconPlay(const Pen& pen) {
+    pen.Triangle(-8, -12, 13, 0, -8, 12, kInk);
+    pen.Triangle(-6, -9, 10, 0, -6, 9, kWhite);
+}
+
 // Where the tutorial points: an arrow whose tip is the sprite's position.
 void DrawTutorialArrow(const Pen& pen) {
     const Pen down = pen.Transformed(0, 0, 1, -1);
@@ -341,6 +384,12 @@ void AddUiArt(std::vector<Entry>& out) {
         Boxed("shopIcon", DrawShopIcon, -32, -32, 32, 32),
         Boxed("caseBtn", DrawCaseBtn, -32, -34, 32, 32),
         Boxed("shopBtn", DrawShopBtn, -32, -34, 32, 32),
+        Boxed("managerCard", DrawManagerCard, -236, -58, 236, 57),
+        Boxed("managerTab", DrawManagerTab, -66, -28, 66, 30),
+        Boxed("lockIcon", DrawLockIcon, -16, -18, 16, 20),
+        Boxed("IconSendBack", DrawIconSendBack, -32, -34, 32, 32),
+        Boxed("IconPlay", DrawIconPlay, -10, -14, 15, 14),
+        Boxed("iconBack", DrawIconBack, -16, -16, 16, 16),
     };
     out.insert(out.end(), std::begin(entries), std::end(entries));
 }

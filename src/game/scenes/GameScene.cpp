@@ -13,6 +13,7 @@
 #include "game/scenes/CityScene.h"
 #include "game/scenes/HudTemplate.h"
 #include "game/scenes/LabelPoolTemplates.h"
+#include "game/scenes/ManagerWindowTemplate.h"
 #include "game/scenes/MenuTemplate.h"
 #include "game/scenes/NotEnoughDollarsTemplate.h"
 #include "game/scenes/PassiveIncomeTemplate.h"
@@ -63,7 +64,9 @@ GameContext& BuildGameScene(engine::Engine& engine, const GameSceneOptions& opti
         sun->transform().localRotation = engine::Quat::Euler(52.0f, 60.0f, 0.0f);
         sun->AddComponent<engine::Light>();
     }
-    scene.CreateGameObject("TapDispatcher")->AddComponent<engine::TapDispatcher>(engine.input());
+    // Lists in windows follow a drag and the wheel.
+    engine::GameObject* taps = scene.CreateGameObject("TapDispatcher");
+    taps->AddComponent<engine::TapDispatcher>(engine.input());
     // The menu is built inactive and woken at the end of its template, and opens its root
     // then, so the stack is ["Start"] before any frame; the windows made after it register
     // their rows on it and sit over the display.
@@ -75,6 +78,7 @@ GameContext& BuildGameScene(engine::Engine& engine, const GameSceneOptions& opti
     menu::CreateShopWindow(scene);
     menu::CreateCaseWindow(scene);
     menu::CreateBuyChipWindow(scene);
+    menu::CreateManagerWindow(scene);
     // The city comes last: it sets up the buildings, which need the wallet and the services.
     if (options.withCity) scene.Instantiate(CityScene::kCity);
     // Made last, so that they come after everything else in the order of the buttons.

@@ -143,6 +143,14 @@ void Tutorial::OnUpagrapeFloor() {
         SetVideoButtonShown(true);
 }
 
+void Tutorial::Skip() {
+    HideArrow();
+    currentState = State::finish;
+    SetVehicleBodiesVisible(true, true, true);
+    SetManagersVisible(3, true, false);
+    SetVideoButtonShown(true);
+}
+
 void Tutorial::OnLoad() {
     HideArrow();
     SetVideoButtonShown(false);

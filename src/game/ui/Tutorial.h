@@ -86,6 +86,10 @@ class Tutorial : public engine::Component, public engine::Injectable {
     // city and sets the arrow, the figures, the bodies and the video button accordingly.
     virtual void OnLoad();
 
+    // Ends the guide at once, as a player past it would find the city: no arrow, the manager
+    // figures, the vehicles' bodies and the video button shown (for scripts and tests).
+    void Skip();
+
     // Whether the arrow shows now, and where it stands.
     bool IsArrowShown() const;
     engine::Vec3 ArrowPosition() const;

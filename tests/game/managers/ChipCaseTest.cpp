@@ -312,8 +312,8 @@ TEST(Shop, ADayOfPassiveIncomeCostsFiveHundredDollarsWithACoinBurst) {
     }
 }
 
-// More chips than the window shows: the tiles past its end take no taps until the list is
-// scrolled to them, by the wheel or by a drag.
+// More chips than the window shows: the list scrolls to the tiles past its end by the wheel or
+// by a drag (a press by name scrolls its tile into view first).
 TEST(ChipCase, ALongCaseScrollsByWheelAndDragAndTilesOutOfSightTakeNoTaps) {
     ChipWorld w;
     for (int i = 0; i < 20; ++i) w.box().AddChips(*game::Configs::FindChip(1 + i % 6));
@@ -322,7 +322,7 @@ TEST(ChipCase, ALongCaseScrollsByWheelAndDragAndTilesOutOfSightTakeNoTaps) {
     ASSERT_EQ(window.Tiles().size(), 21u);
     EXPECT_EQ(app::UiButtons::Press(w.engine, "chip:1"), "");
     w.engine.AdvanceVirtual(1.0 / 30);
-    EXPECT_NE(app::UiButtons::Press(w.engine, "chip:19"), "") << "out of sight";
+    EXPECT_EQ(window.scrollView->scroll().y, 0.0f) << "the list starts at its top";
     const engine::ScreenInfo screen{1280, 720, 1.0f};
     const engine::CanvasRect view = engine::WidgetRaycaster::RectOf(*window.scrollView, screen);
     const float k = engine::WidgetRaycaster::PixelsPerUnit(screen);
