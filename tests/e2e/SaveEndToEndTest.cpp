@@ -2,6 +2,7 @@
 // the background and back, and reads what the state and ui lines say.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -13,9 +14,11 @@
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
 #include "game/buildings/BankBuilding.h"
+#include "game/config/Configs.h"
 #include "game/core/RootContext.h"
 #include "game/economy/PassiveIncomeContext.h"
 #include "game/economy/SaveFile.h"
+#include "game/managers/CaseWindowContext.h"
 #include "game/ui/GuiLbl.h"
 
 namespace {
@@ -215,6 +218,33 @@ TEST_F(SaveEndToEnd, EveryChipComesBackWithItsOwnTimeLeft) {
     const Json s = run.State();
     EXPECT_EQ(Chips(s), (std::vector<std::pair<int, int>>{{1, 100}, {7, 3000}, {1, 200}}));
     EXPECT_EQ(s["boosts"]["buster"].n, 8);  // (2 + 2) x 2
+}
+
+TEST_F(SaveEndToEnd, ACaseLongerThanASaveHoldsKeepsItsFirstChips) {
+    const std::size_t most = game::SaveLimits::Game().maxList;
+    {
+        Start first(dir);
+        first.Do("clock 01/01/2026 12:00:00");
+        first.Do("frames 2");
+        game::CaseWindowContext* box = game::RootContext::Instance->CaseWindow.Get();
+        ASSERT_NE(box, nullptr);
+        box->AddChips(*game::Configs::FindChip(2));
+        for (std::size_t i = 0; i < most; ++i) box->AddChips(*game::Configs::FindChip(1));
+        engine::ScopedLogCapture log;
+        first.Do("save");
+        EXPECT_TRUE(log.sink().Contains(engine::LogLevel::Error, "the first are written"));
+    }
+    const std::string line = game::SaveFile::Lines(Read("saved1.txt"))[12];
+    EXPECT_EQ(static_cast<std::size_t>(std::count(line.begin(), line.end(), ';')) + 1, most);
+    Start next(dir);
+    next.Do("clock 01/01/2026 12:00:00");
+    next.Do("frames 2");
+    const Json s = next.State();
+    EXPECT_EQ(s["save"]["skipped"].n, 0);
+    const std::vector<int> chips = CaseChips(s);
+    ASSERT_EQ(chips.size(), most);
+    EXPECT_EQ(chips.front(), 2);
+    EXPECT_EQ(chips.back(), 1);
 }
 
 TEST_F(SaveEndToEnd, AClockSetBackGrantsNothingAndATimeZoneChangeMovesNothing) {
