@@ -2,6 +2,7 @@
 // the background and back, and reads what the state and ui lines say.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -13,9 +14,11 @@
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
 #include "game/buildings/BankBuilding.h"
+#include "game/config/Configs.h"
 #include "game/core/RootContext.h"
 #include "game/economy/PassiveIncomeContext.h"
 #include "game/economy/SaveFile.h"
+#include "game/managers/CaseWindowContext.h"
 #include "game/ui/GuiLbl.h"
 
 namespace {
@@ -81,6 +84,14 @@ std::vector<std::pair<int, int>> Chips(const Json& s) {
     std::vector<std::pair<int, int>> v;
     for (const auto& c : s["boosts"]["chips"].a)
         v.emplace_back(static_cast<int>(c["id"].n), static_cast<int>(c["timeLeft"].n));
+    return v;
+}
+
+// The chips in the case, in its order.
+std::vector<int> CaseChips(const Json& s) {
+    std::vector<int> v;
+    for (const auto& c : s["case"]["chips"].a) v.push_back(static_cast<int>(c.n));
+    EXPECT_EQ(s["case"]["count"].n, static_cast<double>(v.size()));
     return v;
 }
 
@@ -209,6 +220,33 @@ TEST_F(SaveEndToEnd, EveryChipComesBackWithItsOwnTimeLeft) {
     EXPECT_EQ(s["boosts"]["buster"].n, 8);  // (2 + 2) x 2
 }
 
+TEST_F(SaveEndToEnd, ACaseLongerThanASaveHoldsKeepsItsFirstChips) {
+    const std::size_t most = game::SaveLimits::Game().maxList;
+    {
+        Start first(dir);
+        first.Do("clock 01/01/2026 12:00:00");
+        first.Do("frames 2");
+        game::CaseWindowContext* box = game::RootContext::Instance->CaseWindow.Get();
+        ASSERT_NE(box, nullptr);
+        box->AddChips(*game::Configs::FindChip(2));
+        for (std::size_t i = 0; i < most; ++i) box->AddChips(*game::Configs::FindChip(1));
+        engine::ScopedLogCapture log;
+        first.Do("save");
+        EXPECT_TRUE(log.sink().Contains(engine::LogLevel::Error, "the first are written"));
+    }
+    const std::string line = game::SaveFile::Lines(Read("saved1.txt"))[12];
+    EXPECT_EQ(static_cast<std::size_t>(std::count(line.begin(), line.end(), ';')) + 1, most);
+    Start next(dir);
+    next.Do("clock 01/01/2026 12:00:00");
+    next.Do("frames 2");
+    const Json s = next.State();
+    EXPECT_EQ(s["save"]["skipped"].n, 0);
+    const std::vector<int> chips = CaseChips(s);
+    ASSERT_EQ(chips.size(), most);
+    EXPECT_EQ(chips.front(), 2);
+    EXPECT_EQ(chips.back(), 1);
+}
+
 TEST_F(SaveEndToEnd, AClockSetBackGrantsNothingAndATimeZoneChangeMovesNothing) {
     {
         Start first(dir);
@@ -295,13 +333,14 @@ TEST_F(SaveEndToEnd, AReturnAfterASaveThatFailedKeepsTheLiveGame) {
 TEST_F(SaveEndToEnd, AnUnreadableLineAtAGuardedStepLeavesOutOnlyThatStep) {
     // The plain format (no integrity line), as another writer may have left it.
     const std::string good =
-        "01/01/2026 12:00:00\n4,3,7\n1,1,1\n0;0;0\n0;0;0\n\n\n\n\n\n\n5\n\n1\n3000\n20\n";
+        "01/01/2026 12:00:00\n4,3,7\n1,1,1\n0;0;0\n0;0;0\n\n\n\n\n\n\n5\n2;1;2\n1\n3000\n20\n";
     const struct {
         std::size_t line;
         const char* text;
         std::function<void(const Json&)> check;
     } cases[] = {
         {12, "many", [](const Json& s) { EXPECT_EQ(s["managersHired"].n, 0); }},
+        {13, "2;99", [](const Json& s) { EXPECT_TRUE(CaseChips(s).empty()); }},
         {14, "1;x", [](const Json& s) { EXPECT_TRUE(Chips(s).empty()); }},
         {15, "", [](const Json& s) { EXPECT_TRUE(Chips(s).empty()); }},
         {16, "soon", [](const Json& s) { EXPECT_TRUE(s["constructionSite"].IsNull()); }},
@@ -332,6 +371,9 @@ TEST_F(SaveEndToEnd, AnUnreadableLineAtAGuardedStepLeavesOutOnlyThatStep) {
         }
         if (c.line != 16) {
             EXPECT_FALSE(s["constructionSite"].IsNull());
+        }
+        if (c.line != 13) {
+            EXPECT_EQ(CaseChips(s), (std::vector<int>{2, 1, 2}));
         }
         if (c.line < 14) {
             EXPECT_EQ(Chips(s).size(), 1u);
@@ -405,6 +447,16 @@ TEST_F(SaveEndToEnd, AScriptedGameSavedAndLoadedIsItselfIn2DAnd3D) {
             play.Do("camera 100000");
             play.Do("press unlock");  // a construction under way
             play.Do("advance 3");
+            // Chips bought into the case, kept there: chip 2, then chip 1 (55 dollars left).
+            play.Do("cheat dollars 525");
+            play.Do("press shop");
+            play.Do("press buyChip:2");
+            play.Do("press buy");
+            play.Do("press back");
+            play.Do("press buyChip:1");
+            play.Do("press buy");
+            play.Do("press back");
+            play.Do("press back");
             play.Do("cheat boost 2");
             play.Do("cheat boost 7");
             play.Do("cheat boost 7");  // lengthens the first
@@ -424,6 +476,9 @@ TEST_F(SaveEndToEnd, AScriptedGameSavedAndLoadedIsItselfIn2DAnd3D) {
         ExpectSameGame(saved, loaded);
         EXPECT_FALSE(loaded["constructionSite"].IsNull());
         EXPECT_EQ(Chips(loaded).size(), 2u);
+        EXPECT_EQ(CaseChips(saved), (std::vector<int>{2, 1}));
+        EXPECT_EQ(CaseChips(loaded), CaseChips(saved));
+        EXPECT_EQ(loaded["wallet"]["dollars"].n, 55);
         // The level-up markers follow the coins once the load's coin event has come.
         next.Do("advance 1.5");
         const Json later = next.State();

@@ -14,6 +14,7 @@
 #include "game/city/TimerBuilding.h"
 #include "game/config/Configs.h"
 #include "game/core/RootContext.h"
+#include "game/managers/CaseWindowContext.h"
 #include "game/managers/Manager.h"
 #include "game/ui/MainMenuController.h"
 #include "game/ui/Tutorial.h"
@@ -38,6 +39,10 @@ float TimeLeft(const std::shared_ptr<ICooldownItem>& timer, float bound) {
     const float left = timer->GetTimeLeft();
     if (!std::isfinite(left) || left <= 0.0f) return 0.0f;
     return std::min(left, bound);
+}
+
+CaseWindowContext* ChipCase() {
+    return RootContext::Instance ? RootContext::Instance->CaseWindow.Get() : nullptr;
 }
 
 }  // namespace
@@ -168,6 +173,13 @@ void SaveLoad::Apply(const SaveRead& read, double deltaTime) {
     // figure has no rest or play timer to start with them.
     if (read.Passed(SaveStep::Hired)) Manager::Count = g.hired;
 
+    // The case as it was saved: the shop tile, then the chips in their order.
+    if (CaseWindowContext* box = ChipCase(); box && read.Passed(SaveStep::Case)) {
+        box->Clear();
+        for (int id : g.caseChips)
+            if (const ConfigChips* chip = Configs::FindChip(id)) box->AddChips(*chip);
+    }
+
     if (read.Passed(SaveStep::Boosts) && city->Bank) {
         city->Bank->ClearAllBoost();
         for (std::size_t i = 0; i < g.boostIds.size(); ++i) {
@@ -260,6 +272,21 @@ std::optional<SaveGame> SaveLoad::Gather() const {
         g.play.push_back(m ? TimeLeft(m->cooldownPlay, bound) : 0.0f);
     }
     g.hired = std::clamp(Manager::Count, 0, limits.maxHired);
+
+    // The chips in the case, the shop tile left out; a case longer than a save holds keeps its
+    // first chips.
+    if (const CaseWindowContext* box = ChipCase())
+        for (const auto& tile : box->Items) {
+            if (!tile || tile->IsOpenShop.Get() || !tile->config) continue;
+            const SaveLimits::Chip* chip = limits.FindChip(tile->config->Id);
+            if (!chip) continue;
+            if (g.caseChips.size() == limits.maxList) {
+                Log::Error("save: the chip case holds more than " + std::to_string(limits.maxList) +
+                           " chips; the first are written");
+                break;
+            }
+            g.caseChips.push_back(chip->id);
+        }
 
     const BankBuilding& bank = *city->Bank;
     for (std::size_t i = 0; i < bank.Boost.size() && i < bank.BoostCooldowns.size(); ++i) {

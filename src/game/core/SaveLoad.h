@@ -11,8 +11,9 @@
 //     all of it before anything changes;
 //   - applies each step that passed, on the objects that exist: the wallet; floors up to the
 //     saved number and the levels; each building's manager (its buff stopped); the hired count;
-//     the bank's chips, each for its own time left less the time away; the construction, or the
-//     floor it finished while away. Only the timers these steps rebuild are replaced: labels and
+//     the chip case (the shop tile, then the saved chips in order); the bank's chips, each for
+//     its own time left less the time away; the construction, or the floor it finished while
+//     away. Only the timers these steps rebuild are replaced: labels and
 //     bursts on screen run out as usual;
 //   - returns the menu to its root and, after more than 180 seconds away, opens the offline-
 //     income window; a damaged save is said once on the message line;

@@ -8,12 +8,21 @@ CaseWindowContext::CaseWindowContext() {
 }
 
 void CaseWindowContext::OnInject() {
-    auto shop = std::make_shared<CaseItemContext>();
-    shop->IsOpenShop.Set(true);
-    Items.Add(std::move(shop));
+    AddShopTile();
     // The collection is a member: the subscription lives exactly as long as this case.
     Items.OnAnyChange.Subscribe([this] { UpdateCount(); });
     UpdateCount();
+}
+
+void CaseWindowContext::AddShopTile() {
+    auto shop = std::make_shared<CaseItemContext>();
+    shop->IsOpenShop.Set(true);
+    Items.Add(std::move(shop));
+}
+
+void CaseWindowContext::Clear() {
+    Items.Clear();
+    AddShopTile();
 }
 
 void CaseWindowContext::UpdateCount() { Count.Set(static_cast<int>(Items.Count()) - 1); }

@@ -23,8 +23,11 @@ class CaseWindowContext : public engine::Context, public engine::Injectable {
     std::shared_ptr<CaseItemContext> AddChips(const ConfigChips& config);
     // Takes the tile out of the case; false when it is not there.
     bool Remove(const CaseItemContext& tile);
+    // Empties the case: a new shop tile alone remains (a load then adds the saved chips).
+    void Clear();
 
   private:
+    void AddShopTile();
     void UpdateCount();
 };
 

@@ -61,6 +61,13 @@ std::string Ones(int n) {
     return s;
 }
 
+// n chips of kind 1, as the case's line.
+std::string ChipList(int n) {
+    std::string s = "1";
+    for (int i = 1; i < n; ++i) s += ";1";
+    return s;
+}
+
 std::string ReplaceLine(const std::string& text, std::size_t n, const std::string& with) {
     auto lines = Lines(text);
     if (lines.size() < n) lines.resize(n);
@@ -256,6 +263,8 @@ TEST(SaveFile, AValueOutOfItsTableFailsOnlyItsOwnStep) {
         {false, 12, "many", SaveStep::Hired},
         {false, 13, "1;8", SaveStep::Case},
         {false, 13, "1;;2", SaveStep::Case},
+        {false, 13, "1;4294967297", SaveStep::Case},   // 1 again if cut to 32 bits
+        {false, 13, ChipList(10001), SaveStep::Case},  // more than a save holds
         {false, 14, "1;4;9", SaveStep::Boosts},
         {false, 15, "3601;0.25;20000", SaveStep::Boosts},  // chip 1 runs an hour
         {false, 15, "1;-0.25;2", SaveStep::Boosts},
