@@ -48,8 +48,6 @@ constexpr int kCardsPerRow = 3;
 enum Column : int { kOfferCaptions = 1, kSpeeds, kTimes, kPrices };
 
 const engine::Color kSpeedText{0.85f, 0.35f, 0.05f, 1.0f};
-const engine::Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
-const engine::Color kOutline{0.1f, 0.1f, 0.1f, 1.0f};
 
 // A widget placed by its top-left corner inside the list's content.
 void FromTop(engine::Widget& w, float y, engine::Vec2 size) {
