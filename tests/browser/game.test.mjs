@@ -1,0 +1,149 @@
+// The browser game in Debian's Chromium, driven by playwright-core: the page served from
+// 127.0.0.1 (run.sh starts the server and passes its address).
+//
+//   node game.test.mjs URL
+//
+// Each check prints "ok NAME" or "FAIL NAME: why"; the exit status is 1 when any failed.
+import { createRequire } from 'module';
+
+const require = createRequire(process.env.BC_NODE_MODULES + '/');
+const { chromium } = require('playwright-core');
+const url = process.argv[2];
+const failures = [];
+const figures = {};
+
+function check(name, ok, why) {
+  console.log(ok ? `ok ${name}` : `FAIL ${name}: ${why}`);
+  if (!ok) failures.push(name);
+}
+
+// Pixels of the page as drawn (a screenshot, decoded by the page itself), in CSS pixels.
+async function pixels(page, points) {
+  const png = (await page.screenshot()).toString('base64');
+  return page.evaluate(async ({ png, points }) => {
+    const blob = await (await fetch('data:image/png;base64,' + png)).blob();
+    const bitmap = await createImageBitmap(blob);
+    const c = new OffscreenCanvas(bitmap.width, bitmap.height);
+    const g = c.getContext('2d');
+    g.drawImage(bitmap, 0, 0);
+    const scale = bitmap.width / window.innerWidth;
+    return points.map(([x, y]) => Array.from(
+      g.getImageData(Math.round(x * scale), Math.round(y * scale), 1, 1).data.slice(0, 3)));
+  }, { png, points });
+}
+
+// A region's pixels in one string, to see whether it changed.
+async function region(page, clip) {
+  return (await page.screenshot({ clip })).toString('base64');
+}
+
+function near(color, want, tolerance = 24) {
+  return color.every((v, i) => Math.abs(v - want[i]) <= tolerance);
+}
+
+async function open(browser, options) {
+  const context = await browser.newContext(options);
+  const page = await context.newPage();
+  const errors = [];
+  page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
+  page.on('pageerror', (e) => errors.push(e.message));
+  const start = Date.now();
+  await page.goto(url);
+  await page.waitForFunction(() => window.bcFirstFrame !== undefined, null, { timeout: 30000 });
+  const firstFrame = await page.evaluate(() => window.bcFirstFrame);
+  return { context, page, errors, firstFrame, loaded: Date.now() - start };
+}
+
+const browser = await chromium.launch({
+  executablePath: process.env.BC_CHROMIUM || '/usr/bin/chromium',
+  args: ['--no-sandbox', '--use-angle=swiftshader', '--enable-unsafe-swiftshader'],
+});
+try {
+  // A desktop-sized window at one pixel per CSS pixel: the same screen as the desktop game's
+  // default window, so the city stands where it stands there.
+  {
+    const { context, page, errors, firstFrame } = await open(browser, {
+      viewport: { width: 1280, height: 720 }, hasTouch: true,
+    });
+    figures.firstFrameMs = Math.round(firstFrame);
+    await page.waitForTimeout(500);
+    const [grass, storage, sound, road] =
+      await pixels(page, [[40, 400], [300, 200], [1241, 20], [100, 475]]);
+    console.log(`  pixels: grass ${grass} storage ${storage} sound ${sound} road ${road}`);
+    check('first frame: grass', grass[1] > grass[0] + 40 && grass[1] > grass[2] + 40,
+      `not green: ${grass}`);
+    check('first frame: the storage building', storage[1] > 120 && storage[2] > 120 &&
+      storage[0] < 100, `not teal: ${storage}`);
+    check('first frame: the sound button', sound[2] > 180 && sound[0] < 120,
+      `not blue: ${sound}`);
+    check('first frame: the road', near(road, [road[0], road[0], road[0]], 30) && road[0] < 140,
+      `not grey: ${road}`);
+
+    // The coins stand still until the chain runs. The player's taps run it: the first floor's
+    // play button fills the floor, the storage's carries it off, the bank's trip brings coins.
+    const coins = { x: 56, y: 12, width: 90, height: 40 };
+    const floorCount = { x: 594, y: 426, width: 24, height: 26 };
+    const storageCount = { x: 340, y: 285, width: 46, height: 34 };
+    const before = await region(page, coins);
+    await page.waitForTimeout(1500);
+    check('coins stand still before the taps', (await region(page, coins)) === before,
+      'the coin text changed without a tap');
+    async function changes(clip, seconds) {
+      const was = await region(page, clip);
+      const deadline = Date.now() + seconds * 1000;
+      while (Date.now() < deadline) {
+        await page.waitForTimeout(250);
+        if ((await region(page, clip)) !== was) return true;
+      }
+      return false;
+    }
+    const floorStart = Date.now();
+    const floorWatch = changes(floorCount, 20);
+    await page.touchscreen.tap(760, 350);
+    check('a tap on the first floor\'s play button fills the floor', await floorWatch,
+      'the floor\'s count did not change within 20 s');
+    figures.floorTapMs = Date.now() - floorStart;
+    await page.waitForTimeout(1000);
+    const storageWatch = changes(storageCount, 30);
+    await page.touchscreen.tap(370, 250);
+    check('a tap on the storage carries the burgers off', await storageWatch,
+      'the storage\'s count did not change within 30 s');
+    const coinsWatch = changes(coins, 30);
+    await page.touchscreen.tap(380, 640);
+    check('the bank\'s trip brings coins', await coinsWatch,
+      'the coin text did not change within 30 s of the bank\'s tap');
+    await page.screenshot({ path: process.env.BC_BROWSER_OUT + '/desktop.png' });
+    check('no console errors (desktop size)', errors.length === 0, errors.join(' | '));
+    await context.close();
+  }
+
+  // A phone in portrait: 390 x 844 CSS pixels at three device pixels each.
+  {
+    const { context, page, errors } = await open(browser, {
+      viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true,
+      hasTouch: true,
+    });
+    await page.waitForTimeout(500);
+    const canvas = await page.evaluate(() => {
+      const c = document.getElementById('canvas');
+      const r = c.getBoundingClientRect();
+      return { width: c.width, height: c.height, cssWidth: r.width, cssHeight: r.height };
+    });
+    check('phone: the canvas has the device\'s pixels',
+      canvas.width === 1170 && canvas.height === 2532, JSON.stringify(canvas));
+    // The head-up display's coin icon (yellow) and sound button (blue) inside the screen.
+    const [coin, sound] = await pixels(page, [[16, 16], [363, 12]]);
+    console.log(`  phone pixels: coin ${coin} sound ${sound}`);
+    check('phone: the coin icon inside the screen', coin[0] > 200 && coin[1] > 140 &&
+      coin[2] < 170, `not yellow: ${coin}`);
+    check('phone: the sound button inside the screen', sound[2] > 180 && sound[0] < 120,
+      `not blue: ${sound}`);
+    await page.screenshot({ path: process.env.BC_BROWSER_OUT + '/phone.png' });
+    check('no console errors (phone)', errors.length === 0, errors.join(' | '));
+    await context.close();
+  }
+} finally {
+  await browser.close();
+}
+console.log(`figures: ${JSON.stringify(figures)}`);
+process.exit(failures.length ? 1 : 0);
