@@ -231,10 +231,30 @@ site() {
   cp "$build/fonts/"*.ttf "$dist/fonts/"
   cp "$build/src/app/burgercity-web.js" "$build/src/app/burgercity-web.wasm" \
     "$build/src/app/burgercity-web.data" "$dist/"
-  cp "$root/src/backend/web/site/index.html" "$dist/"
+  # The 3D view's models, where the build made them.
+  if [ -f "$build/src/app/burgercity-models.data" ]; then
+    cp "$build/src/app/burgercity-models.js" "$build/src/app/burgercity-models.data" "$dist/"
+  fi
+  cp "$root/src/backend/web/site/index.html" "$root/src/backend/web/site/manifest.webmanifest" \
+    "$dist/"
+  mkdir -p "$dist/icons"
+  cp "$build/icons/"*.png "$dist/icons/"
+  # The service worker keeps every file of the page under a name of this version: a hash of
+  # the files, so a changed file makes a new version.
+  local files=(index.html manifest.webmanifest burgercity-web.js burgercity-web.wasm
+    burgercity-web.data icons/icon-192.png icons/icon-512.png)
+  [ ! -f "$dist/burgercity-models.data" ] || files+=(burgercity-models.js burgercity-models.data)
+  local version list
+  version="$(cd "$dist" && cat "${files[@]}" | sha256sum | cut -c1-16)"
+  list="$(printf '"./", '; printf '"%s", ' "${files[@]}")"
+  sed -e "s|@VERSION@|$version|" -e "s|@FILES@|[${list%, }]|" \
+    "$root/src/backend/web/site/sw.js" >"$dist/sw.js"
+  say "the site's version: $version"
   say "the site, in $dist (bytes, and gzip -9):"
   local f
-  (cd "$dist" && for f in index.html burgercity-web.* *.js *.wasm fonts/*; do
+  (cd "$dist" && for f in index.html manifest.webmanifest sw.js burgercity-web.* burgercity-models.* icons/* \
+    *.js *.wasm fonts/*; do
+    [ -f "$f" ] || continue
     printf '  %-32s %9d %9d\n' "$f" "$(wc -c <"$f")" "$(gzip -9 -c "$f" | wc -c)"
   done | awk '!seen[$1]++')
 }

@@ -1,18 +1,23 @@
 // The game in a browser page: the page's canvas and events (backend::WebPage) as the play
-// session's host, one frame per animation frame of the browser. The data directory is the
+// session's host, one frame per animation frame of the browser; the 3D view where the page's
+// address asks for it (`?view=3d`). The data directory is the
 // page's IndexedDB: read in before the game loads, written back after the game saves (when the
 // tab is hidden or the page left) and every few seconds while it runs, which writes only the
 // files that changed.
 #include <emscripten.h>
 
+#include <cctype>
+#include <cstdlib>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "app/PlaySession.h"
 #include "backend/desktop/OpenAlAudioDevice.h"
 #include "backend/web/WebApplicationSettings.h"
 #include "backend/web/WebFonts.h"
 #include "backend/web/WebPage.h"
+#include "game/data/Languages.h"
 
 namespace app {
 
@@ -20,6 +25,25 @@ namespace {
 
 // How often the data directory is written back while the game runs.
 constexpr double kWriteBackSeconds = 5.0;
+
+bool SameIgnoringAsciiCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(a[i])) !=
+            std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
+    return true;
+}
+
+// The game's language that the page's `lang` parameter names, by tag ("de", "zh-tw") or by
+// name ("German"); empty (the stored choice) for none or one the game does not have.
+std::string LanguageNamed(const std::string& asked) {
+    for (const game::GameLanguage& language : game::GameLanguages())
+        if (SameIgnoringAsciiCase(asked, language.tag) ||
+            SameIgnoringAsciiCase(asked, language.name))
+            return language.name;
+    return {};
+}
 
 class WebPlay final : public PlayHost {
   public:
@@ -30,7 +54,8 @@ class WebPlay final : public PlayHost {
         settings_ = std::make_shared<backend::WebApplicationSettings>();
         PlayOptions options;
         options.dataDir = backend::WebPage::kDataDir;
-        options.language = backend::WebPage::LanguageParameter();
+        options.language = LanguageNamed(backend::WebPage::LanguageParameter());
+        options.is3d = backend::WebPage::Wants3d();
         session_ = std::make_unique<PlaySession>(options, *this);
         if (!session_->Start(error)) return false;
         page_.onHidden = [this](bool hidden) {
@@ -108,6 +133,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE void bc_web_start() {
 }
 
 int main() {
+    // The page loads the models (burgercity-models.data) here for the 3D view.
+    setenv("BURGERCITY_MODELS", "/models", 1);
     app::bc_read_data_then_start(backend::WebPage::kDataDir);
     return 0;
 }

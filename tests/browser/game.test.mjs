@@ -41,14 +41,14 @@ function near(color, want, tolerance = 24) {
   return color.every((v, i) => Math.abs(v - want[i]) <= tolerance);
 }
 
-async function open(browser, options) {
+async function open(browser, options, query = '') {
   const context = await browser.newContext(options);
   const page = await context.newPage();
   const errors = [];
   page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
   page.on('pageerror', (e) => errors.push(e.message));
   const start = Date.now();
-  await page.goto(url);
+  await page.goto(url + query);
   await page.waitForFunction(() => window.bcFirstFrame !== undefined, null, { timeout: 30000 });
   const firstFrame = await page.evaluate(() => window.bcFirstFrame);
   return { context, page, errors, firstFrame, loaded: Date.now() - start };
@@ -113,8 +113,69 @@ try {
     check('the bank\'s trip brings coins', await coinsWatch,
       'the coin text did not change within 30 s of the bank\'s tap');
     await page.screenshot({ path: process.env.BC_BROWSER_OUT + '/desktop.png' });
+
+    // The save survives a reload: the page hidden (as a tab closed or switched away) pauses the
+    // game, which saves, and the data directory is written to IndexedDB.
+    const written = await page.evaluate(() => Module.bcWritten || 0);
+    await page.evaluate(() => window.dispatchEvent(new Event('pagehide')));
+    await page.waitForFunction((n) => (Module.bcWritten || 0) > n && !Module.bcWriting, written,
+      { timeout: 10000 });
     check('no console errors (desktop size)', errors.length === 0, errors.join(' | '));
+
+    // Offline: the service worker has kept the site, so a reload without the network starts
+    // the game, and from the save.
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null,
+      { timeout: 10000 });
+    await context.setOffline(true);
+    const reloadStart = Date.now();
+    await page.reload();
+    const offlineStart = await page.waitForFunction(() => window.bcFirstFrame !== undefined, null,
+      { timeout: 30000 }).then(() => true, () => false);
+    check('offline: a reload starts the game', offlineStart,
+      `no frame within 30 s (${Date.now() - reloadStart} ms)`);
+    await page.waitForTimeout(500);
+    const cache = await page.evaluate(() => caches.keys());
+    check('offline: one cache, named by the version', cache.length === 1 &&
+      /^burgercity-[0-9a-f]{16}$/.test(cache[0]), JSON.stringify(cache));
+    check('the save survives the reload: the coins are not the new game\'s',
+      (await region(page, coins)) !== before, 'the coin text is the new game\'s again');
+    await page.screenshot({ path: process.env.BC_BROWSER_OUT + '/reloaded.png' });
     await context.close();
+  }
+
+  // The 3D view draws its lit city: the same places differ from the 2D view's.
+  {
+    const { context, page, errors } = await open(browser, { viewport: { width: 1280, height: 720 } },
+      '?view=3d');
+    await page.waitForTimeout(500);
+    const [grass3d, storage3d] = await pixels(page, [[40, 400], [300, 200]]);
+    console.log(`  3D pixels: ${grass3d} ${storage3d}`);
+    check('3D: the city differs from the 2D one at the storage', !near(storage3d, [46, 186, 178], 30),
+      `the 2D storage's colour: ${storage3d}`);
+    await page.screenshot({ path: process.env.BC_BROWSER_OUT + '/3d.png' });
+    check('no console errors (3D)', errors.length === 0, errors.join(' | '));
+    await context.close();
+  }
+
+  // Every language draws its texts: the storage's level label differs from the English one
+  // (and from the ground: something is drawn there).
+  {
+    const label = { x: 400, y: 76, width: 110, height: 30 };
+    const shots = {};
+    for (const lang of ['en', 'ru', 'fr', 'de', 'uk', 'ar', 'zh-tw', 'zh-cn', 'ja', 'hi', 'it',
+      'es', 'ko']) {
+      const { context, page, errors } = await open(browser,
+        { viewport: { width: 1280, height: 720 } }, `?lang=${lang}`);
+      await page.waitForTimeout(300);
+      shots[lang] = await region(page, label);
+      await page.screenshot({ path: `${process.env.BC_BROWSER_OUT}/lang-${lang}.png` });
+      if (errors.length) check(`${lang}: no console errors`, false, errors.join(' | '));
+      await context.close();
+    }
+    const same = Object.keys(shots).filter((l) => l !== 'en' && shots[l] === shots.en);
+    check('every language draws its own texts', same.length === 0,
+      `the same as English: ${same.join(' ')}`);
   }
 
   // A phone in portrait: 390 x 844 CSS pixels at three device pixels each.

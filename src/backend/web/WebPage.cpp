@@ -78,6 +78,10 @@ EM_JS(int, bc_language_parameter, (char* buffer, int size), {
     return stringToUTF8(lang, buffer, size);
 });
 
+EM_JS(int, bc_wants_3d, (), {
+    return new URLSearchParams(location.search).get("view") === "3d" ? 1 : 0;
+});
+
 EM_JS(void, bc_show_failure, (const char* message), {
     var text = UTF8ToString(message);
     console.error("Burger City could not start: " + text);
@@ -181,10 +185,9 @@ void WebPage::OnPointer(int kind, int id, double cssX, double cssY) {
 
 void WebPage::OnKey(int code, bool down) {
     using engine::KeyCode;
-    static constexpr std::array<KeyCode, 7> kKeys = {KeyCode::Escape, KeyCode::Space,
-                                                     KeyCode::Return, KeyCode::Left,
-                                                     KeyCode::Right,  KeyCode::Up,
-                                                     KeyCode::Down};
+    static constexpr std::array<KeyCode, 7> kKeys = {
+        KeyCode::Escape, KeyCode::Space, KeyCode::Return, KeyCode::Left,
+        KeyCode::Right,  KeyCode::Up,    KeyCode::Down};
     if (code < 0 || code >= static_cast<int>(kKeys.size())) return;
     events_.push_back(
         {down ? Event::KeyDown : Event::KeyUp, 0, 0, kKeys[static_cast<std::size_t>(code)]});
@@ -236,6 +239,8 @@ std::string WebPage::LanguageParameter() {
     const int n = bc_language_parameter(buffer.data(), static_cast<int>(buffer.size()));
     return std::string(buffer.data(), static_cast<std::size_t>(n > 0 ? n : 0));
 }
+
+bool WebPage::Wants3d() { return bc_wants_3d() != 0; }
 
 void WebPage::ShowFailure(const std::string& message) { bc_show_failure(message.c_str()); }
 

@@ -44,6 +44,8 @@ class WebPage {
     static void WriteBackData();
     // The page address's `lang` parameter ("" without one).
     static std::string LanguageParameter();
+    // Whether the page's address asks for the 3D view (`view=3d`).
+    static bool Wants3d();
     // Tells the page the game failed to start (shown in place of the game).
     static void ShowFailure(const std::string& message);
     // Tells the page a frame was drawn (the page's loading note goes away on the first).
