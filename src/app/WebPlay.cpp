@@ -68,8 +68,9 @@ class WebPlay final : public PlayHost {
     }
 
     void Frame() {
+        const double start = emscripten_get_now();
         session_->Frame();
-        backend::WebPage::FrameDrawn(++frames_);
+        backend::WebPage::FrameDrawn(++frames_, emscripten_get_now() - start);
         const double now = emscripten_get_now() / 1000.0;
         if (now - lastWriteBack_ >= kWriteBackSeconds) {
             lastWriteBack_ = now;

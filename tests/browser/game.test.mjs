@@ -66,7 +66,11 @@ try {
       viewport: { width: 1280, height: 720 }, hasTouch: true,
     });
     figures.firstFrameMs = Math.round(firstFrame);
-    await page.waitForTimeout(500);
+    await page.waitForTimeout(2500);
+    figures.frameMs = await page.evaluate(() => {
+      const t = window.bcFrameTimes.slice(-60).sort((a, b) => a - b);
+      return { median: +t[t.length >> 1].toFixed(2), max: +t[t.length - 1].toFixed(2) };
+    });
     const [grass, storage, sound, road] =
       await pixels(page, [[40, 400], [300, 200], [1241, 20], [100, 475]]);
     console.log(`  pixels: grass ${grass} storage ${storage} sound ${sound} road ${road}`);

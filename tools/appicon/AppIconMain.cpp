@@ -46,8 +46,8 @@ int main(int argc, char** argv) {
     const float side = std::max(entry->width, entry->height);
     const float scale = 0.6f * static_cast<float>(n * kSs) / side;
     const float c = 0.5f * static_cast<float>(n * kSs);
-    entry->draw(renderer::art::Pen(list, renderer::DrawKey{}, {c, c, 0}, {scale, 0, 0},
-                                   {0, scale, 0}, {}));
+    entry->draw(
+        renderer::art::Pen(list, renderer::DrawKey{}, {c, c, 0}, {scale, 0, 0}, {0, scale, 0}, {}));
     canvas.Paint(list);
     const renderer::Image image = canvas.Downsample(kSs);
 

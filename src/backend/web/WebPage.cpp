@@ -88,8 +88,8 @@ EM_JS(void, bc_show_failure, (const char* message), {
     if (Module.bcFailed) Module.bcFailed(text);
 });
 
-EM_JS(void, bc_frame_drawn, (int frame), {
-    if (Module.bcFrame) Module.bcFrame(frame);
+EM_JS(void, bc_frame_drawn, (int frame, double milliseconds), {
+    if (Module.bcFrame) Module.bcFrame(frame, milliseconds);
 });
 // clang-format on
 
@@ -244,6 +244,6 @@ bool WebPage::Wants3d() { return bc_wants_3d() != 0; }
 
 void WebPage::ShowFailure(const std::string& message) { bc_show_failure(message.c_str()); }
 
-void WebPage::FrameDrawn(int frame) { bc_frame_drawn(frame); }
+void WebPage::FrameDrawn(int frame, double milliseconds) { bc_frame_drawn(frame, milliseconds); }
 
 }  // namespace backend

@@ -48,8 +48,9 @@ class WebPage {
     static bool Wants3d();
     // Tells the page the game failed to start (shown in place of the game).
     static void ShowFailure(const std::string& message);
-    // Tells the page a frame was drawn (the page's loading note goes away on the first).
-    static void FrameDrawn(int frame);
+    // Tells the page a frame was drawn and the milliseconds the game took for it (the page's
+    // loading note goes away on the first; the page keeps the times of the last frames).
+    static void FrameDrawn(int frame, double milliseconds);
 
     // From the page's event listeners (WebPage.cpp's exported functions).
     void OnPointer(int kind, int id, double cssX, double cssY);
