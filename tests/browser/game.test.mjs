@@ -4,7 +4,10 @@
 //   node game.test.mjs URL
 //
 // Each check prints "ok NAME" or "FAIL NAME: why"; the exit status is 1 when any failed.
+import { mkdtempSync, rmSync } from 'fs';
 import { createRequire } from 'module';
+import { tmpdir } from 'os';
+import { join } from 'path';
 
 const require = createRequire(process.env.BC_NODE_MODULES + '/');
 const { chromium } = require('playwright-core');
@@ -41,9 +44,13 @@ function near(color, want, tolerance = 24) {
   return color.every((v, i) => Math.abs(v - want[i]) <= tolerance);
 }
 
+// A page of the game in a fresh context of the browser, or (browser null) in a browser of its
+// own on the profile directory options.profile, which outlives it.
 async function open(browser, options, query = '') {
-  const context = await browser.newContext(options);
-  const page = await context.newPage();
+  const context = browser ? await browser.newContext(options)
+    : await chromium.launchPersistentContext(options.profile, { ...launch, ...options,
+      profile: undefined });
+  const page = context.pages()[0] || await context.newPage();
   const errors = [];
   page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
   page.on('pageerror', (e) => errors.push(e.message));
@@ -54,16 +61,18 @@ async function open(browser, options, query = '') {
   return { context, page, errors, firstFrame, loaded: Date.now() - start };
 }
 
-const browser = await chromium.launch({
+const launch = {
   executablePath: process.env.BC_CHROMIUM || '/usr/bin/chromium',
   args: ['--no-sandbox', '--use-angle=swiftshader', '--enable-unsafe-swiftshader'],
-});
+};
+const browser = await chromium.launch(launch);
+const profile = mkdtempSync(join(tmpdir(), 'burgercity-profile-'));
 try {
   // A desktop-sized window at one pixel per CSS pixel: the same screen as the desktop game's
   // default window, so the city stands where it stands there.
   {
-    const { context, page, errors, firstFrame } = await open(browser, {
-      viewport: { width: 1280, height: 720 }, hasTouch: true,
+    const { context, page, errors, firstFrame } = await open(null, {
+      viewport: { width: 1280, height: 720 }, hasTouch: true, profile,
     });
     figures.firstFrameMs = Math.round(firstFrame);
     await page.waitForTimeout(2500);
@@ -146,6 +155,14 @@ try {
       (await region(page, coins)) !== before, 'the coin text is the new game\'s again');
     await page.screenshot({ path: process.env.BC_BROWSER_OUT + '/reloaded.png' });
     await context.close();
+
+    // The browser closed and opened again on the same profile: the save is still there.
+    const again = await open(null, { viewport: { width: 1280, height: 720 }, profile });
+    await again.page.waitForTimeout(500);
+    check('the save survives a closed and reopened browser',
+      (await region(again.page, coins)) !== before, 'the coin text is the new game\'s again');
+    check('no console errors (reopened)', again.errors.length === 0, again.errors.join(' | '));
+    await again.context.close();
   }
 
   // The 3D view draws its lit city: the same places differ from the 2D view's.
@@ -209,6 +226,7 @@ try {
   }
 } finally {
   await browser.close();
+  rmSync(profile, { recursive: true, force: true });
 }
 console.log(`figures: ${JSON.stringify(figures)}`);
 process.exit(failures.length ? 1 : 0);
