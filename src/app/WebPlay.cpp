@@ -58,7 +58,10 @@ class WebPlay final : public PlayHost {
         options.is3d = backend::WebPage::Wants3d();
         session_ = std::make_unique<PlaySession>(options, *this);
         if (!session_->Start(error)) return false;
+        // A page hidden and then left reports both: the game goes to the background once.
         page_.onHidden = [this](bool hidden) {
+            if (hidden == hidden_) return;
+            hidden_ = hidden;
             session_->SetPaused(hidden);
             // Going to the background is when the game saves: keep it at once.
             if (hidden) backend::WebPage::WriteBackData();
@@ -99,6 +102,7 @@ class WebPlay final : public PlayHost {
     std::unique_ptr<PlaySession> session_;
     double lastWriteBack_ = 0;
     int frames_ = 0;
+    bool hidden_ = false;
 };
 
 WebPlay* game = nullptr;
