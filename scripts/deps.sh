@@ -23,11 +23,16 @@ PACKAGES=(
   clang-14 libclang-rt-14-dev llvm-14 nlohmann-json3-dev
 )
 # The browser build: Emscripten (with its node), hb-subset to cut the fonts, dpkg-source to
-# unpack Debian's sources of the text libraries, and the fonts it cuts.
+# unpack Debian's sources of the text libraries, the fonts it cuts, tinygltf's header and the
+# JSON library it uses (the 3D models are generated and read as on the desktop); for the tests in a
+# browser, Chromium and npm (which installs playwright-core to drive it; a node from elsewhere
+# brings its own npm, which Debian's would conflict with).
 WEB_PACKAGES=(
   emscripten libharfbuzz-bin cmake make dpkg-dev xz-utils bzip2
-  fonts-dejavu-core fonts-lohit-deva fonts-wqy-microhei
+  fonts-dejavu-core fonts-lohit-deva fonts-wqy-microhei libtinygltf-dev nlohmann-json3-dev
+  chromium
 )
+command -v npm >/dev/null 2>&1 || WEB_PACKAGES+=(npm)
 if [ "${1:-}" = "--web" ]; then
   PACKAGES=("${WEB_PACKAGES[@]}")
   shift

@@ -5,11 +5,13 @@
 # Emscripten into build/web/ and writes the site to dist/web/.
 #
 #   bash scripts/web.sh [build]    all of the above
+#   bash scripts/web.sh serve      serves dist/web on http://127.0.0.1:8080/ (PORT=N: another)
 #   JOBS=N bash scripts/web.sh     at most N compile jobs at once (default: all cores)
 #
-# The site holds what the build makes: the game as burgercity.js + burgercity.wasm, which node
-# runs as the headless game (`node dist/web/burgercity.js sim < SCRIPT`, `tables --out DIR`),
-# and the fonts cut to the game's characters in fonts/.
+# The site holds what the build makes: the game in the page (index.html, burgercity-web.js,
+# .wasm, and .data with the cut fonts); the headless game as burgercity.js + burgercity.wasm,
+# which node runs (`node dist/web/burgercity.js sim < SCRIPT`, `tables --out DIR`); and the
+# fonts cut to the game's characters in fonts/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root="$PWD"
@@ -66,7 +68,7 @@ write_source_lists() {
 }
 
 # Bump when anything below changes what the libraries are built from or how.
-TEXT_RECIPE=4
+TEXT_RECIPE=5
 # Each library's source package and the binary package the desktop build links.
 TEXT_SOURCES=(freetype:libfreetype6 harfbuzz:libharfbuzz0b fribidi:libfribidi0
   libunibreak:libunibreak1)
@@ -74,6 +76,23 @@ TEXT_SOURCES=(freetype:libfreetype6 harfbuzz:libharfbuzz0b fribidi:libfribidi0
 # The installed version of a binary package's source ("none" when not installed).
 installed_source_version() {
   dpkg-query -W -f='${source:Version}' "$1" 2>/dev/null || echo none
+}
+
+# libunibreak's library (the sources and headers its src/Makefile.am lists) compiled with emcc
+# and installed into the prefix.
+unibreak_library() {
+  local src="$1" out="$2" prefix="$3" list f objects=()
+  list="$(sed -n '/^libunibreak_la_SOURCES/,/^$/p' "$src/Makefile.am" | grep -o '[a-z_]*\.c')"
+  for f in $list; do
+    logged "$out/${f%.c}.log" emcc -Os -c "$src/$f" -o "$out/${f%.c}.o"
+    objects+=("$out/${f%.c}.o")
+  done
+  mkdir -p "$prefix/lib" "$prefix/include"
+  rm -f "$prefix/lib/libunibreak.a"
+  logged "$out/ar.log" emar rcs "$prefix/lib/libunibreak.a" "${objects[@]}"
+  for f in $(sed -n '/^include_HEADERS/,/^$/p' "$src/Makefile.am" | grep -o '[a-z_]*\.h'); do
+    cp "$src/$f" "$prefix/include/"
+  done
 }
 
 text_libraries() {
@@ -178,18 +197,18 @@ EOF
   logged "$text/logs/fribidi-build.log" emmake make -C "$text/build/fribidi/lib" -j "$jobs" install
 
   say "text libraries: libunibreak ($(basename "$ub"))"
-  # Line breaking: a few plain C files (the source archive ships no configure script), compiled
-  # as they are into a static library, with the headers beside the others.
-  mkdir -p "$text/build/libunibreak" "$prefix/lib" "$prefix/include"
-  local c objects=()
-  for c in "$ub"/src/*.c; do
-    case "$(basename "$c")" in test*) continue ;; esac
-    logged "$text/logs/libunibreak-$(basename "$c").log" \
-      emcc -Os -c "$c" -o "$text/build/libunibreak/$(basename "$c" .c).o"
-    objects+=("$text/build/libunibreak/$(basename "$c" .c).o")
-  done
-  logged "$text/logs/libunibreak-ar.log" emar rcs "$prefix/lib/libunibreak.a" "${objects[@]}"
-  cp "$ub"/src/*.h "$prefix/include/"
+  # Line breaking: a plain C library, configured as FriBidi is. A source without a configure
+  # script (Debian generates it at package build time) is compiled from its automake list.
+  mkdir -p "$text/build/libunibreak"
+  if [ -x "$ub/configure" ]; then
+    (cd "$text/build/libunibreak" && logged "$text/logs/libunibreak.log" emconfigure \
+      "$ub/configure" --host=i686-pc-linux-gnu --disable-shared --enable-static \
+      "--prefix=$prefix" CFLAGS=-Os)
+    logged "$text/logs/libunibreak-build.log" emmake make -C "$text/build/libunibreak/src" \
+      -j "$jobs" install
+  else
+    unibreak_library "$ub/src" "$text/build/libunibreak" "$prefix"
+  fi
 
   echo "$key" >"$stamp"
   say "text libraries: built in $((SECONDS - start)) s, in $prefix"
@@ -212,11 +231,49 @@ site() {
   mkdir -p "$dist/fonts"
   cp "$build/src/app/burgercity.js" "$build/src/app/burgercity.wasm" "$dist/"
   cp "$build/fonts/"*.ttf "$dist/fonts/"
+  cp "$build/src/app/burgercity-web.js" "$build/src/app/burgercity-web.wasm" \
+    "$build/src/app/burgercity-web.data" "$dist/"
+  # The 3D view's models, where the build made them.
+  if [ -f "$build/src/app/burgercity-models.data" ]; then
+    cp "$build/src/app/burgercity-models.js" "$build/src/app/burgercity-models.data" "$dist/"
+  fi
+  cp "$root/src/backend/web/site/index.html" "$root/src/backend/web/site/manifest.webmanifest" \
+    "$dist/"
+  mkdir -p "$dist/icons"
+  cp "$build/icons/"*.png "$dist/icons/"
+  # The service worker keeps every file of the page under a name of this version: a hash of
+  # the files, so a changed file makes a new version.
+  local files=(index.html manifest.webmanifest burgercity-web.js burgercity-web.wasm
+    burgercity-web.data icons/icon-192.png icons/icon-512.png)
+  [ ! -f "$dist/burgercity-models.data" ] || files+=(burgercity-models.js burgercity-models.data)
+  local version list
+  version="$(cd "$dist" && cat "${files[@]}" | sha256sum | cut -c1-16)"
+  list="$(printf '"./", '; printf '"%s", ' "${files[@]}")"
+  sed -e "s|@VERSION@|$version|" -e "s|@FILES@|[${list%, }]|" \
+    "$root/src/backend/web/site/sw.js" >"$dist/sw.js"
+  say "the site's version: $version"
   say "the site, in $dist (bytes, and gzip -9):"
   local f
-  (cd "$dist" && for f in *.js *.wasm fonts/*; do
+  (cd "$dist" && for f in index.html manifest.webmanifest sw.js burgercity-web.* burgercity-models.* icons/* \
+    *.js *.wasm fonts/*; do
+    [ -f "$f" ] || continue
     printf '  %-32s %9d %9d\n' "$f" "$(wc -c <"$f")" "$(gzip -9 -c "$f" | wc -c)"
-  done)
+  done | awk '!seen[$1]++')
+}
+
+# Serves the site on 127.0.0.1 (PORT, default 8080) until stopped.
+serve() {
+  local port="${PORT:-8080}"
+  if [ ! -f "$dist/index.html" ]; then
+    echo "scripts/web.sh: no site in $dist: run bash scripts/web.sh first" >&2
+    exit 1
+  fi
+  if [[ ! "$port" =~ ^[0-9]+$ ]]; then
+    echo "scripts/web.sh: PORT must be a number, got '$port'" >&2
+    exit 2
+  fi
+  say "serving $dist on http://127.0.0.1:$port/ (Ctrl+C stops)"
+  exec python3 -m http.server --bind 127.0.0.1 --directory "$dist" "$port"
 }
 
 command="${1:-build}"
@@ -228,8 +285,11 @@ case "$command" in
     game
     site
     ;;
+  serve)
+    serve
+    ;;
   *)
-    echo "usage: bash scripts/web.sh [build]" >&2
+    echo "usage: bash scripts/web.sh [build|serve]" >&2
     exit 2
     ;;
 esac
