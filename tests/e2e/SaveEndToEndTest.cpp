@@ -333,12 +333,25 @@ TEST_F(SaveEndToEnd, AReturnAfterASaveThatFailedKeepsTheLiveGame) {
 TEST_F(SaveEndToEnd, AnUnreadableLineAtAGuardedStepLeavesOutOnlyThatStep) {
     // The plain format (no integrity line), as another writer may have left it.
     const std::string good =
-        "01/01/2026 12:00:00\n4,3,7\n1,1,1\n0;0;0\n0;0;0\n\n\n\n\n\n\n5\n2;1;2\n1\n3000\n20\n";
+        "01/01/2026 12:00:00\n4,3,7\n1,3,1\n0;0;0\n0;100;0\n2\n01/01/2026 "
+        "12:01:00\n\n\n\n\n5\n2;1;2\n1\n3000\n20\n";
+    // The warehouse's Doctor plays 100 s more; a Bodybuilder waits, locked for a minute.
+    auto storage = [](const Json& s) -> const Json& { return s["buildings"][1]["managerFigure"]; };
     const struct {
         std::size_t line;
         const char* text;
         std::function<void(const Json&)> check;
     } cases[] = {
+        // A play longer than the Doctor's: he is not let go free, he rests his whole rest.
+        {5, "0;301;0",
+         [&](const Json& s) {
+             EXPECT_EQ(storage(s)["state"].s, "Resting");
+             EXPECT_EQ(storage(s)["timeLeft"].n, 300);
+             EXPECT_TRUE(s["buildings"][1]["buff"].IsNull());
+         }},
+        // Unlocking an hour after the save, longer than the Bodybuilder ever rests.
+        {7, "01/01/2026 13:00:00",
+         [](const Json& s) { EXPECT_TRUE(s["roster"]["ItemsAll"].a.empty()); }},
         {12, "many", [](const Json& s) { EXPECT_EQ(s["managersHired"].n, 0); }},
         {13, "2;99", [](const Json& s) { EXPECT_TRUE(CaseChips(s).empty()); }},
         {14, "1;x", [](const Json& s) { EXPECT_TRUE(Chips(s).empty()); }},
@@ -368,6 +381,15 @@ TEST_F(SaveEndToEnd, AnUnreadableLineAtAGuardedStepLeavesOutOnlyThatStep) {
         EXPECT_EQ(s["save"]["skipped"].n, 1);
         if (c.line != 12) {
             EXPECT_EQ(s["managersHired"].n, 5);
+        }
+        if (c.line != 5) {
+            EXPECT_EQ(storage(s)["state"].s, "Playing");
+            EXPECT_EQ(storage(s)["timeLeft"].n, 100);
+        }
+        if (c.line != 7) {
+            ASSERT_EQ(s["roster"]["ItemsSpeed"].a.size(), 1u);
+            EXPECT_EQ(s["roster"]["ItemsSpeed"][0]["id"].n, 2);
+            EXPECT_NEAR(s["roster"]["ItemsSpeed"][0]["lockLeft"].n, 60, 0.1);  // two frames on
         }
         if (c.line != 16) {
             EXPECT_FALSE(s["constructionSite"].IsNull());

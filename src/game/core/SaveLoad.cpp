@@ -181,12 +181,24 @@ void SaveLoad::Apply(const SaveRead& read, double deltaTime) {
         Manager* m = b ? b->manager : nullptr;
         return m && m->config.type != ManagerType::Empty ? m : nullptr;
     };
-    if (read.Passed(SaveStep::Managers) && read.Passed(SaveStep::Rest))
+    // Without a rest or play that reads, a manager is not let go free: he rests his whole
+    // rest, less the time away.
+    if (read.Passed(SaveStep::Managers) &&
+        (!read.Passed(SaveStep::Rest) || !read.Passed(SaveStep::Play)))
+        for (std::size_t k = 0; k < g.managers.size(); ++k) {
+            const auto left = static_cast<float>(
+                static_cast<double>(Manager::GetConfigById(g.managers[k]).durationBuff) -
+                deltaTime);
+            if (Manager* m = figureAt(k); m && left > 0.0f) m->StartLock(left);
+        }
+    if (read.Passed(SaveStep::Managers) && read.Passed(SaveStep::Rest) &&
+        read.Passed(SaveStep::Play))
         for (std::size_t k = 0; k < g.rest.size() && k < g.managers.size(); ++k) {
             const auto left = static_cast<float>(static_cast<double>(g.rest[k]) - deltaTime);
             if (Manager* m = figureAt(k); m && left > 0.0f) m->StartLock(left);
         }
-    if (read.Passed(SaveStep::Managers) && read.Passed(SaveStep::Play))
+    if (read.Passed(SaveStep::Managers) && read.Passed(SaveStep::Rest) &&
+        read.Passed(SaveStep::Play))
         for (std::size_t k = 0; k < g.play.size() && k < g.managers.size(); ++k) {
             if (g.play[k] == 0.0f) continue;
             Manager* m = figureAt(k);
