@@ -584,6 +584,12 @@ SaveRead Read(const MainRead& main, std::string_view stateText, const SaveLimits
                               "id " + std::to_string(ids[i]) + " is no manager of this page");
             auto when = ParseDate(times[i]);
             if (!when) return p.Fail(step, where, "an unlock time is not a date");
+            // A rest is at most as long as the manager's play; the texts hold whole seconds.
+            if (engine::SecondsBetween(g.time, *when) > static_cast<double>(row->duration) + 1.0)
+                return p.Fail(step, where,
+                              "the unlock time " + std::string(times[i]) +
+                                  " is more than the rest of manager " + std::to_string(row->id) +
+                                  " after the save");
             cards.push_back({row->id, *when});
         }
         out = std::move(cards);

@@ -218,6 +218,19 @@ void ManagerWindowContext::Play() {
     Update();
 }
 
+void ManagerWindowContext::RestorePage(ManagerType type, const std::vector<ConfigBuff>& entries) {
+    Items* page = CollectionOf(type);
+    if (!page) return;
+    page->Clear();
+    for (const ConfigBuff& entry : entries) page->Add(NewCard(entry));
+}
+
+void ManagerWindowContext::RefillAll() {
+    ItemsAll.Clear();
+    for (Items* page : {&ItemsSpeed, &ItemsSpeedLoad, &ItemsPrice})
+        for (const auto& card : *page) ItemsAll.Add(NewCard(card->config));
+}
+
 void ManagerWindowContext::Update() {
     for (Items* items : {&ItemsPrice, &ItemsSpeed, &ItemsSpeedLoad, &ItemsAll})
         for (const auto& card : *items) card->Update();

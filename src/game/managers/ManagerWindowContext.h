@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/binding/Property.h"
 #include "engine/di/Container.h"
@@ -66,6 +67,12 @@ class ManagerWindowContext : public engine::Context,
     // The building's manager plays.
     void Play();
     void SelectPage(ManagerType type) { SelectPageType.Set(static_cast<int>(type)); }
+    // A loaded game's waiting managers: the page of the kind is emptied and gets a card for
+    // each entry, in this order (ItemsAll is left to RefillAll).
+    void RestorePage(ManagerType type, const std::vector<ConfigBuff>& entries);
+    // ItemsAll anew: a card for each card of the speed, loading-speed and price pages, in
+    // that order.
+    void RefillAll();
     // Refreshes every card: the three pages, ItemsAll, then the current card. The window runs
     // it at every fixed step, and each change of the roster above ends with it, so the cards
     // show the change at once.
