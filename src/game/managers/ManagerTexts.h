@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/ui/Localization.h"
+#include "engine/util/CharConvShim.h"
 #include "engine/util/CompositeFormat.h"
 #include "game/core/TimeHelper.h"
 #include "game/managers/ConfigBuff.h"
@@ -29,7 +30,7 @@ inline int PricePercent(float buffPrice) {
 template <typename T>
 std::string Arg(T value) {
     char buf[32];
-    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);
+    auto [end, ec] = engine::charconv::to_chars(buf, buf + sizeof buf, value);
     return ec == std::errc() ? std::string(buf, end) : std::string();
 }
 
