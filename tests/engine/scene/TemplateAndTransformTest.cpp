@@ -83,7 +83,8 @@ TEST(Templates, InstantiateOfAnObjectCopiesItOrRerunsItsTemplate) {
     auto* again = scene.Instantiate(*fromTemplate, {3, 0, 0}, Quat::Identity());
     EXPECT_EQ(built, 2);
     EXPECT_EQ(again->name, "label-1");
-    EXPECT_FALSE(again->activeSelf());  // copies keep the copied object's flag (pools activate them)
+    EXPECT_FALSE(
+        again->activeSelf());  // copies keep the copied object's flag (pools activate them)
     EXPECT_FALSE(again->GetComponent<Body>()->sawWheelAtAwake);
 
     auto* manual = scene.CreateGameObject("manual");
