@@ -19,6 +19,7 @@
 #include "game/buildings/Storage.h"
 #include "game/city/CityController.h"
 #include "game/config/Configs.h"
+#include "game/economy/OpenUpgrateBtn.h"
 #include "game/managers/Manager.h"
 #include "game/managers/PlayBtn.h"
 #include "game/ui/MainMenuController.h"
@@ -861,6 +862,161 @@ TEST(SimEndToEnd, HiredManagersRunTheCityForAnHourWithoutATap) {
     }
     for (const char* kind : kinds) EXPECT_EQ(figure(states.back(), kind)["state"].s, "Free");
     EXPECT_EQ(states.back()["roster"]["ItemsAll"][0]["lockLeft"].n, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// firstrun.sim: a new player follows the guide's arrow from a new city. The restaurant, the
+// warehouse and the bank are tapped until each has its first coins (4, 12 and 16 one-second
+// taps); the arrow then asks for floor 1's manager, the warehouse's and the bank's, and each is
+// hired from its figure with the coins the chain brought in (10, 20 and 50 of the bank's first
+// 140); floor 1's manager is played; the restaurant's one-level upgrade ends the guide
+// ("END_Tutorial"); 1000 dollars are cheated in, the 12-hour 2x chip is bought in the shop and
+// started from the chip case; then an hour passes, read every ten minutes, with no tap at all.
+// Checked: the guide's steps in order, the arrow on the figure the guide names after each hire
+// and then on the upgrade button, the guide over after the upgrade, the chip running all hour,
+// and every coin accounted for: piles + loads + wallet's gain + spent = delivered up to the
+// chip, and from then on each coin the bank credits is twice what the armoured cars unloaded.
+TEST(SimEndToEnd, ANewPlayersFirstRunHiresUpgradesBuysAChipAndLeavesTheCityAnHour) {
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("bc_firstrun_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const auto events = dir / "analytics.jsonl";
+    Sim sim;
+    sim.runner.SetAnalytics(std::make_shared<sdk::FileAnalytics>(events));
+    ASSERT_EQ(sim.RunFile("firstrun.sim"), 0);
+    ASSERT_EQ(sim.err.str(), "");
+    std::vector<Json> states, uis;
+    for (const auto& l : Lines(sim.out.str())) {
+        Json j = Json::Parse(l);
+        const bool isState = !j.o.empty() && j.o.front().first == "frame";
+        (isState ? states : uis).push_back(std::move(j));
+    }
+    ASSERT_EQ(states.size(), 45u);
+    ASSERT_EQ(uis.size(), 1u);
+    const std::size_t tapsDone = 32, played = 36, upgraded = 37, chip = 38;
+    const game::Configs& cfg = *game::Configs::instance;
+    const auto* city = game::CityController::instance;
+    ASSERT_NE(city, nullptr);
+
+    // The guide's steps, each once and in order.
+    std::vector<std::string> steps;
+    for (const Json& s : states)
+        if (steps.empty() || steps.back() != s["tutorial"]["state"].s)
+            steps.push_back(s["tutorial"]["state"].s);
+    EXPECT_EQ(steps, (std::vector<std::string>{"clickFloor", "clickStorage", "clickBank",
+                                               "buyManager", "finish"}));
+    EXPECT_EQ(states[tapsDone]["tutorial"]["state"].s, "buyManager");
+    EXPECT_EQ(states[tapsDone]["wallet"]["coins"].n, 140);
+
+    // The arrow before the first hire and after each one: the figure the guide names next,
+    // then floor 1's upgrade button.
+    const engine::Vec3 figureRaise{0, game::Tutorial::kFigureRaise2d, 0};
+    auto figureOf = [&](const game::Building& b) {
+        return b.manager->transform().position() + figureRaise;
+    };
+    const engine::Vec3 upgradeBtn = city->Floors.front()
+                                        ->gameObject()
+                                        .GetComponentInChildren<game::OpenUpgrateBtn>(true)
+                                        ->transform()
+                                        .position() +
+                                    engine::Vec3{0, game::Tutorial::kUpgradeRaise2d, 0};
+    const engine::Vec3 arrows[] = {figureOf(*city->Floors.front()), figureOf(*city->Storage),
+                                   figureOf(*city->Bank), upgradeBtn};
+    const std::pair<const char*, int> hires[] = {{"floor", 1}, {"storage", 0}, {"bank", 0}};
+    double spent = 0;
+    std::vector<double> spentAt(states.size(), 0);
+    for (std::size_t n = 0; n <= 3; ++n) {
+        SCOPED_TRACE("hires: " + std::to_string(n));
+        const Json& s = states[tapsDone + n];
+        const Json& t = s["tutorial"];
+        EXPECT_EQ(t["state"].s, "buyManager");
+        EXPECT_TRUE(t["arrowVisible"].b);
+        EXPECT_EQ(t["arrow"][0].n, arrows[n].x);
+        EXPECT_EQ(t["arrow"][1].n, arrows[n].y);
+        EXPECT_EQ(t["arrow"][2].n, arrows[n].z);
+        EXPECT_EQ(Names(t["figures"]), (std::vector<std::string>{"bank", "storage", "floor:1"}));
+        EXPECT_EQ(s["managersHired"].n, static_cast<double>(n));
+        EXPECT_EQ(Names(s["menu"]), std::vector<std::string>{"Start"});
+        if (n == 0) continue;
+        const double price = game::Configs::GetManagerPrice(static_cast<int>(n) - 1);
+        EXPECT_EQ(s["wallet"]["coins"].n, states[tapsDone + n - 1]["wallet"]["coins"].n - price);
+        spent += price;
+        for (std::size_t k = tapsDone + n; k < states.size(); ++k) spentAt[k] = spent;
+        const Json& figure = Building(s, hires[n - 1].first, hires[n - 1].second)["managerFigure"];
+        EXPECT_EQ(figure["state"].s, "Free");
+    }
+
+    // Floor 1's manager plays: the floor is buffed.
+    const Json& floorPlaying = Building(states[played], "floor", 1);
+    EXPECT_EQ(floorPlaying["managerFigure"]["state"].s, "Playing");
+    EXPECT_FALSE(floorPlaying["buff"].IsNull());
+
+    // The upgrade ends the guide: one level for its price, no arrow, the video button shown.
+    const double upgrade = cfg.GetCostUpgradeFloor(1, 1, 1);
+    EXPECT_EQ(Building(states[upgraded], "floor", 1)["level"].n, 2);
+    EXPECT_EQ(states[upgraded]["wallet"]["coins"].n, states[played]["wallet"]["coins"].n - upgrade);
+    const Json& done = states[upgraded]["tutorial"];
+    EXPECT_EQ(done["state"].s, "finish");
+    EXPECT_FALSE(done["arrowVisible"].b);
+    EXPECT_TRUE(done["videoButton"].b);
+    for (std::size_t k = upgraded; k < states.size(); ++k) spentAt[k] += upgrade;
+
+    // The chip: bought for its dollars, in the case, then running on the bank all hour.
+    const game::ConfigChips* bought = game::Configs::FindChip(2);
+    ASSERT_NE(bought, nullptr);
+    const Json& box = uis[0]["windows"][0];
+    EXPECT_EQ(box["state"].s, "Case");
+    ASSERT_EQ(box["Items"].a.size(), 2u);
+    EXPECT_EQ(box["Items"][1]["Id"].n, 2);
+    EXPECT_EQ(states[chip]["case"]["count"].n, 0);
+    EXPECT_EQ(states[chip]["wallet"]["dollars"].n, 1000 - bought->Price);
+    double lastLeft = bought->Duration + 1;
+    for (std::size_t k = chip; k < states.size(); ++k) {
+        const Json& b = states[k]["boosts"];
+        EXPECT_EQ(b["buster"].n, 2) << "state " << k;
+        ASSERT_EQ(b["chips"].a.size(), 1u) << "state " << k;
+        EXPECT_EQ(b["chips"][0]["id"].n, 2);
+        EXPECT_LT(b["chips"][0]["timeLeft"].n, lastLeft);
+        lastLeft = b["chips"][0]["timeLeft"].n;
+        EXPECT_TRUE(b["panel"]["shown"].b);
+    }
+    EXPECT_LT(lastLeft, bought->Duration - 3600 + 1);
+
+    // Every coin until the chip: on a pile, on its way, in the wallet, or paid.
+    for (std::size_t k = 0; k <= chip; ++k) {
+        const Ledger l = Account(states[k]);
+        EXPECT_EQ(l.piles + l.loads + (states[k]["wallet"]["coins"].n - 100) + spentAt[k],
+                  l.delivered)
+            << "state " << k;
+    }
+    // The hour: nobody taps, the managers keep every link working, and the bank credits twice
+    // what the armoured cars unloaded since the chip started.
+    const Ledger start = Account(states[chip]);
+    const double coinsAtChip = states[chip]["wallet"]["coins"].n;
+    double lastCoins = coinsAtChip;
+    for (std::size_t k = chip + 1; k < states.size(); ++k) {
+        const Json& s = states[k];
+        for (const auto& [kind, id] : hires)
+            EXPECT_TRUE(Building(s, kind, id)["presence"].b) << kind << " at state " << k;
+        EXPECT_GT(s["wallet"]["coins"].n, lastCoins) << "state " << k;
+        lastCoins = s["wallet"]["coins"].n;
+        const Ledger l = Account(s);
+        const double unloaded =
+            (l.delivered - start.delivered) - ((l.piles + l.loads) - (start.piles + start.loads));
+        EXPECT_NEAR(s["wallet"]["coins"].n - coinsAtChip, 2 * unloaded, 1e-9 * l.delivered)
+            << "state " << k;
+    }
+    EXPECT_NEAR(states.back()["time"].n - states[chip]["time"].n, 3600, 1e-6);
+
+    std::ifstream in(events);
+    std::vector<std::string> logged;
+    for (std::string l; std::getline(in, l);) logged.push_back(l);
+    EXPECT_EQ(logged, (std::vector<std::string>{"{\"event\":\"UpFloor#1\",\"level\":2}",
+                                                "{\"event\":\"END_Tutorial\",\"level\":1}"}));
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace
