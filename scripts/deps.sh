@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages the build and the tests need, only those missing.
-#   bash scripts/deps.sh --list   prints the package names instead, one per line (CI installs them)
+#   bash scripts/deps.sh --list         prints the package names instead, one per line (CI installs them)
+#   bash scripts/deps.sh --web [--list] the same for the browser build's packages (scripts/web.sh)
 set -euo pipefail
 PACKAGES=(
   build-essential cmake git pkg-config clang-format
@@ -21,6 +22,21 @@ PACKAGES=(
   # their reports, and the JSON library tinygltf's code is compiled with there.
   clang-14 libclang-rt-14-dev llvm-14 nlohmann-json3-dev
 )
+# The browser build: Emscripten (with its node), hb-subset to cut the fonts, dpkg-source to
+# unpack Debian's sources of the text libraries, the fonts it cuts, tinygltf's header and the
+# JSON library it uses (the 3D models are generated and read as on the desktop); for the tests in a
+# browser, Chromium and npm (which installs playwright-core to drive it; a node from elsewhere
+# brings its own npm, which Debian's would conflict with).
+WEB_PACKAGES=(
+  emscripten libharfbuzz-bin cmake make dpkg-dev xz-utils bzip2
+  fonts-dejavu-core fonts-lohit-deva fonts-wqy-microhei libtinygltf-dev nlohmann-json3-dev
+  chromium
+)
+command -v npm >/dev/null 2>&1 || WEB_PACKAGES+=(npm)
+if [ "${1:-}" = "--web" ]; then
+  PACKAGES=("${WEB_PACKAGES[@]}")
+  shift
+fi
 if [ "${1:-}" = "--list" ]; then
   printf '%s\n' "${PACKAGES[@]}"
   exit 0

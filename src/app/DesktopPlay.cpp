@@ -106,6 +106,7 @@ void DesktopPlay::RunLive() {
     sigaction(SIGTERM, &action, &oldTerm);
     sigaction(SIGHUP, &action, &oldHup);
     bool goOn = !window_.quitRequested() && !settings_->quitRequested();
+    double nextAutosave = clock.MonotonicSeconds() + PlaySession::kAutosaveSeconds;
     while (goOn && !stopSignal) {
         window_.PollEvents();
         if (window_.quitRequested()) break;
@@ -115,6 +116,11 @@ void DesktopPlay::RunLive() {
         }
         goOn = Frame();
         Present();
+        // Between frames, after the picture is shown: the save's disk wait costs no frame.
+        if (goOn && clock.MonotonicSeconds() >= nextAutosave) {
+            session_->Autosave();
+            nextAutosave = clock.MonotonicSeconds() + PlaySession::kAutosaveSeconds;
+        }
         settings_->Tick(clock.MonotonicSeconds());
         limiter.EndFrame(*settings_);
     }

@@ -1,7 +1,6 @@
 #include "app/PlayCommand.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <iostream>
@@ -10,6 +9,7 @@
 #include "app/Cli.h"
 #include "engine/storage/AtomicFile.h"
 #include "engine/ui/Localization.h"
+#include "engine/util/CharConvShim.h"
 #include "game/data/LocalizationCsv.h"
 
 namespace app {
@@ -93,7 +93,7 @@ std::optional<PlayOptions> ParsePlayArgs(const std::vector<std::string>& args, s
             std::string n;
             if (!value(n)) return std::nullopt;
             const char* end = n.data() + n.size();
-            auto [ptr, ec] = std::from_chars(n.data(), end, o.frames);
+            auto [ptr, ec] = engine::charconv::from_chars(n.data(), end, o.frames);
             if (ec != std::errc() || ptr != end || o.frames < 1 || o.frames > 1000000) {
                 error = "--frames needs a whole number from 1 to 1000000, got '" + n + "'";
                 return std::nullopt;
@@ -115,7 +115,7 @@ std::optional<PlayOptions> ParsePlayArgs(const std::vector<std::string>& args, s
             if (!value(n)) return std::nullopt;
             double v = 0;
             const char* end = n.data() + n.size();
-            auto [ptr, ec] = std::from_chars(n.data(), end, v);
+            auto [ptr, ec] = engine::charconv::from_chars(n.data(), end, v);
             if (ec != std::errc() || ptr != end || !std::isfinite(v) || (a == "--coins" && v < 0)) {
                 error = a + " needs a " + (a == "--coins" ? "number >= 0" : "number") + ", got '" +
                         n + "'";

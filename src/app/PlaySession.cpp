@@ -71,6 +71,7 @@ bool PlaySession::Start(std::string& error) {
     start.saves = std::move(saves);
     game::GameContext& game = StartGame(engine, start);
     localization_ = game.container().Get<engine::Localization>();
+    saveLoad_ = game.container().Get<game::ISaveLoad>();
     if (localization_ && !options_.language.empty()) localization_->SetLanguage(options_.language);
     SyncLanguage();
     return true;
@@ -95,6 +96,10 @@ bool PlaySession::Frame() {
 
 void PlaySession::SetPaused(bool paused) {
     if (engine_ && !ended_) engine_->SetPaused(paused);
+}
+
+void PlaySession::Autosave() {
+    if (saveLoad_ && engine_ && !ended_ && !engine_->paused()) saveLoad_->Save();
 }
 
 void PlaySession::End() {

@@ -12,6 +12,7 @@
 #include "engine/Engine.h"
 #include "engine/time/Clock.h"
 #include "engine/ui/Localization.h"
+#include "game/core/ISaveLoad.h"
 #include "renderer/scene/SceneRenderer.h"
 
 namespace app {
@@ -37,6 +38,10 @@ class PlaySession {
     void SetPaused(bool paused);
     // Ends the run as closing the window does: the game goes to the background for good.
     void End();
+    // Saves the game as going to the background does, while it plays: the live loop calls it
+    // every kAutosaveSeconds, so a killed process or a power cut loses at most that much play.
+    void Autosave();
+    static constexpr double kAutosaveSeconds = 60.0;
 
     engine::Engine& engine() { return *engine_; }
     renderer::SceneRenderer& renderer() { return *renderer_; }
@@ -54,6 +59,7 @@ class PlaySession {
     std::shared_ptr<engine::ApplicationSettings> settings_;
     std::unique_ptr<engine::Engine> engine_;
     std::shared_ptr<engine::Localization> localization_;
+    std::shared_ptr<game::ISaveLoad> saveLoad_;
     std::string shownLanguage_;
     bool ended_ = false;
 };

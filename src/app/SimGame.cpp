@@ -11,6 +11,7 @@
 #include "engine/audio/NullAudioDevice.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/TapDispatcher.h"
+#include "engine/ui/TweenPosition.h"
 #include "engine/ui/Widget.h"
 #include "game/buildings/BankBuilding.h"
 #include "game/buildings/CarController.h"
@@ -26,32 +27,22 @@
 #include "game/core/RootContext.h"
 #include "game/core/SaveLoad.h"
 #include "game/economy/PlayerComtext.h"
+#include "game/managers/CaseWindowContext.h"
 #include "game/managers/Manager.h"
+#include "game/managers/ManagerWindowContext.h"
 #include "game/managers/PlayBtn.h"
 #include "game/scenes/HudTemplate.h"
 #include "game/ui/DragableCamera.h"
 #include "game/ui/DragableCamera3d.h"
+#include "game/ui/MainMenuController.h"
 #include "game/ui/SoundBtn.h"
 #include "game/ui/SoundManager.h"
+#include "game/ui/Tutorial.h"
 
 namespace app::SimGame {
 namespace {
 
 using game::CityController;
-
-const char* ManagerTypeName(game::ManagerType type) {
-    switch (type) {
-        case game::ManagerType::Speed:
-            return "Speed";
-        case game::ManagerType::SpeedLoad:
-            return "SpeedLoad";
-        case game::ManagerType::Price:
-            return "Price";
-        case game::ManagerType::Empty:
-            return "Empty";
-    }
-    return "Empty";
-}
 
 // The buff in force, whichever way the building keeps it.
 template <typename T>
@@ -82,20 +73,81 @@ void WriteVec(engine::JsonWriter& json, engine::Vec3 v) {
     json.EndArray();
 }
 
+// The figure in the building's manager slot: who, and whether he is free, plays or rests.
+void WriteFigure(engine::JsonWriter& json, const game::Manager* m) {
+    if (!m) {
+        json.Null();
+        return;
+    }
+    json.BeginObject();
+    json.Key("id");
+    json.Number(m->config.id);
+    json.Key("type");
+    json.String(game::ManagerTypeName(m->type));
+    json.Key("skill");
+    json.String(game::ManagerSkillTypeName(m->skillType));
+    json.Key("state");
+    json.String(m->type == game::ManagerType::Empty ? "Empty"
+                : m->cooldownPlay                   ? "Playing"
+                : m->cooldownStop                   ? "Resting"
+                                                    : "Free");
+    json.Key("locked");
+    json.Bool(m->cooldownStop != nullptr);
+    json.Key("timeLeft");
+    json.Number(m->cooldownPlay ? m->GetPlayDuration() : m->GetStopDuration());
+    json.EndObject();
+}
+
+// The roster: managers hired so far, the next price and the waiting managers of each page
+// (ids in page order, with the seconds of rest each has left).
+void WriteRoster(engine::JsonWriter& json) {
+    auto* window =
+        game::RootContext::Instance ? game::RootContext::Instance->ManagerWindow.Get() : nullptr;
+    if (!window) {
+        json.Null();
+        return;
+    }
+    json.BeginObject();
+    json.Key("hired");
+    json.Number(game::Manager::Count);
+    json.Key("price");
+    json.Number(game::Configs::GetManagerPrice(game::Manager::Count));
+    json.Key("Count");
+    json.Number(window->Count.Get());
+    const engine::DateTime now = window->Now();
+    for (auto [key, items] :
+         {std::pair{"ItemsSpeed", &window->ItemsSpeed},
+          std::pair{"ItemsSpeedLoad", &window->ItemsSpeedLoad},
+          std::pair{"ItemsPrice", &window->ItemsPrice}, std::pair{"ItemsAll", &window->ItemsAll}}) {
+        json.Key(key);
+        json.BeginArray();
+        for (const auto& card : *items) {
+            json.BeginObject();
+            json.Key("id");
+            json.Number(card->config.id);
+            json.Key("lockLeft");
+            json.Number(std::max(0.0, engine::SecondsBetween(now, card->config.unlockTime)));
+            json.EndObject();
+        }
+        json.EndArray();
+    }
+    json.EndObject();
+}
+
 // The fields every building kind shares.
 template <typename B>
 void WriteBuildingCommon(engine::JsonWriter& json, B& b) {
     json.Key("level");
     json.Number(b.level);
     json.Key("manager");
-    json.String(b.manager ? ManagerTypeName(b.manager->type) : "Empty");
+    json.String(b.manager ? game::ManagerTypeName(b.manager->type) : "Empty");
     json.Key("buff");
     if (const auto* buff = BuffOf(b.UseBuffconfig)) {
         json.BeginObject();
         json.Key("id");
         json.Number(buff->id);
         json.Key("type");
-        json.String(ManagerTypeName(buff->type));
+        json.String(game::ManagerTypeName(buff->type));
         json.Key("buffSpeed");
         json.Number(buff->buffSpeed);
         json.Key("buffLoadSpeed");
@@ -112,6 +164,8 @@ void WriteBuildingCommon(engine::JsonWriter& json, B& b) {
     json.Number(ShownCount(b.LevelUp));
     json.Key("presence");
     json.Bool(b.IsManagerPresence());
+    json.Key("managerFigure");
+    WriteFigure(json, b.manager);
 }
 
 template <typename C>
@@ -182,6 +236,96 @@ void WriteHud(engine::JsonWriter& json, engine::Engine& engine) {
     } else {
         json.Null();
     }
+    json.EndObject();
+}
+
+// The guide's step, its arrow, and what it shows of the city so far.
+void WriteTutorial(engine::JsonWriter& json) {
+    const game::Tutorial* guide = game::Tutorial::Instance;
+    if (!guide) {
+        json.Null();
+        return;
+    }
+    json.BeginObject();
+    json.Key("state");
+    json.String(game::Tutorial::StateName(guide->currentState));
+    json.Key("arrow");
+    if (guide->Arrow)
+        WriteVec(json, guide->ArrowPosition());
+    else
+        json.Null();
+    json.Key("arrowVisible");
+    json.Bool(guide->IsArrowShown());
+    json.Key("videoButton");
+    const auto* menu = game::MainMenuController::Instance;
+    json.Bool(menu && menu->PlayAdsBtn && menu->PlayAdsBtn->activeInHierarchy());
+    auto* city = CityController::instance;
+    auto shown = [](const engine::GameObject* o) { return o && o->activeInHierarchy(); };
+    json.Key("figures");
+    json.BeginArray();
+    if (city) {
+        if (city->Bank && city->Bank->manager && shown(&city->Bank->manager->gameObject()))
+            json.String("bank");
+        if (city->Storage && city->Storage->manager && shown(&city->Storage->manager->gameObject()))
+            json.String("storage");
+        for (auto* f : city->Floors)
+            if (f->manager && shown(&f->manager->gameObject())) json.String(FloorName(f->id));
+    }
+    json.EndArray();
+    json.Key("bodies");
+    json.BeginArray();
+    if (city) {
+        if (city->Storage && city->Storage->car && shown(city->Storage->car->center))
+            json.String("truck");
+        if (city->Bank)
+            for (auto* c : city->Bank->cars)
+                if (shown(c->center)) json.String("armouredCar:" + std::to_string(c->id));
+    }
+    json.EndArray();
+    json.EndObject();
+}
+
+// The bank's boost panel as the player sees it.
+void WriteBoostPanel(engine::JsonWriter& json, const game::BankBuilding* bank) {
+    json.Key("panel");
+    const engine::GameObject* panel = bank && !bank->BoostIcons.empty()
+                                          ? bank->BoostIcons.front()->gameObject().parent()
+                                          : nullptr;
+    if (!panel) {
+        json.Null();
+        return;
+    }
+    json.BeginObject();
+    json.Key("shown");
+    json.Bool(panel->activeSelf());
+    json.Key("speed");
+    json.String(bank->boostSpeed ? bank->boostSpeed->text : std::string());
+    json.Key("time");
+    json.String(bank->boostTime ? bank->boostTime->text : std::string());
+    json.Key("icons");
+    json.BeginArray();
+    for (const engine::SpriteRenderer* icon : bank->BoostIcons)
+        if (icon->gameObject().activeInHierarchy()) json.String(icon->sprite);
+    json.EndArray();
+    json.EndObject();
+}
+
+// The chip case: how many chips it holds and their ids, in order (the shop tile left out).
+void WriteCase(engine::JsonWriter& json) {
+    const game::CaseWindowContext* box =
+        game::RootContext::Instance ? game::RootContext::Instance->CaseWindow.Get() : nullptr;
+    if (!box) {
+        json.Null();
+        return;
+    }
+    json.BeginObject();
+    json.Key("count");
+    json.Number(box->Count.Get());
+    json.Key("chips");
+    json.BeginArray();
+    for (const auto& tile : box->Items)
+        if (tile && tile->config) json.Number(tile->config->Id);
+    json.EndArray();
     json.EndObject();
 }
 
@@ -294,6 +438,7 @@ void WriteState(engine::JsonWriter& json, engine::Engine& engine, game::GameCont
         }
     }
     json.EndArray();
+    WriteBoostPanel(json, city ? city->Bank : nullptr);
     json.EndObject();
 
     json.Key("timers");
@@ -397,6 +542,12 @@ void WriteState(engine::JsonWriter& json, engine::Engine& engine, game::GameCont
     }
     json.Key("paused");
     json.Bool(engine.paused());
+    json.Key("tutorial");
+    WriteTutorial(json);
+    json.Key("case");
+    WriteCase(json);
+    json.Key("roster");
+    WriteRoster(json);
     json.EndObject();
 }
 
@@ -493,6 +644,10 @@ std::string MoveCamera(double x) {
             : game::DragableCamera3d::instance;
     if (!cam) return "the game has no camera";
     cam->Stop();
+    // A move of the guide's under way (the 3D camera's glide to the floors or the ground)
+    // would take the camera on; the script's place wins.
+    if (auto* move = cam->gameObject().GetComponent<engine::TweenPosition>())
+        move->SetEnabled(false);
     engine::Vec3 p = cam->transform().position();
     p.x = std::max(cam->MinX, std::min(static_cast<float>(x), cam->MaxX));
     cam->transform().SetPosition(p);

@@ -14,6 +14,7 @@
 #include "engine/app/ApplicationSettings.h"
 #include "engine/storage/DataDirectory.h"
 #include "engine/storage/SettingsStore.h"
+#include "engine/util/CharConvShim.h"
 #include "engine/util/JsonWriter.h"
 #include "game/core/GameContext.h"
 #include "game/core/Product.h"
@@ -21,6 +22,7 @@
 #include "game/economy/PlayerComtext.h"
 #include "game/economy/SaveFile.h"
 #include "game/economy/SaveStore.h"
+#include "game/ui/Tutorial.h"
 
 namespace app {
 namespace {
@@ -38,7 +40,7 @@ std::vector<std::string> Words(const std::string& line) {
 template <typename T>
 bool ParseNumber(const std::string& text, T& value) {
     const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    auto [ptr, ec] = engine::charconv::from_chars(text.data(), end, value);
     return ec == std::errc() && ptr == end;
 }
 
@@ -371,7 +373,8 @@ std::string SimRunner::SaveCommand(const std::vector<std::string>& w) {
 }
 
 std::string SimRunner::Cheat(const std::vector<std::string>& w) {
-    if (w.size() < 2) return "usage: cheat coins X | dollars X | level TARGET L | boost CHIP_ID";
+    if (w.size() < 2)
+        return "usage: cheat coins X | dollars X | level TARGET L | boost CHIP_ID | guide";
     const std::string& what = w[1];
     if (what == "coins" || what == "dollars") {
         double value = 0;
@@ -400,7 +403,14 @@ std::string SimRunner::Cheat(const std::vector<std::string>& w) {
         EnsureStarted();
         return SimGame::AddBoost(id);
     }
-    return "unknown cheat '" + what + "' (coins, dollars, level, boost)";
+    if (what == "guide") {
+        if (w.size() != 2) return "usage: cheat guide";
+        EnsureStarted();
+        if (!game::Tutorial::Instance) return "the game has no guide";
+        game::Tutorial::Instance->Skip();
+        return {};
+    }
+    return "unknown cheat '" + what + "' (coins, dollars, level, boost, guide)";
 }
 
 }  // namespace app

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "engine/storage/AtomicFile.h"
+#include "engine/util/CharConvShim.h"
 
 namespace app {
 namespace {
@@ -10,7 +11,7 @@ namespace {
 template <class T>
 void Append(std::string& out, T value) {
     char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    const auto result = engine::charconv::to_chars(buffer, buffer + sizeof buffer, value);
     out.append(buffer, result.ptr);
 }
 

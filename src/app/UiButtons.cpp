@@ -10,6 +10,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/ITapHandler.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/TapDispatcher.h"
 #include "engine/ui/TweenAlpha.h"
 #include "engine/ui/Widget.h"
@@ -109,6 +110,35 @@ std::string WhyNot(engine::Engine& engine, const engine::GameObject& object) {
     return {};
 }
 
+// A button in a scrolled list that lies beyond the list's edge is scrolled into view, as a
+// player drags a list to reach a card: its scroll view moves by as much as the button sticks out
+// (along the view's axes), and stands still there.
+void BringIntoView(engine::Engine& engine, const engine::GameObject& object) {
+    const engine::Widget* widget = TapWidget(object);
+    if (!widget || !object.activeInHierarchy()) return;
+    const engine::ScreenInfo screen = Screen(engine);
+    for (const engine::GameObject* o = object.parent(); o; o = o->parent()) {
+        auto* view = const_cast<engine::GameObject*>(o)->GetComponent<engine::ScrollView>();
+        if (!view) continue;
+        const engine::CanvasRect v = engine::WidgetRaycaster::RectOf(*view, screen);
+        const engine::CanvasRect b = engine::WidgetRaycaster::RectOf(*widget, screen);
+        engine::Vec2 move{};
+        // Scroll y grows downwards: a button below the view's bottom needs more of it.
+        if (view->vertical) {
+            if (b.y < v.y) move.y = v.y - b.y;
+            if (b.y + b.height > v.y + v.height) move.y = (v.y + v.height) - (b.y + b.height);
+        }
+        if (view->horizontal) {
+            if (b.x < v.x) move.x = -(v.x - b.x);
+            if (b.x + b.width > v.x + v.width) move.x = (b.x + b.width) - (v.x + v.width);
+        }
+        if (move.x != 0.0f || move.y != 0.0f) {
+            view->Stop();
+            view->SetScroll({view->scroll().x + move.x, view->scroll().y + move.y});
+        }
+    }
+}
+
 // The object's name, with "#k" for the k-th (k > 1) of its siblings (or of the roots) that
 // share it, so that every path names one object.
 std::string Step(const engine::GameObject& object) {
@@ -161,6 +191,7 @@ std::string Press(engine::Engine& engine, const std::string& nameOrPath) {
     }
     std::string why;
     for (engine::GameObject* object : candidates) {
+        BringIntoView(engine, *object);
         why = WhyNot(engine, *object);
         if (!why.empty()) continue;
         if (TapWidget(*object)) {
@@ -251,6 +282,43 @@ void WriteWindowLabels(engine::JsonWriter& json, const engine::GameObject& root,
     json.EndArray();
 }
 
+// Whether a window's image is seen: its object shown, and its sprite (if it has one) enabled.
+bool ImageShown(const engine::GameObject& o) {
+    if (!o.activeInHierarchy()) return false;
+    const auto* sprite = o.GetComponent<engine::SpriteWidget>();
+    return !sprite || sprite->enabled();
+}
+
+// What a window shows that is not a text: each bar's fill and each image's visibility, by
+// field name, then the properties its lists are bound to.
+void WriteFigures(engine::JsonWriter& json, const game::BaseControlInformer& control) {
+    if (const auto bars = control.NamedBars(); !bars.empty()) {
+        json.Key("bars");
+        json.BeginObject();
+        for (const auto& [field, bar] : bars) {
+            json.Key(field);
+            if (bar)
+                json.Number(static_cast<double>(bar->value));
+            else
+                json.Null();
+        }
+        json.EndObject();
+    }
+    if (const auto images = control.NamedImages(); !images.empty()) {
+        json.Key("images");
+        json.BeginObject();
+        for (const auto& [field, image] : images) {
+            json.Key(field);
+            if (image)
+                json.Bool(ImageShown(*image));
+            else
+                json.Null();
+        }
+        json.EndObject();
+    }
+    control.WriteBound(json);
+}
+
 }  // namespace
 
 void WriteUi(engine::JsonWriter& json, engine::Engine& engine, const ScreenLayout* layout) {
@@ -292,6 +360,7 @@ void WriteUi(engine::JsonWriter& json, engine::Engine& engine, const ScreenLayou
                     json.Key("labels");
                     WriteWindowLabels(json, *row.go, *layout);
                 }
+                if (row.control) WriteFigures(json, *row.control);
                 json.EndObject();
                 break;
             }

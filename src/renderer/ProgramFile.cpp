@@ -1,24 +1,14 @@
 #include "renderer/ProgramFile.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstring>
+
+#include "engine/storage/WholeFile.h"
 
 namespace renderer {
 namespace {
 
 constexpr char kMagic[8] = {'B', 'C', 'P', 'R', 'O', 'G', '1', '\n'};
 constexpr std::size_t kHeader = sizeof kMagic + sizeof(std::uint32_t);
-
-std::string Kind(mode_t mode) {
-    if (S_ISDIR(mode)) return "is a directory";
-    if (S_ISFIFO(mode)) return "is a FIFO";
-    if (S_ISCHR(mode) || S_ISBLK(mode)) return "is a device";
-    return "is not a regular file";
-}
 
 }  // namespace
 
@@ -49,36 +39,35 @@ ProgramFileRead ReadProgramFile(const std::string& path, ProgramFile& out, std::
         return ProgramFileRead::Unusable;
     };
     // Not following a link (one to /dev/zero would read without end) and not waiting for a
-    // writer on a FIFO; what was opened is checked, not what the name showed a moment before.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        if (errno == ENOENT) return ProgramFileRead::Missing;
-        if (errno == ELOOP) return unusable("is a symbolic link");
-        return unusable(std::string("cannot be opened: ") + std::strerror(errno));
+    // writer on a FIFO.
+    const engine::WholeFile file =
+        engine::ReadWholeFile(path, {.maxBytes = kMaxProgramFileBytes, .followLinks = false});
+    using Status = engine::WholeFile::Status;
+    switch (file.status) {
+        case Status::Ok:
+            break;
+        case Status::Missing:
+            return ProgramFileRead::Missing;
+        case Status::Link:
+            return unusable("is a symbolic link");
+        case Status::CannotOpen:
+            return unusable("cannot be opened: " + file.ErrorText());
+        case Status::CannotStat:
+            return unusable("cannot be read: " + file.ErrorText());
+        case Status::Directory:
+            return unusable("is a directory");
+        case Status::Fifo:
+            return unusable("is a FIFO");
+        case Status::Device:
+            return unusable("is a device");
+        case Status::NotRegular:
+            return unusable("is not a regular file");
+        case Status::TooLarge:
+            return unusable("is larger than any program");
+        case Status::CannotReadWhole:
+            return unusable("cannot be read whole");
     }
-    struct stat st {};
-    std::string bytes;
-    std::string reason;
-    if (::fstat(fd, &st) != 0) {
-        reason = std::string("cannot be read: ") + std::strerror(errno);
-    } else if (!S_ISREG(st.st_mode)) {
-        reason = Kind(st.st_mode);
-    } else if (static_cast<std::uint64_t>(st.st_size) > kMaxProgramFileBytes) {
-        reason = "is larger than any program";
-    } else {
-        bytes.resize(static_cast<std::size_t>(st.st_size));
-        std::size_t got = 0;
-        while (got < bytes.size()) {
-            const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
-            if (n < 0 && errno == EINTR) continue;
-            if (n <= 0) break;
-            got += static_cast<std::size_t>(n);
-        }
-        if (got < bytes.size()) reason = "cannot be read whole";
-    }
-    ::close(fd);
-    if (!reason.empty()) return unusable(reason);
-    return ParseProgramFile(bytes, out, why) ? ProgramFileRead::Ok : ProgramFileRead::Unusable;
+    return ParseProgramFile(file.bytes, out, why) ? ProgramFileRead::Ok : ProgramFileRead::Unusable;
 }
 
 }  // namespace renderer

@@ -2,6 +2,7 @@
 // the background and back, and reads what the state and ui lines say.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -13,9 +14,11 @@
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
 #include "game/buildings/BankBuilding.h"
+#include "game/config/Configs.h"
 #include "game/core/RootContext.h"
 #include "game/economy/PassiveIncomeContext.h"
 #include "game/economy/SaveFile.h"
+#include "game/managers/CaseWindowContext.h"
 #include "game/ui/GuiLbl.h"
 
 namespace {
@@ -81,6 +84,14 @@ std::vector<std::pair<int, int>> Chips(const Json& s) {
     std::vector<std::pair<int, int>> v;
     for (const auto& c : s["boosts"]["chips"].a)
         v.emplace_back(static_cast<int>(c["id"].n), static_cast<int>(c["timeLeft"].n));
+    return v;
+}
+
+// The chips in the case, in its order.
+std::vector<int> CaseChips(const Json& s) {
+    std::vector<int> v;
+    for (const auto& c : s["case"]["chips"].a) v.push_back(static_cast<int>(c.n));
+    EXPECT_EQ(s["case"]["count"].n, static_cast<double>(v.size()));
     return v;
 }
 
@@ -209,6 +220,33 @@ TEST_F(SaveEndToEnd, EveryChipComesBackWithItsOwnTimeLeft) {
     EXPECT_EQ(s["boosts"]["buster"].n, 8);  // (2 + 2) x 2
 }
 
+TEST_F(SaveEndToEnd, ACaseLongerThanASaveHoldsKeepsItsFirstChips) {
+    const std::size_t most = game::SaveLimits::Game().maxList;
+    {
+        Start first(dir);
+        first.Do("clock 01/01/2026 12:00:00");
+        first.Do("frames 2");
+        game::CaseWindowContext* box = game::RootContext::Instance->CaseWindow.Get();
+        ASSERT_NE(box, nullptr);
+        box->AddChips(*game::Configs::FindChip(2));
+        for (std::size_t i = 0; i < most; ++i) box->AddChips(*game::Configs::FindChip(1));
+        engine::ScopedLogCapture log;
+        first.Do("save");
+        EXPECT_TRUE(log.sink().Contains(engine::LogLevel::Error, "the first are written"));
+    }
+    const std::string line = game::SaveFile::Lines(Read("saved1.txt"))[12];
+    EXPECT_EQ(static_cast<std::size_t>(std::count(line.begin(), line.end(), ';')) + 1, most);
+    Start next(dir);
+    next.Do("clock 01/01/2026 12:00:00");
+    next.Do("frames 2");
+    const Json s = next.State();
+    EXPECT_EQ(s["save"]["skipped"].n, 0);
+    const std::vector<int> chips = CaseChips(s);
+    ASSERT_EQ(chips.size(), most);
+    EXPECT_EQ(chips.front(), 2);
+    EXPECT_EQ(chips.back(), 1);
+}
+
 TEST_F(SaveEndToEnd, AClockSetBackGrantsNothingAndATimeZoneChangeMovesNothing) {
     {
         Start first(dir);
@@ -295,13 +333,27 @@ TEST_F(SaveEndToEnd, AReturnAfterASaveThatFailedKeepsTheLiveGame) {
 TEST_F(SaveEndToEnd, AnUnreadableLineAtAGuardedStepLeavesOutOnlyThatStep) {
     // The plain format (no integrity line), as another writer may have left it.
     const std::string good =
-        "01/01/2026 12:00:00\n4,3,7\n1,1,1\n0;0;0\n0;0;0\n\n\n\n\n\n\n5\n\n1\n3000\n20\n";
+        "01/01/2026 12:00:00\n4,3,7\n1,3,1\n0;0;0\n0;100;0\n2\n01/01/2026 "
+        "12:01:00\n\n\n\n\n5\n2;1;2\n1\n3000\n20\n";
+    // The warehouse's Doctor plays 100 s more; a Bodybuilder waits, locked for a minute.
+    auto storage = [](const Json& s) -> const Json& { return s["buildings"][1]["managerFigure"]; };
     const struct {
         std::size_t line;
         const char* text;
         std::function<void(const Json&)> check;
     } cases[] = {
+        // A play longer than the Doctor's: he is not let go free, he rests his whole rest.
+        {5, "0;301;0",
+         [&](const Json& s) {
+             EXPECT_EQ(storage(s)["state"].s, "Resting");
+             EXPECT_EQ(storage(s)["timeLeft"].n, 300);
+             EXPECT_TRUE(s["buildings"][1]["buff"].IsNull());
+         }},
+        // Unlocking an hour after the save, longer than the Bodybuilder ever rests.
+        {7, "01/01/2026 13:00:00",
+         [](const Json& s) { EXPECT_TRUE(s["roster"]["ItemsAll"].a.empty()); }},
         {12, "many", [](const Json& s) { EXPECT_EQ(s["managersHired"].n, 0); }},
+        {13, "2;99", [](const Json& s) { EXPECT_TRUE(CaseChips(s).empty()); }},
         {14, "1;x", [](const Json& s) { EXPECT_TRUE(Chips(s).empty()); }},
         {15, "", [](const Json& s) { EXPECT_TRUE(Chips(s).empty()); }},
         {16, "soon", [](const Json& s) { EXPECT_TRUE(s["constructionSite"].IsNull()); }},
@@ -330,8 +382,20 @@ TEST_F(SaveEndToEnd, AnUnreadableLineAtAGuardedStepLeavesOutOnlyThatStep) {
         if (c.line != 12) {
             EXPECT_EQ(s["managersHired"].n, 5);
         }
+        if (c.line != 5) {
+            EXPECT_EQ(storage(s)["state"].s, "Playing");
+            EXPECT_EQ(storage(s)["timeLeft"].n, 100);
+        }
+        if (c.line != 7) {
+            ASSERT_EQ(s["roster"]["ItemsSpeed"].a.size(), 1u);
+            EXPECT_EQ(s["roster"]["ItemsSpeed"][0]["id"].n, 2);
+            EXPECT_NEAR(s["roster"]["ItemsSpeed"][0]["lockLeft"].n, 60, 0.1);  // two frames on
+        }
         if (c.line != 16) {
             EXPECT_FALSE(s["constructionSite"].IsNull());
+        }
+        if (c.line != 13) {
+            EXPECT_EQ(CaseChips(s), (std::vector<int>{2, 1, 2}));
         }
         if (c.line < 14) {
             EXPECT_EQ(Chips(s).size(), 1u);
@@ -343,16 +407,35 @@ TEST_F(SaveEndToEnd, AnUnreadableLineAtAGuardedStepLeavesOutOnlyThatStep) {
 // Whether two state lines hold the same game: every field but those that describe the moment
 // rather than the game (frames, time, where walkers are and what they carry, the piles, which
 // the save does not keep, the sound cues played, the timers' count, what a site was created
-// with, and the save's own record).
+// with, and the save's own record), and the guide, which keeps nothing in the save and works
+// its step out again at the end of every load.
 void ExpectSameGame(const Json& a, const Json& b, const std::string& path = "") {
     static const std::vector<std::string> momentary = {
         "/frame",    "/time", "/characters", "/timers",
-        "/hud/cues", "/save", "/offline",    "/constructionSite/duration"};
+        "/hud/cues", "/save", "/offline",    "/constructionSite/duration",
+        "/tutorial"};
     if (path.size() > 8 && path.substr(path.size() - 8) == "/levelUp") return;  // checked apart
     for (const auto& m : momentary)
         if (path == m) return;
     const std::string leaf = path.substr(path.rfind('/') + 1);
     if (leaf == "capacity" || leaf == "delivered" || leaf == "clients") return;
+    // A card's rest left is counted from its unlock time, which the file holds to the second.
+    if (leaf == "lockLeft") {
+        EXPECT_NEAR(a.n, b.n, 1.0) << path;
+        return;
+    }
+    // The file holds the three pages; ItemsAll is rebuilt from them, so only its cards are
+    // the same, not their order.
+    if (path == "/roster/ItemsAll") {
+        auto ids = [](const Json& all) {
+            std::vector<int> v;
+            for (const auto& card : all.a) v.push_back(static_cast<int>(card["id"].n));
+            std::sort(v.begin(), v.end());
+            return v;
+        };
+        EXPECT_EQ(ids(a), ids(b)) << path;
+        return;
+    }
     ASSERT_EQ(static_cast<int>(a.type), static_cast<int>(b.type)) << path;
     switch (a.type) {
         case Json::Type::Object:
@@ -381,6 +464,73 @@ void ExpectSameGame(const Json& a, const Json& b, const std::string& path = "") 
     }
 }
 
+// A manager's play goes on for the time left less the time away; one that ended while away has
+// gone on into his rest, which runs for what is left of it, or has ended too. A waiting
+// manager's rest counts down from his unlock time. The save time is held to the second.
+TEST_F(SaveEndToEnd, AManagersPlayAndRestGoOnAfterTheTimeAway) {
+    Start game(dir);
+    game.Do("seed 3");
+    game.Do("clock 05/02/2026 10:00:00");
+    game.Do("frames 2");
+    game.Do("cheat coins 100000");
+    game.Do("cheat guide");
+    game.Do("press manager:storage");
+    game.Do("press hire");
+    game.Do("press play");
+    game.Do("press hire");  // onto the roster: the storage's figure is taken
+    game.Do("press back");
+    game.Do("press manager:floor:1");
+    game.Do("press hire");
+    game.Do("press play");
+    // Floor 1's manager is swapped for the waiting one while he plays: he waits locked.
+    const Json before = game.State();
+    const char* pages[] = {"ItemsSpeed", "ItemsSpeedLoad", "ItemsPrice"};
+    int page = 0;
+    while (page < 2 && before["roster"][pages[page]].a.empty()) ++page;
+    game.Do("press page:" + std::to_string(page));
+    game.Do("press assign:0");
+    game.Do("press back");
+    auto figure = [](const Json& s) -> const Json& { return s["buildings"][1]["managerFigure"]; };
+    auto lockLeft = [](const Json& s) { return s["roster"]["ItemsAll"][0]["lockLeft"].n; };
+    const Json start = game.State();
+    const double play = figure(start)["timeLeft"].n;  // his whole play: he has just begun
+    const double lock = lockLeft(start);
+    ASSERT_EQ(figure(start)["state"].s, "Playing");
+    ASSERT_EQ(start["roster"]["ItemsAll"].a.size(), 1u);
+    ASSERT_GT(lock, 100);
+
+    game.Do("leave 40");
+    game.Do("frames 2");
+    Json s = game.State();
+    EXPECT_EQ(s["save"]["skipped"].n, 0);
+    const double away = s["save"]["timeAway"].n;  // 40, and the part of a second the save cut
+    EXPECT_NEAR(away, 40, 1);
+    EXPECT_EQ(figure(s)["state"].s, "Playing");
+    EXPECT_NEAR(figure(s)["timeLeft"].n, play - away, 0.2);
+    EXPECT_FALSE(s["buildings"][1]["buff"].IsNull());
+    EXPECT_NEAR(lockLeft(s), lock - 40, 1.1);
+
+    // The play ends 50 s into this time away: the rest has run 50 s of its length.
+    game.Do("leave " + std::to_string(static_cast<int>(figure(s)["timeLeft"].n) + 50));
+    game.Do("frames 2");
+    s = game.State();
+    double total = away + s["save"]["timeAway"].n;
+    EXPECT_EQ(figure(s)["state"].s, "Resting");
+    EXPECT_TRUE(figure(s)["locked"].b);
+    EXPECT_NEAR(figure(s)["timeLeft"].n, play - 50, 1.1);
+    EXPECT_TRUE(s["buildings"][1]["buff"].IsNull());
+
+    // Away longer than the rest left: he is free.
+    game.Do("leave " + std::to_string(static_cast<int>(play) + 1));
+    game.Do("frames 2");
+    s = game.State();
+    EXPECT_EQ(figure(s)["state"].s, "Free");
+    EXPECT_FALSE(figure(s)["locked"].b);
+    total += s["save"]["timeAway"].n;
+    EXPECT_NEAR(lockLeft(s), std::max(0.0, lock - total), 1.1);
+    EXPECT_EQ(s["roster"]["hired"].n, 3);
+}
+
 TEST_F(SaveEndToEnd, AScriptedGameSavedAndLoadedIsItselfIn2DAnd3D) {
     for (bool is3d : {false, true}) {
         SCOPED_TRACE(is3d ? "3D" : "2D");
@@ -394,6 +544,30 @@ TEST_F(SaveEndToEnd, AScriptedGameSavedAndLoadedIsItselfIn2DAnd3D) {
             play.Do("advance 30");
             play.Do("cheat coins 200000");
             play.Do("cheat dollars 55");
+            // Managers: the warehouse's played his 120 s and rests; floor 1's was swapped for
+            // a card of the roster while he played, so he waits there locked, and the one who
+            // came plays; one more waits free.
+            play.Do("cheat guide");
+            play.Do("press manager:storage");
+            play.Do("press hire");
+            play.Do("press play");
+            play.Do("press back");
+            // The draws differ between 2D and 3D: the play ends whatever its length.
+            const double played = play.State()["buildings"][1]["managerFigure"]["timeLeft"].n;
+            play.Do("advance " + std::to_string(static_cast<int>(played) + 5));
+            play.Do("press manager:floor:1");
+            play.Do("press hire");
+            play.Do("press play");
+            play.Do("press hire");
+            play.Do("press hire");
+            const Json roster = play.State()["roster"];
+            const char* pages[] = {"ItemsSpeed", "ItemsSpeedLoad", "ItemsPrice"};
+            int page = 0;
+            while (page < 2 && roster[pages[page]].a.empty()) ++page;
+            play.Do("press page:" + std::to_string(page));
+            play.Do("press assign:0");
+            play.Do("press play");
+            play.Do("press back");
             play.Do("press upgrade:floor:1");
             play.Do("press step:10");
             play.Do("press upgradeBtn");
@@ -403,6 +577,16 @@ TEST_F(SaveEndToEnd, AScriptedGameSavedAndLoadedIsItselfIn2DAnd3D) {
             play.Do("camera 100000");
             play.Do("press unlock");  // a construction under way
             play.Do("advance 3");
+            // Chips bought into the case, kept there: chip 2, then chip 1 (55 dollars left).
+            play.Do("cheat dollars 525");
+            play.Do("press shop");
+            play.Do("press buyChip:2");
+            play.Do("press buy");
+            play.Do("press back");
+            play.Do("press buyChip:1");
+            play.Do("press buy");
+            play.Do("press back");
+            play.Do("press back");
             play.Do("cheat boost 2");
             play.Do("cheat boost 7");
             play.Do("cheat boost 7");  // lengthens the first
@@ -422,6 +606,23 @@ TEST_F(SaveEndToEnd, AScriptedGameSavedAndLoadedIsItselfIn2DAnd3D) {
         ExpectSameGame(saved, loaded);
         EXPECT_FALSE(loaded["constructionSite"].IsNull());
         EXPECT_EQ(Chips(loaded).size(), 2u);
+        EXPECT_EQ(CaseChips(saved), (std::vector<int>{2, 1}));
+        EXPECT_EQ(CaseChips(loaded), CaseChips(saved));
+        EXPECT_EQ(loaded["wallet"]["dollars"].n, 55);
+        // What the managers' part of the comparison covers.
+        const auto figure = [&](const Json& s, std::size_t b) -> const Json& {
+            return s["buildings"][b]["managerFigure"];
+        };
+        EXPECT_EQ(figure(saved, 1)["state"].s, "Resting");
+        EXPECT_EQ(figure(saved, 2)["state"].s, "Playing");
+        EXPECT_EQ(figure(loaded, 1)["timeLeft"].n, figure(saved, 1)["timeLeft"].n);
+        EXPECT_EQ(figure(loaded, 2)["timeLeft"].n, figure(saved, 2)["timeLeft"].n);
+        EXPECT_EQ(loaded["roster"]["hired"].n, 4);
+        ASSERT_EQ(loaded["roster"]["ItemsAll"].a.size(), 2u);
+        double locked = 0.0;
+        for (const auto& card : saved["roster"]["ItemsAll"].a)
+            locked = std::max(locked, card["lockLeft"].n);
+        EXPECT_GT(locked, 100);  // the one swapped out while he played
         // The level-up markers follow the coins once the load's coin event has come.
         next.Do("advance 1.5");
         const Json later = next.State();

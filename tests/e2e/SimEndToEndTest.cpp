@@ -14,8 +14,16 @@
 
 #include "JsonValue.h"
 #include "app/SimRunner.h"
+#include "game/buildings/BankBuilding.h"
+#include "game/buildings/Floor.h"
+#include "game/buildings/Storage.h"
+#include "game/city/CityController.h"
 #include "game/config/Configs.h"
+#include "game/economy/OpenUpgrateBtn.h"
+#include "game/managers/Manager.h"
+#include "game/managers/PlayBtn.h"
 #include "game/ui/MainMenuController.h"
+#include "game/ui/Tutorial.h"
 #include "sdk/FileAnalytics.h"
 
 namespace {
@@ -254,16 +262,17 @@ TEST(SimEndToEnd, BadLinesAreReportedAndTheRunGoesOn) {
         {"cheat level bank 0", "usage: cheat level floor:N|storage|bank L (L >= 1)"},
         {"cheat level bank 2000", "level 2000 is beyond the table (1500)"},
         {"cheat boost 8", "no chip with id 8 (1 to 7)"},
-        {"cheat gold 5", "unknown cheat 'gold' (coins, dollars, level, boost)"},
+        {"cheat gold 5", "unknown cheat 'gold' (coins, dollars, level, boost, guide)"},
         {"seed -3", "usage: seed N (a whole number >= 0)"},
         {"3d", "3d must come before the first frame"},
         {"tapat 10", "usage: tapat X Y (screen pixels from the bottom left)"},
         {"tapat 2000 10", "the point lies outside the screen (1280 x 720)"},
         {"press", "usage: press NAME|PATH (a button's short name or object path)"},
         {"press roof",
-         "no button 'roof' (reachable now: sound, upgrade:bank, upgrade:storage, upgrade:floor:1)"},
+         "no button 'roof' (reachable now: sound, upgrade:bank, upgrade:storage, upgrade:floor:1, "
+         "case, shop)"},
         {"press back",
-         "'Windows/UpgradeWindow/Panel/Close' is hidden"},  // the last window's of that name
+         "'Windows/ManagerWindow/Panel/Close' is hidden"},  // the last window's of that name
         {"key home", "usage: key back"},
         {"ui now", "usage: ui"},
         {"camera left", "usage: camera X (world x, kept within the camera's bounds)"},
@@ -278,7 +287,7 @@ TEST(SimEndToEnd, BadLinesAreReportedAndTheRunGoesOn) {
         {"press \xc2\x9b"
          "31m",
          "no button '\\u009B31m' (reachable now: sound, upgrade:bank, "
-         "upgrade:storage, upgrade:floor:1)"},
+         "upgrade:storage, upgrade:floor:1, case, shop)"},
         {"caf\xe9 \\n", "unknown command 'caf\\xe9'"},
         {"dance\\n", "unknown command 'dance\\\\n'"},
         {"tap " + longTarget,
@@ -476,19 +485,23 @@ TEST(SimEndToEnd, AWindowIsInspectedPressedShutAndTheBackKeyQuitsAtTheRoot) {
     EXPECT_EQ(u["windows"][0]["state"].s, "NotEnoughDollars");
     EXPECT_EQ(u["windows"][0]["Title"].s, "Not enough dollars");
     EXPECT_FALSE(u["windows"][0]["Text"].s.empty());
-    // The veil takes the city's taps: only the window's close and OK buttons are left to press
-    // (the shop's button is hidden: the menu has no shop window).
-    EXPECT_EQ(Names(u["buttons"], "name"), (std::vector<std::string>{"back", "-"}));
+    // The veil takes the city's taps: only the window's close, OK and shop buttons are left
+    // to press.
+    EXPECT_EQ(Names(u["buttons"], "name"), (std::vector<std::string>{"back", "-", "shop"}));
     EXPECT_EQ(Names(u["buttons"], "path"),
               (std::vector<std::string>{"Windows/NotEnoughDollars/Panel/Close",
-                                        "Windows/NotEnoughDollars/Panel/OkBtn"}));
+                                        "Windows/NotEnoughDollars/Panel/OkBtn",
+                                        "Windows/NotEnoughDollars/Panel/ShopBtn"}));
     EXPECT_TRUE(sim.runner.Execute("press sound", 7));
     EXPECT_EQ(sim.err.str(),
               "sim: line 7: 'Hud/SoundBtn' is covered by 'Windows/NotEnoughDollars'\n");
     sim.err.str("");
-    EXPECT_TRUE(sim.runner.Execute("press shop", 8));
-    EXPECT_EQ(sim.err.str(), "sim: line 8: 'Windows/NotEnoughDollars/Panel/ShopBtn' is hidden\n");
-    sim.err.str("");
+    // The shop opens over the window; going back returns to it.
+    sim.Do("press shop");
+    EXPECT_EQ(Names(ui()["stack"]),
+              (std::vector<std::string>{"Start", "NotEnoughDollars", "Shop"}));
+    sim.Do("press back");
+    EXPECT_EQ(Names(ui()["stack"]), (std::vector<std::string>{"Start", "NotEnoughDollars"}));
 
     sim.Do("press back");
     EXPECT_EQ(Names(ui()["stack"]), std::vector<std::string>{"Start"});
@@ -578,7 +591,8 @@ TEST(SimEndToEnd, ANewCityUpgradesItsFloorBuysTheNextAndEveryCoinIsAccountedFor)
     EXPECT_EQ(site["timeLeft"].n, 30);
     EXPECT_EQ(site["price"].n, 3);
     EXPECT_TRUE(states[3]["unlockButton"].IsNull());
-    EXPECT_EQ(Names(uis[1]["buttons"], "name"), (std::vector<std::string>{"sound", "buildNow"}));
+    EXPECT_EQ(Names(uis[1]["buttons"], "name"),
+              (std::vector<std::string>{"sound", "case", "shop", "buildNow"}));
 
     // Built, with the lot of floor 3 next to it, and working once tapped.
     EXPECT_EQ(states[4]["floors"].n, 2);
@@ -598,6 +612,410 @@ TEST(SimEndToEnd, ANewCityUpgradesItsFloorBuysTheNextAndEveryCoinIsAccountedFor)
     std::string line;
     std::getline(in, line);
     EXPECT_EQ(line, "{\"event\":\"UpFloor#1\",\"level\":6}");
+    std::filesystem::remove_all(dir);
+}
+
+}  // namespace
+
+namespace {
+
+// A new player follows the guide's arrow: the restaurant, the warehouse, the bank, then the
+// restaurant's upgrade (the hires between them come with the roster). Each step's first state
+// has the arrow on its building, a tap hides it, the vehicles' bodies and the manager figures
+// appear as the coins first reach each link, and the video button shows once the guide is over.
+TEST(SimEndToEnd, ANewPlayerFollowsTheGuideFromTheRestaurantToTheUpgrade) {
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("bc_guide_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const auto events = dir / "analytics.jsonl";
+    Sim sim;
+    sim.runner.SetAnalytics(std::make_shared<sdk::FileAnalytics>(events));
+    ASSERT_EQ(sim.RunFile("guide.sim"), 0);
+    ASSERT_EQ(sim.err.str(), "");
+    const auto lines = Lines(sim.out.str());
+    ASSERT_EQ(lines.size(), 37u);
+    std::vector<Json> states;
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        if (i != 34) states.push_back(Json::Parse(lines[i]));
+    const Json ui = Json::Parse(lines[34]);
+
+    // Where each step's arrow belongs, read from the city the script played.
+    const auto* city = game::CityController::instance;
+    ASSERT_NE(city, nullptr);
+    auto arrowPos = [](const game::Building& b) {
+        return b.gameObject()
+            .GetComponentInChildren<game::PlayBtn>(true)
+            ->ArrowPos->transform()
+            .position();
+    };
+    const engine::Vec3 figure = city->Floors.front()->manager->transform().position() +
+                                engine::Vec3{0, game::Tutorial::kFigureRaise2d, 0};
+    struct Step {
+        const char* state;
+        engine::Vec3 arrow;
+        std::vector<std::string> bodies, figures;
+    };
+    const Step steps[] = {
+        {"clickFloor", arrowPos(*city->Floors.front()), {}, {}},
+        {"clickStorage", arrowPos(*city->Storage), {"truck"}, {}},
+        {"clickBank", arrowPos(*city->Bank), {"truck", "armouredCar:0"}, {}},
+        {"buyManager", figure, {"truck", "armouredCar:0"}, {"bank", "storage", "floor:1"}},
+    };
+    std::size_t k = 0;
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.state);
+        while (k < states.size() && states[k]["tutorial"]["state"].s != step.state) ++k;
+        ASSERT_LT(k, states.size()) << "the guide never reached the step";
+        const Json& t = states[k]["tutorial"];
+        EXPECT_TRUE(t["arrowVisible"].b);
+        EXPECT_EQ(t["arrow"][0].n, step.arrow.x);
+        EXPECT_EQ(t["arrow"][1].n, step.arrow.y);
+        EXPECT_EQ(t["arrow"][2].n, step.arrow.z);
+        EXPECT_EQ(Names(t["bodies"]), step.bodies);
+        EXPECT_EQ(Names(t["figures"]), step.figures);
+        EXPECT_FALSE(t["videoButton"].b);
+    }
+    // Steps come in order and never go back; the first tap of each step hides its arrow.
+    const std::vector<std::string> order = {"clickFloor", "clickStorage", "clickBank", "buyManager",
+                                            "finish"};
+    std::size_t at = 0;
+    for (const Json& s : states) {
+        const auto it = std::find(order.begin(), order.end(), s["tutorial"]["state"].s);
+        ASSERT_NE(it, order.end());
+        ASSERT_GE(static_cast<std::size_t>(it - order.begin()), at);
+        at = static_cast<std::size_t>(it - order.begin());
+    }
+    for (std::size_t firstTap :
+         {1u, 5u, 17u})  // after the restaurant's, the warehouse's, the bank's
+        EXPECT_FALSE(states[firstTap]["tutorial"]["arrowVisible"].b) << "state " << firstTap;
+
+    // The upgrade ends the guide: no arrow, the video button shows and can be pressed, and
+    // its press changes nothing yet.
+    const Json& done = states[33]["tutorial"];
+    EXPECT_EQ(done["state"].s, "finish");
+    EXPECT_FALSE(done["arrowVisible"].b);
+    EXPECT_TRUE(done["videoButton"].b);
+    const auto names = Names(ui["buttons"], "name");
+    EXPECT_NE(std::find(names.begin(), names.end(), "video"), names.end());
+    EXPECT_EQ(lines[35], lines[36]);
+
+    std::ifstream in(events);
+    std::vector<std::string> logged;
+    for (std::string l; std::getline(in, l);) logged.push_back(l);
+    EXPECT_EQ(logged, (std::vector<std::string>{"{\"event\":\"UpFloor#1\",\"level\":2}",
+                                                "{\"event\":\"END_Tutorial\",\"level\":1}"}));
+    std::filesystem::remove_all(dir);
+}
+
+}  // namespace
+
+namespace {
+
+// chips.sim: dollars cheated in, two chips bought in the shop, one used at once and one from
+// the case; the bank's income multiplied while they run; a chip too dear; a day of income.
+TEST(SimEndToEnd, ChipsBoughtInTheShopAndUsedFromTheCaseMultiplyTheBanksIncome) {
+    Sim sim;
+    ASSERT_EQ(sim.RunFile("chips.sim"), 0);
+    ASSERT_EQ(sim.err.str(), "");
+    std::vector<Json> states, uis;
+    for (const auto& l : Lines(sim.out.str())) {
+        Json j = Json::Parse(l);
+        const bool isState = !j.o.empty() && j.o.front().first == "frame";
+        (isState ? states : uis).push_back(std::move(j));
+    }
+    ASSERT_EQ(states.size(), 4u);
+    ASSERT_EQ(uis.size(), 3u);
+    const Json& before = states[0];
+    EXPECT_EQ(before["wallet"]["dollars"].n, 5000);
+    EXPECT_EQ(before["boosts"]["buster"].n, 1);
+    EXPECT_GT(before["wallet"]["coins"].n, 100) << "the chain reached the wallet";
+    EXPECT_EQ(before["case"]["count"].n, 0);
+    EXPECT_FALSE(before["boosts"]["panel"]["shown"].b);
+
+    // Chip 4 bought: the purchase window offers to use it, its buy offer gone.
+    const Json& bought = uis[0]["windows"][1];
+    EXPECT_EQ(bought["state"].s, "BuyChip");
+    EXPECT_FALSE(bought["isBuy"].b);
+    EXPECT_EQ(bought["Item"]["Id"].n, 4);
+    EXPECT_EQ(bought["Speed"].s, "x10");
+    EXPECT_TRUE(bought["Price"].IsNull());
+    EXPECT_EQ(Names(uis[0]["buttons"], "name"), (std::vector<std::string>{"back", "use"}));
+    // The case holds chip 1 behind its shop tile.
+    const Json& box = uis[1]["windows"][0];
+    EXPECT_EQ(box["state"].s, "Case");
+    EXPECT_EQ(box["Count"].n, 1);
+    ASSERT_EQ(box["Items"].a.size(), 2u);
+    EXPECT_TRUE(box["Items"][0]["IsOpenShop"].b);
+    EXPECT_EQ(box["Items"][1]["Id"].n, 1);
+    EXPECT_EQ(box["Items"][1]["Time"].s, "1h ");
+    EXPECT_EQ(box["Items"][1]["Speed"].s, "2");
+    EXPECT_EQ(Names(uis[1]["buttons"], "name"),
+              (std::vector<std::string>{"back", "shop", "chip:1"}));
+
+    // Both chips run for their hour: 10 + 2; the case is empty and 370 dollars are spent.
+    const Json& running = states[1];
+    EXPECT_EQ(running["wallet"]["dollars"].n, 5000 - 70 - 300);
+    EXPECT_EQ(running["case"]["count"].n, 0);
+    EXPECT_EQ(running["boosts"]["buster"].n, 12);
+    ASSERT_EQ(running["boosts"]["chips"].a.size(), 2u);
+    EXPECT_EQ(running["boosts"]["chips"][0]["id"].n, 4);
+    EXPECT_EQ(running["boosts"]["chips"][1]["id"].n, 1);
+    for (const Json& chip : running["boosts"]["chips"].a) EXPECT_EQ(chip["timeLeft"].n, 3600);
+    const Json& panel = running["boosts"]["panel"];
+    EXPECT_TRUE(panel["shown"].b);
+    EXPECT_EQ(panel["speed"].s, "12x");
+    EXPECT_EQ(panel["time"].s, "1h ");
+    EXPECT_EQ(Names(panel["icons"]), (std::vector<std::string>{"chip10x", "chip2x"}));
+
+    // A minute later: every coin the bank credited came in twelve times.
+    const Json& later = states[2];
+    const Ledger a = Account(running), b = Account(later);
+    const double unloaded =
+        (b.delivered - a.delivered) - ((b.piles + b.loads) - (a.piles + a.loads));
+    EXPECT_GT(unloaded, 0);
+    EXPECT_EQ(later["wallet"]["coins"].n - running["wallet"]["coins"].n, 12 * unloaded);
+    EXPECT_EQ(later["boosts"]["panel"]["time"].s, "59m ");
+
+    // Too few dollars for the 50x chip: the not-enough-dollars window over the shop.
+    EXPECT_EQ(Names(uis[2]["stack"]),
+              (std::vector<std::string>{"Start", "Shop", "NotEnoughDollars"}));
+
+    // A day of passive income for 500 dollars; nothing else changed.
+    const Json& day = states[3];
+    EXPECT_EQ(day["wallet"]["dollars"].n, 0);
+    EXPECT_EQ(day["wallet"]["coins"].n,
+              later["wallet"]["coins"].n + later["wallet"]["passiveIncome"].n * 86400);
+    EXPECT_EQ(day["boosts"]["chips"].a.size(), 2u);
+    EXPECT_EQ(Names(day["menu"]), std::vector<std::string>{"Start"});
+}
+
+}  // namespace
+
+namespace {
+
+// Hired managers keep the chain running: after the player's hires and plays, a whole hour
+// passes without one tap, and every coin the workers made is still accounted for.
+TEST(SimEndToEnd, HiredManagersRunTheCityForAnHourWithoutATap) {
+    Sim sim;
+    ASSERT_EQ(sim.RunFile("managers.sim"), 0);
+    ASSERT_EQ(sim.err.str(), "");
+    std::vector<Json> states, uis;
+    for (const auto& l : Lines(sim.out.str())) {
+        Json j = Json::Parse(l);
+        const bool isState = !j.o.empty() && j.o.front().first == "frame";
+        (isState ? states : uis).push_back(std::move(j));
+    }
+    ASSERT_EQ(states.size(), 9u);
+    ASSERT_EQ(uis.size(), 2u);
+    const char* kinds[] = {"bank", "storage", "floor"};
+    auto building = [](const Json& s, const char* kind) -> const Json& {
+        return Building(s, kind, std::string(kind) == "floor" ? 1 : 0);
+    };
+    auto figure = [&](const Json& s, const char* kind) -> const Json& {
+        return building(s, kind)["managerFigure"];
+    };
+
+    // Three hires for 10, 20 and 50 coins, each straight onto its empty building.
+    for (const char* kind : kinds) EXPECT_EQ(figure(states[0], kind)["state"].s, "Empty");
+    EXPECT_EQ(states[1]["wallet"]["coins"].n, 20);
+    EXPECT_EQ(states[1]["roster"]["hired"].n, 3);
+    EXPECT_EQ(states[1]["roster"]["price"].n, 800);
+    for (const char* kind : kinds) {
+        EXPECT_EQ(figure(states[1], kind)["state"].s, "Playing") << kind;
+        EXPECT_FALSE(building(states[1], kind)["buff"].IsNull()) << kind;
+    }
+    const Json& first = uis[0]["windows"][0];
+    EXPECT_EQ(first["state"].s, "ManagerInfo");
+    EXPECT_EQ(first["PriceStr"].s, "800");
+    EXPECT_EQ(first["PriceColor"].s, "red");
+    EXPECT_FALSE(first["CurrentItem"].IsNull());
+    EXPECT_TRUE(first["CurrentItem"]["IsVisiblePlay"].b);
+    EXPECT_EQ(first["Count"].n, 0);
+
+    // The fourth went onto his page, then onto floor 1; the one he replaced, who was playing,
+    // waits with a whole rest ahead of him.
+    const Json& swap = uis[1]["windows"][0];
+    EXPECT_EQ(swap["CurrentItem"]["id"].n, figure(states[3], "floor")["id"].n);
+    EXPECT_EQ(states[3]["roster"]["hired"].n, 4);
+    ASSERT_EQ(states[3]["roster"]["ItemsAll"].a.size(), 1u);
+    EXPECT_EQ(states[3]["roster"]["Count"].n, 1);
+    EXPECT_EQ(states[3]["roster"]["price"].n, 3200);
+
+    // The hour: nobody taps, every building runs by itself and the wallet grows every ten
+    // minutes; managers that are free simply wait to be started.
+    const double spent = 10 + 20 + 50 + 800;
+    double lastCoins = states[2]["wallet"]["coins"].n, lastDelivered = 0;
+    for (std::size_t k = 3; k < states.size(); ++k) {
+        const Json& s = states[k];
+        for (const char* kind : kinds) {
+            EXPECT_TRUE(building(s, kind)["presence"].b) << kind << " at state " << k;
+            EXPECT_NE(figure(s, kind)["state"].s, "Empty");
+        }
+        EXPECT_GT(s["wallet"]["coins"].n, lastCoins) << "state " << k;
+        const Ledger l = Account(s);
+        EXPECT_GT(l.delivered, lastDelivered);
+        EXPECT_NEAR(l.piles + l.loads + (s["wallet"]["coins"].n - 100) + spent, l.delivered,
+                    1e-9 * l.delivered)
+            << "state " << k;
+        lastCoins = s["wallet"]["coins"].n;
+        lastDelivered = l.delivered;
+    }
+    for (const char* kind : kinds) EXPECT_EQ(figure(states.back(), kind)["state"].s, "Free");
+    EXPECT_EQ(states.back()["roster"]["ItemsAll"][0]["lockLeft"].n, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// firstrun.sim: a new player follows the guide's arrow from a new city. The restaurant, the
+// warehouse and the bank are tapped until each has its first coins (4, 12 and 16 one-second
+// taps); the arrow then asks for floor 1's manager, the warehouse's and the bank's, and each is
+// hired from its figure with the coins the chain brought in (10, 20 and 50 of the bank's first
+// 140); floor 1's manager is played; the restaurant's one-level upgrade ends the guide
+// ("END_Tutorial"); 1000 dollars are cheated in, the 12-hour 2x chip is bought in the shop and
+// started from the chip case; then an hour passes, read every ten minutes, with no tap at all.
+// Checked: the guide's steps in order, the arrow on the figure the guide names after each hire
+// and then on the upgrade button, the guide over after the upgrade, the chip running all hour,
+// and every coin accounted for: piles + loads + wallet's gain + spent = delivered up to the
+// chip, and from then on each coin the bank credits is twice what the armoured cars unloaded.
+TEST(SimEndToEnd, ANewPlayersFirstRunHiresUpgradesBuysAChipAndLeavesTheCityAnHour) {
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("bc_firstrun_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const auto events = dir / "analytics.jsonl";
+    Sim sim;
+    sim.runner.SetAnalytics(std::make_shared<sdk::FileAnalytics>(events));
+    ASSERT_EQ(sim.RunFile("firstrun.sim"), 0);
+    ASSERT_EQ(sim.err.str(), "");
+    std::vector<Json> states, uis;
+    for (const auto& l : Lines(sim.out.str())) {
+        Json j = Json::Parse(l);
+        const bool isState = !j.o.empty() && j.o.front().first == "frame";
+        (isState ? states : uis).push_back(std::move(j));
+    }
+    ASSERT_EQ(states.size(), 45u);
+    ASSERT_EQ(uis.size(), 1u);
+    const std::size_t tapsDone = 32, played = 36, upgraded = 37, chip = 38;
+    const game::Configs& cfg = *game::Configs::instance;
+    const auto* city = game::CityController::instance;
+    ASSERT_NE(city, nullptr);
+
+    // The guide's steps, each once and in order.
+    std::vector<std::string> steps;
+    for (const Json& s : states)
+        if (steps.empty() || steps.back() != s["tutorial"]["state"].s)
+            steps.push_back(s["tutorial"]["state"].s);
+    EXPECT_EQ(steps, (std::vector<std::string>{"clickFloor", "clickStorage", "clickBank",
+                                               "buyManager", "finish"}));
+    EXPECT_EQ(states[tapsDone]["tutorial"]["state"].s, "buyManager");
+    EXPECT_EQ(states[tapsDone]["wallet"]["coins"].n, 140);
+
+    // The arrow before the first hire and after each one: the figure the guide names next,
+    // then floor 1's upgrade button.
+    const engine::Vec3 figureRaise{0, game::Tutorial::kFigureRaise2d, 0};
+    auto figureOf = [&](const game::Building& b) {
+        return b.manager->transform().position() + figureRaise;
+    };
+    const engine::Vec3 upgradeBtn = city->Floors.front()
+                                        ->gameObject()
+                                        .GetComponentInChildren<game::OpenUpgrateBtn>(true)
+                                        ->transform()
+                                        .position() +
+                                    engine::Vec3{0, game::Tutorial::kUpgradeRaise2d, 0};
+    const engine::Vec3 arrows[] = {figureOf(*city->Floors.front()), figureOf(*city->Storage),
+                                   figureOf(*city->Bank), upgradeBtn};
+    const std::pair<const char*, int> hires[] = {{"floor", 1}, {"storage", 0}, {"bank", 0}};
+    double spent = 0;
+    std::vector<double> spentAt(states.size(), 0);
+    for (std::size_t n = 0; n <= 3; ++n) {
+        SCOPED_TRACE("hires: " + std::to_string(n));
+        const Json& s = states[tapsDone + n];
+        const Json& t = s["tutorial"];
+        EXPECT_EQ(t["state"].s, "buyManager");
+        EXPECT_TRUE(t["arrowVisible"].b);
+        EXPECT_EQ(t["arrow"][0].n, arrows[n].x);
+        EXPECT_EQ(t["arrow"][1].n, arrows[n].y);
+        EXPECT_EQ(t["arrow"][2].n, arrows[n].z);
+        EXPECT_EQ(Names(t["figures"]), (std::vector<std::string>{"bank", "storage", "floor:1"}));
+        EXPECT_EQ(s["managersHired"].n, static_cast<double>(n));
+        EXPECT_EQ(Names(s["menu"]), std::vector<std::string>{"Start"});
+        if (n == 0) continue;
+        const double price = game::Configs::GetManagerPrice(static_cast<int>(n) - 1);
+        EXPECT_EQ(s["wallet"]["coins"].n, states[tapsDone + n - 1]["wallet"]["coins"].n - price);
+        spent += price;
+        for (std::size_t k = tapsDone + n; k < states.size(); ++k) spentAt[k] = spent;
+        const Json& figure = Building(s, hires[n - 1].first, hires[n - 1].second)["managerFigure"];
+        EXPECT_EQ(figure["state"].s, "Free");
+    }
+
+    // Floor 1's manager plays: the floor is buffed.
+    const Json& floorPlaying = Building(states[played], "floor", 1);
+    EXPECT_EQ(floorPlaying["managerFigure"]["state"].s, "Playing");
+    EXPECT_FALSE(floorPlaying["buff"].IsNull());
+
+    // The upgrade ends the guide: one level for its price, no arrow, the video button shown.
+    const double upgrade = cfg.GetCostUpgradeFloor(1, 1, 1);
+    EXPECT_EQ(Building(states[upgraded], "floor", 1)["level"].n, 2);
+    EXPECT_EQ(states[upgraded]["wallet"]["coins"].n, states[played]["wallet"]["coins"].n - upgrade);
+    const Json& done = states[upgraded]["tutorial"];
+    EXPECT_EQ(done["state"].s, "finish");
+    EXPECT_FALSE(done["arrowVisible"].b);
+    EXPECT_TRUE(done["videoButton"].b);
+    for (std::size_t k = upgraded; k < states.size(); ++k) spentAt[k] += upgrade;
+
+    // The chip: bought for its dollars, in the case, then running on the bank all hour.
+    const game::ConfigChips* bought = game::Configs::FindChip(2);
+    ASSERT_NE(bought, nullptr);
+    const Json& box = uis[0]["windows"][0];
+    EXPECT_EQ(box["state"].s, "Case");
+    ASSERT_EQ(box["Items"].a.size(), 2u);
+    EXPECT_EQ(box["Items"][1]["Id"].n, 2);
+    EXPECT_EQ(states[chip]["case"]["count"].n, 0);
+    EXPECT_EQ(states[chip]["wallet"]["dollars"].n, 1000 - bought->Price);
+    double lastLeft = bought->Duration + 1;
+    for (std::size_t k = chip; k < states.size(); ++k) {
+        const Json& b = states[k]["boosts"];
+        EXPECT_EQ(b["buster"].n, 2) << "state " << k;
+        ASSERT_EQ(b["chips"].a.size(), 1u) << "state " << k;
+        EXPECT_EQ(b["chips"][0]["id"].n, 2);
+        EXPECT_LT(b["chips"][0]["timeLeft"].n, lastLeft);
+        lastLeft = b["chips"][0]["timeLeft"].n;
+        EXPECT_TRUE(b["panel"]["shown"].b);
+    }
+    EXPECT_LT(lastLeft, bought->Duration - 3600 + 1);
+
+    // Every coin until the chip: on a pile, on its way, in the wallet, or paid.
+    for (std::size_t k = 0; k <= chip; ++k) {
+        const Ledger l = Account(states[k]);
+        EXPECT_EQ(l.piles + l.loads + (states[k]["wallet"]["coins"].n - 100) + spentAt[k],
+                  l.delivered)
+            << "state " << k;
+    }
+    // The hour: nobody taps, the managers keep every link working, and the bank credits twice
+    // what the armoured cars unloaded since the chip started.
+    const Ledger start = Account(states[chip]);
+    const double coinsAtChip = states[chip]["wallet"]["coins"].n;
+    double lastCoins = coinsAtChip;
+    for (std::size_t k = chip + 1; k < states.size(); ++k) {
+        const Json& s = states[k];
+        for (const auto& [kind, id] : hires)
+            EXPECT_TRUE(Building(s, kind, id)["presence"].b) << kind << " at state " << k;
+        EXPECT_GT(s["wallet"]["coins"].n, lastCoins) << "state " << k;
+        lastCoins = s["wallet"]["coins"].n;
+        const Ledger l = Account(s);
+        const double unloaded =
+            (l.delivered - start.delivered) - ((l.piles + l.loads) - (start.piles + start.loads));
+        EXPECT_NEAR(s["wallet"]["coins"].n - coinsAtChip, 2 * unloaded, 1e-9 * l.delivered)
+            << "state " << k;
+    }
+    EXPECT_NEAR(states.back()["time"].n - states[chip]["time"].n, 3600, 1e-6);
+
+    std::ifstream in(events);
+    std::vector<std::string> logged;
+    for (std::string l; std::getline(in, l);) logged.push_back(l);
+    EXPECT_EQ(logged, (std::vector<std::string>{"{\"event\":\"UpFloor#1\",\"level\":2}",
+                                                "{\"event\":\"END_Tutorial\",\"level\":1}"}));
     std::filesystem::remove_all(dir);
 }
 

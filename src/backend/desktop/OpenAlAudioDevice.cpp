@@ -2,7 +2,9 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
+#ifndef __EMSCRIPTEN__
 #include <dlfcn.h>
+#endif
 
 #include <cstdlib>
 #include <string>
@@ -21,7 +23,9 @@ using engine::VoiceId;
 
 namespace {
 
+#ifndef __EMSCRIPTEN__
 void IgnoreAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
+#endif
 
 // OpenAL Soft, and the ALSA library it loads, print their own diagnostics on standard error:
 // on a machine without a sound card ten lines of them come before our one warning that says
@@ -36,6 +40,7 @@ void QuietSoundLibraries() {
         asked != nullptr && *asked != '\0' && std::string_view(asked) != "0")
         return;
     setenv("ALSOFT_LOGLEVEL", "0", /*overwrite=*/0);
+#ifndef __EMSCRIPTEN__
     // ALSA's messages go through one handler per process. The library is loaded here only to
     // set it (when it is installed at all) and stays loaded, so OpenAL's own load of it later
     // finds the same library with the handler in place.
@@ -45,6 +50,7 @@ void QuietSoundLibraries() {
     using SetHandler = int (*)(Handler);
     if (auto set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler")))
         set(&IgnoreAlsaMessage);
+#endif
 }
 
 }  // namespace

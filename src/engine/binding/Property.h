@@ -64,11 +64,27 @@ class VariableContext final : public BindableBase {
     std::shared_ptr<T> value_;
 };
 
+// What a list view needs of any collection: its length and, for a collection of view-models,
+// the item at an index as a context to bind a row to.
+class CollectionBase : public BindableBase {
+  public:
+    virtual std::size_t Size() const = 0;
+    // The item's view-model; none for an index out of range or items that are no contexts.
+    virtual std::shared_ptr<Context> ContextAt(std::size_t index) const = 0;
+};
+
 // Observable list; events carry the index concerned.
 template <typename T>
-class Collection final : public BindableBase {
+class Collection final : public CollectionBase {
   public:
     std::size_t Count() const { return items_.size(); }
+    std::size_t Size() const override { return items_.size(); }
+    std::shared_ptr<Context> ContextAt(std::size_t index) const override {
+        if constexpr (requires(const T& t) { std::shared_ptr<Context>(t); }) {
+            if (index < items_.size()) return items_[index];
+        }
+        return nullptr;
+    }
     const T& operator[](std::size_t i) const { return items_[i]; }
     T& operator[](std::size_t i) { return items_[i]; }
     auto begin() const { return items_.begin(); }

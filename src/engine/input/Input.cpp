@@ -19,7 +19,8 @@ void Input::BeginFrame() {
 
     // Fingers whose end was shown last frame are gone; the others get this frame's phase.
     touches_.clear();
-    std::vector<Finger> kept;
+    std::vector<Finger>& kept = kept_;  // kept between frames: a finger held allocates nothing
+    kept.clear();
     for (Finger& f : fingers_) {
         Touch t{f.id, f.position, f.position - f.lastFramePosition, TouchPhase::Stationary};
         if (!f.shown) {

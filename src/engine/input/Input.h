@@ -100,6 +100,7 @@ class Input {
     };
     Finger* FindFinger(int id);
     std::vector<Finger> fingers_;  // in the order they went down
+    std::vector<Finger> kept_;     // BeginFrame's scratch
     std::vector<Touch> touches_;   // this frame's
 };
 

@@ -1,12 +1,13 @@
 #include "engine/math/ExactMath.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <limits>
 #include <vector>
+
+#include "engine/util/BitCastShim.h"
 
 #if defined(__x86_64__) && defined(__GNUC__)
 #include <immintrin.h>
@@ -437,7 +438,8 @@ bool RoundFast(double hi, double lo, int n, std::int64_t scale, double& out) {
     // Widened by a hair for the rounding of the two sums below.
     const double reach = error + std::fabs(lo) * 0x1p-50;
     if (hi + (lo + reach) != hi || hi + (lo - reach) != hi) return false;
-    const int exponent = static_cast<int>((std::bit_cast<std::uint64_t>(hi) >> 52) & 0x7ff) - 1023;
+    const int exponent =
+        static_cast<int>((engine::bit_cast<std::uint64_t>(hi) >> 52) & 0x7ff) - 1023;
     if (scale == 0) {
         out = hi;
         return true;

@@ -9,12 +9,12 @@
 //       ...
 //   };
 // The copy is a new component as AddComponent makes one (Component's copy constructor takes
-// none of the original's scene state): it gets its own id, order and hooks once the scene
+// none of the copied object's scene state): it gets its own id, order and hooks once the scene
 // attaches it, in recycled memory like any other. A class derived from one with this Clone,
 // but without a Clone of its own, would be cut down to its base: it is left out instead (and
 // the scene says so).
 //
-// A field that belongs to one object and not to its copy (a pointer to one of the original's
+// A field that belongs to one object and not to its copy (a pointer to one of the copied object's
 // own components, a subscription, a drag or a run in progress) is a NotCopied: the copy
 // starts it from T's default, as a new component would.
 #include <memory>
@@ -47,6 +47,8 @@ class NotCopied {
 
     operator T&() { return value_; }
     operator const T&() const { return value_; }
+    T& get() { return value_; }
+    const T& get() const { return value_; }
     // A pointer's target, or a struct's members.
     T operator->() const requires std::is_pointer_v<T> { return value_; }
     T* operator->() requires std::is_class_v<T> { return &value_; }

@@ -65,7 +65,7 @@ class Component : public Object {
     std::uint64_t creationOrder() const { return order_; }
 
   protected:
-    // Takes nothing of the original's scene state: the copy is not attached, enabled, not
+    // Takes nothing of the copied object's scene state: the copy is not attached, enabled, not
     // awake and runs no routines, as a component just made (see CloneByCopy.h).
     Component(const Component& original) : Object(original) {}
 

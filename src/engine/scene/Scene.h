@@ -69,7 +69,7 @@ class Scene {
     // transform, active flag, the components that implement Clone, and its children.
     GameObject* Instantiate(const GameObject& original, Vec3 position, Quat rotation,
                             GameObject* parent = nullptr);
-    // As above, keeping the original's local position and rotation under the new parent.
+    // As above, keeping the copied object's local position and rotation under the new parent.
     GameObject* Instantiate(const GameObject& original, GameObject* parent = nullptr);
 
     // Answers injection requests that find no InjectionRoot up the hierarchy (not owned).

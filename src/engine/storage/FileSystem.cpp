@@ -1,11 +1,12 @@
 #include "engine/storage/FileSystem.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <system_error>
+
+#include "engine/storage/WholeFile.h"
 
 namespace engine {
 
@@ -16,32 +17,14 @@ namespace {
 class RealFileSystem final : public FileSystem {
   public:
     std::optional<std::string> ReadFile(const fs::path& path) override {
-        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-        if (fd < 0) return std::nullopt;
-        struct stat st {};
-        const int statError = ::fstat(fd, &st) != 0 ? errno : (S_ISREG(st.st_mode) ? 0 : EISDIR);
-        if (statError != 0) {
-            ::close(fd);
-            errno = statError;
-            return std::nullopt;
-        }
-        std::string text;
-        text.reserve(static_cast<std::size_t>(st.st_size));
-        char buffer[16384];
-        for (;;) {
-            const ssize_t n = ::read(fd, buffer, sizeof buffer);
-            if (n == 0) break;
-            if (n < 0) {
-                if (errno == EINTR) continue;
-                const int err = errno;
-                ::close(fd);
-                errno = err;
-                return std::nullopt;
-            }
-            text.append(buffer, static_cast<std::size_t>(n));
-        }
-        ::close(fd);
-        return text;
+        WholeFile file = ReadWholeFile(path);
+        if (file.ok()) return std::move(file.bytes);
+        // What is not a regular file reads as a directory would; a file cut short as it was
+        // read, as an input error.
+        errno = file.error != 0                                     ? file.error
+                : file.status == WholeFile::Status::CannotReadWhole ? EIO
+                                                                    : EISDIR;
+        return std::nullopt;
     }
 
     bool IsFile(const fs::path& path) override {

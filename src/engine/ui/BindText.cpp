@@ -1,54 +1,50 @@
 #include "engine/ui/BindText.h"
 
-#include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/Scene.h"
 
 namespace engine {
 
 void BindText::OnEnable() {
     if (!label) label = gameObject().GetComponent<LabelWidget>();
-    auto* view = gameObject().GetComponentInParent<ContextView>();
-    if (!view) {
-        Log::Warning("BindText \"" + path + "\" on " + gameObject().name +
-                     ": no ContextView above it; put the label under one");
-        return;
-    }
-    bound_->view = HandleOf(view);
-    bound_->viewToken = view->OnContextChanged.Subscribe([this] { Rebind(); });
-    Rebind();
+    BindMember::OnEnable();
 }
 
-void BindText::OnDisable() {
-    bound_->binding.Unbind();
-    // The view may already be gone when the scene ends; then so is its event.
-    if (auto* view = scene().Resolve(bound_->view))
-        view->OnContextChanged.Unsubscribe(bound_->viewToken);
-    bound_->view = {};
-    bound_->viewToken = 0;
-}
-
-void BindText::Rebind() {
-    auto* view = scene().Resolve(bound_->view);
-    if (!view || !view->sharedContext()) {
-        bound_->binding.Unbind();
-        return;
-    }
-    bound_->binding.Bind(view->sharedContext(), path,
-                         [this](BindableBase* member) { Show(member); });
-}
-
-void BindText::Show(BindableBase* member) {
-    if (!member) return;  // not there yet: the label keeps what it shows
-    const std::string* text = AsStringProperty(member);
-    if (!text) {
-        if (!bound_->warned)
-            Log::Warning("BindText \"" + path + "\" on " + gameObject().name +
-                         ": the name is not a string property");
-        bound_->warned = true;
-        return;
-    }
+bool BindText::Show(BindableBase& member) {
+    const std::string* text = AsStringProperty(&member);
+    if (!text) return false;
     if (label) label->text = *text;
+    return true;
+}
+
+bool BindSprite::Show(BindableBase& member) {
+    const std::string* name = AsStringProperty(&member);
+    if (!name) return false;
+    if (auto* sprite = gameObject().GetComponent<SpriteWidget>()) sprite->sprite = *name;
+    return true;
+}
+
+bool BindColor::Show(BindableBase& member) {
+    auto* colour = dynamic_cast<Property<Color>*>(&member);
+    if (!colour) return false;
+    if (auto* text = gameObject().GetComponent<LabelWidget>())
+        text->color = colour->Get();
+    else if (auto* sprite = gameObject().GetComponent<SpriteWidget>())
+        sprite->color = colour->Get();
+    return true;
+}
+
+bool BindFill::Show(BindableBase& member) {
+    auto* value = dynamic_cast<Property<float>*>(&member);
+    if (!value) return false;
+    if (auto* bar = gameObject().GetComponent<ProgressBar>()) bar->value = value->Get();
+    return true;
+}
+
+bool BindActive::Show(BindableBase& member) {
+    auto* shown = dynamic_cast<Property<bool>*>(&member);
+    if (!shown) return false;
+    if (GameObject* target = gameObject().FindChild(child)) target->SetActive(shown->Get());
+    return true;
 }
 
 }  // namespace engine

@@ -5,53 +5,80 @@
 //   coins->AddComponent<LabelWidget>();
 //   coins->AddComponent<BindText>("Player.CoinView");
 //
-// The name is resolved against the context of the nearest ContextView up the hierarchy when
-// the object becomes active, and again when that view gets another context. Until the name
-// resolves the label keeps its text; after that it follows every change of the property.
-#include <cstdint>
+// How the name is resolved and followed: BindMember.h, with the binders of the other widget
+// members (sprites, colours, bars, shown or hidden objects).
 #include <string>
 
-#include "engine/binding/ContextView.h"
-#include "engine/binding/PathBinding.h"
-#include "engine/scene/CloneByCopy.h"
-#include "engine/scene/Component.h"
-#include "engine/scene/Handle.h"
+#include "engine/ui/BindMember.h"
 #include "engine/ui/Widget.h"
 
 namespace engine {
 
-class BindText : public Component {
+class BindText : public BindMember {
   public:
     std::unique_ptr<Component> Clone() const override { return CloneByCopy(*this); }
     BindText() = default;
-    explicit BindText(std::string bindingPath) : path(std::move(bindingPath)) {}
+    explicit BindText(std::string bindingPath) : BindMember(std::move(bindingPath)) {}
 
-    // Binding name under the view's context, e.g. "Player.CoinView".
-    std::string path;
     // The label written to; the object's own LabelWidget when left null (a copy finds its own).
     NotCopied<LabelWidget*> label;
 
-    // Whether the name currently resolves to a string property.
-    bool bound() const { return AsStringProperty(bound_->binding.target()) != nullptr; }
-
-    bool HasFrameHooks() const override { return false; }
-
   protected:
     void OnEnable() override;
-    void OnDisable() override;
+    bool Show(BindableBase& member) override;
+    const char* KindName() const override { return "a string property"; }
+};
 
-  private:
-    void Rebind();
-    void Show(BindableBase* member);
+// A string property as the sprite of the object's SpriteWidget.
+class BindSprite : public BindMember {
+  public:
+    std::unique_ptr<Component> Clone() const override { return CloneByCopy(*this); }
+    BindSprite() = default;
+    explicit BindSprite(std::string bindingPath) : BindMember(std::move(bindingPath)) {}
 
-    // What this object is bound to; a copy binds afresh.
-    struct Bound {
-        Handle<ContextView> view;
-        std::uint32_t viewToken = 0;
-        PathBinding binding;
-        bool warned = false;
-    };
-    NotCopied<Bound> bound_;
+  protected:
+    bool Show(BindableBase& member) override;
+    const char* KindName() const override { return "a string property"; }
+};
+
+// A colour property as the colour of the object's LabelWidget, else its SpriteWidget.
+class BindColor : public BindMember {
+  public:
+    std::unique_ptr<Component> Clone() const override { return CloneByCopy(*this); }
+    BindColor() = default;
+    explicit BindColor(std::string bindingPath) : BindMember(std::move(bindingPath)) {}
+
+  protected:
+    bool Show(BindableBase& member) override;
+    const char* KindName() const override { return "a colour property"; }
+};
+
+// A float property as the fill (0..1) of the object's ProgressBar.
+class BindFill : public BindMember {
+  public:
+    std::unique_ptr<Component> Clone() const override { return CloneByCopy(*this); }
+    BindFill() = default;
+    explicit BindFill(std::string bindingPath) : BindMember(std::move(bindingPath)) {}
+
+  protected:
+    bool Show(BindableBase& member) override;
+    const char* KindName() const override { return "a float property"; }
+};
+
+// A bool property as whether the child object `child` (by name) is shown. It sits on the
+// parent, which stays active, so that it keeps following while the child is hidden.
+class BindActive : public BindMember {
+  public:
+    std::unique_ptr<Component> Clone() const override { return CloneByCopy(*this); }
+    BindActive() = default;
+    BindActive(std::string bindingPath, std::string childName)
+        : BindMember(std::move(bindingPath)), child(std::move(childName)) {}
+
+    std::string child;
+
+  protected:
+    bool Show(BindableBase& member) override;
+    const char* KindName() const override { return "a bool property"; }
 };
 
 }  // namespace engine

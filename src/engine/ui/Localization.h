@@ -1,7 +1,6 @@
 #pragma once
 // The localisation table: a CSV with a "key" column and one column per language. Texts are
 // looked up by key in the current language; the game's keys are mostly its Russian texts.
-#include <charconv>
 #include <cstddef>
 #include <map>
 #include <memory>
@@ -13,6 +12,7 @@
 #include <vector>
 
 #include "engine/ui/LanguageStore.h"
+#include "engine/util/CharConvShim.h"
 #include "engine/util/CompositeFormat.h"
 #include "engine/util/Event.h"
 
@@ -73,7 +73,7 @@ class Localization {
             return v ? "True" : "False";
         } else if constexpr (std::is_arithmetic_v<T>) {
             char buf[64];
-            auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
+            auto [end, ec] = engine::charconv::to_chars(buf, buf + sizeof buf, v);
             return ec == std::errc() ? std::string(buf, end) : std::string();
         } else {
             static_assert(std::is_convertible_v<const T&, std::string_view>,

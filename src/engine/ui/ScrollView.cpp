@@ -67,6 +67,12 @@ void ScrollView::EndDrag() {
     if (!inertia) motion_->velocity = {};
 }
 
+void ScrollView::Stop() {
+    motion_->dragging = false;
+    motion_->velocity = {};
+    motion_->frameDrag = {};
+}
+
 void ScrollView::Step(float deltaSeconds) {
     if (!(deltaSeconds > 0.0f)) return;
     if (motion_->dragging) {

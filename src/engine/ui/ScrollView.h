@@ -31,6 +31,8 @@ class ScrollView : public Widget {
     // Pointer movement in canvas units (+y up): the content follows the pointer.
     void Drag(Vec2 pointerDelta);
     void EndDrag();
+    // Ends a drag or a glide where the content stands.
+    void Stop();
     bool dragging() const { return motion_->dragging; }
     // Scroll speed in canvas units per second (what a release glides on with).
     Vec2 velocity() const { return motion_->velocity; }

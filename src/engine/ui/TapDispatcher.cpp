@@ -8,6 +8,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/ITapHandler.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/WidgetRaycaster.h"
 
 namespace engine {
@@ -47,13 +48,22 @@ void TapDispatcher::Update() {
                     break;
                 case TouchPhase::Canceled:
                     tracking_ = false;
+                    EndScroll();
                     break;
             }
         }
         return;
     }
-    if (tracking_ && fingerId_ != kMouseFinger) tracking_ = false;  // the finger vanished
+    if (tracking_ && fingerId_ != kMouseFinger) {  // the finger vanished
+        tracking_ = false;
+        EndScroll();
+    }
     const Vec3 p = in.mousePosition();
+    if (const float wheel = in.mouseScrollDelta().y; wheel != 0.0f) {
+        // Away from the user moves the content down, towards its start.
+        if (ScrollView* view = ScrollViewAt(p))
+            view->SetScroll({view->scroll().x, view->scroll().y - wheel * wheelStep});
+    }
     const bool down = in.GetMouseButtonDown(0), up = in.GetMouseButtonUp(0);
     if (up && tracking_) Finish(p);
     if (down) {
@@ -65,10 +75,13 @@ void TapDispatcher::Update() {
 }
 
 void TapDispatcher::Begin(int fingerId, Vec3 position) {
+    EndScroll();
     tracking_ = true;
     spoiled_ = false;
     fingerId_ = fingerId;
-    start_ = position;
+    start_ = last_ = position;
+    ScrollView* view = ScrollViewAt(position);
+    scrollView_ = view ? HandleOf(view) : Handle<ScrollView>{};
 }
 
 void TapDispatcher::Move(Vec3 position) {
@@ -77,12 +90,37 @@ void TapDispatcher::Move(Vec3 position) {
     const Vec2 b = WidgetRaycaster::ScreenToCanvas(position, screen);
     const float dx = b.x - a.x, dy = b.y - a.y;
     if (dx * dx + dy * dy > dragThreshold * dragThreshold) spoiled_ = true;
+    if (spoiled_ && scrollView_) {
+        if (ScrollView* view = scene().Resolve(scrollView_)) {
+            // Past the threshold the content catches up with the pointer, then follows it.
+            const Vec2 from = WidgetRaycaster::ScreenToCanvas(scrolling_ ? last_ : start_, screen);
+            if (!scrolling_) view->BeginDrag();
+            scrolling_ = true;
+            view->Drag({b.x - from.x, b.y - from.y});
+        }
+    }
+    last_ = position;
 }
 
 void TapDispatcher::Finish(Vec3 position) {
     Move(position);
     tracking_ = false;
+    EndScroll();
     if (!spoiled_) TapAt(start_);
+}
+
+void TapDispatcher::EndScroll() {
+    if (scrolling_)
+        if (ScrollView* view = scene().Resolve(scrollView_)) view->EndDrag();
+    scrolling_ = false;
+    scrollView_ = {};
+}
+
+ScrollView* TapDispatcher::ScrollViewAt(Vec3 screenPoint) const {
+    const Widget* hit = WidgetRaycaster::Raycast(scene(), screenPoint, CurrentScreen());
+    for (const GameObject* o = hit ? &hit->gameObject() : nullptr; o; o = o->parent())
+        if (auto* view = o->GetComponent<ScrollView>(); view && view->enabled()) return view;
+    return nullptr;
 }
 
 bool TapDispatcher::Deliver(GameObject& object) {

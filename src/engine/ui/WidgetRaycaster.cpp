@@ -1,9 +1,11 @@
 #include "engine/ui/WidgetRaycaster.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/ScrollView.h"
 
 namespace engine {
 namespace {
@@ -23,19 +25,67 @@ int SiblingOrder(const GameObject& object) {
     return w ? w->order : 0;
 }
 
-// Appends the object's widgets and then its children's, in draw order. Nested canvases are
-// roots of their own.
+// Appends the object's widgets and then its children's, in draw order: siblings by `order`,
+// equal orders in sibling order. Nested canvases are roots of their own. The children are
+// walked once per distinct order (nearly always one), so a walk over a window of hundreds of
+// widgets allocates nothing.
 void CollectDrawn(const GameObject& object, std::vector<Widget*>& out) {
     if (!object.activeInHierarchy() || object.IsDestroying()) return;
-    for (Widget* w : object.GetComponents<Widget>()) out.push_back(w);
-    std::vector<const GameObject*> children;
-    for (const Transform* t : object.transform().children())
-        if (!t->gameObject().GetComponent<Canvas>()) children.push_back(&t->gameObject());
-    std::stable_sort(children.begin(), children.end(),
-                     [](const GameObject* a, const GameObject* b) {
-                         return SiblingOrder(*a) < SiblingOrder(*b);
-                     });
-    for (const GameObject* child : children) CollectDrawn(*child, out);
+    for (const auto& c : object.components())
+        if (auto* w = dynamic_cast<Widget*>(c.get())) out.push_back(w);
+    const auto& kids = object.transform().children();
+    bool any = false;
+    long long done = std::numeric_limits<long long>::min();  // the orders walked so far
+    for (;;) {
+        any = false;
+        int next = std::numeric_limits<int>::max();
+        for (const Transform* t : kids) {
+            if (t->gameObject().GetComponent<Canvas>()) continue;
+            const int order = SiblingOrder(t->gameObject());
+            if (order > done && order <= next) {
+                next = order;
+                any = true;
+            }
+        }
+        if (!any) return;
+        for (const Transform* t : kids)
+            if (!t->gameObject().GetComponent<Canvas>() && SiblingOrder(t->gameObject()) == next)
+                CollectDrawn(t->gameObject(), out);
+        done = next;
+    }
+}
+
+// Every drawn widget of the scene's canvases, in draw order, into a list kept between calls
+// (one thread: the engine's).
+const std::vector<Widget*>& DrawnWidgets(const Scene& scene) {
+    static std::vector<Canvas*> canvases;
+    static std::vector<Widget*> drawn;
+    canvases.clear();
+    drawn.clear();
+    for (const auto& obj : scene.objects())
+        if (obj->activeInHierarchy() && !obj->IsDestroying())
+            for (const auto& c : obj->components())
+                if (auto* canvas = dynamic_cast<Canvas*>(c.get()); canvas && canvas->enabled())
+                    canvases.push_back(canvas);
+    // By sortingOrder, equal ones in creation order: an insertion sort of the few canvases
+    // (std::stable_sort would take a buffer from the heap at every call).
+    for (std::size_t i = 1; i < canvases.size(); ++i)
+        for (std::size_t j = i; j > 0 && canvases[j - 1]->sortingOrder > canvases[j]->sortingOrder;
+             --j)
+            std::swap(canvases[j - 1], canvases[j]);
+    for (const Canvas* c : canvases) CollectDrawn(c->gameObject(), drawn);
+    return drawn;
+}
+
+bool Hit(Widget& w, Vec2 p, const ScreenInfo& screen);
+
+// Whether the point lies inside every scroll view above the object: what a scroll view cuts
+// away is not drawn, and takes no pointer either.
+bool InsideScrollViews(const GameObject& object, Vec2 p, const ScreenInfo& screen) {
+    for (const GameObject* o = object.parent(); o; o = o->parent())
+        if (const auto* view = o->GetComponent<ScrollView>())
+            if (!WidgetRaycaster::RectOf(*view, screen).Contains(p)) return false;
+    return true;
 }
 
 }  // namespace
@@ -72,29 +122,27 @@ CanvasRect WidgetRaycaster::RectOf(const Widget& widget, const ScreenInfo& scree
 
 std::vector<Widget*> WidgetRaycaster::RaycastAll(const Scene& scene, Vec3 screenPoint,
                                                  const ScreenInfo& screen) {
-    std::vector<Canvas*> canvases;
-    for (const auto& obj : scene.objects())
-        if (obj->activeInHierarchy() && !obj->IsDestroying())
-            for (Canvas* c : obj->GetComponents<Canvas>())
-                if (c->enabled()) canvases.push_back(c);
-    std::stable_sort(canvases.begin(), canvases.end(), [](const Canvas* a, const Canvas* b) {
-        return a->sortingOrder < b->sortingOrder;
-    });
-
-    std::vector<Widget*> drawn;
-    for (const Canvas* c : canvases) CollectDrawn(c->gameObject(), drawn);
-
+    const std::vector<Widget*>& drawn = DrawnWidgets(scene);
     const Vec2 p = ScreenToCanvas(screenPoint, screen);
     std::vector<Widget*> hits;
     for (auto it = drawn.rbegin(); it != drawn.rend(); ++it)
-        if ((*it)->raycastTarget && (*it)->enabled() && RectOf(**it, screen).Contains(p))
-            hits.push_back(*it);
+        if (Hit(**it, p, screen)) hits.push_back(*it);
     return hits;
 }
 
 Widget* WidgetRaycaster::Raycast(const Scene& scene, Vec3 screenPoint, const ScreenInfo& screen) {
-    auto hits = RaycastAll(scene, screenPoint, screen);
-    return hits.empty() ? nullptr : hits.front();
+    const std::vector<Widget*>& drawn = DrawnWidgets(scene);
+    const Vec2 p = ScreenToCanvas(screenPoint, screen);
+    for (auto it = drawn.rbegin(); it != drawn.rend(); ++it)
+        if (Hit(**it, p, screen)) return *it;
+    return nullptr;
 }
+
+namespace {
+bool Hit(Widget& w, Vec2 p, const ScreenInfo& screen) {
+    return w.raycastTarget && w.enabled() && WidgetRaycaster::RectOf(w, screen).Contains(p) &&
+           InsideScrollViews(w.gameObject(), p, screen);
+}
+}  // namespace
 
 }  // namespace engine

@@ -6,7 +6,8 @@
 // Draw order, which the hit order reverses: canvases by sortingOrder, then creation; inside a
 // canvas parents before children, siblings by `order`, then sibling order. A widget is hit
 // when its object is active, the component enabled, `raycastTarget` set and the point inside
-// its rectangle.
+// its rectangle, and inside every ScrollView above it (what a scroll view cuts away takes no
+// pointer).
 #include <vector>
 
 #include "engine/math/Vec3.h"

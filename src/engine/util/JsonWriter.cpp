@@ -1,8 +1,9 @@
 #include "engine/util/JsonWriter.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdio>
+
+#include "engine/util/CharConvShim.h"
 
 namespace engine {
 
@@ -49,7 +50,7 @@ void JsonWriter::Key(std::string_view key) {
 std::string JsonWriter::FormatDouble(double value) {
     if (!std::isfinite(value)) return "null";
     char buf[64];
-    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);
+    auto [end, ec] = engine::charconv::to_chars(buf, buf + sizeof buf, value);
     (void)ec;  // 64 characters always hold the shortest form
     return std::string(buf, end);
 }

@@ -283,8 +283,23 @@ constexpr std::string_view kFigureNames[] = {
 };
 static_assert(std::size(kFigureNames) == std::size(kLooks));
 
-// The head, front on, centre (0, 0), radius 10.
-void ManagerHead(const Pen& pen, const Look& m) {
+// The eyes of the head below, open: at (-3.8, 1) and (3.8, 1).
+void OpenEyes(const Pen& pen) {
+    for (float x : {-3.8f, 3.8f}) {
+        pen.Ellipse(x, 1, 1.3f, 1.8f, kInk, 10);
+        pen.Circle(x + 0.4f, 1.7f, 0.45f, kWhite, 6);
+    }
+}
+
+// Shut: a lash line each, curved down.
+void ShutEyes(const Pen& pen) {
+    for (float x : {-3.8f, 3.8f})
+        Polyline(pen, {x - 1.7f, 1.3f, x, 0.4f, x + 1.7f, 1.3f}, 0.9f, kInk);
+}
+
+// The head, front on, centre (0, 0), radius 10. Without `eyes` the eyes are left for a sprite
+// of their own (the standing figure blinks).
+void ManagerHead(const Pen& pen, const Look& m, bool eyes = true) {
     const Rgba8 edge = Shade(m.skin, 0.75f);
     if (m.top == Top::Bun) pen.Circle(0, 11, 5.5f, m.hair, 14);
     if (m.top == Top::Long) pen.RoundRect(-11.5f, -9, 11.5f, 6, 4, m.hair);
@@ -293,7 +308,8 @@ void ManagerHead(const Pen& pen, const Look& m) {
     RimCircle(pen, 0, 0, 10, 1.1f, m.skin, edge);
     if (m.extras & kBeard) pen.Ellipse(0, -5.5f, 8, 5.5f, m.hair, 16);
     // Eyes, mouth, cheeks.
-    for (float x : {-3.8f, 3.8f}) pen.Ellipse(x, 1, 1.3f, 1.8f, kInk, 10);
+    if (eyes)
+        for (float x : {-3.8f, 3.8f}) pen.Ellipse(x, 1, 1.3f, 1.8f, kInk, 10);
     pen.Line(-2.5f, -4.5f, 2.5f, -4.5f, 1.3f, Shade(kRed, 0.7f));
     for (float x : {-6.5f, 6.5f}) pen.Circle(x, -2.5f, 1.8f, WithAlpha(kPink, 140), 10);
     if (m.extras & kMoustache) {
@@ -304,14 +320,14 @@ void ManagerHead(const Pen& pen, const Look& m) {
         for (float x : {-3.8f, 3.8f}) {
             pen.Circle(x, 1, 3.2f, kInk, 14);
             pen.Circle(x, 1, 2.3f, WithAlpha(kGlass, 200), 14);
-            pen.Ellipse(x, 1, 1.1f, 1.5f, kInk, 8);
+            if (eyes) pen.Ellipse(x, 1, 1.1f, 1.5f, kInk, 8);
         }
         pen.Rect(-0.8f, 1.2f, 0.8f, 2, kInk);
     }
     if (m.extras & kMonocle) {
         pen.Circle(3.8f, 1, 3.3f, kGold, 14);
         pen.Circle(3.8f, 1, 2.4f, WithAlpha(kGlass, 200), 14);
-        pen.Ellipse(3.8f, 1, 1.1f, 1.5f, kInk, 8);
+        if (eyes) pen.Ellipse(3.8f, 1, 1.1f, 1.5f, kInk, 8);
     }
     if (m.extras & kMask) {
         pen.RoundRect(-9.8f, -0.8f, 9.8f, 3.6f, 1.5f, kBlack);
@@ -434,8 +450,13 @@ void DrawManagerFigure(const Pen& pen) {
         pen.Circle(side * (w + 2), 21, 3, m.skin, 10);
     }
     ManagerChest(pen, m, w, 38, 17);
-    ManagerHead(pen.Transformed(0, 47), m);
+    ManagerHead(pen.Transformed(0, 47), m, false);
 }
+
+// The standing figure's eyes, from the centre of its head (47 above the feet): they blink
+// (ManagerGlaza).
+void DrawManagerEyesOpen(const Pen& pen) { OpenEyes(pen); }
+void DrawManagerEyesShut(const Pen& pen) { ShutEyes(pen); }
 
 template <std::size_t... I>
 void AddManagers(std::vector<Entry>& out, std::index_sequence<I...>) {
@@ -470,6 +491,8 @@ void AddPeopleArt(std::vector<Entry>& out) {
         Boxed("dreamIceCream", DrawDreamIceCream, -13, -12, 13, 12),
         Boxed("managerDream", DrawManagerDream, -19, -28, 26, 19),
         Boxed("emptyManager", DrawEmptyManager, -25, -9, 25, 72),
+        Boxed("managerEyesOpen", DrawManagerEyesOpen, -7, -3, 7, 5),
+        Boxed("managerEyesShut", DrawManagerEyesShut, -7, -3, 7, 5),
     };
     out.insert(out.end(), std::begin(entries), std::end(entries));
     AddManagers(out, std::make_index_sequence<std::size(kLooks)>());

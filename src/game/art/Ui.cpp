@@ -255,11 +255,95 @@ void DrawIconBank(const Pen& pen) {
     pen.Circle(0, 18, 4.5f, kGold, 14);
 }
 
+// --- The roster window ------------------------------------------------------------------
+
+// A manager's card: a light face with a wooden edge, in the card's own proportions.
+void DrawManagerCard(const Pen& pen) {
+    pen.RoundRect(-234, -56, 234, 52, 16, WithAlpha(kInk, 70));
+    pen.RoundRect(-234, -53, 234, 55, 16, Shade(kWood, 0.8f));
+    pen.RoundRect(-230, -49, 230, 51, 13, kWhite);
+    pen.RoundRect(-224, -43, 224, 45, 10, Shade(kPlaster, 1.03f));
+}
+
+// A page tab, light so that the window's tint shows as its colour.
+void DrawManagerTab(const Pen& pen) {
+    pen.RoundRect(-64, -26, 64, 24, 14, kTintShade);
+    pen.RoundRect(-64, -22, 64, 28, 14, kWhite);
+    pen.RoundRect(-56, 8, 56, 22, 8, Shade(kWhite, 0.94f));
+}
+
+// A padlock: a resting manager is locked until his rest ends.
+void DrawLockIcon(const Pen& pen) {
+    Polyline(pen, {-9, 0, -9, 10, -6, 15, 0, 17, 6, 15, 9, 10, 9, 0}, 4.5f, Shade(kSteel, 0.8f));
+    pen.RoundRect(-14, -16, 14, 4, 4, Shade(kGold, 0.8f));
+    pen.RoundRect(-14, -14, 14, 4, 4, kGold);
+    pen.Circle(0, -4, 3.5f, kInk, 12);
+    pen.Rect(-1.3f, -11, 1.3f, -5, kInk);
+}
+
+// Sends the building's manager back to the roster: a round button with an arrow down.
+void DrawIconSendBack(const Pen& pen) {
+    RoundButton(pen, kOrange);
+    const Pen down = pen.Transformed(0, 0, 1, -1);
+    UpArrow(down, 0, -14, 7, 20, kWhite);  // from the top down to its tip at y -7
+    pen.Rect(-13, -15, 13, -10.5f, kWhite);
+}
+
+// The dark disc behind a card's buff kind icon (a white symbol).
+void DrawIconBack(const Pen& pen) { RimCircle(pen, 0, 0, 13.5f, 2, kInk, kWhite); }
+
+// The play triangle over the tinted play button of the current card.
+void DrawIconPlay(const Pen& pen) {
+    pen.Triangle(-8, -12, 13, 0, -8, 12, kInk);
+    pen.Triangle(-6, -9, 10, 0, -6, 9, kWhite);
+}
+
 // Where the tutorial points: an arrow whose tip is the sprite's position.
 void DrawTutorialArrow(const Pen& pen) {
     const Pen down = pen.Transformed(0, 0, 1, -1);
     UpArrow(down, 0, -68, 0, 50, kInk);
     UpArrow(down, 0, -64, -4, 40, kYellow);
+}
+
+// --- The chip case and the shop ---------------------------------------------------------
+
+// A tile of the chip case and a card of the shop: a light card on a wooden edge.
+void CaseCard(const Pen& pen, float dy, float shade) {
+    pen.RoundRect(-58, -70, 58, 66, 14, Shade(kWood, 0.62f));
+    pen.RoundRect(-58, -66 + dy, 58, 70 + dy, 14, Shade(kWood, 0.85f * shade));
+    pen.RoundRect(-53, -61 + dy, 53, 65 + dy, 11, Shade(kTile, shade));
+}
+void DrawCaseTile(const Pen& pen) { CaseCard(pen, 0, 1.0f); }
+void DrawCaseTilePressed(const Pen& pen) { CaseCard(pen, -3, 0.9f); }
+
+// The shop: a little shop front under a striped awning.
+void DrawShopIcon(const Pen& pen) {
+    pen.Rect(-26, -28, 26, 6, Shade(kPlaster, 0.95f));
+    pen.Rect(-26, -28, 26, -24, Shade(kWood, 0.8f));
+    pen.Rect(-20, -24, -2, 0, kGlass);
+    pen.Rect(6, -24, 20, 0, Shade(kWood, 0.9f));
+    pen.Circle(9, -12, 1.6f, kGold, 8);
+    for (int i = 0; i < 5; ++i) {
+        const float x0 = -30 + 12 * static_cast<float>(i);
+        pen.Quad({x0, 6, x0 + 12, 6, x0 + 12, 22, x0, 22}, i % 2 ? kWhite : kRed);
+        pen.Ellipse(x0 + 6, 6, 6, 4, i % 2 ? kWhite : kRed, 12);
+    }
+    pen.Rect(-30, 22, 30, 28, Shade(kRed, 0.8f));
+}
+
+// The head-up display's button to the chip case: a chip on a purple round button.
+void DrawCaseBtn(const Pen& pen) {
+    RoundButton(pen, kPurple);
+    Chip(pen.Transformed(0, 1, 0.62f, 0.62f), kBlue);
+}
+
+// The head-up display's button to the shop: a cart on a green round button.
+void DrawShopBtn(const Pen& pen) {
+    RoundButton(pen, kDollarDark);
+    Polyline(pen, {-18, 12, -12, 12, -7, -6, 12, -6}, 3.6f, kWhite);
+    pen.Quad({-11, -1, 15, -1, 18, 10, -13, 10}, kWhite);
+    pen.Circle(-5, -12, 3.6f, kWhite, 12);
+    pen.Circle(9, -12, 3.6f, kWhite, 12);
 }
 
 }  // namespace
@@ -295,6 +379,17 @@ void AddUiArt(std::vector<Entry>& out) {
         Boxed("iconStorage", DrawIconStorage, -32, -32, 32, 32),
         Boxed("iconBank", DrawIconBank, -32, -32, 32, 32),
         Boxed("tutorialArrow", DrawTutorialArrow, -28, -2, 28, 70),
+        Boxed("CaseTile", DrawCaseTile, -60, -72, 60, 72),
+        Boxed("CaseTilePressed", DrawCaseTilePressed, -60, -72, 60, 72),
+        Boxed("shopIcon", DrawShopIcon, -32, -32, 32, 32),
+        Boxed("caseBtn", DrawCaseBtn, -32, -34, 32, 32),
+        Boxed("shopBtn", DrawShopBtn, -32, -34, 32, 32),
+        Boxed("managerCard", DrawManagerCard, -236, -58, 236, 57),
+        Boxed("managerTab", DrawManagerTab, -66, -28, 66, 30),
+        Boxed("lockIcon", DrawLockIcon, -16, -18, 16, 20),
+        Boxed("IconSendBack", DrawIconSendBack, -32, -34, 32, 32),
+        Boxed("IconPlay", DrawIconPlay, -10, -14, 15, 14),
+        Boxed("iconBack", DrawIconBack, -16, -16, 16, 16),
     };
     out.insert(out.end(), std::begin(entries), std::end(entries));
 }

@@ -14,7 +14,9 @@
 #include "game/city/TimerBuilding.h"
 #include "game/config/Configs.h"
 #include "game/core/RootContext.h"
+#include "game/managers/CaseWindowContext.h"
 #include "game/managers/Manager.h"
+#include "game/managers/ManagerWindowContext.h"
 #include "game/ui/MainMenuController.h"
 #include "game/ui/Tutorial.h"
 
@@ -38,6 +40,14 @@ float TimeLeft(const std::shared_ptr<ICooldownItem>& timer, float bound) {
     const float left = timer->GetTimeLeft();
     if (!std::isfinite(left) || left <= 0.0f) return 0.0f;
     return std::min(left, bound);
+}
+
+CaseWindowContext* ChipCase() {
+    return RootContext::Instance ? RootContext::Instance->CaseWindow.Get() : nullptr;
+}
+
+ManagerWindowContext* Roster() {
+    return RootContext::Instance ? RootContext::Instance->ManagerWindow.Get() : nullptr;
 }
 
 }  // namespace
@@ -158,15 +168,81 @@ void SaveLoad::Apply(const SaveRead& read, double deltaTime) {
             }
         }
     }
+    // Each building's manager, then his rest and play less the time away. A play that ended
+    // while away went on into the rest after it, which may have ended too: then he is free.
     if (read.Passed(SaveStep::Managers))
         for (std::size_t k = 0; k < g.managers.size(); ++k)
             if (Building* b = BuildingAt(*city, k)) {
                 b->SetManager(Manager::GetConfigById(g.managers[k]));
                 b->StopBuff();
             }
-    // A manager's saved rest and play are read and checked with the rest of the file; the
-    // figure has no rest or play timer to start with them.
+    auto figureAt = [&](std::size_t k) -> Manager* {
+        Building* b = BuildingAt(*city, k);
+        Manager* m = b ? b->manager : nullptr;
+        return m && m->config.type != ManagerType::Empty ? m : nullptr;
+    };
+    // Without a rest or play that reads, a manager is not let go free: he rests his whole
+    // rest, less the time away.
+    if (read.Passed(SaveStep::Managers) &&
+        (!read.Passed(SaveStep::Rest) || !read.Passed(SaveStep::Play)))
+        for (std::size_t k = 0; k < g.managers.size(); ++k) {
+            const auto left = static_cast<float>(
+                static_cast<double>(Manager::GetConfigById(g.managers[k]).durationBuff) -
+                deltaTime);
+            if (Manager* m = figureAt(k); m && left > 0.0f) m->StartLock(left);
+        }
+    if (read.Passed(SaveStep::Managers) && read.Passed(SaveStep::Rest) &&
+        read.Passed(SaveStep::Play))
+        for (std::size_t k = 0; k < g.rest.size() && k < g.managers.size(); ++k) {
+            const auto left = static_cast<float>(static_cast<double>(g.rest[k]) - deltaTime);
+            if (Manager* m = figureAt(k); m && left > 0.0f) m->StartLock(left);
+        }
+    if (read.Passed(SaveStep::Managers) && read.Passed(SaveStep::Rest) &&
+        read.Passed(SaveStep::Play))
+        for (std::size_t k = 0; k < g.play.size() && k < g.managers.size(); ++k) {
+            if (g.play[k] == 0.0f) continue;
+            Manager* m = figureAt(k);
+            if (!m) continue;
+            const double left = static_cast<double>(g.play[k]) - deltaTime;
+            if (static_cast<float>(left) > 0.0f) {
+                m->Play(static_cast<float>(left));
+                continue;
+            }
+            if (m->building) m->building->StopBuff();
+            const auto rest = static_cast<float>(
+                static_cast<double>(Manager::GetConfigById(g.managers[k]).durationBuff) + left);
+            if (rest > 0.0f) m->StartLock(rest);
+        }
+
+    // The waiting managers: each page that read is replaced, then ItemsAll follows the pages.
+    if (ManagerWindowContext* roster = Roster()) {
+        const std::pair<SaveStep, const std::vector<SavedCard>*> pages[] = {
+            {SaveStep::RosterSpeed, &g.rosterSpeed},
+            {SaveStep::RosterSpeedLoad, &g.rosterSpeedLoad},
+            {SaveStep::RosterPrice, &g.rosterPrice}};
+        const ManagerType kinds[] = {ManagerType::Speed, ManagerType::SpeedLoad,
+                                     ManagerType::Price};
+        for (std::size_t i = 0; i < 3; ++i) {
+            if (!read.Passed(pages[i].first)) continue;
+            std::vector<ConfigBuff> entries;
+            for (const SavedCard& card : *pages[i].second) {
+                ConfigBuff entry = Manager::GetConfigById(card.id);
+                entry.unlockTime = card.unlockTime;
+                entries.push_back(std::move(entry));
+            }
+            roster->RestorePage(kinds[i], entries);
+        }
+        roster->RefillAll();
+        roster->Update();
+    }
     if (read.Passed(SaveStep::Hired)) Manager::Count = g.hired;
+
+    // The case as it was saved: the shop tile, then the chips in their order.
+    if (CaseWindowContext* box = ChipCase(); box && read.Passed(SaveStep::Case)) {
+        box->Clear();
+        for (int id : g.caseChips)
+            if (const ConfigChips* chip = Configs::FindChip(id)) box->AddChips(*chip);
+    }
 
     if (read.Passed(SaveStep::Boosts) && city->Bank) {
         city->Bank->ClearAllBoost();
@@ -260,6 +336,48 @@ std::optional<SaveGame> SaveLoad::Gather() const {
         g.play.push_back(m ? TimeLeft(m->cooldownPlay, bound) : 0.0f);
     }
     g.hired = std::clamp(Manager::Count, 0, limits.maxHired);
+
+    // The waiting managers, page by page: a card of another kind or of no catalogue row is
+    // left out, and a rest is never longer than the manager's own.
+    if (const ManagerWindowContext* roster = Roster()) {
+        const std::pair<const ManagerWindowContext::Items*, std::vector<SavedCard>*> pages[] = {
+            {&roster->ItemsSpeed, &g.rosterSpeed},
+            {&roster->ItemsSpeedLoad, &g.rosterSpeedLoad},
+            {&roster->ItemsPrice, &g.rosterPrice}};
+        const ManagerType kinds[] = {ManagerType::Speed, ManagerType::SpeedLoad,
+                                     ManagerType::Price};
+        for (std::size_t i = 0; i < 3; ++i)
+            for (const auto& card : *pages[i].first) {
+                const SaveLimits::ManagerRow* row =
+                    card ? limits.FindManager(card->config.id) : nullptr;
+                if (!row || row->type != kinds[i]) continue;
+                if (pages[i].second->size() == static_cast<std::size_t>(limits.maxHired)) {
+                    Log::Error(
+                        "save: a roster page holds more managers than can be hired; "
+                        "the first are written");
+                    break;
+                }
+                engine::DateTime unlock = card->config.unlockTime;
+                const engine::DateTime latest = engine::AddSeconds(g.time, row->duration);
+                if (engine::SecondsBetween(latest, unlock) > 0.0) unlock = latest;
+                pages[i].second->push_back({row->id, unlock});
+            }
+    }
+
+    // The chips in the case, the shop tile left out; a case longer than a save holds keeps its
+    // first chips.
+    if (const CaseWindowContext* box = ChipCase())
+        for (const auto& tile : box->Items) {
+            if (!tile || tile->IsOpenShop.Get() || !tile->config) continue;
+            const SaveLimits::Chip* chip = limits.FindChip(tile->config->Id);
+            if (!chip) continue;
+            if (g.caseChips.size() == limits.maxList) {
+                Log::Error("save: the chip case holds more than " + std::to_string(limits.maxList) +
+                           " chips; the first are written");
+                break;
+            }
+            g.caseChips.push_back(chip->id);
+        }
 
     const BankBuilding& bank = *city->Bank;
     for (std::size_t i = 0; i < bank.Boost.size() && i < bank.BoostCooldowns.size(); ++i) {

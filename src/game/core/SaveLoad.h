@@ -10,9 +10,13 @@
 //   - reads the save the store gives (the current one, else the backup, else none) and checks
 //     all of it before anything changes;
 //   - applies each step that passed, on the objects that exist: the wallet; floors up to the
-//     saved number and the levels; each building's manager (its buff stopped); the hired count;
-//     the bank's chips, each for its own time left less the time away; the construction, or the
-//     floor it finished while away. Only the timers these steps rebuild are replaced: labels and
+//     saved number and the levels; each building's manager (its buff stopped), his rest or
+//     play less the time away (a play that ended while away has gone on into its rest, which
+//     may have ended too); the roster's pages in their saved order, ItemsAll following them;
+//     the hired count;
+//     the chip case (the shop tile, then the saved chips in order); the bank's chips, each for
+//     its own time left less the time away; the construction, or the floor it finished while
+//     away. Only the timers these steps rebuild are replaced: labels and
 //     bursts on screen run out as usual;
 //   - returns the menu to its root and, after more than 180 seconds away, opens the offline-
 //     income window; a damaged save is said once on the message line;

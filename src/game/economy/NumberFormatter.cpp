@@ -1,13 +1,14 @@
 #include "game/economy/NumberFormatter.h"
 
 #include <algorithm>
-#include <bit>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+
+#include "engine/util/BitCastShim.h"
+#include "engine/util/CharConvShim.h"
 
 namespace game {
 
@@ -57,12 +58,14 @@ void ReadScientific(const char* first, const char* last, Decimal& out) {
 // then is the slower fixed-precision conversion needed.
 void FifteenDigits(double v, Decimal& d) {
     char sci[40];
-    auto res = std::to_chars(sci, sci + sizeof sci, v, std::chars_format::scientific);
+    auto res = engine::charconv::to_chars(sci, sci + sizeof sci, v,
+                                          engine::charconv::chars_format::scientific);
     ReadScientific(sci, res.ptr, d);
     if (d.count <= 15) return;
     const bool half = d.digits[15] == '5' && (d.count == 16 || d.digits[16] == '0');
     if (half) {
-        res = std::to_chars(sci, sci + sizeof sci, v, std::chars_format::scientific, 14);
+        res = engine::charconv::to_chars(sci, sci + sizeof sci, v,
+                                         engine::charconv::chars_format::scientific, 14);
         ReadScientific(sci, res.ptr, d);
         return;
     }
@@ -83,7 +86,7 @@ char* WriteTwoPlacesExactly(double v, char* out);
 
 // n hundredths as "units[.d[d]]" without trailing zeros.
 char* WriteHundredths(std::uint64_t n, char* out) {
-    out = std::to_chars(out, out + 24, n / 100).ptr;
+    out = engine::charconv::to_chars(out, out + 24, n / 100).ptr;
     const auto cents = static_cast<unsigned>(n % 100);
     if (cents != 0) {
         *out++ = '.';
@@ -175,7 +178,8 @@ std::string NumberFormatter::Minify(double num) {
     char buf[448];
     if (num < 1) return std::string(buf, WriteTwoPlaces(num, buf));
     if (num < 1000) {
-        const auto res = std::to_chars(buf, buf + sizeof buf, static_cast<long long>(num));
+        const auto res =
+            engine::charconv::to_chars(buf, buf + sizeof buf, static_cast<long long>(num));
         return std::string(buf, res.ptr);
     }
     // Infinity would read "Infinitycz"; it is shown as the bare word.
@@ -184,7 +188,7 @@ std::string NumberFormatter::Minify(double num) {
     // The largest power not above num. floor(e2 * log10 2) is the decimal exponent or one
     // below it, so the estimate is the right entry or the one before; one comparison
     // settles it (a search would mispredict on every call).
-    const int e2 = static_cast<int>((std::bit_cast<std::uint64_t>(num) >> 52) & 0x7ff) - 1023;
+    const int e2 = static_cast<int>((engine::bit_cast<std::uint64_t>(num) >> 52) & 0x7ff) - 1023;
     const int decimalExponent = (e2 * 78913) >> 18;
     auto k =
         static_cast<std::size_t>(std::clamp(decimalExponent / 3 - 1, 0, int{kSuffixCount} - 1));
@@ -201,8 +205,8 @@ std::string NumberFormatter::ToPlainText(double num) {
     if (num == 0) return "0";
 
     char sci[40];
-    const auto res =
-        std::to_chars(sci, sci + sizeof sci, std::abs(num), std::chars_format::scientific);
+    const auto res = engine::charconv::to_chars(sci, sci + sizeof sci, std::abs(num),
+                                                engine::charconv::chars_format::scientific);
     Decimal d;
     ReadScientific(sci, res.ptr, d);
 
@@ -220,7 +224,7 @@ std::string NumberFormatter::ToPlainText(double num) {
         *out++ = d.exponent < 0 ? '-' : '+';
         const int e = std::abs(d.exponent);
         if (e < 10) *out++ = '0';
-        out = std::to_chars(out, buf + sizeof buf, e).ptr;
+        out = engine::charconv::to_chars(out, buf + sizeof buf, e).ptr;
     } else if (d.exponent >= 0) {
         for (int q = 0; q <= d.exponent; ++q) *out++ = q < d.count ? d.digits[q] : '0';
         if (d.count > d.exponent + 1) {

@@ -2,6 +2,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "game/buildings/BaseUpgradeObj.h"
+#include "game/buildings/BuildingName.h"
 #include "game/economy/UpgradeFloorControl.h"
 #include "game/ui/MainMenuController.h"
 #include "game/ui/SoundManager.h"
@@ -9,16 +10,7 @@
 namespace game {
 
 std::string OpenUpgrateBtn::ShortName() const {
-    if (!UpgradeObj) return {};
-    switch (UpgradeObj->Kind()) {
-        case BuildingKind::Floor:
-            return "upgrade:floor:" + UpgradeObj->GetId();
-        case BuildingKind::Storage:
-            return "upgrade:storage";
-        case BuildingKind::Bank:
-            return "upgrade:bank";
-    }
-    return {};
+    return UpgradeObj ? "upgrade:" + BuildingTargetName(*UpgradeObj) : std::string();
 }
 
 void OpenUpgrateBtn::OnClick() {

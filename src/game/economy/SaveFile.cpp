@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <limits>
 
+#include "engine/util/CharConvShim.h"
+
 namespace game {
 
 namespace {
@@ -74,7 +76,7 @@ std::optional<T> ParseReal(std::string_view text) {
     }
     T value{};
     const char* end = body.data() + body.size();
-    auto [ptr, ec] = std::from_chars(body.data(), end, value);
+    auto [ptr, ec] = engine::charconv::from_chars(body.data(), end, value);
     if (ptr != end) return std::nullopt;
     if (ec == std::errc::result_out_of_range) {
         // Too large (or too small) for the type: still a number text, out of every range.
@@ -243,13 +245,13 @@ std::string Hex(std::uint64_t value) {
 
 std::string FormatDouble(double value) {
     char buf[64];
-    auto [ptr, ec] = std::to_chars(buf, buf + sizeof buf, value);
+    auto [ptr, ec] = engine::charconv::to_chars(buf, buf + sizeof buf, value);
     return ec == std::errc() ? std::string(buf, ptr) : std::string("0");
 }
 
 std::string FormatFloat(float value) {
     char buf[64];
-    auto [ptr, ec] = std::to_chars(buf, buf + sizeof buf, value);
+    auto [ptr, ec] = engine::charconv::to_chars(buf, buf + sizeof buf, value);
     return ec == std::errc() ? std::string(buf, ptr) : std::string("0");
 }
 
@@ -582,6 +584,12 @@ SaveRead Read(const MainRead& main, std::string_view stateText, const SaveLimits
                               "id " + std::to_string(ids[i]) + " is no manager of this page");
             auto when = ParseDate(times[i]);
             if (!when) return p.Fail(step, where, "an unlock time is not a date");
+            // A rest is at most as long as the manager's play; the texts hold whole seconds.
+            if (engine::SecondsBetween(g.time, *when) > static_cast<double>(row->duration) + 1.0)
+                return p.Fail(step, where,
+                              "the unlock time " + std::string(times[i]) +
+                                  " is more than the rest of manager " + std::to_string(row->id) +
+                                  " after the save");
             cards.push_back({row->id, *when});
         }
         out = std::move(cards);

@@ -31,8 +31,9 @@
 // Reading validates everything before anything of the game changes. A line of the first steps
 // (wallet, levels, managers, their rest and play, the time) that does not read as its type makes
 // the file damaged. A value that reads but lies outside what the game's tables allow (NaN, a
-// negative, a level past the table, an unknown id, a time longer than the catalogue's duration)
-// fails only its own step, which then applies nothing; so does any fault of the later steps.
+// negative, a level past the table, an unknown id, a time longer than the catalogue's duration,
+// a roster card unlocking later than its manager's rest after the save) fails only its own
+// step, which then applies nothing; so does any fault of the later steps.
 #include <array>
 #include <chrono>
 #include <cstdint>

@@ -176,6 +176,16 @@ std::vector<std::pair<std::string, const engine::LabelWidget*>> UpgradeFloorCont
             {"NextBoost", NextBoost}};
 }
 
+std::vector<std::pair<std::string, const engine::ProgressBar*>> UpgradeFloorControl::NamedBars()
+    const {
+    return {{"BonusPct", BonusPct}, {"BonusNextPct", BonusNextPct}};
+}
+
+std::vector<std::pair<std::string, const engine::GameObject*>> UpgradeFloorControl::NamedImages()
+    const {
+    return {{"iconBurger", iconBurger}, {"iconStorage", iconStorage}, {"iconBank", iconBank}};
+}
+
 std::optional<std::string> UpgradeFloorControl::PriceColor() const {
     return priceAffordable_ ? "white" : "red";
 }

@@ -88,6 +88,8 @@ class UpgradeFloorControl : public BaseControlInformer, public engine::Injectabl
 
     std::vector<std::pair<std::string, const engine::LabelWidget*>> NamedLabels() const override;
     std::optional<std::string> PriceColor() const override;
+    std::vector<std::pair<std::string, const engine::ProgressBar*>> NamedBars() const override;
+    std::vector<std::pair<std::string, const engine::GameObject*>> NamedImages() const override;
 
     BaseUpgradeObj* building() const;
     // The levels one press buys now and their difference record. With -1 it is the largest

@@ -1,7 +1,15 @@
 #include "game/managers/Manager.h"
 
+#include "engine/log/Log.h"
+#include "engine/scene/AliveCallback.h"
 #include "engine/scene/Scene.h"
-#include "game/buildings/IBuilding.h"
+#include "game/buildings/Building.h"
+#include "game/buildings/BuildingName.h"
+#include "game/core/RootContext.h"
+#include "game/managers/ManagerTexts.h"
+#include "game/managers/ManagerWindowContext.h"
+#include "game/ui/GuiManagerLbl.h"
+#include "game/ui/MainMenuController.h"
 
 namespace game {
 namespace {
@@ -71,11 +79,15 @@ ConfigBuff Manager::GetRandomConfig(engine::Random& random) {
 void Manager::Inject(engine::Container& container) {
     container.Fill(CooldownManager);
     container.Fill(GuiPoolManager);
+    container.Fill(clock);
+    if (container.IsBound<engine::Localization>()) container.Fill(Localization);
 }
 
 engine::GameObject* Manager::LockBadge() const {
     return lockTimeLbl ? lockTimeLbl->gameObject().parent() : nullptr;
 }
+
+engine::DateTime Manager::Now() const { return clock ? clock->LocalNow() : engine::DateTime{}; }
 
 void Manager::Init(ManagerType newType, ManagerSkillType newSkill, IBuilding* newBuilding,
                    const ConfigBuff* entry) {
@@ -90,10 +102,7 @@ void Manager::Init(ManagerType newType, ManagerSkillType newSkill, IBuilding* ne
         case ManagerType::SpeedLoad:
         case ManagerType::Price: {
             if (entry) LoadModel(entry->prefub);
-            const char* icon = type == ManagerType::Speed       ? "IconSpeed"
-                               : type == ManagerType::SpeedLoad ? "IconLoadSpeed"
-                                                                : "IconDownPrice";
-            if (PlayBuffIcon) PlayBuffIcon->sprite = icon;
+            if (PlayBuffIcon) PlayBuffIcon->sprite = manager_texts::BuffIcon(type);
             if (iconSR)
                 iconSR->sprite = type == ManagerType::Speed       ? speedIcon
                                  : type == ManagerType::SpeedLoad ? speedLoadIcon
@@ -101,9 +110,7 @@ void Manager::Init(ManagerType newType, ManagerSkillType newSkill, IBuilding* ne
             break;
         }
         case ManagerType::Empty:
-            anim = nullptr;
-            if (model && model->transform().childCount() > 0)
-                scene().Destroy(&model->transform().GetChild(0)->gameObject());
+            DestroyModel();
             if (EmptyManager) EmptyManager->SetActive(true);
             break;
     }
@@ -134,14 +141,134 @@ void Manager::Init(ManagerType newType, ManagerSkillType newSkill, IBuilding* ne
 
 void Manager::Init(const ConfigBuff& entry) {
     config = entry;
-    Init(entry.type, entry.skillType, building, &entry);
+    if (!CooldownManager) RequestInjection();
+    const double ahead = engine::SecondsBetween(Now(), entry.unlockTime);
+    const float lock = ahead > 0.0 ? static_cast<float>(ahead) : 0.0f;
+    // The manager who leaves: his play or rest ends with him, and so does the building's buff.
+    if (cooldownPlay || cooldownStop) {
+        RemoveTimers();
+        if (PlayBuffBtn) PlayBuffBtn->SetActive(true);
+        if (timeLbl) timeLbl->gameObject().SetActive(false);
+        if (building) building->StopBuff();
+    }
+    const ConfigBuff arriving = entry;  // Init replaces config with the catalogue row
+    Init(arriving.type, arriving.skillType, building, &arriving);
+    if (lock > 0.0f) StartLock(lock);
+}
+
+void Manager::RemoveTimers() {
+    if (cooldownPlay && CooldownManager) CooldownManager->RemoveCooldown(cooldownPlay);
+    if (cooldownStop && CooldownManager) CooldownManager->RemoveCooldown(cooldownStop);
+    cooldownPlay = nullptr;
+    cooldownStop = nullptr;
+}
+
+void Manager::ShowTimeLeft(engine::Label* label, const std::shared_ptr<ICooldownItem>& timer) {
+    if (label && timer) label->text = manager_texts::Duration(timer->GetTimeLeft());
+}
+
+void Manager::Play(float duration) {
+    if (!CooldownManager) {
+        engine::Log::Warning(
+            "Manager.Play: no timer service; the manager does not play, as nothing would end "
+            "it (bind ICooldownManager in the container)");
+        return;
+    }
+    PlayWork();
+    RemoveTimers();
+    if (PlayBuffBtn) PlayBuffBtn->SetActive(false);
+    if (auto* badge = LockBadge()) badge->SetActive(false);
+    if (timeLbl) timeLbl->text = manager_texts::Duration(duration);
+    cooldownPlay = CooldownManager->AddCooldown(
+        duration,
+        engine::AliveCallback(this, [](Manager& m) { m.ShowTimeLeft(m.timeLbl, m.cooldownPlay); }),
+        engine::AliveCallback(this, [](Manager& m) { m.Stop(); }), 0.0f, 1.0f);
+    if (building) building->UseBuff(config);
+    if (timeLbl) timeLbl->gameObject().SetActive(true);
+}
+
+void Manager::Play() {
+    Play(config.durationBuff);
+    if (!GuiPoolManager || !PlayBuffBtn) return;
+    engine::GameObject* go = GuiPoolManager->Spawn<GuiManagerLbl>(
+        PlayBuffBtn->transform().position(), engine::Quat::Euler(60.0f, 90.0f, 0.0f));
+    if (auto* lbl = go ? go->GetComponent<GuiManagerLbl>() : nullptr)
+        lbl->Init(lbl->AddManyColor, manager_texts::BuffDesc(config, Localization.get()),
+                  kBuffLabelLife);
+}
+
+void Manager::Stop() {
+    PlayRest();
+    if (building) building->StopBuff();
+    if (auto* badge = LockBadge()) badge->SetActive(true);
+    if (timeLbl) timeLbl->gameObject().SetActive(false);
+    config.unlockTime = GetUnlockTime();  // still playing here: now plus a whole rest
+    cooldownPlay = nullptr;
+    if (lockTimeLbl) lockTimeLbl->text = manager_texts::Duration(config.durationBuff);
+    StartRestTimer(config.durationBuff);
+}
+
+void Manager::StartLock(float duration) {
+    PlayRest();
+    if (PlayBuffBtn) PlayBuffBtn->SetActive(false);
+    if (timeLbl) timeLbl->gameObject().SetActive(false);
+    if (auto* badge = LockBadge()) badge->SetActive(true);
+    RemoveTimers();
+    if (lockTimeLbl) lockTimeLbl->text = manager_texts::Duration(duration);
+    StartRestTimer(duration);
+}
+
+void Manager::StartRestTimer(float duration) {
+    if (!CooldownManager) return;
+    cooldownStop = CooldownManager->AddCooldown(
+        duration,
+        engine::AliveCallback(this,
+                              [](Manager& m) { m.ShowTimeLeft(m.lockTimeLbl, m.cooldownStop); }),
+        engine::AliveCallback(this,
+                              [](Manager& m) {
+                                  if (m.PlayBuffBtn) m.PlayBuffBtn->SetActive(true);
+                                  if (m.timeLbl) m.timeLbl->gameObject().SetActive(false);
+                                  if (auto* badge = m.LockBadge()) badge->SetActive(false);
+                                  m.cooldownStop = nullptr;
+                              }),
+        0.0f, 1.0f);
+}
+
+engine::DateTime Manager::GetUnlockTime() const {
+    const engine::DateTime now = Now();
+    if (cooldownStop) return engine::AddSeconds(now, cooldownStop->GetTimeLeft());
+    if (cooldownPlay) return engine::AddSeconds(now, config.durationBuff);
+    return now;
+}
+
+float Manager::GetPlayDuration() const { return cooldownPlay ? cooldownPlay->GetTimeLeft() : 0.0f; }
+
+float Manager::GetStopDuration() const { return cooldownStop ? cooldownStop->GetTimeLeft() : 0.0f; }
+
+void Manager::OnClick() {
+    if (cooldownStop) config.unlockTime = GetUnlockTime();
+    if (RootContext* root = RootContext::Instance)
+        if (ManagerWindowContext* window = root->ManagerWindow.Get()) window->Init(this);
+    if (MainMenuController* menu = MainMenuController::Instance)
+        menu->ChangeState(MainMenuState::ManagerInfo, true, false);
+}
+
+std::string Manager::ShortName() const {
+    auto* named = dynamic_cast<BaseUpgradeObj*>(building);
+    return named ? "manager:" + BuildingTargetName(*named) : std::string();
+}
+
+void Manager::DestroyModel() {
+    anim = nullptr;
+    if (!model) return;
+    // A model replaced earlier in this frame is still a child until the frame ends.
+    for (engine::Transform* child : model->transform().children())
+        if (!child->gameObject().IsDestroying()) scene().Destroy(&child->gameObject());
 }
 
 void Manager::LoadModel(const std::string& path) {
     if (!model) return;
-    if (model->transform().childCount() > 0)
-        scene().Destroy(&model->transform().GetChild(0)->gameObject());
-    anim = nullptr;
+    DestroyModel();
     engine::GameObject* copy = scene().Instantiate(path, engine::Vec3{}, engine::Quat{});
     if (!copy) return;
     copy->SetParent(model, true);

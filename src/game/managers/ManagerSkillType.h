@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string_view>
 
 namespace game {
 
@@ -9,5 +10,18 @@ enum class ManagerSkillType : std::int32_t {
     norm = 1,
     good = 2,
 };
+
+// The grade's name as written above ("norm"); "?" for a value outside the list.
+constexpr std::string_view ManagerSkillTypeName(ManagerSkillType skill) {
+    switch (skill) {
+        case ManagerSkillType::luser:
+            return "luser";
+        case ManagerSkillType::norm:
+            return "norm";
+        case ManagerSkillType::good:
+            return "good";
+    }
+    return "?";
+}
 
 }  // namespace game

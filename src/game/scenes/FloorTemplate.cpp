@@ -164,7 +164,8 @@ void RegisterFloorTemplate(engine::Scene& scene, bool is3d) {
         auto* btn = play->AddComponent<PlayBtn>();
         // The whole building takes the tap: its body in 2D, its block in 3D.
         ClickArea(*play, is3d, at(kBody2d, kBody3d), at(kBodySize2d, kBodySize3d));
-        btn->ArrowPos = Child(*play, "ArrowPos", at({0, 60}, {0, 2, 0}));
+        // The guide's arrow points down at the building from just above its level label.
+        btn->ArrowPos = Child(*play, "ArrowPos", at({0, 102}, {0, 4, 0}));
     });
 }
 

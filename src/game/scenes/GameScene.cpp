@@ -9,15 +9,20 @@
 #include "game/economy/SaveStore.h"
 #include "game/scenes/BuildingTemplates.h"
 #include "game/scenes/CameraScene.h"
+#include "game/scenes/ChipWindowsTemplate.h"
 #include "game/scenes/CityScene.h"
 #include "game/scenes/HudTemplate.h"
 #include "game/scenes/LabelPoolTemplates.h"
+#include "game/scenes/ManagerWindowTemplate.h"
 #include "game/scenes/MenuTemplate.h"
 #include "game/scenes/NotEnoughDollarsTemplate.h"
 #include "game/scenes/PassiveIncomeTemplate.h"
+#include "game/scenes/ShopWindowTemplate.h"
+#include "game/scenes/TutorialTemplate.h"
 #include "game/scenes/UpgradeWindowTemplate.h"
 #include "game/services/IAnalytics.h"
 #include "game/ui/SoundManager.h"
+#include "game/ui/Tutorial.h"
 
 namespace game {
 
@@ -59,7 +64,9 @@ GameContext& BuildGameScene(engine::Engine& engine, const GameSceneOptions& opti
         sun->transform().localRotation = engine::Quat::Euler(52.0f, 60.0f, 0.0f);
         sun->AddComponent<engine::Light>();
     }
-    scene.CreateGameObject("TapDispatcher")->AddComponent<engine::TapDispatcher>(engine.input());
+    // Lists in windows follow a drag and the wheel.
+    engine::GameObject* taps = scene.CreateGameObject("TapDispatcher");
+    taps->AddComponent<engine::TapDispatcher>(engine.input());
     // The menu is built inactive and woken at the end of its template, and opens its root
     // then, so the stack is ["Start"] before any frame; the windows made after it register
     // their rows on it and sit over the display.
@@ -67,8 +74,17 @@ GameContext& BuildGameScene(engine::Engine& engine, const GameSceneOptions& opti
     menu::CreateNotEnoughDollarsWindow(scene);
     menu::CreatePassiveIncomeWindow(scene);
     menu::CreateUpgradeWindow(scene);
+    Tutorial* guide = tutorial::CreateTutorial(scene, options.is3d);
+    menu::CreateShopWindow(scene);
+    menu::CreateCaseWindow(scene);
+    menu::CreateBuyChipWindow(scene);
+    menu::CreateManagerWindow(scene);
     // The city comes last: it sets up the buildings, which need the wallet and the services.
     if (options.withCity) scene.Instantiate(CityScene::kCity);
+    // Made last, so that they come after everything else in the order of the buttons.
+    hud::CreateChipButtons(scene);
+    // The start ends as every load does: the guide works out its step from the city.
+    if (options.withCity) guide->OnLoad();
     return *context;
 }
 

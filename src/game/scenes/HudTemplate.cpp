@@ -4,9 +4,13 @@
 
 #include "engine/ui/BindText.h"
 #include "engine/ui/Widget.h"
+#include "game/scenes/WindowTemplate.h"
 #include "game/ui/ButtonName.h"
 #include "game/ui/CanvasDirection.h"
+#include "game/ui/MainMenuBtnInformer.h"
+#include "game/ui/OpenShopBuyCoins.h"
 #include "game/ui/SoundBtn.h"
+#include "game/ui/UiButton.h"
 
 namespace game::hud {
 
@@ -21,6 +25,11 @@ constexpr float kCoinLabelWidth = 116.0f;
 constexpr float kDollarLabelWidth = 96.0f;
 constexpr float kGap = 6.0f;
 constexpr float kButton = 56.0f;
+// The video button: right-aligned under the sound button, clear of the income line on the
+// narrowest canvas; its icon left of its caption.
+constexpr float kVideoWidth = 200.0f;
+constexpr float kVideoHeight = 48.0f;
+constexpr float kVideoIcon = 32.0f;
 
 const engine::Color kText{1.0f, 1.0f, 1.0f, 1.0f};
 const engine::Color kOutline{0.15f, 0.1f, 0.05f, 1.0f};
@@ -40,6 +49,20 @@ engine::SpriteWidget* Icon(engine::Scene& scene, engine::GameObject* hud, const 
     icon->sprite = name;
     TopLeft(*icon, x, kMargin, kIcon, kIcon);
     return icon;
+}
+
+// A round button in the right-hand column, `row` buttons under the top.
+engine::GameObject* RightButton(engine::Scene& scene, engine::GameObject* hud, const char* name,
+                                const char* sprite, int row) {
+    auto* go = scene.CreateGameObject(name, hud);
+    auto* w = go->AddComponent<engine::SpriteWidget>();
+    w->sprite = sprite;
+    w->anchor = {1.0f, 1.0f};
+    w->pivot = {1.0f, 1.0f};
+    w->offset = {-kMargin, -kMargin - static_cast<float>(row) * (kButton + kMargin)};
+    w->size = {kButton, kButton};
+    w->raycastTarget = true;
+    return go;
 }
 
 engine::LabelWidget* Counter(engine::Scene& scene, engine::GameObject* hud, const char* name,
@@ -77,17 +100,50 @@ engine::ContextView* CreateHud(engine::Scene& scene) {
     x += kIcon + kGap;
     Counter(scene, hud, kDollarLbl, "Player.DollarView", x, labelY, kDollarLabelWidth, kFont);
 
-    auto* btnObject = scene.CreateGameObject(kSoundBtn, hud);
-    auto* sprite = btnObject->AddComponent<engine::SpriteWidget>();
-    sprite->sprite = SoundBtn::kOnSprite;
-    sprite->anchor = {1.0f, 1.0f};
-    sprite->pivot = {1.0f, 1.0f};
-    sprite->offset = {-kMargin, -kMargin};
-    sprite->size = {kButton, kButton};
-    sprite->raycastTarget = true;
-    btnObject->AddComponent<SoundBtn>()->sprite = sprite;
+    auto* btnObject = RightButton(scene, hud, kSoundBtn, SoundBtn::kOnSprite, 0);
+    btnObject->AddComponent<SoundBtn>()->sprite = btnObject->GetComponent<engine::SpriteWidget>();
     btnObject->AddComponent<ButtonName>(ButtonName::kSound);
+
+    UiButton* video =
+        window::AddButton(scene, hud, kPlayAdsBtn, {}, {kVideoWidth, kVideoHeight}, "Ускорить!");
+    engine::GameObject& videoObject = video->gameObject();
+    auto* face = videoObject.GetComponent<engine::SpriteWidget>();
+    face->anchor = {1.0f, 1.0f};
+    face->pivot = {1.0f, 1.0f};
+    // Left of the column of round buttons (sound, chip case, shop), under the top row.
+    face->offset = {-(kMargin + kButton + kMargin), -(kMargin + kButton + kGap)};
+    auto* icon = scene.CreateGameObject("Icon", &videoObject)->AddComponent<engine::SpriteWidget>();
+    icon->sprite = "chipAds";
+    icon->anchor = {0.0f, 0.5f};
+    icon->pivot = {0.0f, 0.5f};
+    icon->offset = {8.0f, 2.0f};
+    icon->size = {kVideoIcon, kVideoIcon};
+    if (auto* caption = videoObject.FindChild("Caption")) {
+        auto* label = caption->GetComponent<engine::LabelWidget>();
+        // Right of the icon, inside the face.
+        label->anchor = {0.0f, 0.5f};
+        label->pivot = {0.0f, 0.5f};
+        label->offset = {8.0f + kVideoIcon + 4.0f, 2.0f};
+        label->size = {kVideoWidth - kVideoIcon - 28.0f, kVideoHeight - 12.0f};
+        label->fontSize = 22.0f;
+    }
+    // The game has no video to show: the button takes the press and nothing follows.
+    videoObject.AddComponent<ButtonName>("video");
+    videoObject.SetActive(false);
     return view;
+}
+
+void CreateChipButtons(engine::Scene& scene) {
+    engine::GameObject* hud = scene.Find(kHud);
+    if (!hud) return;
+    auto* open =
+        RightButton(scene, hud, kCaseBtn, "caseBtn", 1)->AddComponent<MainMenuBtnInformer>();
+    open->IsNext = true;
+    open->NewState = MainMenuState::Case;
+    open->gameObject().AddComponent<ButtonName>("case");
+    engine::GameObject* shop = RightButton(scene, hud, kShopBtn, "shopBtn", 2);
+    shop->AddComponent<OpenShopBuyCoins>();
+    shop->AddComponent<ButtonName>("shop");
 }
 
 }  // namespace game::hud

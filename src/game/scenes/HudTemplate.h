@@ -1,7 +1,8 @@
 #pragma once
 // The head-up display: a canvas along the top of the screen with the coin and dollar
-// counters, the passive income and the sound button. Its labels are bound by name to the
-// wallet ("Player.CoinView", ...), so the canvas carries the view-model root's view.
+// counters, the passive income, the sound button and the video button under it. Its labels are
+// bound by name to the wallet ("Player.CoinView", ...), so the canvas carries the view-model root's
+// view.
 #include "engine/binding/ContextView.h"
 #include "engine/scene/Scene.h"
 
@@ -15,8 +16,15 @@ inline constexpr const char* kCoinLbl = "CoinView";
 inline constexpr const char* kDollarLbl = "DollarView";
 inline constexpr const char* kPassiveIncomeLbl = "PassiveIncomeView";
 inline constexpr const char* kSoundBtn = "SoundBtn";
+// The rewarded-video button under the sound button (the menu's PlayAdsBtn), built hidden: the
+// guide shows it once it is over.
+inline constexpr const char* kPlayAdsBtn = "PlayAdsBtn";
+inline constexpr const char* kCaseBtn = "CaseBtn";
+inline constexpr const char* kShopBtn = "ShopBtn";
 
 // Builds the canvas object "Hud" and returns its view (hand it the view-model root).
 engine::ContextView* CreateHud(engine::Scene& scene);
+// The chip case's and the shop's buttons, under the sound button (after the menu's windows).
+void CreateChipButtons(engine::Scene& scene);
 
 }  // namespace game::hud

@@ -111,6 +111,8 @@ MainMenuController* CreateMainMenu(engine::Scene& scene, engine::GameObject* mai
     menu->Curve1 = engine::AnimationCurve{{0.0f, 0.0f}, {0.3f, 0.7f}, {1.0f, 1.0f}};
     menu->Curve2 = engine::AnimationCurve{{0.0f, 0.0f}, {0.5f, 0.25f}, {1.0f, 1.0f}};
     menu->mainCamera = mainCamera;
+    if (engine::GameObject* hudObject = scene.Find(hud::kHud))
+        menu->PlayAdsBtn = hudObject->FindChild(hud::kPlayAdsBtn);
     for (const char* dimmed : {hud::kHud, "ScrollArrows"})
         if (engine::GameObject* canvas = scene.Find(dimmed)) menu->DimmedCanvases.push_back(canvas);
     menuObject->SetActive(true);

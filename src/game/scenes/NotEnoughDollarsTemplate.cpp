@@ -7,6 +7,7 @@
 #include "game/ui/ButtonName.h"
 #include "game/ui/MainMenuController.h"
 #include "game/ui/NotEnoughDollarsControl.h"
+#include "game/ui/OpenShopBuyCoins.h"
 #include "game/ui/UiButton.h"
 
 namespace game::menu {
@@ -15,6 +16,7 @@ namespace {
 constexpr float kWidth = 540.0f;
 constexpr float kHeight = 380.0f;
 constexpr float kButtonsY = -kHeight * 0.5f + 58.0f;
+constexpr int kOverOtherWindows = 10;
 }  // namespace
 
 void CreateNotEnoughDollarsWindow(engine::Scene& scene) {
@@ -22,6 +24,8 @@ void CreateNotEnoughDollarsWindow(engine::Scene& scene) {
     if (!menu) return;
     window::Frame f = window::CreateFrame(scene, kNotEnoughDollars, kWidth, kHeight,
                                           "Не достаточно долларов", hud::kDollarIcon);
+    // It opens over the shop and the purchase window: it draws, and takes taps, above them.
+    f.root->GetComponent<engine::SpriteWidget>()->order = kOverOtherWindows;
     auto* control = f.root->AddComponent<NotEnoughDollarsControl>();
     control->Title = f.title;
     control->Text = window::AddLabel(scene, f.panel, "Text", {0.0f, -22.0f},
@@ -35,10 +39,8 @@ void CreateNotEnoughDollarsWindow(engine::Scene& scene) {
     control->OkBtn = ok->gameObject().GetComponent<engine::SpriteWidget>();
     UiButton* shop = window::AddButton(scene, f.panel, "ShopBtn", {-115.0f, kButtonsY},
                                        {200.0f, 56.0f}, "В магазин");
-    shop->onClick = [] {
-        if (MainMenuController::Instance)
-            MainMenuController::Instance->ChangeState(MainMenuState::Shop, true, true);
-    };
+    // The shop opens over this window, at its chips.
+    shop->gameObject().AddComponent<OpenShopBuyCoins>();
     shop->gameObject().AddComponent<ButtonName>("shop");
     control->ShopBtn = &shop->gameObject();
     control->ShopBtn->SetActive(false);  // the control's Show shows it when there is a shop

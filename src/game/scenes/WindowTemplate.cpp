@@ -118,4 +118,12 @@ UiButton* AddButton(engine::Scene& scene, engine::GameObject* parent, const char
     return button;
 }
 
+engine::SpriteWidget* AddSprite(engine::Scene& scene, engine::GameObject* parent, const char* name,
+                                const char* sprite, engine::Vec2 centre, engine::Vec2 size) {
+    auto* w = scene.CreateGameObject(name, parent)->AddComponent<engine::SpriteWidget>();
+    w->sprite = sprite;
+    Centred(*w, centre, size);
+    return w;
+}
+
 }  // namespace game::window

@@ -59,3 +59,11 @@ UiButton* AddButton(engine::Scene& scene, engine::GameObject* parent, const char
                     engine::Vec2 centre, engine::Vec2 size, const char* captionKey);
 
 }  // namespace game::window
+
+namespace game::window {
+
+// A sprite widget in the panel, placed by its centre; decoration (it takes no taps).
+engine::SpriteWidget* AddSprite(engine::Scene& scene, engine::GameObject* parent, const char* name,
+                                const char* sprite, engine::Vec2 centre, engine::Vec2 size);
+
+}  // namespace game::window

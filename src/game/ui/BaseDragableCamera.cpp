@@ -66,10 +66,8 @@ bool BaseDragableCamera::IsValidTouchLayer(engine::Vec3 position) const {
     const engine::Camera* cam = OwnCamera();
     const engine::ScreenInfo screen = cam ? cam->screen() : engine::ScreenInfo{};
     if (engine::WidgetRaycaster::Raycast(scene(), position, screen)) return false;
-    if (cam && !engine::Physics::RaycastAll(scene(), cam->ScreenPointToRay(position),
-                                            engine::LayerMask::GetMask({"UI"}))
-                    .empty())
-        return false;
+    static const engine::LayerMask ui = engine::LayerMask::GetMask({"UI"});
+    if (cam && engine::Physics::Raycast(scene(), cam->ScreenPointToRay(position), ui)) return false;
     return true;
 }
 

@@ -8,7 +8,9 @@ namespace game {
 
 void NotEnoughDollarsControl::Show() {
     const MainMenuController* menu = MainMenuController::Instance;
-    const bool shop = menu && menu->GetInformer(MainMenuState::Shop) != nullptr;
+    // To the shop, unless the player is in the shop already (a chip they cannot pay for).
+    const BaseControlInformer* shopWindow = menu ? menu->GetInformer(MainMenuState::Shop) : nullptr;
+    const bool shop = shopWindow && !shopWindow->gameObject().activeInHierarchy();
     if (ShopBtn) ShopBtn->SetActive(shop);
     if (OkBtn) OkBtn->offset.x = shop ? kOkAside : 0.0f;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The window that tells the player the dollars do not suffice (construction finished at once,
-// chips, coin offers). Its button to the shop shows only when the menu has a shop window; the
-// game has none, so the button stays hidden and OK stands in the middle.
+// chips, coin offers). Its button to the shop shows when the menu has a shop window that is not
+// open already, with OK beside it; otherwise OK stands in the middle.
 #include "game/ui/BaseControlInformer.h"
 
 namespace engine {

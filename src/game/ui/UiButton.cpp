@@ -33,12 +33,19 @@ bool UiButton::Press() {
 }
 
 void UiButton::Update() {
-    // Pressed while the pointer is held down on this very button (nothing over it).
+    // Pressed while the pointer is held down on this very button (nothing over it). Only the
+    // button the pointer is over asks what lies on top there: a window full of buttons, or a
+    // list dragged under a finger, costs a rectangle test per button.
     bool down = false;
     if (interactable_ && input_ && input_->GetMouseButton(0)) {
-        const engine::Widget* hit = engine::WidgetRaycaster::Raycast(
-            scene(), input_->mousePosition(), CurrentUiScreen(scene()));
-        down = hit && &hit->gameObject() == &gameObject();
+        const engine::ScreenInfo screen = CurrentUiScreen(scene());
+        const engine::Vec3 at = input_->mousePosition();
+        const engine::SpriteWidget* own = sprite();
+        if (own && engine::WidgetRaycaster::RectOf(*own, screen)
+                       .Contains(engine::WidgetRaycaster::ScreenToCanvas(at, screen))) {
+            const engine::Widget* hit = engine::WidgetRaycaster::Raycast(scene(), at, screen);
+            down = hit && &hit->gameObject() == &gameObject();
+        }
     }
     if (down != pressed_) ShowLook(down);
 }

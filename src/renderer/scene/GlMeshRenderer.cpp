@@ -98,7 +98,14 @@ const char* kDepth = BC_GLSL_VERSION R"(
 void main() {}
 )";
 
-void VertexAttributes() {
+// A new vertex array over new vertex and index buffers of MeshVertex, all three left bound.
+void MeshVertexArray(GLuint& vao, GLuint& vbo, GLuint& ibo) {
+    glGenVertexArrays(1, &vao);
+    glGenBuffers(1, &vbo);
+    glGenBuffers(1, &ibo);
+    glBindVertexArray(vao);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo);
     const auto stride = static_cast<GLsizei>(sizeof(MeshVertex));
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
@@ -250,14 +257,8 @@ bool GlMeshRenderer::Initialise(std::string* error, ProgramCache* programs) {
     d.depthVp = glGetUniformLocation(d.depth, "uViewProjection");
     d.depthLightVp = glGetUniformLocation(d.depth, "uLightViewProjection");
 
-    glGenVertexArrays(1, &d.vao);
-    glGenBuffers(1, &d.vbo);
-    glGenBuffers(1, &d.ibo);
+    MeshVertexArray(d.vao, d.vbo, d.ibo);
     glGenBuffers(1, &d.instances);
-    glBindVertexArray(d.vao);
-    glBindBuffer(GL_ARRAY_BUFFER, d.vbo);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, d.ibo);
-    VertexAttributes();
     glBindBuffer(GL_ARRAY_BUFFER, d.instances);
     for (GLuint a = 4; a <= 9; ++a) {
         glEnableVertexAttribArray(a);
@@ -265,13 +266,7 @@ bool GlMeshRenderer::Initialise(std::string* error, ProgramCache* programs) {
     }
     InstanceAttributes(0);
 
-    glGenVertexArrays(1, &d.batchVao);
-    glGenBuffers(1, &d.batchVbo);
-    glGenBuffers(1, &d.batchIbo);
-    glBindVertexArray(d.batchVao);
-    glBindBuffer(GL_ARRAY_BUFFER, d.batchVbo);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, d.batchIbo);
-    VertexAttributes();
+    MeshVertexArray(d.batchVao, d.batchVbo, d.batchIbo);
     glBindVertexArray(0);
 
     glGenTextures(1, &d.shadowTexture);

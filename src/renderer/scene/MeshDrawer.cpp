@@ -118,7 +118,8 @@ void MeshDrawer::Visit(engine::GameObject& object, const Mat4& parent, MeshFrame
     const engine::SpriteRenderer* sprite = nullptr;
     engine::Animation* anim = nullptr;
     for (const auto& c : object.components()) {
-        const std::type_info& t = typeid(*c);
+        const engine::Component& component = *c;
+        const std::type_info& t = typeid(component);
         if (t == typeid(engine::MeshRenderer)) {
             if (c->enabled()) mesh = static_cast<const engine::MeshRenderer*>(c.get());
         } else if (t == typeid(engine::SpriteRenderer)) {

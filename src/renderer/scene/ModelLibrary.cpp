@@ -1,9 +1,5 @@
 #include "renderer/scene/ModelLibrary.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
@@ -13,6 +9,7 @@
 #include <limits>
 
 #include "engine/log/Log.h"
+#include "engine/storage/WholeFile.h"
 
 #if BC_HAVE_TINYGLTF
 #include <tiny_gltf.h>
@@ -33,12 +30,12 @@ ModelLibrary::ModelLibrary(std::string root) : root_(std::move(root)) {}
 
 namespace {
 
+#if BC_HAVE_TINYGLTF
+
 std::uint8_t Channel(float v) {
     if (!(v > 0.0f)) return 0;  // also what is not a number
     return static_cast<std::uint8_t>(std::min(v, 1.0f) * 255.0f + 0.5f);
 }
-
-#if BC_HAVE_TINYGLTF
 
 // glTF is right-handed (+y up, the asset's front towards +z, so its right is -x); the game is
 // left-handed with x to the right. Mirroring x maps one onto the other: positions, normals and
@@ -532,47 +529,40 @@ bool Convert(const tinygltf::Model& g, Model& out, std::string* error) {
 
 bool ModelLibrary::LoadFile(const std::string& file, Model& out, std::string* error) {
     out = Model{};
-    std::string why;
     auto fail = [&](std::string reason) {
         if (error) *error = std::move(reason);
         return false;
     };
-    // Opened without waiting on a FIFO; what was opened is checked, not what the name showed.
-    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        if (errno == ENOENT || errno == ENOTDIR) return fail("no such file");
-        return fail(std::string("it cannot be opened: ") + std::strerror(errno));
+    // Opened without waiting on a FIFO; a file of gigabytes is refused from its size alone.
+    const engine::WholeFile read = engine::ReadWholeFile(file, {.maxBytes = kMaxFileBytes});
+    using Status = engine::WholeFile::Status;
+    switch (read.status) {
+        case Status::Ok:
+            break;
+        case Status::Missing:
+            return fail("no such file");
+        case Status::CannotOpen:
+            if (read.error == ENOTDIR) return fail("no such file");
+            return fail("it cannot be opened: " + read.ErrorText());
+        case Status::CannotStat:
+            return fail("it cannot be read: " + read.ErrorText());
+        case Status::Directory:
+            return fail("it is a directory");
+        case Status::Fifo:
+            return fail("it is a FIFO, not a file");
+        case Status::Device:
+            return fail("it is a device, not a file");
+        case Status::Link:  // links are followed
+        case Status::NotRegular:
+            return fail("it is not a regular file");
+        case Status::TooLarge:
+            return fail("it is " + std::to_string(read.size) +
+                        " bytes, larger than a model may be (" + std::to_string(kMaxFileBytes) +
+                        ")");
+        case Status::CannotReadWhole:
+            return fail("it cannot be read whole");
     }
-    struct stat st {};
-    std::string bytes;
-    if (::fstat(fd, &st) != 0) {
-        why = std::string("it cannot be read: ") + std::strerror(errno);
-    } else if (S_ISDIR(st.st_mode)) {
-        why = "it is a directory";
-    } else if (S_ISFIFO(st.st_mode)) {
-        why = "it is a FIFO, not a file";
-    } else if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode)) {
-        why = "it is a device, not a file";
-    } else if (!S_ISREG(st.st_mode)) {
-        why = "it is not a regular file";
-    } else if (static_cast<std::uint64_t>(st.st_size) > kMaxFileBytes) {
-        // Said before a byte is read: a file of gigabytes is not read whole to find out.
-        why = "it is " + std::to_string(st.st_size) + " bytes, larger than a model may be (" +
-              std::to_string(kMaxFileBytes) + ")";
-    } else {
-        bytes.resize(static_cast<std::size_t>(st.st_size));
-        std::size_t got = 0;
-        while (got < bytes.size()) {
-            const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
-            if (n < 0 && errno == EINTR) continue;
-            if (n <= 0) break;
-            got += static_cast<std::size_t>(n);
-        }
-        if (got < bytes.size()) why = "it cannot be read whole";
-    }
-    ::close(fd);
-    if (!why.empty()) return fail(why);
-    return LoadBytes(bytes, out, error);
+    return LoadBytes(read.bytes, out, error);
 }
 
 bool ModelLibrary::LoadBytes(std::string_view bytes, Model& out, std::string* error) {

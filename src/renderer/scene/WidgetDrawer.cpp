@@ -186,18 +186,24 @@ void WidgetDrawer::Draw(const engine::Scene& scene, const engine::ScreenInfo& sc
         }
         canvas_ = canvas;
         scope_ = canvas;
+        ++layer_;
         Visit(*canvas, area, pixelsPerUnit, list);
     }
     mirrored_ = false;
     tint_ = {};
     canvas_ = scope_ = nullptr;
+    layer_ = 0;
 }
 
 void WidgetDrawer::Visit(const engine::GameObject& object, const engine::CanvasRect& parent,
                          float pixelsPerUnit, DrawList& list) {
     // Entering a window of the canvas: its labels take their groups' sizes.
     const engine::GameObject* outerScope = scope_;
-    if (object.parent() && object.parent() == canvas_) scope_ = &object;
+    if (object.parent() && object.parent() == canvas_) {
+        scope_ = &object;
+        // A window: above the windows before it, texts and all.
+        if (!object.transform().children().empty()) ++layer_;
+    }
     engine::CanvasRect rect = parent;
     const engine::Widget* widget = object.GetComponent<engine::Widget>();
     if (widget) {
@@ -228,7 +234,7 @@ void WidgetDrawer::Visit(const engine::GameObject& object, const engine::CanvasR
 
 void WidgetDrawer::DrawWidget(const engine::Widget& widget, const engine::CanvasRect& r,
                               float pixelsPerUnit, DrawList& list) {
-    const DrawKey artKey{0, 0, art_.texture()};
+    const DrawKey artKey{layer_, 0, art_.texture()};
     if (const auto* sprite = dynamic_cast<const engine::SpriteWidget*>(&widget)) {
         if (sprite->sprite.empty() || sprite->color.a <= 0.0f) return;
         // The widget's rectangle is the whole box; the region holds only its drawn part.
@@ -265,12 +271,12 @@ void WidgetDrawer::DrawWidget(const engine::Widget& widget, const engine::Canvas
             engine::Color back = label->background;
             back.a *= label->color.a;
             clip_.Add(list, x0 - pad, p.top - p.layout->height * p.unit - pad * 0.5f, x1 + pad,
-                      p.top + pad * 0.5f, Tinted(back, tint_), DrawKey{0, 0, art_.texture()},
+                      p.top + pad * 0.5f, Tinted(back, tint_), DrawKey{layer_, 0, art_.texture()},
                       art_.White().uv);
         }
         texts_.Emit(*p.layout, {{p.left, p.top, 0}, {p.unit, 0, 0}, {0, -p.unit, 0}},
                     std::max(1.0f, static_cast<float>(p.pixelSize) / 14.0f),
-                    Tinted(label->color, tint_), Tinted(label->outlineColor, tint_), 0, list,
+                    Tinted(label->color, tint_), Tinted(label->outlineColor, tint_), layer_, list,
                     clip_.active ? &clip_ : nullptr);
         ++widgetCount_;
     }

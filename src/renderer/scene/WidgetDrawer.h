@@ -5,9 +5,11 @@
 // Sprite widgets and progress bars come from the art atlas (bars from its white block). Label
 // widgets never leave their rectangle (LabelFitter); they are aligned and centred vertically,
 // and the labels of one window that share a size group are drawn at the smallest size any of
-// them needs. A ScrollView clips what lies under it to its rectangle. A right-to-left canvas
-// is laid out mirrored (Widget::Layout), its labels' left and right alignment swapped and its
-// bars filled from the right.
+// them needs. Each canvas, and each window of a canvas (a child of it with children of its
+// own), draws above what came before it, its texts included, so a window over another hides
+// the texts under it. A ScrollView clips what lies under it to its rectangle. A right-to-left
+// canvas is laid out mirrored (Widget::Layout), its labels' left and right alignment swapped and
+// its bars filled from the right.
 #include <cstdint>
 #include <vector>
 
@@ -91,6 +93,7 @@ class WidgetDrawer {
     engine::Color tint_{};
     const engine::GameObject* canvas_ = nullptr;
     const engine::GameObject* scope_ = nullptr;
+    int layer_ = 0;  // the draw layer of the canvas or window being drawn
     std::vector<GroupSize> groups_;
     std::vector<GroupSize> probeGroups_;
     int widgetCount_ = 0;

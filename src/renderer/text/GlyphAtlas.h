@@ -74,9 +74,13 @@ class GlyphAtlas {
     };
     struct KeyHash {
         std::size_t operator()(const Key& k) const {
-            return (static_cast<std::size_t>(k.glyph) * 0x9E3779B97F4A7C15ull) ^
-                   (static_cast<std::size_t>(k.font) << 48) ^
-                   (static_cast<std::size_t>(k.pixelSize) << 32);
+            const std::uint64_t h = (std::uint64_t{k.glyph} * 0x9E3779B97F4A7C15ull) ^
+                                    (static_cast<std::uint64_t>(k.font) << 48) ^
+                                    (static_cast<std::uint64_t>(k.pixelSize) << 32);
+            // Where size_t has 32 bits (WebAssembly) the font and size bits are folded in.
+            if constexpr (sizeof(std::size_t) < sizeof(std::uint64_t))
+                return static_cast<std::size_t>(h ^ (h >> 32));
+            return static_cast<std::size_t>(h);
         }
     };
 

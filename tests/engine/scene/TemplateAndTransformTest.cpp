@@ -83,7 +83,8 @@ TEST(Templates, InstantiateOfAnObjectCopiesItOrRerunsItsTemplate) {
     auto* again = scene.Instantiate(*fromTemplate, {3, 0, 0}, Quat::Identity());
     EXPECT_EQ(built, 2);
     EXPECT_EQ(again->name, "label-1");
-    EXPECT_FALSE(again->activeSelf());  // copies keep the original's flag (pools activate them)
+    EXPECT_FALSE(
+        again->activeSelf());  // copies keep the copied object's flag (pools activate them)
     EXPECT_FALSE(again->GetComponent<Body>()->sawWheelAtAwake);
 
     auto* manual = scene.CreateGameObject("manual");
@@ -108,7 +109,7 @@ class Crate : public engine::Component {
     std::string label;
     engine::PooledVector<int> items;
     float addedLater = 0.0f;                      // listed nowhere: the copy takes it anyway
-    engine::NotCopied<Crate*> partner;            // the original's own: not the copy's
+    engine::NotCopied<Crate*> partner;            // the copied object's own: not the copy's
     engine::NotCopied<std::vector<int>> journal;  // filled by this object's hooks
 
   protected:
@@ -168,7 +169,7 @@ TEST(Templates, ACopyTakesEveryFieldButWhatBelongsToTheOriginal) {
 
     EXPECT_EQ(copy->GetComponent<engine::LabelWidget>()->text, "Bank");
     EXPECT_EQ(copy->GetComponent<engine::LabelWidget>()->size, (engine::Vec2{64, 32}));
-    // The copied view moves its own content, not the original's, and starts at the top.
+    // The copied view moves its own content, not the copied object's, and starts at the top.
     auto* copiedView = copy->GetComponent<engine::ScrollView>();
     EXPECT_EQ(copiedView->scroll(), (engine::Vec2{}));
     copiedView->SetScroll({0, 120});

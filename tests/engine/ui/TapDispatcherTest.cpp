@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Collider2D.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/ITapHandler.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/TapDispatcher.h"
 #include "engine/ui/Widget.h"
 
@@ -130,6 +133,79 @@ TEST(TapDispatcher, WidgetsComeFirstThenTheNearestColliderWithAHandler) {
     w.Click({400, 300}, {400, 300});
     EXPECT_EQ(behind->taps, 2);
     EXPECT_EQ(w.dispatcher->TapAt({50, 50, 0}), nullptr);
+}
+
+// A list of ten 100-tall buttons in a 300-tall view centred on the screen (y 210..510).
+struct ListWorld : TapWorld {
+    engine::ScrollView* view = nullptr;
+    std::vector<Tapped*> items;
+    ListWorld() {
+        auto* canvas = engine.scene().CreateGameObject("canvas");
+        canvas->AddComponent<engine::Canvas>();
+        auto* viewObject = engine.scene().CreateGameObject("view", canvas);
+        view = viewObject->AddComponent<engine::ScrollView>();
+        view->size = {200, 300};
+        view->raycastTarget = true;  // a drag between the items scrolls too
+        view->inertia = false;
+        auto* list = engine.scene().CreateGameObject("list", viewObject);
+        list->AddComponent<engine::Widget>()->size = {200, 1000};
+        for (int i = 0; i < 10; ++i) {
+            auto* o = engine.scene().CreateGameObject("item", list);
+            auto* w = o->AddComponent<engine::SpriteWidget>();
+            w->anchor = {0.5f, 1.0f};
+            w->offset = {0, -50.0f - 100.0f * static_cast<float>(i)};
+            w->size = {180, 90};
+            w->raycastTarget = true;
+            items.push_back(o->AddComponent<Tapped>());
+        }
+        view->SetScroll({0, 0});
+    }
+    int Taps() const {
+        int n = 0;
+        for (const Tapped* t : items) n += t->taps;
+        return n;
+    }
+};
+
+TEST(TapDispatcher, ADragOverAScrollViewScrollsItWithThePointerAndTapsNothing) {
+    ListWorld w;
+    // Up by 150 px from the first item: the content follows, the press is no tap.
+    w.in().SetMousePosition({640, 480});
+    w.in().PressMouse(0);
+    w.Frame();
+    for (float y : {500.0f, 560.0f, 630.0f}) {
+        w.in().SetMousePosition({640, y});
+        w.Frame();
+    }
+    w.in().ReleaseMouse(0);
+    w.Frame();
+    EXPECT_FLOAT_EQ(w.view->scroll().y, 150.0f);
+    EXPECT_EQ(w.Taps(), 0);
+    // A tap still presses the item under it: the second, half scrolled out at the top.
+    w.Click({640, 480}, {640, 482});
+    EXPECT_EQ(w.items[1]->taps, 1);
+    EXPECT_EQ(w.Taps(), 1);
+    // A drag far past the end stops at the end.
+    w.Click({640, 250}, {640, 1400});
+    EXPECT_FLOAT_EQ(w.view->scroll().y, w.view->MaxScroll().y);
+    EXPECT_EQ(w.Taps(), 1);
+}
+
+TEST(TapDispatcher, TheMouseWheelScrollsTheViewUnderThePointer) {
+    ListWorld w;
+    w.in().SetMousePosition({640, 360});
+    w.in().AddScroll(0, -2);  // towards the user: on down the list
+    w.Frame();
+    EXPECT_FLOAT_EQ(w.view->scroll().y, 2 * w.dispatcher->wheelStep);
+    w.in().AddScroll(0, 1);
+    w.Frame();
+    EXPECT_FLOAT_EQ(w.view->scroll().y, w.dispatcher->wheelStep);
+    // Away from the view nothing scrolls.
+    w.in().SetMousePosition({100, 100});
+    w.in().AddScroll(0, 5);
+    w.Frame();
+    EXPECT_FLOAT_EQ(w.view->scroll().y, w.dispatcher->wheelStep);
+    EXPECT_EQ(w.Taps(), 0);
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/WidgetRaycaster.h"
 
 namespace {
@@ -78,6 +80,31 @@ TEST(WidgetRaycaster, TopMostFirstAndOnlyLiveTargets) {
     windows->SetActive(true);
     EXPECT_EQ(WidgetRaycaster::Raycast(w.scene, centre, screen), window);
     EXPECT_EQ(WidgetRaycaster::Raycast(w.scene, {10, 10, 0}, screen), nullptr);
+}
+
+// What a scroll view has scrolled out of sight takes no taps.
+TEST(WidgetRaycaster, AWidgetScrolledOutOfItsViewTakesNoTaps) {
+    UiWorld w;
+    const ScreenInfo screen{1280, 720, 1.0f};
+    auto* canvas = w.NewCanvas("canvas", 0);
+    // A 200 x 200 view centred on the screen (y 260..460) over a list of three 200-tall items.
+    auto* viewObject = w.scene.CreateGameObject("view", canvas);
+    auto* view = viewObject->AddComponent<engine::ScrollView>();
+    view->size = {200, 200};
+    auto* list = w.Add(*viewObject, "list", {0, 1}, {}, {200, 600}, false);
+    std::vector<SpriteWidget*> items;
+    for (int i = 0; i < 3; ++i)
+        items.push_back(w.Add(list->gameObject(), ("item" + std::to_string(i)).c_str(),
+                              {0.5f, 1.0f}, {0, -100.0f - 200.0f * static_cast<float>(i)},
+                              {200, 200}));
+    view->SetScroll({0, 0});
+    const engine::Vec3 inside{640, 360, 0}, below{640, 200, 0};
+    EXPECT_EQ(WidgetRaycaster::Raycast(w.scene, inside, screen), items[0]);
+    // The second item lies under the view, out of sight: nothing takes the tap there.
+    EXPECT_EQ(WidgetRaycaster::Raycast(w.scene, below, screen), nullptr);
+    view->SetScroll({0, 200});
+    EXPECT_EQ(WidgetRaycaster::Raycast(w.scene, inside, screen), items[1]);
+    EXPECT_EQ(WidgetRaycaster::Raycast(w.scene, below, screen), nullptr);
 }
 
 }  // namespace

@@ -61,6 +61,13 @@ std::string Ones(int n) {
     return s;
 }
 
+// n chips of kind 1, as the case's line.
+std::string ChipList(int n) {
+    std::string s = "1";
+    for (int i = 1; i < n; ++i) s += ";1";
+    return s;
+}
+
 std::string ReplaceLine(const std::string& text, std::size_t n, const std::string& with) {
     auto lines = Lines(text);
     if (lines.size() < n) lines.resize(n);
@@ -245,6 +252,10 @@ TEST(SaveFile, AValueOutOfItsTableFailsOnlyItsOwnStep) {
         {false, 4, "0;301;0;0", SaveStep::Rest},  // the Doctor rests 300 s
         {false, 4, "5;0;0;0", SaveStep::Rest},    // the empty manager never rests
         {false, 5, "0;0;0;-1", SaveStep::Play},
+        {false, 5, "0;0;0;300.5", SaveStep::Play},  // the Robber plays 300 s
+        // The save is at 07:05:03 and the Bodybuilder rests 120 s, the Worker 600 s.
+        {false, 7, "03/09/2026 07:07:05;12/31/2025 23:59:59", SaveStep::RosterSpeed},
+        {false, 11, "02/28/2026 12:00:00;03/10/2026 07:05:03", SaveStep::RosterPrice},
         {false, 6, "2;8", SaveStep::RosterSpeed},  // 8 is a price manager
         {false, 6, "1;2", SaveStep::RosterSpeed},  // the empty manager is never hired
         {false, 6, "x", SaveStep::RosterSpeed},
@@ -256,6 +267,8 @@ TEST(SaveFile, AValueOutOfItsTableFailsOnlyItsOwnStep) {
         {false, 12, "many", SaveStep::Hired},
         {false, 13, "1;8", SaveStep::Case},
         {false, 13, "1;;2", SaveStep::Case},
+        {false, 13, "1;4294967297", SaveStep::Case},   // 1 again if cut to 32 bits
+        {false, 13, ChipList(10001), SaveStep::Case},  // more than a save holds
         {false, 14, "1;4;9", SaveStep::Boosts},
         {false, 15, "3601;0.25;20000", SaveStep::Boosts},  // chip 1 runs an hour
         {false, 15, "1;-0.25;2", SaveStep::Boosts},
@@ -283,6 +296,13 @@ TEST(SaveFile, AValueOutOfItsTableFailsOnlyItsOwnStep) {
         }
         EXPECT_EQ(r.problems.size(), failing.size()) << label;
     }
+    // An unlock time is held to the second: a rest that ends within it of his own reads.
+    const SaveRead edge = game::SaveFile::Read(
+        game::SaveFile::ReadMain(main),
+        ReplaceLine(t.state, 7, "03/09/2026 07:07:04;12/31/2025 23:59:59"), SaveLimits::Game());
+    EXPECT_TRUE(edge.AllPassed()) << (edge.problems.empty() ? "" : edge.problems.front());
+    ASSERT_EQ(edge.game.rosterSpeed.size(), 2u);
+    EXPECT_EQ(edge.game.rosterSpeed[0].unlockTime, At(2026, 3, 9, 7, 7, 4));
     // The construction of a 31st floor does not exist.
     SaveGame full = Sample();
     full.levels.assign(32, 1);

@@ -3,8 +3,14 @@
 #include <set>
 
 #include "../buildings/ChainWorld.h"
+#include "RosterWorld.h"
+#include "game/buildings/UnitController.h"
+#include "game/core/GameContext.h"
 #include "game/managers/Manager.h"
+#include "game/managers/ManagerGlaza.h"
+#include "game/managers/ManagerTexts.h"
 #include "game/managers/PlayBtn.h"
+#include "game/ui/GuiManagerLbl.h"
 
 namespace {
 using namespace chaintest;
@@ -117,6 +123,190 @@ TEST(PlayBtn, WorksWithoutATutorial) {
     btn->OnClick();  // before its first frame
     EXPECT_EQ(btn->building, bank);
     EXPECT_TRUE(bank->IsManagerPresence());
+}
+
+}  // namespace
+
+namespace {
+
+using rostertest::RosterWorld;
+
+// Play, then a rest as long, then free again, for each buff kind; across one long advance too.
+TEST(ManagerFigure, PlaysForItsDurationRestsAsLongAndPlaysAgain) {
+    const struct {
+        int id;
+        float speed, load, price;
+    } rows[] = {{2, 2, 1, 1}, {6, 1, 4, 1}, {10, 1, 1, 0.2f}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.id);
+        RosterWorld w;
+        game::Floor& floor = w.floor(1);
+        Manager& m = *floor.manager;
+        floor.SetManager(Manager::GetConfigById(r.id));
+        const float d = m.config.durationBuff;
+        w.Advance(3);  // every worker is out
+        m.Play();
+        ASSERT_TRUE(floor.UseBuffconfig.has_value());
+        EXPECT_EQ(floor.UseBuffconfig->id, r.id);
+        EXPECT_EQ(floor.buffPrice, r.price);
+        for (auto* worker : floor.workers) {
+            EXPECT_EQ(worker->BuffSpeed, r.speed);
+            EXPECT_EQ(worker->BuffLoadingSpeed, static_cast<double>(r.load));
+        }
+        EXPECT_FALSE(m.PlayBuffBtn->activeSelf());
+        EXPECT_TRUE(m.timeLbl->gameObject().activeSelf());
+        // During the play, a tap on the figure would free him only after a whole rest more.
+        w.Advance(d - 2);
+        EXPECT_NE(m.cooldownPlay, nullptr);
+        EXPECT_NEAR(engine::SecondsBetween(w.roster().Now(), m.GetUnlockTime()), d, 1e-3);
+        w.Advance(3.5);
+        EXPECT_EQ(m.cooldownPlay, nullptr);
+        ASSERT_NE(m.cooldownStop, nullptr);
+        EXPECT_FALSE(floor.UseBuffconfig.has_value());
+        EXPECT_EQ(floor.buffPrice, 1.0f);
+        for (auto* worker : floor.workers) EXPECT_EQ(worker->BuffSpeed, 1.0f);
+        EXPECT_TRUE(m.lockTimeLbl->gameObject().parent()->activeSelf());
+        EXPECT_GT(m.GetStopDuration(), d - 3);
+        // Each timer notices its end at its first tick past it, about a second late at most.
+        w.Advance(d - 4);
+        EXPECT_FALSE(m.isPlay());
+        w.Advance(5);
+        EXPECT_TRUE(m.isPlay());
+        EXPECT_TRUE(m.PlayBuffBtn->activeSelf());
+        EXPECT_FALSE(m.lockTimeLbl->gameObject().parent()->activeSelf());
+
+        // Again, all in one long stretch: play, rest and free once more.
+        m.Play();
+        w.Advance(2 * d + 5);
+        EXPECT_TRUE(m.isPlay());
+        EXPECT_FALSE(floor.UseBuffconfig.has_value());
+        EXPECT_TRUE(m.PlayBuffBtn->activeSelf());
+    }
+}
+
+TEST(ManagerFigure, PlayFloatsTheBuffTextAndThePricePercentIsRoundedAsWritten) {
+    EXPECT_EQ(game::manager_texts::PricePercent(0.6f), -40);
+    EXPECT_EQ(game::manager_texts::PricePercent(0.4f), -61);
+    EXPECT_EQ(game::manager_texts::PricePercent(0.2f), -81);
+    RosterWorld w;
+    Manager& m = *w.city().Bank->manager;
+    const struct {
+        int id;
+        const char* text;
+    } rows[] = {
+        {4, "Workers walk x7 faster"}, {5, "Loading is x2 faster"}, {9, "-61% upgrade cost"}};
+    for (const auto& r : rows) {
+        m.Init(Manager::GetConfigById(r.id));
+        m.Play();
+        std::vector<std::string> shown;
+        for (const auto& o : w.engine.scene().objects())
+            if (auto* l = o->GetComponent<game::GuiManagerLbl>(); l && o->activeInHierarchy())
+                if (auto* text = w.engine.scene().Resolve(l->label)) shown.push_back(text->text);
+        EXPECT_NE(std::find(shown.begin(), shown.end(), r.text), shown.end()) << r.text;
+    }
+    w.Advance(5.5);  // the labels are gone
+    int out = 0;
+    for (const auto& o : w.engine.scene().objects())
+        out += o->GetComponent<game::GuiManagerLbl>() && o->activeInHierarchy();
+    EXPECT_EQ(out, 0);
+}
+
+// The manager who leaves takes his play and rest with him; a new entry starts free.
+TEST(ManagerFigure, AReplacedManagersTimersGoAndANewEntryIsFree) {
+    RosterWorld w;
+    game::Floor& floor = w.floor(1);
+    Manager& m = *floor.manager;
+    auto timers = w.engine.scene()
+                      .Find("GameContext")
+                      ->GetComponent<game::GameContext>()
+                      ->container()
+                      .Get<game::ICooldownManager>();
+    const int idle = timers->GetCount();
+    floor.SetManager(Manager::GetConfigById(10));  // a price manager: play and price buff
+    m.Play(m.config.durationBuff);                 // (without the floating text's timer)
+    EXPECT_EQ(timers->GetCount(), idle + 2);
+    floor.SetManager(Manager::GetConfigById(2));
+    EXPECT_EQ(timers->GetCount(), idle);
+    EXPECT_EQ(floor.buffPrice, 1.0f);
+    EXPECT_TRUE(m.isPlay());
+    m.Play(m.config.durationBuff);
+    w.Advance(122.5);  // now resting
+    ASSERT_NE(m.cooldownStop, nullptr);
+    floor.SetManager(Manager::GetConfigById(7));
+    EXPECT_EQ(timers->GetCount(), idle);
+    w.Advance(200);  // nothing of the Bodybuilder's ends on the Punker
+    EXPECT_TRUE(m.isPlay());
+    EXPECT_TRUE(m.PlayBuffBtn->activeSelf());
+
+    // A fresh entry, or a row of the catalogue, is free at once, even with the clock set back.
+    EXPECT_EQ(ConfigBuff{}.unlockTime, engine::DateTime{});
+    w.clock.SetLocalNow(engine::AddSeconds(w.clock.LocalNow(), -400.0 * 86400));
+    ConfigBuff fresh = Manager::Configs[3];
+    fresh.unlockTime = ConfigBuff{}.unlockTime;
+    for (const ConfigBuff& entry : {fresh, Manager::Configs[5]}) {
+        floor.SetManager(entry);
+        EXPECT_TRUE(m.isPlay());
+        EXPECT_FALSE(m.lockTimeLbl->gameObject().parent()->activeSelf());
+    }
+}
+
+TEST(ManagerFigure, WithoutTimersItDoesNotPlayAndSaysWhy) {
+    engine::ScopedLogCapture log;
+    engine::VirtualClock clock;
+    engine::Engine engine{clock};
+    auto* m = engine.scene().CreateGameObject("Figure")->AddComponent<Manager>();
+    m->config = Manager::GetConfigById(3);
+    m->Play(10);
+    EXPECT_TRUE(m->isPlay());
+    EXPECT_TRUE(log.sink().Contains(engine::LogLevel::Warning, "no timer service"));
+}
+
+TEST(ManagerGlaza, BlinksWithoutTheGamesRandomNumbers) {
+    engine::VirtualClock clock;
+    engine::Engine engine{clock};
+    engine.random().Seed(99);
+    auto* eyes = engine.scene().CreateGameObject("Eyes")->AddComponent<engine::SpriteRenderer>();
+    eyes->sprite = "open";
+    auto* glaza = eyes->gameObject().AddComponent<game::ManagerGlaza>();
+    glaza->spriteRenderer = eyes;
+    glaza->galaz1 = "open";
+    glaza->galaz2 = "shut";
+    glaza->gameObject().SetActive(false);
+    glaza->gameObject().SetActive(true);
+    engine.AdvanceVirtual(20);
+    engine::Random fresh(99);
+    EXPECT_EQ(engine.random().Range(0, 1 << 30), fresh.Range(0, 1 << 30));
+}
+
+TEST(ManagerGlaza, TheEyesStayOpenForOneToOneAndAHalfSecondsAndShutBriefly) {
+    RosterWorld w;
+    w.floor(1).SetManager(Manager::GetConfigById(3));
+    auto* eyes = w.floor(1).manager->model->GetComponentInChildren<game::ManagerGlaza>();
+    ASSERT_NE(eyes, nullptr);
+    std::vector<std::pair<std::string, double>> changes;
+    std::string last = eyes->spriteRenderer->sprite;
+    double since = 0;
+    for (int frame = 0; frame < 30 * 30; ++frame) {
+        w.Frames(1);
+        since += 1.0 / 30;
+        if (eyes->spriteRenderer->sprite != last) {
+            changes.emplace_back(last, since);
+            last = eyes->spriteRenderer->sprite;
+            since = 0;
+        }
+    }
+    ASSERT_GT(changes.size(), 20u);
+    for (std::size_t i = 1; i < changes.size(); ++i) {  // the first wait began mid-frame
+        const auto& [was, held] = changes[i];
+        if (was == eyes->galaz1) {
+            EXPECT_GE(held, 1.0 - 1e-6);
+            EXPECT_LE(held, 1.5 + 1.0 / 30 + 1e-6);
+        } else {
+            EXPECT_EQ(was, eyes->galaz2);
+            EXPECT_GE(held, 0.2 - 1e-6);
+            EXPECT_LE(held, 0.6 + 1.0 / 30 + 1e-6);
+        }
+    }
 }
 
 }  // namespace

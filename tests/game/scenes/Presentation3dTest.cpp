@@ -55,7 +55,8 @@ TEST(Presentation3d, AHiredManagersModelPlaysAnIdleClipWithoutTheGamesRandomNumb
             auto* mesh = figure.model->transform()
                              .GetChild(0)
                              ->gameObject()
-                             .GetComponentInChildren<engine::MeshRenderer>();
+                             .GetComponentInChildren<engine::MeshRenderer>(
+                                 true);  // a new city's guide hides the figures
             ASSERT_NE(mesh, nullptr);
             EXPECT_EQ(mesh->model, "characters/prefub/Doctor");
         } else {

@@ -7,6 +7,7 @@
 #include "engine/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/TweenPosition.h"
 #include "engine/ui/Widget.h"
 #include "engine/ui/WidgetRaycaster.h"
 #include "game/buildings/BankBuilding.h"
@@ -41,6 +42,12 @@ struct CameraWorld {
         game::GameSceneOptions options;
         options.is3d = is3d;
         game::BuildGameScene(engine, options);
+        // A new city's guide glides the 3D camera to the first floor; these tests start still,
+        // at the left bound.
+        if (auto* glide = camera().gameObject().GetComponent<engine::TweenPosition>()) {
+            glide->SetEnabled(false);
+            SetX(controller().MinX);
+        }
         if (wholeCity)
             controller().SetCityEnd(city().CenterQuarters.back()->transform().position().x);
         Frame();

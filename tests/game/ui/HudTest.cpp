@@ -74,13 +74,20 @@ TEST(Hud, SitsAlongTheTopOfADesktopAndAPhoneScreenWithoutOverlaps) {
         for (engine::Transform* t : w.root->transform().children())
             if (auto* widget = t->gameObject().GetComponent<engine::Widget>())
                 rects.push_back({t->gameObject().name, widget->Layout(canvas)});
-        ASSERT_EQ(rects.size(), 6u);
+        ASSERT_EQ(rects.size(), 9u);
         for (std::size_t i = 0; i < rects.size(); ++i) {
             const auto& [name, r] = rects[i];
             EXPECT_GE(r.x, 0) << name << " at " << s.width;
             EXPECT_LE(r.x + r.width, canvas.width) << name << " at " << s.width;
             EXPECT_LE(r.y + r.height, canvas.height) << name;
-            EXPECT_GE(r.y, canvas.height - 110) << name << ": the top band";
+            // The video button and the buttons to the chip case and the shop stand under the
+            // sound button, along the right edge; everything else keeps to the top band.
+            const bool column = name == hud::kCaseBtn || name == hud::kShopBtn;
+            const float band = column ? 210 : name == hud::kPlayAdsBtn ? 130 : 110;
+            EXPECT_GE(r.y, canvas.height - band) << name << ": the top band";
+            if (column) {
+                EXPECT_GE(r.x, canvas.width - 80) << name << ": the right edge";
+            }
             for (std::size_t j = i + 1; j < rects.size(); ++j) {
                 const auto& [other, q] = rects[j];
                 const bool apart = r.x + r.width <= q.x || q.x + q.width <= r.x ||
@@ -89,10 +96,15 @@ TEST(Hud, SitsAlongTheTopOfADesktopAndAPhoneScreenWithoutOverlaps) {
             }
         }
     }
-    auto* btn = w.root->FindChild(hud::kSoundBtn)->GetComponent<engine::SpriteWidget>();
-    EXPECT_TRUE(btn->raycastTarget);
-    // Big enough to hit with a thumb on a phone.
-    EXPECT_GE(btn->size.x, 48.0f);
+    for (const char* name : {hud::kSoundBtn, hud::kCaseBtn, hud::kShopBtn}) {
+        auto* btn = w.root->FindChild(name)->GetComponent<engine::SpriteWidget>();
+        EXPECT_TRUE(btn->raycastTarget) << name;
+        // Big enough to hit with a thumb on a phone.
+        EXPECT_GE(btn->size.x, 48.0f) << name;
+    }
+    auto* video = w.root->FindChild(hud::kPlayAdsBtn);
+    EXPECT_TRUE(video->GetComponent<engine::SpriteWidget>()->raycastTarget);
+    EXPECT_FALSE(video->activeSelf()) << "a new city's guide keeps the video button hidden";
 }
 
 }  // namespace

@@ -5,9 +5,12 @@
 #include "../economy/UpgradeWorld.h"
 #include "engine/render/Label.h"
 #include "engine/ui/Localization.h"
+#include "engine/ui/Widget.h"
 #include "game/city/TimerBuilding.h"
 #include "game/city/UnlockFloorBtn.h"
 #include "game/core/GameContext.h"
+#include "game/scenes/HudTemplate.h"
+#include "game/scenes/MenuTemplate.h"
 #include "game/ui/NotEnoughDollarsControl.h"
 
 namespace {
@@ -91,6 +94,26 @@ TEST(LocalizedLabel, WorldCaptionsAndWindowTitlesFollowTheLanguage) {
     w.Switch(kGerman);
     EXPECT_EQ(w.LotCaption()->text, kGerman.lot);
     EXPECT_EQ(w.WindowTitle()->text, kGerman.title);
+}
+
+// The head-up display and the windows lay out right to left while the language reads that way,
+// and back again; the overlay above them keeps its direction.
+TEST(CanvasDirection, TheHudAndTheWindowsFollowTheLanguagesDirection) {
+    LanguageWorld w;
+    auto canvas = [&](const char* name) {
+        auto* obj = w.engine.scene().Find(name);
+        return obj ? obj->GetComponent<engine::Canvas>() : nullptr;
+    };
+    const char* const followers[] = {game::hud::kHud, game::menu::kWindows};
+    for (const char* name : followers) {
+        ASSERT_NE(canvas(name), nullptr) << name;
+        EXPECT_FALSE(canvas(name)->rightToLeft) << name;
+    }
+    w.Switch({"Arabic", "", "", ""});
+    for (const char* name : followers) EXPECT_TRUE(canvas(name)->rightToLeft) << name;
+    EXPECT_FALSE(canvas(game::menu::kOverlay)->rightToLeft);
+    w.Switch(kGerman);
+    for (const char* name : followers) EXPECT_FALSE(canvas(name)->rightToLeft) << name;
 }
 
 }  // namespace

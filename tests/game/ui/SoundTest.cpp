@@ -1,15 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "app/SimGame.h"
+#include "app/UiButtons.h"
 #include "engine/Engine.h"
 #include "engine/audio/NullAudioDevice.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
+#include "game/buildings/BankBuilding.h"
+#include "game/city/CityController.h"
 #include "game/core/GameContext.h"
+#include "game/economy/PlayerComtext.h"
 #include "game/managers/PlayBtn.h"
 #include "game/scenes/GameScene.h"
 #include "game/scenes/HudTemplate.h"
@@ -206,6 +212,74 @@ TEST(SoundManager, TheBanksCoinReachesTheRealPlayerInTheFullGame) {
     }
     EXPECT_TRUE(coin) << "no coin cue after two minutes of play";
     engine.scene().Clear();
+}
+
+// Each cue from the place that plays it, in the whole game as a player's taps reach it, with
+// sound on and with sound off (then nothing at all is heard).
+TEST(SoundManager, EachCuePlaysFromItsPlaceAndOnlyWhileSoundIsOn) {
+    struct Case {
+        const char* place;
+        const char* cue;
+        std::function<void(engine::Engine&)> prepare;  // what comes before, not listened to
+        std::function<void(engine::Engine&)> act;
+    };
+    auto press = [](const char* name) {
+        return [name](engine::Engine& e) { ASSERT_EQ(app::UiButtons::Press(e, name), "") << name; };
+    };
+    auto coins = [](double n) {
+        return [n](engine::Engine&) { game::PlayerComtext::instance->SetCoins(n); };
+    };
+    auto then = [](std::function<void(engine::Engine&)> a, std::function<void(engine::Engine&)> b) {
+        return [a, b](engine::Engine& e) {
+            a(e);
+            e.AdvanceVirtual(1.0 / 30);
+            b(e);
+        };
+    };
+    const Case cases[] = {
+        {"the chip case opens", "Click", coins(100), press("case")},
+        {"the upgrade window opens", "Click", coins(100), press("upgrade:floor:1")},
+        {"an upgrade", "Upgrade", press("upgrade:floor:1"), press("upgradeBtn")},
+        {"an upgrade without the coins", "Fail", then(coins(0), press("upgrade:floor:1")),
+         press("upgradeBtn")},
+        {"a new restaurant without the coins", "Fail",
+         then(coins(0), [](engine::Engine&) { ASSERT_EQ(app::SimGame::MoveCamera(1600), ""); }),
+         press("unlock")},
+        {"a day of income bought in the shop", "BoomEffect",
+         then([](engine::Engine&) { game::PlayerComtext::instance->SetDollar(500); },
+              press("shop")),
+         press("buyCoins:1")},
+        {"coins credited at the bank", "coin", coins(100),
+         [](engine::Engine&) { game::CityController::instance->Bank->AddCoins(10); }},
+    };
+    for (const char* stored : {"on", "off"}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.place) + ", sound " + stored);
+            engine::VirtualClock clock;
+            engine::Engine engine{clock};
+            auto settings = std::make_shared<engine::SettingsStore>();
+            settings->SetString("Sound", stored);
+            auto device = std::make_shared<engine::NullAudioDevice>();
+            engine.SetSettingsStore(settings);
+            engine.SetAudioDevice(device);
+            game::BuildGameScene(engine, {});
+            engine.AdvanceVirtual(1.0);
+            // The music loop plays from the start, while sound is on.
+            EXPECT_EQ(SoundManager::instance->music->isPlaying(), std::string(stored) == "on");
+            c.prepare(engine);
+            engine.AdvanceVirtual(1.0 / 30);
+            const std::size_t before = device->history().size();
+            c.act(engine);
+            std::vector<std::string> cues;
+            for (std::size_t i = before; i < device->history().size(); ++i)
+                if (!device->history()[i].loop) cues.push_back(device->history()[i].clip);
+            if (std::string(stored) == "on")
+                EXPECT_EQ(cues, std::vector<std::string>{c.cue});
+            else
+                EXPECT_TRUE(cues.empty());
+            engine.scene().Clear();
+        }
+    }
 }
 
 }  // namespace

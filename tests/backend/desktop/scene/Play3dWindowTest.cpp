@@ -25,7 +25,9 @@
 #include "game/buildings/Storage.h"
 #include "game/buildings/UnitController.h"
 #include "game/city/CityController.h"
+#include "game/managers/Manager.h"
 #include "game/managers/PlayBtn.h"
+#include "game/ui/Tutorial.h"
 #include "renderer/Image.h"
 
 namespace {
@@ -48,6 +50,11 @@ class Play3dWindowTest : public ::testing::Test {
         options.dataDir = (dir / "data").string();
         session = std::make_unique<app::DesktopPlay>(options);
         ASSERT_EQ(session->Start(why), app::DesktopPlay::StartResult::Started) << why;
+        // A player past the guide, three managers hired (a new city's guide hides the vehicles'
+        // bodies and looks at the floor), at the start of the city.
+        game::Manager::Count = 3;
+        game::Tutorial::Instance->OnLoad();
+        app::SimGame::MoveCamera(-1e30);
         for (int i = 0; i < 45; ++i) session->Frame();
         shot = session->Capture();
         camera = engine::Camera::FindMain(session->engine().scene());
@@ -56,6 +63,7 @@ class Play3dWindowTest : public ::testing::Test {
         ASSERT_NE(city, nullptr);
     }
     void TearDown() override {
+        game::Manager::Count = 0;
         session.reset();
         if (!dir.empty()) fs::remove_all(dir);
     }

@@ -151,10 +151,14 @@ TEST(PlaySessionTest, MinimisingPausesRestoringResumesClosingPausesAndEnds) {
     }
     EXPECT_GT(session.engine().time().frameCount(), 0u);
 
-    // Minimised, the game saves; closed, it saves again.
+    // While it plays, the live loop's autosave saves it; minimised, the game saves; closed, it
+    // saves again.
+    session.session().Autosave();
+    EXPECT_EQ(generation(), "1");
+    EXPECT_FALSE(session.engine().paused()) << "an autosave is no pause";
     session.window().HandleIconify(true);
     EXPECT_TRUE(session.engine().paused());
-    EXPECT_EQ(generation(), "1");
+    EXPECT_EQ(generation(), "2");
     session.window().HandleIconify(false);
     EXPECT_FALSE(session.engine().paused());
     EXPECT_EQ(probe->calls, (std::vector<bool>{true, false}));
@@ -165,7 +169,7 @@ TEST(PlaySessionTest, MinimisingPausesRestoringResumesClosingPausesAndEnds) {
     session.RunLive();  // returns at once
     EXPECT_TRUE(session.engine().paused());
     EXPECT_EQ(probe->calls, (std::vector<bool>{true, false, true}));
-    EXPECT_EQ(generation(), "2");
+    EXPECT_EQ(generation(), "3");
     // --lang is the player's choice from now on.
     std::stringstream settings;
     settings << std::ifstream(dir / "settings.txt").rdbuf();
@@ -212,7 +216,7 @@ TEST(PlaySessionTest, OpenPressesTheNamedButtonsAndNamesOneThatCannotBePressed) 
                       display);
     EXPECT_EQ(r.exitCode, 2);
     EXPECT_EQ(r.err,
-              "burgercity play: --open back: 'Windows/UpgradeWindow/Panel/Close' is hidden\n");
+              "burgercity play: --open back: 'Windows/ManagerWindow/Panel/Close' is hidden\n");
     fs::remove_all(dir);
 }
 

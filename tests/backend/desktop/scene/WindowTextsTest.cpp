@@ -25,18 +25,26 @@
 #include "engine/render/Label.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Localization.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/TapDispatcher.h"
 #include "engine/ui/TweenAlpha.h"
 #include "engine/ui/Widget.h"
 #include "engine/ui/WidgetRaycaster.h"
 #include "game/city/TimerBuilding.h"
 #include "game/city/UnlockFloorBtn.h"
+#include "game/config/Configs.h"
 #include "game/core/GameContext.h"
 #include "game/core/RootContext.h"
 #include "game/data/Languages.h"
 #include "game/economy/PlayerComtext.h"
+#include "game/managers/CaseWindowContext.h"
+#include "game/managers/Manager.h"
+#include "game/managers/ManagerControl.h"
+#include "game/managers/ManagerWindowContext.h"
 #include "game/scenes/WindowTemplate.h"
 #include "game/ui/MainMenuController.h"
 #include "game/ui/MenuState.h"
+#include "game/ui/Tutorial.h"
 #include "renderer/scene/SceneDrawer.h"
 #include "renderer/scene/SceneRenderer.h"
 #include "renderer/text/TextLayout.h"
@@ -46,6 +54,35 @@ namespace {
 
 namespace fs = std::filesystem;
 using game::MainMenuState;
+
+std::string PressAll(engine::Engine& e, std::initializer_list<const char*> names) {
+    for (const char* name : names)
+        if (std::string why = app::UiButtons::Press(e, name); !why.empty()) return why;
+    return {};
+}
+
+// Hires onto the bank and a roster of waiting managers: the bank's manager plays, is swapped
+// for a waiting one (so he rests on his page), who plays and is swapped back in turn (so the
+// building's manager rests too); the page shown is the one with a resting card.
+std::string OpenFullRoster(engine::Engine& e) {
+    game::PlayerComtext::instance->SetCoins(1e12);
+    if (auto why = PressAll(e, {"manager:bank", "hire", "play"}); !why.empty()) return why;
+    for (int i = 0; i < 8; ++i)
+        if (auto why = PressAll(e, {"hire"}); !why.empty()) return why;
+    auto& roster = *game::ManagerControl::Instance()->windowContext;
+    const game::ConfigBuff first = roster.CurrentItem.Get()->config;
+    const std::string page =
+        "page:" + std::to_string(static_cast<int>(roster.ItemsAll[0]->config.type));
+    if (auto why = PressAll(e, {page.c_str(), "assign:0", "play"}); !why.empty()) return why;
+    // The first manager, resting now, back onto the bank.
+    const std::string back = "page:" + std::to_string(static_cast<int>(first.type));
+    if (auto why = PressAll(e, {back.c_str()}); !why.empty()) return why;
+    const auto& cards = *roster.CollectionOf(first.type);
+    for (std::size_t i = 0; i < cards.Count(); ++i)
+        if (cards[i]->config.unlockTime > roster.Now())
+            return app::UiButtons::Press(e, "assign:" + std::to_string(i));
+    return "no resting card";
+}
 
 struct WindowCase {
     const char* name;
@@ -79,11 +116,41 @@ const std::vector<WindowCase> kWindows = {
      [](engine::Engine& e) { return app::UiButtons::Press(e, "upgrade:storage"); }},
     {"upgrade the bank", MainMenuState::UpgradeFloor,
      [](engine::Engine& e) { return app::UiButtons::Press(e, "upgrade:bank"); }},
+    // The roster of a building without a manager: the hint to hire one.
+    {"the roster of an empty building", MainMenuState::ManagerInfo,
+     [](engine::Engine& e) { return app::UiButtons::Press(e, "manager:floor:1"); }},
+    // The roster with a resting manager on the building and a page of cards, one resting.
+    {"the roster with managers", MainMenuState::ManagerInfo, OpenFullRoster},
     // The offline income of a week away, naming each link (their texts differ in length).
     {"offline income, the truck", MainMenuState::PassiveIncome,
      [](engine::Engine&) { return OpenOffer(game::PlayerComtext::ChainLink::Storage); }},
     {"offline income, the cars", MainMenuState::PassiveIncome,
      [](engine::Engine&) { return OpenOffer(game::PlayerComtext::ChainLink::Bank); }},
+    // The chip windows from the head-up display's buttons: the case empty and with tiles (its
+    // shop tile, a chip of each duration text), the shop, the purchase window's two offers.
+    {"the empty chip case", MainMenuState::Case,
+     [](engine::Engine& e) { return app::UiButtons::Press(e, "case"); }},
+    {"the chip case", MainMenuState::Case,
+     [](engine::Engine& e) {
+         game::CaseWindowContext& box = *game::RootContext::Instance->CaseWindow.Get();
+         if (box.Count.Get() == 0)
+             for (int id : {1, 2, 3, 6, 7}) box.AddChips(*game::Configs::FindChip(id));
+         return app::UiButtons::Press(e, "case");
+     }},
+    {"the shop", MainMenuState::Shop,
+     [](engine::Engine& e) { return app::UiButtons::Press(e, "shop"); }},
+    {"buying a chip", MainMenuState::BuyChip,
+     [](engine::Engine& e) {
+         std::string why = app::UiButtons::Press(e, "shop");
+         return why.empty() ? app::UiButtons::Press(e, "buyChip:3") : why;
+     }},
+    {"a chip bought", MainMenuState::BuyChip,
+     [](engine::Engine& e) {
+         game::PlayerComtext::instance->SetDollar(5000);
+         for (const char* b : {"shop", "buyChip:5", "buy"})
+             if (std::string why = app::UiButtons::Press(e, b); !why.empty()) return why;
+         return std::string();
+     }},
 };
 
 struct Screen {
@@ -145,6 +212,13 @@ class WindowTexts {
     std::string Start() {
         std::string why;
         if (session_->Start(why) != app::DesktopPlay::StartResult::Started) return why;
+        // A player past the guide: once the start's load has run (two frames, then a second;
+        // it ends with the guide), the guide is skipped, so the manager figures show; in 3D the
+        // camera, which a new city's guide glides to the floor, goes back to the start of the
+        // city, where the three buildings stand.
+        for (int i = 0; i < 40; ++i) session_->Frame();
+        game::Tutorial::Instance->Skip();
+        if (options_.is3d) app::SimGame::MoveCamera(-1e30);
         session_->Frame();
         localization_ = session_->engine()
                             .scene()
@@ -172,8 +246,18 @@ void CheckWindow(app::DesktopPlay& session, const WindowCase& w, const std::stri
     engine::GameObject* root = WindowOf(w.state);
     ASSERT_NE(root, nullptr) << where;
     ASSERT_TRUE(root->activeInHierarchy()) << where;
-    std::vector<engine::LabelWidget*> labels;
-    CollectLabels(*root, labels);
+    std::vector<engine::LabelWidget*> all, labels;
+    CollectLabels(*root, all);
+    // A list's labels are checked where the list shows them whole; the rest it cuts away.
+    for (engine::LabelWidget* label : all) {
+        const engine::ScrollView* view = nullptr;
+        for (const engine::GameObject* o = label->gameObject().parent(); o && !view;
+             o = o->parent())
+            view = o->GetComponent<engine::ScrollView>();
+        if (!view || Inside(engine::WidgetRaycaster::RectOf(*label, screen),
+                            engine::WidgetRaycaster::RectOf(*view, screen), 0.5f))
+            labels.push_back(label);
+    }
     ASSERT_FALSE(labels.empty()) << where;
 
     struct Drawn {
@@ -300,6 +384,24 @@ TEST_P(WindowTextsTest, EveryTextStaysInsideItsBoxOnEveryScreenInAllLanguages) {
             }
             game::MainMenuController::Instance->BackToRoot();
 
+            // The head-up display's video button, as the guide's end shows it.
+            engine::GameObject* video = game::MainMenuController::Instance->PlayAdsBtn;
+            ASSERT_NE(video, nullptr) << at;
+            video->SetActive(true);
+            const auto* caption = video->FindChild("Caption")->GetComponent<engine::LabelWidget>();
+            for (const std::string& language : game.localization().Languages()) {
+                ASSERT_TRUE(game.localization().SetLanguage(language));
+                session.Frame();
+                const auto fit = session.renderer().drawer().FitOf(*caption, screen);
+                const std::string what = "the video button in " + language + " at " + at;
+                EXPECT_TRUE(fit.Fits() && Inside(fit.text, fit.box, 0.5f)) << what;
+                EXPECT_TRUE(Inside(fit.box, engine::WidgetRaycaster::CanvasArea(screen), 0.5f))
+                    << what;
+                EXPECT_GE(fit.pixelSize, 12) << what;
+            }
+            game.localization().SetLanguage("English");
+            video->SetActive(false);
+
             // The lot of the next restaurant, then its construction site.
             game::PlayerComtext::instance->SetCoins(1000);
             app::SimGame::MoveCamera(1600);
@@ -331,6 +433,78 @@ TEST_P(WindowTextsTest, EveryTextStaysInsideItsBoxOnEveryScreenInAllLanguages) {
         }
         fs::remove_all(dir);
     }
+}
+
+// The roster's list in the real window: a page longer than the list scrolls by the wheel and
+// by a drag, and nothing of a card is drawn beyond the list's edges.
+TEST(RosterWindow, ItsListScrollsByWheelAndDragAndCutsTheCardsAtItsEdges) {
+    testsupport::XvfbServer server;
+    std::string why;
+    if (!server.Start(&why)) GTEST_SKIP() << why;
+    const fs::path dir = fs::temp_directory_path() / ("bc-roster-" + server.display().substr(1));
+    {
+        WindowTexts game({1280, 720}, false, dir);
+        ASSERT_EQ(game.Start(), "");
+        app::DesktopPlay& session = game.session();
+        engine::Engine& e = session.engine();
+        game::PlayerComtext::instance->SetCoins(1e12);
+        ASSERT_EQ(PressAll(e, {"manager:bank", "hire"}), "");
+        auto& roster = *game::ManagerControl::Instance()->windowContext;
+        // Twelve more on one page: three of each grade of price managers, in rows of 118 units.
+        for (int i = 0; i < 12; ++i) {
+            auto card = std::make_shared<game::ManagerItemContext>();
+            card->Init(game::Manager::GetConfigById(8 + i % 6));
+            roster.ItemsPrice.Add(card);
+        }
+        ASSERT_EQ(PressAll(e, {"page:2"}), "");
+        for (int i = 0; i < 10; ++i) session.Frame();  // the window has opened
+        engine::ScrollView& list = *game::ManagerControl::Instance()->scrollView;
+        const float wheelStep =
+            e.scene().Find("TapDispatcher")->GetComponent<engine::TapDispatcher>()->wheelStep;
+        const engine::ScreenInfo screen = session.window().screen();
+        const engine::CanvasRect view = engine::WidgetRaycaster::RectOf(list, screen);
+        ASSERT_GT(list.MaxScroll().y, 0.0f);
+
+        // The panel's pixels just above and just below the list, first with the list at rest.
+        const float k = engine::WidgetRaycaster::PixelsPerUnit(screen);
+        auto strips = [&] {
+            const renderer::Image shot = session.Capture();
+            std::vector<renderer::Rgba8> out;
+            for (float y : {view.y - 3.0f, view.y + view.height + 3.0f})
+                for (float x = view.x + 10; x < view.x + view.width - 10; x += 7)
+                    out.push_back(
+                        shot.AtFromBottom(static_cast<int>(x * k), static_cast<int>(y * k)));
+            return out;
+        };
+        const auto atRest = strips();
+
+        // The wheel over the list: two notches down.
+        e.input().SetMousePosition(
+            {(view.x + view.width * 0.5f) * k, (view.y + view.height * 0.5f) * k, 0});
+        e.input().AddScroll(0, -2);
+        session.Frame();
+        EXPECT_FLOAT_EQ(list.scroll().y, 2 * wheelStep);
+        // Cards now stand across both edges; what sticks out is not drawn.
+        EXPECT_EQ(strips(), atRest);
+
+        // A finger dragged down by 50 units brings the list back as far (then it glides on).
+        const engine::Vec3 centre{(view.x + view.width * 0.5f) * k,
+                                  (view.y + view.height * 0.5f) * k, 0};
+        list.inertia = false;
+        e.input().TouchDown(1, centre);
+        session.Frame();
+        e.input().TouchMove(1, {centre.x, centre.y - 50 * k, 0});
+        session.Frame();
+        e.input().TouchUp(1, {centre.x, centre.y - 50 * k, 0});
+        session.Frame();
+        session.Frame();
+        EXPECT_NEAR(list.scroll().y, 2 * wheelStep - 50.0f, 0.5f);
+        // A drag is no tap: no card was assigned.
+        EXPECT_EQ(roster.ItemsPrice.Count(), 12u);
+        EXPECT_EQ(strips(), atRest);
+        session.End();
+    }
+    fs::remove_all(dir);
 }
 
 INSTANTIATE_TEST_SUITE_P(Presentations, WindowTextsTest, ::testing::Values(false, true),

@@ -1,0 +1,232 @@
+// The browser game in Debian's Chromium, driven by playwright-core: the page served from
+// 127.0.0.1 (run.sh starts the server and passes its address).
+//
+//   node game.test.mjs URL
+//
+// Each check prints "ok NAME" or "FAIL NAME: why"; the exit status is 1 when any failed.
+import { mkdtempSync, rmSync } from 'fs';
+import { createRequire } from 'module';
+import { tmpdir } from 'os';
+import { join } from 'path';
+
+const require = createRequire(process.env.BC_NODE_MODULES + '/');
+const { chromium } = require('playwright-core');
+const url = process.argv[2];
+const failures = [];
+const figures = {};
+
+function check(name, ok, why) {
+  console.log(ok ? `ok ${name}` : `FAIL ${name}: ${why}`);
+  if (!ok) failures.push(name);
+}
+
+// Pixels of the page as drawn (a screenshot, decoded by the page itself), in CSS pixels.
+async function pixels(page, points) {
+  const png = (await page.screenshot()).toString('base64');
+  return page.evaluate(async ({ png, points }) => {
+    const blob = await (await fetch('data:image/png;base64,' + png)).blob();
+    const bitmap = await createImageBitmap(blob);
+    const c = new OffscreenCanvas(bitmap.width, bitmap.height);
+    const g = c.getContext('2d');
+    g.drawImage(bitmap, 0, 0);
+    const scale = bitmap.width / window.innerWidth;
+    return points.map(([x, y]) => Array.from(
+      g.getImageData(Math.round(x * scale), Math.round(y * scale), 1, 1).data.slice(0, 3)));
+  }, { png, points });
+}
+
+// A region's pixels in one string, to see whether it changed.
+async function region(page, clip) {
+  return (await page.screenshot({ clip })).toString('base64');
+}
+
+function near(color, want, tolerance = 24) {
+  return color.every((v, i) => Math.abs(v - want[i]) <= tolerance);
+}
+
+// A page of the game in a fresh context of the browser, or (browser null) in a browser of its
+// own on the profile directory options.profile, which outlives it.
+async function open(browser, options, query = '') {
+  const context = browser ? await browser.newContext(options)
+    : await chromium.launchPersistentContext(options.profile, { ...launch, ...options,
+      profile: undefined });
+  const page = context.pages()[0] || await context.newPage();
+  const errors = [];
+  page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
+  page.on('pageerror', (e) => errors.push(e.message));
+  const start = Date.now();
+  await page.goto(url + query);
+  await page.waitForFunction(() => window.bcFirstFrame !== undefined, null, { timeout: 30000 });
+  const firstFrame = await page.evaluate(() => window.bcFirstFrame);
+  return { context, page, errors, firstFrame, loaded: Date.now() - start };
+}
+
+const launch = {
+  executablePath: process.env.BC_CHROMIUM || '/usr/bin/chromium',
+  args: ['--no-sandbox', '--use-angle=swiftshader', '--enable-unsafe-swiftshader'],
+};
+const browser = await chromium.launch(launch);
+const profile = mkdtempSync(join(tmpdir(), 'burgercity-profile-'));
+try {
+  // A desktop-sized window at one pixel per CSS pixel: the same screen as the desktop game's
+  // default window, so the city stands where it stands there.
+  {
+    const { context, page, errors, firstFrame } = await open(null, {
+      viewport: { width: 1280, height: 720 }, hasTouch: true, profile,
+    });
+    figures.firstFrameMs = Math.round(firstFrame);
+    await page.waitForTimeout(2500);
+    figures.frameMs = await page.evaluate(() => {
+      const t = window.bcFrameTimes.slice(-60).sort((a, b) => a - b);
+      return { median: +t[t.length >> 1].toFixed(2), max: +t[t.length - 1].toFixed(2) };
+    });
+    const [grass, storage, sound, road] =
+      await pixels(page, [[40, 400], [300, 200], [1241, 20], [100, 475]]);
+    console.log(`  pixels: grass ${grass} storage ${storage} sound ${sound} road ${road}`);
+    check('first frame: grass', grass[1] > grass[0] + 40 && grass[1] > grass[2] + 40,
+      `not green: ${grass}`);
+    check('first frame: the storage building', storage[1] > 120 && storage[2] > 120 &&
+      storage[0] < 100, `not teal: ${storage}`);
+    check('first frame: the sound button', sound[2] > 180 && sound[0] < 120,
+      `not blue: ${sound}`);
+    check('first frame: the road', near(road, [road[0], road[0], road[0]], 30) && road[0] < 140,
+      `not grey: ${road}`);
+
+    // The coins stand still until the chain runs. The player's taps run it: the first floor's
+    // play button fills the floor, the storage's carries it off, the bank's trip brings coins.
+    const coins = { x: 56, y: 12, width: 90, height: 40 };
+    const floorCount = { x: 594, y: 426, width: 24, height: 26 };
+    const storageCount = { x: 340, y: 285, width: 46, height: 34 };
+    const before = await region(page, coins);
+    await page.waitForTimeout(1500);
+    check('coins stand still before the taps', (await region(page, coins)) === before,
+      'the coin text changed without a tap');
+    async function changes(clip, seconds) {
+      const was = await region(page, clip);
+      const deadline = Date.now() + seconds * 1000;
+      while (Date.now() < deadline) {
+        await page.waitForTimeout(250);
+        if ((await region(page, clip)) !== was) return true;
+      }
+      return false;
+    }
+    const floorStart = Date.now();
+    const floorWatch = changes(floorCount, 20);
+    await page.touchscreen.tap(760, 350);
+    check('a tap on the first floor\'s play button fills the floor', await floorWatch,
+      'the floor\'s count did not change within 20 s');
+    figures.floorTapMs = Date.now() - floorStart;
+    await page.waitForTimeout(1000);
+    const storageWatch = changes(storageCount, 30);
+    await page.touchscreen.tap(370, 250);
+    check('a tap on the storage carries the burgers off', await storageWatch,
+      'the storage\'s count did not change within 30 s');
+    const coinsWatch = changes(coins, 30);
+    await page.touchscreen.tap(380, 640);
+    check('the bank\'s trip brings coins', await coinsWatch,
+      'the coin text did not change within 30 s of the bank\'s tap');
+    await page.screenshot({ path: process.env.BC_BROWSER_OUT + '/desktop.png' });
+
+    // The save survives a reload: the page hidden (as a tab closed or switched away) pauses the
+    // game, which saves, and the data directory is written to IndexedDB.
+    const written = await page.evaluate(() => Module.bcWritten || 0);
+    await page.evaluate(() => window.dispatchEvent(new Event('pagehide')));
+    await page.waitForFunction((n) => (Module.bcWritten || 0) > n && !Module.bcWriting, written,
+      { timeout: 10000 });
+    check('no console errors (desktop size)', errors.length === 0, errors.join(' | '));
+
+    // Offline: the service worker has kept the site, so a reload without the network starts
+    // the game, and from the save.
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null,
+      { timeout: 10000 });
+    await context.setOffline(true);
+    const reloadStart = Date.now();
+    await page.reload();
+    const offlineStart = await page.waitForFunction(() => window.bcFirstFrame !== undefined, null,
+      { timeout: 30000 }).then(() => true, () => false);
+    check('offline: a reload starts the game', offlineStart,
+      `no frame within 30 s (${Date.now() - reloadStart} ms)`);
+    await page.waitForTimeout(500);
+    const cache = await page.evaluate(() => caches.keys());
+    check('offline: one cache, named by the version', cache.length === 1 &&
+      /^burgercity-[0-9a-f]{16}$/.test(cache[0]), JSON.stringify(cache));
+    check('the save survives the reload: the coins are not the new game\'s',
+      (await region(page, coins)) !== before, 'the coin text is the new game\'s again');
+    await page.screenshot({ path: process.env.BC_BROWSER_OUT + '/reloaded.png' });
+    await context.close();
+
+    // The browser closed and opened again on the same profile: the save is still there.
+    const again = await open(null, { viewport: { width: 1280, height: 720 }, profile });
+    await again.page.waitForTimeout(500);
+    check('the save survives a closed and reopened browser',
+      (await region(again.page, coins)) !== before, 'the coin text is the new game\'s again');
+    check('no console errors (reopened)', again.errors.length === 0, again.errors.join(' | '));
+    await again.context.close();
+  }
+
+  // The 3D view draws its lit city: the same places differ from the 2D view's.
+  {
+    const { context, page, errors } = await open(browser, { viewport: { width: 1280, height: 720 } },
+      '?view=3d');
+    await page.waitForTimeout(500);
+    const [grass3d, storage3d] = await pixels(page, [[40, 400], [300, 200]]);
+    console.log(`  3D pixels: ${grass3d} ${storage3d}`);
+    check('3D: the city differs from the 2D one at the storage', !near(storage3d, [46, 186, 178], 30),
+      `the 2D storage's colour: ${storage3d}`);
+    await page.screenshot({ path: process.env.BC_BROWSER_OUT + '/3d.png' });
+    check('no console errors (3D)', errors.length === 0, errors.join(' | '));
+    await context.close();
+  }
+
+  // Every language draws its texts: the storage's level label differs from the English one
+  // (and from the ground: something is drawn there).
+  {
+    const label = { x: 400, y: 76, width: 110, height: 30 };
+    const shots = {};
+    for (const lang of ['en', 'ru', 'fr', 'de', 'uk', 'ar', 'zh-tw', 'zh-cn', 'ja', 'hi', 'it',
+      'es', 'ko']) {
+      const { context, page, errors } = await open(browser,
+        { viewport: { width: 1280, height: 720 } }, `?lang=${lang}`);
+      await page.waitForTimeout(300);
+      shots[lang] = await region(page, label);
+      await page.screenshot({ path: `${process.env.BC_BROWSER_OUT}/lang-${lang}.png` });
+      if (errors.length) check(`${lang}: no console errors`, false, errors.join(' | '));
+      await context.close();
+    }
+    const same = Object.keys(shots).filter((l) => l !== 'en' && shots[l] === shots.en);
+    check('every language draws its own texts', same.length === 0,
+      `the same as English: ${same.join(' ')}`);
+  }
+
+  // A phone in portrait: 390 x 844 CSS pixels at three device pixels each.
+  {
+    const { context, page, errors } = await open(browser, {
+      viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true,
+      hasTouch: true,
+    });
+    await page.waitForTimeout(500);
+    const canvas = await page.evaluate(() => {
+      const c = document.getElementById('canvas');
+      const r = c.getBoundingClientRect();
+      return { width: c.width, height: c.height, cssWidth: r.width, cssHeight: r.height };
+    });
+    check('phone: the canvas has the device\'s pixels',
+      canvas.width === 1170 && canvas.height === 2532, JSON.stringify(canvas));
+    // The head-up display's coin icon (yellow) and sound button (blue) inside the screen.
+    const [coin, sound] = await pixels(page, [[16, 16], [363, 12]]);
+    console.log(`  phone pixels: coin ${coin} sound ${sound}`);
+    check('phone: the coin icon inside the screen', coin[0] > 200 && coin[1] > 140 &&
+      coin[2] < 170, `not yellow: ${coin}`);
+    check('phone: the sound button inside the screen', sound[2] > 180 && sound[0] < 120,
+      `not blue: ${sound}`);
+    await page.screenshot({ path: process.env.BC_BROWSER_OUT + '/phone.png' });
+    check('no console errors (phone)', errors.length === 0, errors.join(' | '));
+    await context.close();
+  }
+} finally {
+  await browser.close();
+  rmSync(profile, { recursive: true, force: true });
+}
+console.log(`figures: ${JSON.stringify(figures)}`);
+process.exit(failures.length ? 1 : 0);
