@@ -10,7 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "app/GameStart.h"
 #include "engine/Engine.h"
+#include "engine/app/ApplicationSettings.h"
 #include "engine/time/Clock.h"
 
 namespace game {
@@ -50,7 +52,11 @@ class SimRunner {
     void RunFrames(std::int64_t frames);
     // Where the game's analytics events go (`--analytics FILE`); only before the game starts.
     void SetAnalytics(std::shared_ptr<game::IAnalytics> analytics) {
-        analytics_ = std::move(analytics);
+        start_.analytics = std::move(analytics);
+    }
+    // The saved game's export and import for the settings' buttons; only before the start.
+    void SetSaveTransfer(std::shared_ptr<game::ISaveTransfer> transfer) {
+        start_.saveTransfer = std::move(transfer);
     }
 
     bool started() const { return context_ != nullptr; }
@@ -77,6 +83,8 @@ class SimRunner {
     // Each returns an empty text on success, else what is wrong.
     std::string Dispatch(const std::vector<std::string>& words);
     std::string Cheat(const std::vector<std::string>& words);
+    // The game asked for its other presentation during the last command: built again in it.
+    void SwitchPresentationIfAsked();
     void Report(int lineNumber, const std::string& what);
 
     std::ostream& out_;
@@ -89,7 +97,9 @@ class SimRunner {
     engine::Engine engine_{clock_};
     game::GameContext* context_ = nullptr;
     std::optional<Block> reading_;
-    std::shared_ptr<game::IAnalytics> analytics_;
+    std::shared_ptr<engine::ApplicationSettings> appSettings_ =
+        std::make_shared<engine::ApplicationSettings>();
+    GameStartOptions start_;
 };
 
 }  // namespace app

@@ -260,10 +260,11 @@ TEST(SimEndToEnd, BadLinesAreReportedAndTheRunGoesOn) {
         {"tapat 2000 10", "the point lies outside the screen (1280 x 720)"},
         {"press", "usage: press NAME|PATH (a button's short name or object path)"},
         {"press roof",
-         "no button 'roof' (reachable now: sound, upgrade:bank, upgrade:storage, upgrade:floor:1)"},
+         "no button 'roof' (reachable now: sound, settings, video, upgrade:bank, upgrade:storage, "
+         "upgrade:floor:1)"},
         {"press back",
-         "'Windows/UpgradeWindow/Panel/Close' is hidden"},  // the last window's of that name
-        {"key home", "usage: key back"},
+         "'Windows/SaveTransfer/Panel/Close' is hidden"},  // the last window's of that name
+        {"key home", "usage: key back|enter|backspace"},
         {"ui now", "usage: ui"},
         {"camera left", "usage: camera X (world x, kept within the camera's bounds)"},
         {"press unlock", "'city/UnlockFloorBtn' is off the screen"},
@@ -560,7 +561,8 @@ TEST(SimEndToEnd, ANewCityUpgradesItsFloorBuysTheNextAndEveryCoinIsAccountedFor)
     EXPECT_EQ(site["timeLeft"].n, 30);
     EXPECT_EQ(site["price"].n, 3);
     EXPECT_TRUE(states[3]["unlockButton"].IsNull());
-    EXPECT_EQ(Names(uis[1]["buttons"], "name"), (std::vector<std::string>{"sound", "buildNow"}));
+    EXPECT_EQ(Names(uis[1]["buttons"], "name"),
+              (std::vector<std::string>{"sound", "settings", "video", "buildNow", "videoTime"}));
 
     // Built, with the lot of floor 3 next to it, and working once tapped.
     EXPECT_EQ(states[4]["floors"].n, 2);

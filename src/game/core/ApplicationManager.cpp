@@ -26,7 +26,7 @@ void ApplicationManager::OnInject() {
 void ApplicationManager::Awake() {
     RequestInjection();
     if (appSettings_) appSettings_->SetNeverSleep(true);
-    if (settings_) {
+    if (settings_ && countStart) {
         settings_->SetInt("countStart", settings_->GetInt("countStart", 0) + 1);
         settings_->Save();
     }

@@ -4,9 +4,12 @@
 
 #include "engine/ui/BindText.h"
 #include "engine/ui/Widget.h"
+#include "game/monetisation/PlayAds.h"
 #include "game/ui/ButtonName.h"
 #include "game/ui/CanvasDirection.h"
+#include "game/ui/MainMenuBtnInformer.h"
 #include "game/ui/SoundBtn.h"
+#include "game/ui/UiButton.h"
 
 namespace game::hud {
 
@@ -21,6 +24,10 @@ constexpr float kCoinLabelWidth = 116.0f;
 constexpr float kDollarLabelWidth = 96.0f;
 constexpr float kGap = 6.0f;
 constexpr float kButton = 56.0f;
+// The bank's speed-up button under the counters: a video icon and its caption.
+constexpr float kVideoY = 96.0f;
+constexpr float kVideoW = 176.0f, kVideoH = 50.0f;
+constexpr float kVideoIcon = 36.0f;
 
 const engine::Color kText{1.0f, 1.0f, 1.0f, 1.0f};
 const engine::Color kOutline{0.15f, 0.1f, 0.05f, 1.0f};
@@ -87,6 +94,44 @@ engine::ContextView* CreateHud(engine::Scene& scene) {
     sprite->raycastTarget = true;
     btnObject->AddComponent<SoundBtn>()->sprite = sprite;
     btnObject->AddComponent<ButtonName>(ButtonName::kSound);
+
+    // The settings under the sound button.
+    auto* settingsObject = scene.CreateGameObject(kSettingsBtn, hud);
+    auto* gear = settingsObject->AddComponent<engine::SpriteWidget>();
+    gear->sprite = "SettingsBtn";
+    gear->anchor = gear->pivot = {1.0f, 1.0f};
+    gear->offset = {-kMargin, -kMargin - kButton - 8.0f};
+    gear->size = {kButton, kButton};
+    gear->raycastTarget = true;
+    auto* open = settingsObject->AddComponent<MainMenuBtnInformer>();
+    open->IsNext = true;
+    open->NewState = MainMenuState::Settings;
+    settingsObject->AddComponent<ButtonName>("settings");
+
+    auto* videoObject = scene.CreateGameObject(kPlayAdsBtn, hud);
+    auto* face = videoObject->AddComponent<engine::SpriteWidget>();
+    TopLeft(*face, kMargin, kVideoY, kVideoW, kVideoH);
+    face->raycastTarget = true;
+    auto* button = videoObject->AddComponent<UiButton>();
+    auto* icon = scene.CreateGameObject("Icon", videoObject)->AddComponent<engine::SpriteWidget>();
+    icon->sprite = "videoIcon";
+    icon->anchor = icon->pivot = {0.0f, 0.5f};
+    icon->offset = {10.0f, 2.0f};
+    icon->size = {kVideoIcon, kVideoIcon * 44.0f / 56.0f};
+    auto* caption = scene.CreateGameObject("Caption", videoObject);
+    auto* label = caption->AddComponent<engine::LabelWidget>();
+    label->anchor = label->pivot = {0.0f, 0.5f};
+    label->offset = {kVideoIcon + 16.0f, 2.0f};
+    label->size = {kVideoW - kVideoIcon - 26.0f, kVideoH - 14.0f};
+    label->fontSize = 24.0f;
+    label->color = kText;
+    label->outlineColor = {0.13f, 0.35f, 0.15f, 1.0f};
+    auto* ads = videoObject->AddComponent<PlayAds>();
+    ads->label = label;
+    button->onClick = [handle = engine::HandleOf(ads), s = &scene] {
+        if (PlayAds* a = s->Resolve(handle)) a->OnClick();
+    };
+    videoObject->AddComponent<ButtonName>("video");
     return view;
 }
 

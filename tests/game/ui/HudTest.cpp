@@ -74,13 +74,14 @@ TEST(Hud, SitsAlongTheTopOfADesktopAndAPhoneScreenWithoutOverlaps) {
         for (engine::Transform* t : w.root->transform().children())
             if (auto* widget = t->gameObject().GetComponent<engine::Widget>())
                 rects.push_back({t->gameObject().name, widget->Layout(canvas)});
-        ASSERT_EQ(rects.size(), 6u);
+        ASSERT_EQ(rects.size(), 8u);
         for (std::size_t i = 0; i < rects.size(); ++i) {
             const auto& [name, r] = rects[i];
             EXPECT_GE(r.x, 0) << name << " at " << s.width;
             EXPECT_LE(r.x + r.width, canvas.width) << name << " at " << s.width;
             EXPECT_LE(r.y + r.height, canvas.height) << name;
-            EXPECT_GE(r.y, canvas.height - 110) << name << ": the top band";
+            // The counters and the sound button, and under them the video and settings buttons.
+            EXPECT_GE(r.y, canvas.height - 150) << name << ": the top band";
             for (std::size_t j = i + 1; j < rects.size(); ++j) {
                 const auto& [other, q] = rects[j];
                 const bool apart = r.x + r.width <= q.x || q.x + q.width <= r.x ||

@@ -1,0 +1,28 @@
+#pragma once
+// The offline-income window's video button: pressed, it keeps the coins on offer (the window's
+// `Add`); after the video watched to its end it credits twice that with a coin burst and closes
+// every window. The window's button calls OnClick (through OnClickPlayAdsGet).
+#include "game/monetisation/VideoRewardButton.h"
+
+namespace game {
+
+class PlayAdsGet : public VideoRewardButton {
+  public:
+    // The button that became active most recently.
+    inline static PlayAdsGet* instance = nullptr;
+
+    ~PlayAdsGet() override;
+
+    // The coins on offer, taken at the press.
+    double Add = 0.0;
+
+    void OnClick();
+
+    bool HasFrameHooks() const override { return false; }
+
+  protected:
+    void OnEnable() override;
+    engine::Routine Applay() override;
+};
+
+}  // namespace game
