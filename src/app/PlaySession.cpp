@@ -6,12 +6,15 @@
 
 #include "app/GameStart.h"
 #include "app/PlayLayout.h"
+#include "app/PresentationSwitch.h"
 #include "app/SimGame.h"
 #include "app/UiButtons.h"
 #include "backend/desktop/FrameLimiter.h"
+#include "backend/desktop/GlfwClipboard.h"
 #include "backend/desktop/GlfwInputSource.h"
 #include "backend/desktop/OpenAlAudioDevice.h"
 #include "backend/desktop/Screenshot.h"
+#include "engine/log/Log.h"
 #include "engine/storage/DataDirectory.h"
 #include "engine/storage/SettingsStore.h"
 #include "game/art/Art.h"
@@ -19,11 +22,15 @@
 #include "game/core/Product.h"
 #include "game/data/Languages.h"
 #include "game/economy/PlayerComtext.h"
+#include "game/ui/PlayerSettings.h"
 #include "sdk/FileAnalytics.h"
 
 namespace app {
 
 bool PlayWindowBuilt() { return true; }
+
+// Under the data directory: the save files the player exports and imports by name.
+constexpr const char* kExportsFolder = "exports";
 
 namespace {
 
@@ -60,20 +67,6 @@ PlaySession::~PlaySession() {
 
 PlaySession::StartResult PlaySession::Start(std::string& error) {
     if (!HaveDisplayVariable()) return StartResult::NoDisplay;
-    // A size asked for is kept; the default one fits the screen in live play.
-    const bool sized = options_.width > 0 && options_.height > 0;
-    if (!window_.Open(
-            {sized ? options_.width : kWindowWidth, sized ? options_.height : kWindowHeight,
-             "Burger City", true, options_.is3d, !sized && options_.frames <= 0},
-            &error))
-        return error.rfind("cannot start GLFW", 0) == 0 ? StartResult::NoDisplay
-                                                        : StartResult::Failed;
-    renderer_ = std::make_shared<renderer::SceneRenderer>();
-    if (auto cache = DefaultCacheDir())
-        renderer_->gl().programs().SetDirectory(*cache + "/programs");
-    if (!renderer_->Initialise({&game::art::Entries(), &fonts_, "sans-serif", game::LanguageTags()},
-                               &error))
-        return StartResult::Failed;
 
     std::string dataDir = options_.dataDir;
     if (dataDir.empty()) {
@@ -90,15 +83,35 @@ PlaySession::StartResult PlaySession::Start(std::string& error) {
         error = "cannot use the data directory '" + dataDir + "': " + ec.message();
         return StartResult::Failed;
     }
+    auto settingsStore =
+        std::make_shared<engine::SettingsStore>(engine::DataDirectory(dataDir), game::kProductName);
+    // Without --2d or --3d the game comes back in the presentation last chosen in its settings.
+    if (!options_.presentationGiven)
+        if (auto chosen = game::PlayerSettings::Presentation3d(settingsStore.get()))
+            options_.is3d = *chosen;
+
+    // A size asked for is kept; the default one fits the screen in live play.
+    const bool sized = options_.width > 0 && options_.height > 0;
+    backend::WindowOptions window{sized ? options_.width : kWindowWidth,
+                                  sized ? options_.height : kWindowHeight,
+                                  "Burger City",
+                                  true,
+                                  options_.is3d,
+                                  !sized && options_.frames <= 0};
+    if (!window_.Open(window, &error))
+        return error.rfind("cannot start GLFW", 0) == 0 ? StartResult::NoDisplay
+                                                        : StartResult::Failed;
+    depthBuffer_ = options_.is3d;
+    if (!MakeRenderer(error)) return StartResult::Failed;
 
     const bool scripted = options_.frames > 0;
     engine_ = std::make_unique<engine::Engine>(scripted ? static_cast<engine::Clock&>(virtualClock_)
                                                         : realClock_);
     engine::Engine& engine = *engine_;
-    engine.SetSettingsStore(std::make_shared<engine::SettingsStore>(engine::DataDirectory(dataDir),
-                                                                    game::kProductName));
+    engine.SetSettingsStore(settingsStore);
     engine.SetRenderer(renderer_);
     engine.SetInputSource(std::make_shared<backend::GlfwInputSource>(&window_));
+    engine.SetClipboard(std::make_shared<backend::GlfwClipboard>(&window_));
     if (scripted) {
         engine.random().Seed(kScreenshotSeed);
         window_.SetSwapInterval(0);
@@ -109,16 +122,59 @@ PlaySession::StartResult PlaySession::Start(std::string& error) {
     // Minimised: the game goes to the background (it saves) until the window is restored.
     window_.onPause = [this](bool paused) { engine_->SetPaused(paused); };
 
-    GameStartOptions start;
-    start.is3d = options_.is3d;
-    start.appSettings = settings_;
-    start.analytics = std::make_shared<sdk::FileAnalytics>(std::filesystem::path(dataDir) /
-                                                           sdk::FileAnalytics::kFileName);
-    game::GameContext& game = StartGame(engine, start);
+    start_.is3d = options_.is3d;
+    start_.appSettings = settings_;
+    start_.analytics = std::make_shared<sdk::FileAnalytics>(std::filesystem::path(dataDir) /
+                                                            sdk::FileAnalytics::kFileName);
+    start_.files =
+        std::make_shared<engine::DataDirectory>(std::filesystem::path(dataDir) / kExportsFolder);
+    game::GameContext& game = StartGame(engine, start_);
     localization_ = game.container().Get<engine::Localization>();
     if (localization_ && !options_.language.empty()) localization_->SetLanguage(options_.language);
     SyncLanguage();
     return StartResult::Started;
+}
+
+bool PlaySession::MakeRenderer(std::string& error) {
+    renderer_ = std::make_shared<renderer::SceneRenderer>();
+    if (auto cache = DefaultCacheDir())
+        renderer_->gl().programs().SetDirectory(*cache + "/programs");
+    return renderer_->Initialise(
+        {&game::art::Entries(), &fonts_, "sans-serif", game::LanguageTags()}, &error);
+}
+
+void PlaySession::SwitchPresentationIfAsked() {
+    const std::optional<bool> is3d =
+        settings_ ? settings_->TakePresentationRequest() : std::nullopt;
+    if (!is3d || *is3d == options_.is3d || !engine_) return;
+    // Everything drawn goes with the renderer; the 2D window has no depth buffer for 3D.
+    engine_->SetRenderer(nullptr);
+    renderer_.reset();
+    std::string error;
+    if (*is3d && !depthBuffer_) {
+        const backend::WindowOptions window{
+            window_.windowWidth(), window_.windowHeight(), "Burger City", true, true, false};
+        window_.Close();
+        if (!window_.Open(window, &error)) {
+            engine::Log::Error("burgercity play: cannot open the 3D window: " + error);
+            settings_->Quit();
+            return;
+        }
+        depthBuffer_ = true;
+        if (options_.frames > 0) window_.SetSwapInterval(0);
+    }
+    if (!MakeRenderer(error)) {
+        engine::Log::Error("burgercity play: " + error);
+        settings_->Quit();
+        return;
+    }
+    engine_->SetRenderer(renderer_);
+    options_.is3d = *is3d;
+    game::GameContext& game = SwitchPresentation(*engine_, start_, *is3d);
+    start_.is3d = *is3d;
+    localization_ = game.container().Get<engine::Localization>();
+    shownLanguage_.clear();  // the new renderer shapes for the language again
+    SyncLanguage();
 }
 
 void PlaySession::SyncLanguage() {
@@ -128,6 +184,7 @@ void PlaySession::SyncLanguage() {
 }
 
 void PlaySession::Frame() {
+    SwitchPresentationIfAsked();
     window_.PollEvents();
     SyncLanguage();
     renderer_->SetScreen(window_.screen());

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "app/GameStart.h"
 #include "app/PlayCommand.h"
 #include "backend/desktop/DesktopApplicationSettings.h"
 #include "backend/desktop/DesktopWindow.h"
@@ -52,6 +53,11 @@ class PlaySession {
 
   private:
     void SyncLanguage();
+    // The scene renderer on the window's GL context, its programs cached.
+    bool MakeRenderer(std::string& error);
+    // The game asked for its other presentation: the scene is built again in it (the window
+    // opened again with a depth buffer when 3D needs one the 2D window went without).
+    void SwitchPresentationIfAsked();
 
     PlayOptions options_;
     backend::DesktopWindow window_;    // first: the GL context outlives everything drawn with it
@@ -63,6 +69,8 @@ class PlaySession {
     std::unique_ptr<engine::Engine> engine_;
     std::shared_ptr<engine::Localization> localization_;
     std::string shownLanguage_;
+    GameStartOptions start_;
+    bool depthBuffer_ = false;
     bool ended_ = false;
 };
 

@@ -68,8 +68,7 @@ void RestoreGame(const KeptGame& kept) {
         game::MainMenuController::Instance->ChangeState(game::MainMenuState::Settings, true, true);
 }
 
-game::GameContext& SwitchPresentation(engine::Engine& engine, GameStartOptions options,
-                                      bool is3d) {
+game::GameContext& SwitchPresentation(engine::Engine& engine, GameStartOptions options, bool is3d) {
     const KeptGame kept = KeepGame();
     // Leaving the scene is leaving the app for a moment: the game saves.
     if (!engine.paused()) engine.SetPaused(true);

@@ -24,8 +24,8 @@ struct KeptGame {
     double dollars = 0.0;
     int bankLevel = 1;
     int storageLevel = 1;
-    std::vector<int> floorLevels;           // by floor id - 1
-    std::optional<float> siteSecondsLeft;   // the construction site, if one stands
+    std::vector<int> floorLevels;              // by floor id - 1
+    std::optional<float> siteSecondsLeft;      // the construction site, if one stands
     std::vector<std::pair<int, float>> chips;  // running chips: catalogue id, seconds left
     bool settingsOpen = false;
 };

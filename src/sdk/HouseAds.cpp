@@ -57,8 +57,8 @@ void HouseBanner::LoadAd() {
     strip->color = {0.93f, 0.45f, 0.18f, 0.96f};
     engine::GameObject* s = &strip->gameObject();
     house::Sprite(s, "Icon", "iconBurger", {0.0f, 0.5f}, {26.0f, 0.0f}, {40.0f, 40.0f});
-    auto* line = house::Text(s, "Line", {0.0f, 0.5f}, {46.0f, 0.0f}, {kWidth - 54.0f, kHeight - 6.0f},
-                             20.0f, {1.0f, 1.0f, 1.0f, 1.0f});
+    auto* line = house::Text(s, "Line", {0.0f, 0.5f}, {46.0f, 0.0f},
+                             {kWidth - 54.0f, kHeight - 6.0f}, 20.0f, {1.0f, 1.0f, 1.0f, 1.0f});
     line->pivot = {0.0f, 0.5f};
     line->outlineColor = {0.45f, 0.15f, 0.05f, 1.0f};
     root->AddComponent<HouseBannerText>()->label = line;

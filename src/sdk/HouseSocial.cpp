@@ -148,8 +148,8 @@ void HouseSocial::ShowToast() {
         scene_->Destroy(old);
     engine::GameObject* root = house::Canvas(*scene_, "HouseToast", house::kScreenOrder);
     // Above the message band and the banner along the bottom.
-    auto* line = house::Text(root, "Line", {0.5f, 0.0f}, {0.0f, 120.0f}, {420.0f, 40.0f}, 24.0f,
-                             kWhite);
+    auto* line =
+        house::Text(root, "Line", {0.5f, 0.0f}, {0.0f, 120.0f}, {420.0f, 40.0f}, 24.0f, kWhite);
     line->background = {0.1f, 0.1f, 0.12f, 0.85f};
     root->SetActive(false);
     root->AddComponent<HouseToast>()->label = line;
@@ -166,10 +166,8 @@ void HouseLoginSheet::Inject(engine::Container& container) {
 void HouseLoginSheet::Awake() {
     RequestInjection();
     engine::GameObject* root = &gameObject();
-    auto* veil = root->AddComponent<engine::SpriteWidget>();
-    veil->sprite = "WindowDim";
+    auto* veil = house::Sprite(root, "Veil", "WindowDim", {0.5f, 0.5f}, {}, {8000.0f, 8000.0f});
     veil->color = {0.0f, 0.0f, 0.0f, 0.55f};
-    veil->size = {8000.0f, 8000.0f};
     veil->raycastTarget = true;
 
     auto* panel = house::Sprite(root, "Panel", "Panel", {0.5f, 0.5f}, {}, {kPanelW, kPanelH});
@@ -178,15 +176,12 @@ void HouseLoginSheet::Awake() {
     title_ = house::Text(p, "Title", {0.5f, 1.0f}, {0.0f, -52.0f}, {kPanelW - 80.0f, 52.0f}, 32.0f,
                          {0.42f, 0.22f, 0.1f, 1.0f});
 
-    auto* box = house::Sprite(p, "Name", "WindowDim", {0.5f, 0.5f}, {0.0f, 6.0f},
-                              {kPanelW - 100.0f, 56.0f});
-    box->color = {1.0f, 1.0f, 1.0f, 1.0f};
-    box->raycastTarget = true;
-    engine::GameObject* nameObject = &box->gameObject();
-    auto* label = nameObject->AddComponent<engine::LabelWidget>();
-    house::Place(label, {0.5f, 0.5f}, {}, {kPanelW - 120.0f, 48.0f});
-    label->fontSize = 28.0f;
-    label->color = kInk;
+    // The field's white box, then the field over it (an object draws one widget).
+    house::Sprite(p, "NameBox", "WindowDim", {0.5f, 0.5f}, {0.0f, 6.0f}, {kPanelW - 100.0f, 56.0f});
+    engine::LabelWidget* label =
+        house::Text(p, "Name", {0.5f, 0.5f}, {0.0f, 6.0f}, {kPanelW - 120.0f, 48.0f}, 28.0f, kInk);
+    label->raycastTarget = true;
+    engine::GameObject* nameObject = &label->gameObject();
     field_ = nameObject->AddComponent<engine::TextField>();
     field_->placeholderKey = kNamePlaceholder;
     field_->maxLength = kMaxName;

@@ -28,11 +28,12 @@ const engine::Color kBackdrop{0.07f, 0.09f, 0.15f, 1.0f};
 const engine::Color kSky{0.55f, 0.8f, 0.95f, 1.0f};
 const engine::Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 const engine::Color kGold{1.0f, 0.85f, 0.35f, 1.0f};
-const engine::Color kDisc{0.95f, 0.55f, 0.15f, 1.0f};
 
 // The stage the shots play on, centred a little above the middle.
 constexpr float kStageW = 520.0f, kStageH = 340.0f, kStageY = 40.0f;
 constexpr float kTruckFrom = -230.0f, kTruckTo = 70.0f;
+// The restaurant's coins rise from its roof to under the title.
+constexpr float kCoinLow = 60.0f, kCoinHigh = 100.0f;
 
 }  // namespace
 
@@ -78,19 +79,20 @@ void HouseVideoScreen::Awake() {
 }
 
 const std::string& HouseVideoScreen::countdownText() const {
-    const int s = std::clamp(static_cast<int>(std::ceil(left_)), 0,
-                             static_cast<int>(numbers_.size()) - 1);
+    const int s =
+        std::clamp(static_cast<int>(std::ceil(left_)), 0, static_cast<int>(numbers_.size()) - 1);
     return numbers_[static_cast<std::size_t>(s)];
 }
 
 void HouseVideoScreen::Build() {
     engine::GameObject* root = &gameObject();
     using house::Place;
-    auto* backdrop = root->AddComponent<engine::SpriteWidget>();
-    backdrop->sprite = "WindowDim";
+    // The game under the video takes no taps. A child of the canvas, so that the others are
+    // placed in the screen's rectangle, not the backdrop's.
+    engine::SpriteWidget* backdrop =
+        house::Sprite(root, "Backdrop", "WindowDim", {0.5f, 0.5f}, {}, {8000.0f, 8000.0f});
     backdrop->color = kBackdrop;
-    backdrop->size = {8000.0f, 8000.0f};
-    backdrop->raycastTarget = true;  // the game under the video takes no taps
+    backdrop->raycastTarget = true;
 
     engine::SpriteWidget* stage = house::Sprite(root, "Stage", "WindowDim", {0.5f, 0.5f},
                                                 {0.0f, kStageY}, {kStageW, kStageH});
@@ -107,8 +109,9 @@ void HouseVideoScreen::Build() {
     house::Sprite(one, "Road", "roadSegment", {0.5f, 0.0f}, {0.0f, 30.0f}, {kStageW, 60.0f});
     house::Sprite(one, "Floor", "floorBuilding", {0.5f, 0.5f}, {0.0f, -20.0f}, {420.0f, 212.0f});
     for (std::size_t c = 0; c < coins_.size(); ++c)
-        coins_[c] = house::Sprite(one, "Coin" + std::to_string(c + 1), "CoinIcon", {0.5f, 0.5f},
-                                  {-90.0f + 90.0f * static_cast<float>(c), 110.0f}, {44.0f, 44.0f});
+        coins_[c] =
+            house::Sprite(one, "Coin" + std::to_string(c + 1), "CoinIcon", {0.5f, 0.5f},
+                          {-90.0f + 90.0f * static_cast<float>(c), kCoinLow}, {44.0f, 44.0f});
     // The warehouse, and the truck on its way there.
     engine::GameObject* two = shot(1);
     house::Sprite(two, "Road", "roadSegment", {0.5f, 0.0f}, {0.0f, 30.0f}, {kStageW, 60.0f});
@@ -134,14 +137,13 @@ void HouseVideoScreen::Build() {
                         {kStageW, 52.0f}, 22.0f, kGold);
     tag_ = house::Text(root, "Tag", {0.5f, 1.0f}, {0.0f, -40.0f}, {260.0f, 40.0f}, 24.0f, kWhite);
 
-    auto* disc = house::Sprite(root, "Countdown", "WindowDim", {1.0f, 1.0f}, {-50.0f, -48.0f},
-                               {64.0f, 64.0f});
-    disc->color = kDisc;
-    countdown_ = house::Text(&disc->gameObject(), "Seconds", {0.5f, 0.5f}, {}, {60.0f, 48.0f},
-                             34.0f, kWhite);
+    engine::SpriteWidget* disc = house::Sprite(root, "Countdown", "ButtonDisabled", {1.0f, 1.0f},
+                                               {-58.0f, -48.0f}, {84.0f, 56.0f});
+    countdown_ = house::Text(&disc->gameObject(), "Seconds", {0.5f, 0.5f}, {0.0f, 3.0f},
+                             {64.0f, 44.0f}, 32.0f, kWhite);
 
-    auto* close = house::Sprite(root, "Close", "CloseBtn", {0.0f, 1.0f}, {48.0f, -48.0f},
-                                {56.0f, 56.0f});
+    auto* close =
+        house::Sprite(root, "Close", "CloseBtn", {0.0f, 1.0f}, {48.0f, -48.0f}, {56.0f, 56.0f});
     close->raycastTarget = true;
     auto* button = close->gameObject().AddComponent<HouseButton>(HouseRewardedVideo::kCloseName);
     button->onClick = engine::AliveCallback(this, [](HouseVideoScreen& v) { v.RequestClose(); });
@@ -194,7 +196,7 @@ void HouseVideoScreen::Animate() {
         case 0:
             for (std::size_t c = 0; c < coins_.size(); ++c) {
                 const float phase = std::fmod(f * 3.0f + 0.33f * static_cast<float>(c), 1.0f);
-                coins_[c]->offset.y = 80.0f + 70.0f * phase;
+                coins_[c]->offset.y = kCoinLow + (kCoinHigh - kCoinLow) * phase;
             }
             break;
         case 1:

@@ -119,7 +119,8 @@ void TextField::Refresh() {
     if (!label) return;
     const bool typing = focused_ == this;
     if (text.empty() && !typing) {
-        label->text = localization_ ? localization_->Get(placeholderKey) : placeholderKey;
+        label->text = localization_ && !placeholderKey.empty() ? localization_->Get(placeholderKey)
+                                                               : placeholderKey;
         label->color = placeholderColor;
         return;
     }

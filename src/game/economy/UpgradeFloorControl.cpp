@@ -41,6 +41,7 @@ void UpgradeFloorControl::Inject(engine::Container& container) {
     if (container.IsBound<engine::Localization>()) container.Fill(Localization);
     if (container.IsBound<IAnalytics>()) container.Fill(Analytics);
     if (container.IsBound<engine::SettingsStore>()) container.Fill(settings_);
+    injected_ = true;
 }
 
 void UpgradeFloorControl::Awake() {
@@ -152,6 +153,8 @@ void UpgradeFloorControl::OnClickUpgrateBtn() {
 }
 
 void UpgradeFloorControl::Show() {
+    // The menu shows a window before it first wakes: its services are asked for here then.
+    if (!injected_) RequestInjection();
     PlayOpening({tweenAlpha, tweenScale}, PlayerSettings::ReducedMotion(settings_.get()));
 }
 

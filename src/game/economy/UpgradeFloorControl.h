@@ -102,6 +102,7 @@ class UpgradeFloorControl : public BaseControlInformer, public engine::Injectabl
   private:
     bool priceAffordable_ = false;
     std::shared_ptr<engine::SettingsStore> settings_;  // reduced motion
+    bool injected_ = false;
 };
 
 }  // namespace game

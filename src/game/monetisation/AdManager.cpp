@@ -76,8 +76,6 @@ void AdManager::RequestRewardBasedVideo() {
     if (rewardBasedVideo) rewardBasedVideo->LoadAd(VIDEO);
 }
 
-bool AdManager::IsVideoShowing() const {
-    return rewardBasedVideo && rewardBasedVideo->IsShowing();
-}
+bool AdManager::IsVideoShowing() const { return rewardBasedVideo && rewardBasedVideo->IsShowing(); }
 
 }  // namespace game

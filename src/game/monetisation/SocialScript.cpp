@@ -41,14 +41,15 @@ void SocialScript::Awake() {
         if (Social->IsInitialized()) {
             Social->ActivateApp();
         } else {
-            Social->Init(engine::AliveCallback(this,
-                                               [](SocialScript& s) {
-                                                   if (s.Social->IsInitialized())
-                                                       s.Social->ActivateApp();
-                                                   else
-                                                       engine::Log::Error("Couldn't initialize");
-                                               }),
-                         Alive<bool>(this, [](SocialScript& s, bool shown) { s.OnHideUnity(shown); }));
+            Social->Init(
+                engine::AliveCallback(this,
+                                      [](SocialScript& s) {
+                                          if (s.Social->IsInitialized())
+                                              s.Social->ActivateApp();
+                                          else
+                                              engine::Log::Error("Couldn't initialize");
+                                      }),
+                Alive<bool>(this, [](SocialScript& s, bool shown) { s.OnHideUnity(shown); }));
         }
     }
     instance = this;
@@ -64,8 +65,8 @@ void SocialScript::SocialLogin() {
     if (Social->IsLoggedIn()) Social->LogOut();
     Social->LogInWithReadPermissions(
         {"public_profile", "email"},
-        Alive<const LoginResult&>(this,
-                                  [](SocialScript& s, const LoginResult& r) { s.AuthCallback(r); }));
+        Alive<const LoginResult&>(
+            this, [](SocialScript& s, const LoginResult& r) { s.AuthCallback(r); }));
 }
 
 void SocialScript::AuthCallback(const LoginResult& /*result*/) {
@@ -76,10 +77,9 @@ void SocialScript::AuthCallback(const LoginResult& /*result*/) {
 
 void SocialScript::ShareLink() {
     if (!Social) return;
-    Social->ShareLink(
-        accounts::kStorePage, "", "", "",
-        Alive<const ShareResult&>(this,
-                                  [](SocialScript& s, const ShareResult& r) { s.ShareCallback(r); }));
+    Social->ShareLink(accounts::kStorePage, "", "", "",
+                      Alive<const ShareResult&>(
+                          this, [](SocialScript& s, const ShareResult& r) { s.ShareCallback(r); }));
 }
 
 void SocialScript::ShareCallback(const ShareResult& result) {

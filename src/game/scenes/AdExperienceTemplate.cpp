@@ -39,8 +39,7 @@ void CreateAdExperienceWindow(engine::Scene& scene) {
     auto* w = f.root->AddComponent<AdExperienceControl>();
     w->Title = f.title;
     w->Text = window::AddLabel(scene, f.panel, "Text", {0.0f, 20.0f}, {kWidth - 80.0f, 130.0f},
-                               window::kTextFont,
-                               "Вам нравится, как в игре показывается реклама?");
+                               window::kTextFont, "Вам нравится, как в игре показывается реклама?");
     AnswerButton<AdExperienceNo>(scene, f.panel, "AdExperienceNo", -115.0f, "Нет", "adNo");
     AnswerButton<AdExperienceYes>(scene, f.panel, "AdExperienceYes", 115.0f, "Да", "adYes");
     menu->states.push_back({f.root, MainMenuState::AdExperience, w});

@@ -28,18 +28,17 @@ void CreateSaveTransferWindow(engine::Scene& scene) {
     auto* w = f.root->AddComponent<SaveTransferControl>();
     w->Title = f.title;
 
-    auto* field = scene.CreateGameObject("FileName", f.panel);
-    auto* box = field->AddComponent<engine::SpriteWidget>();
+    // The field's white box, then the field over it (an object draws one widget).
+    auto* box =
+        scene.CreateGameObject("FileNameBox", f.panel)->AddComponent<engine::SpriteWidget>();
     box->sprite = "WindowDim";
     box->anchor = box->pivot = {0.5f, 0.5f};
     box->offset = {0.0f, 100.0f};
     box->size = {kWidth - 80.0f, 52.0f};
-    box->raycastTarget = true;
-    auto* label = field->AddComponent<engine::LabelWidget>();
-    label->anchor = label->pivot = {0.5f, 0.5f};
-    label->offset = {0.0f, 100.0f};
-    label->size = {kWidth - 100.0f, 44.0f};
-    label->fontSize = window::kTextFont;
+    engine::LabelWidget* label = window::AddLabel(scene, f.panel, "FileName", {0.0f, 100.0f},
+                                                  {kWidth - 100.0f, 44.0f}, window::kTextFont);
+    label->raycastTarget = true;
+    engine::GameObject* field = &label->gameObject();
     w->FileName = field->AddComponent<engine::TextField>();
     w->FileName->placeholderKey = "Имя файла";
     w->FileName->maxLength = SaveTransferControl::kMaxFileName;
@@ -47,8 +46,7 @@ void CreateSaveTransferWindow(engine::Scene& scene) {
 
     auto button = [&](const char* name, float x, const char* key, const char* shortName,
                       void (SaveTransferControl::*press)()) {
-        UiButton* b =
-            window::AddButton(scene, f.panel, name, {x, 20.0f}, {210.0f, 56.0f}, key);
+        UiButton* b = window::AddButton(scene, f.panel, name, {x, 20.0f}, {210.0f, 56.0f}, key);
         b->onClick = [handle = engine::HandleOf(w), s = &scene, press] {
             if (SaveTransferControl* c = s->Resolve(handle)) (c->*press)();
         };
@@ -58,8 +56,7 @@ void CreateSaveTransferWindow(engine::Scene& scene) {
     };
     w->ClipboardBtn = button("ClipboardBtn", -115.0f, "Буфер обмена", "transferClipboard",
                              &SaveTransferControl::OnClipboard);
-    w->FileBtn =
-        button("FileBtn", 115.0f, "Файл", "transferFile", &SaveTransferControl::OnFile);
+    w->FileBtn = button("FileBtn", 115.0f, "Файл", "transferFile", &SaveTransferControl::OnFile);
     w->Text = window::AddLabel(scene, f.panel, "Text", {0.0f, -110.0f}, {kWidth - 80.0f, 120.0f},
                                window::kTextFont);
     menu->states.push_back({f.root, MainMenuState::SaveTransfer, w});

@@ -1,6 +1,6 @@
 // The language choice: one button per language of the game in two columns, each captioned with
 // the language's name for itself (so a player lost in another language finds theirs), in the
-// table's order; the thirteenth in the middle. Panel 520 x 640.
+// table's order; the thirteenth in the middle. Panel 520 x 560.
 #include <string>
 
 #include "engine/scene/GameObject.h"
@@ -21,10 +21,10 @@ namespace game::menu {
 namespace {
 
 constexpr float kWidth = 520.0f;
-constexpr float kHeight = 640.0f;
+constexpr float kHeight = 560.0f;
 constexpr float kButtonW = 220.0f, kButtonH = 50.0f;
 constexpr float kColumnX = 115.0f;
-constexpr float kFirstRow = 196.0f, kRow = 60.0f;
+constexpr float kFirstRow = 156.0f, kRow = 60.0f;
 constexpr int kNames = 1;  // the captions share one size
 
 // The platform's list names every language of the game but Hindi, which it lacks: that one is

@@ -21,8 +21,8 @@ constexpr int kAnswers = 1;
 void CreateSetRatingWindow(engine::Scene& scene) {
     MainMenuController* menu = MainMenuController::Instance;
     if (!menu) return;
-    window::Frame f = window::CreateFrame(scene, kSetRatingWindow, kWidth, kHeight,
-                                          "Оцените игру", "iconBurger");
+    window::Frame f =
+        window::CreateFrame(scene, kSetRatingWindow, kWidth, kHeight, "Оцените игру", "iconBurger");
     auto* w = f.root->AddComponent<SetRatingControl>();
     w->Title = f.title;
     w->Text = window::AddLabel(scene, f.panel, "Text", {0.0f, -30.0f}, {kWidth - 80.0f, 110.0f},

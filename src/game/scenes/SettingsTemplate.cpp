@@ -38,8 +38,8 @@ constexpr float kSwitchW = 96.0f, kSwitchH = 44.0f;
 // Each column's labels share one size.
 enum Column : int { kCaptions = 1, kStates, kWide, kPairs, kSmall };
 
-engine::LabelWidget* Caption(engine::Scene& scene, engine::GameObject* p, const char* name,
-                             float y, float right, const char* key) {
+engine::LabelWidget* Caption(engine::Scene& scene, engine::GameObject* p, const char* name, float y,
+                             float right, const char* key) {
     auto* label = window::AddLabel(scene, p, name, {(kLeft + right) * 0.5f, y},
                                    {right - kLeft, kRowHeight}, kRowFont, key);
     label->align = engine::TextAlign::Left;
@@ -127,12 +127,11 @@ void CreateSettingsWindow(engine::Scene& scene) {
     const float wide = kRight - kLeft;
     const float half = (wide - 8.0f) * 0.5f;
     const float leftX = kLeft + half * 0.5f, rightX = kRight - half * 0.5f;
-    UiButton* language =
-        Button(scene, p, "LanguageBtn", "language", {0.0f, y}, wide, nullptr, kWide, w,
-               [](SettingsControl&) {
-                   MainMenuController::Instance->ChangeState(MainMenuState::SelectLanguage, true,
-                                                             true);
-               });
+    UiButton* language = Button(scene, p, "LanguageBtn", "language", {0.0f, y}, wide, nullptr,
+                                kWide, w, [](SettingsControl&) {
+                                    MainMenuController::Instance->ChangeState(
+                                        MainMenuState::SelectLanguage, true, true);
+                                });
     w->Language = window::CaptionOf(language);
     y -= kRow;
 

@@ -19,6 +19,7 @@ void SaveTransferControl::Inject(engine::Container& container) {
     if (container.IsBound<engine::Clipboard>()) container.Fill(clipboard_);
     if (container.IsBound<engine::DataDirectory>()) container.Fill(files_);
     if (container.IsBound<engine::Localization>()) container.Fill(localization_);
+    injected_ = true;
 }
 
 void SaveTransferControl::Awake() {
@@ -53,6 +54,8 @@ bool SaveTransferControl::ValidFileName(std::string_view name) {
 }
 
 void SaveTransferControl::Show() {
+    // The menu shows a window before it first wakes: its services are asked for here then.
+    if (!injected_) RequestInjection();
     statusKey_ = transfer_ ? nullptr : kNotAvailable;
     statusArgument_.clear();
     if (ClipboardBtn) ClipboardBtn->SetInteractable(transfer_ != nullptr);

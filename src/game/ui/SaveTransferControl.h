@@ -79,6 +79,7 @@ class SaveTransferControl : public BaseControlInformer, public engine::Injectabl
     std::shared_ptr<engine::Clipboard> clipboard_;
     std::shared_ptr<engine::DataDirectory> files_;
     std::shared_ptr<engine::Localization> localization_;
+    bool injected_ = false;
     const char* statusKey_ = nullptr;
     std::string statusArgument_;
 };

@@ -11,9 +11,12 @@ namespace game {
 
 void SetRatingControl::Inject(engine::Container& container) {
     if (container.IsBound<engine::SettingsStore>()) container.Fill(settings_);
+    injected_ = true;
 }
 
 void SetRatingControl::Show() {
+    // The menu shows a window before it first wakes: its services are asked for here then.
+    if (!injected_) RequestInjection();
     PlayOpening({tweenAlpha, tweenScale}, PlayerSettings::ReducedMotion(settings_.get()));
 }
 

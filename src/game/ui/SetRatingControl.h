@@ -44,6 +44,7 @@ class SetRatingControl : public BaseControlInformer, public engine::Injectable {
 
   private:
     std::shared_ptr<engine::SettingsStore> settings_;
+    bool injected_ = false;
 };
 
 }  // namespace game

@@ -21,6 +21,7 @@ void SettingsControl::Inject(engine::Container& container) {
     if (container.IsBound<engine::SettingsStore>()) container.Fill(settings_);
     if (container.IsBound<engine::Localization>()) container.Fill(localization_);
     if (container.IsBound<engine::ApplicationSettings>()) container.Fill(appSettings_);
+    injected_ = true;
 }
 
 void SettingsControl::Awake() {
@@ -32,6 +33,8 @@ void SettingsControl::Awake() {
 }
 
 void SettingsControl::Show() {
+    // The menu shows a window before it first wakes: its services are asked for here then.
+    if (!injected_) RequestInjection();
     PlayOpening({tweenAlpha, tweenScale}, PlayerSettings::ReducedMotion(settings_.get()));
     Refresh();
 }
@@ -71,7 +74,7 @@ void SettingsControl::Refresh() {
     if (Profile) {
         const SocialScript* social = SocialScript::instance;
         const std::string name = social && social->Social ? social->Social->UserName() : "";
-        Profile->text = name.empty() ? Text(kSignedOut)
+        Profile->text = name.empty()    ? Text(kSignedOut)
                         : localization_ ? localization_->Format(kProfile, name)
                                         : name;
     }

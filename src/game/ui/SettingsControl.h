@@ -79,6 +79,7 @@ class SettingsControl : public BaseControlInformer, public engine::Injectable {
     std::shared_ptr<engine::SettingsStore> settings_;
     std::shared_ptr<engine::Localization> localization_;
     std::shared_ptr<engine::ApplicationSettings> appSettings_;
+    bool injected_ = false;
 };
 
 }  // namespace game

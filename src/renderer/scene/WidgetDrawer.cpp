@@ -173,8 +173,12 @@ void WidgetDrawer::Draw(const engine::Scene& scene, const engine::ScreenInfo& sc
                   return std::make_tuple(ca->sortingOrder, ca->creationOrder()) <
                          std::make_tuple(cb->sortingOrder, cb->creationOrder());
               });
+    layer_ = 0;
     for (const engine::GameObject* canvas : canvases) {
         const auto* c = canvas->GetComponent<engine::Canvas>();
+        // Each canvas on a layer of its own, so a higher one covers a lower one's texts too
+        // (within a layer the texts come after the sprites, grouped by texture).
+        ++layer_;
         mirrored_ = c->rightToLeft;
         tint_ = c->tint;
         // The size groups of each window, before any of its labels is drawn.
@@ -228,7 +232,7 @@ void WidgetDrawer::Visit(const engine::GameObject& object, const engine::CanvasR
 
 void WidgetDrawer::DrawWidget(const engine::Widget& widget, const engine::CanvasRect& r,
                               float pixelsPerUnit, DrawList& list) {
-    const DrawKey artKey{0, 0, art_.texture()};
+    const DrawKey artKey{layer_, 0, art_.texture()};
     if (const auto* sprite = dynamic_cast<const engine::SpriteWidget*>(&widget)) {
         if (sprite->sprite.empty() || sprite->color.a <= 0.0f) return;
         // The widget's rectangle is the whole box; the region holds only its drawn part.
@@ -265,12 +269,12 @@ void WidgetDrawer::DrawWidget(const engine::Widget& widget, const engine::Canvas
             engine::Color back = label->background;
             back.a *= label->color.a;
             clip_.Add(list, x0 - pad, p.top - p.layout->height * p.unit - pad * 0.5f, x1 + pad,
-                      p.top + pad * 0.5f, Tinted(back, tint_), DrawKey{0, 0, art_.texture()},
+                      p.top + pad * 0.5f, Tinted(back, tint_), DrawKey{layer_, 0, art_.texture()},
                       art_.White().uv);
         }
         texts_.Emit(*p.layout, {{p.left, p.top, 0}, {p.unit, 0, 0}, {0, -p.unit, 0}},
                     std::max(1.0f, static_cast<float>(p.pixelSize) / 14.0f),
-                    Tinted(label->color, tint_), Tinted(label->outlineColor, tint_), 0, list,
+                    Tinted(label->color, tint_), Tinted(label->outlineColor, tint_), layer_, list,
                     clip_.active ? &clip_ : nullptr);
         ++widgetCount_;
     }

@@ -89,6 +89,7 @@ class WidgetDrawer {
     // The canvas being walked lays out right to left; the window (canvas child) being walked.
     bool mirrored_ = false;
     engine::Color tint_{};
+    int layer_ = 0;  // the draw list's layer of the canvas being drawn
     const engine::GameObject* canvas_ = nullptr;
     const engine::GameObject* scope_ = nullptr;
     std::vector<GroupSize> groups_;
