@@ -1,5 +1,6 @@
 #include "sdk/HouseVideo.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/input/Input.h"
@@ -155,7 +156,13 @@ void HouseVideoScreen::RefreshTexts() {
     };
     tag_->text = text(kTag);
     hint_->text = text(rewarded_ ? kEarned : kHint);
-    for (std::size_t i = 0; i < captions_.size(); ++i) captions_[i] = text(kShotCaptions[i]);
+    std::size_t longest = 0;
+    for (std::size_t i = 0; i < captions_.size(); ++i) {
+        captions_[i] = text(kShotCaptions[i]);
+        longest = std::max(longest, captions_[i].size());
+    }
+    // Room for every shot's caption, so that the next shot's costs no allocation.
+    caption_->text.reserve(longest);
     caption_->text = captions_[static_cast<std::size_t>(std::clamp(shot_, 0, 2))];
 }
 

@@ -22,7 +22,8 @@ sdk::HouseSocial& Social() {
 
 int DollarSpritesShown(ServicesWorld& w) {
     int n = 0;
-    for (engine::Transform* t : w.menu().Dollars) n += game::MainMenuController::IsBurstSpriteShown(*t);
+    for (engine::Transform* t : w.menu().Dollars)
+        n += game::MainMenuController::IsBurstSpriteShown(*t);
     return n;
 }
 

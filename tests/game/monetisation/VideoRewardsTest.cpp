@@ -121,8 +121,8 @@ TEST(VideoRewards, TheSiteLosesAQuarterOfAnHourOrAllButAboutASecond) {
         float left;
         int skip;
     };
-    for (Case c : {Case{1000.0f, 900}, Case{900.0f, 900}, Case{500.7f, 499}, Case{1.5f, 0},
-                   Case{0.5f, -1}})
+    for (Case c :
+         {Case{1000.0f, 900}, Case{900.0f, 900}, Case{500.7f, 499}, Case{1.5f, 0}, Case{0.5f, -1}})
         EXPECT_EQ(game::PlayAdsTime::Skip(c.left), c.skip) << c.left;
 
     ServicesWorld w;

@@ -27,8 +27,8 @@
 
 namespace {
 
-using servicestest::ServicesWorld;
 using game::MainMenuState;
+using servicestest::ServicesWorld;
 
 game::SettingsControl& Settings(ServicesWorld& w) {
     return *dynamic_cast<game::SettingsControl*>(w.menu().GetInformer(MainMenuState::Settings));
@@ -152,8 +152,9 @@ TEST(SettingsWindows, TheAdQuestionStoresTheAnswerWithItsEvent) {
     ASSERT_EQ(w.Press("adExperience"), "");
     ASSERT_EQ(w.Press("adNo"), "");
     EXPECT_EQ(w.engine.settings().GetInt("AdExperience"), 2);
-    EXPECT_EQ(analytics->lines, (std::vector<std::string>{"AdExperienceYes location AdExperienceYes",
-                                                           "AdExperienceNo location AdExperienceNo"}));
+    EXPECT_EQ(analytics->lines,
+              (std::vector<std::string>{"AdExperienceYes location AdExperienceYes",
+                                        "AdExperienceNo location AdExperienceNo"}));
 }
 
 TEST(SettingsWindows, ReducedMotionPutsThingsWhereTheyEndAndLowPowerTakesTheShadows) {
