@@ -97,7 +97,8 @@ void BM_LanguageSwitchRelayout(benchmark::State& state) {
             state.PauseTiming();
             // The drawer's text caches and glyph pages start empty, the fonts stay loaded.
             offline->glyphs = std::make_unique<renderer::GlyphAtlas>(offline->fonts);
-            offline->layout = std::make_unique<renderer::TextLayout>(*offline->shaper, *offline->glyphs);
+            offline->layout =
+                std::make_unique<renderer::TextLayout>(*offline->shaper, *offline->glyphs);
             renderer::GlyphTextures pages;
             pages.create = [&](int, const std::uint8_t*) { return ++offline->nextTexture; };
             offline->drawer = std::make_unique<renderer::SceneDrawer>(

@@ -2,6 +2,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/AliveCallback.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/Scene.h"
@@ -52,6 +53,14 @@ void MainMenuController::Awake() {
     if (BoomCoins) CollectTransforms(BoomCoins->transform(), Coins);
     // The root is the stack's first entry from the moment the menu is up.
     RequestInjection();
+    // A message on the screen at a language switch reads in the new language at once.
+    if (localization_)
+        localization_->OnLanguageChanged.Subscribe(
+            engine::AliveCallback(this, [](MainMenuController& m) {
+                if (!m.messageKey_ || !m.Message) return;
+                if (auto* label = m.Message->gameObject().GetComponent<engine::LabelWidget>())
+                    label->text = m.localization_->Get(m.messageKey_);
+            }));
     ChangeState(MainMenuState::Start, true, false);
 }
 
@@ -143,6 +152,7 @@ void MainMenuController::ShowMessage() { ShowMessageText(kNotEnoughCoins); }
 void MainMenuController::ShowMessageAds() { ShowMessageText(kNoVideos); }
 
 void MainMenuController::ShowMessageText(const char* key) {
+    messageKey_ = key;
     if (Message) {
         if (auto* label = Message->gameObject().GetComponent<engine::LabelWidget>())
             label->text = localization_ ? localization_->Get(key) : std::string(key);

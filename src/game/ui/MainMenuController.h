@@ -119,6 +119,7 @@ class MainMenuController : public BaseMenuController<MainMenuState>, public engi
     std::shared_ptr<engine::ApplicationSettings> appSettings_;
     std::shared_ptr<engine::SettingsStore> settings_;  // reduced motion
     std::optional<float> messageBandY_;                // the message line's place in its band
+    const char* messageKey_ = nullptr;                 // what the message line said last
 };
 
 }  // namespace game

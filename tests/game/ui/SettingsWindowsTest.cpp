@@ -13,6 +13,7 @@
 #include "engine/storage/SettingsStore.h"
 #include "engine/ui/Localization.h"
 #include "engine/ui/TextField.h"
+#include "engine/ui/TweenAlpha.h"
 #include "engine/ui/TweenScale.h"
 #include "game/economy/UpgradeFloorControl.h"
 #include "game/monetisation/PlayAds.h"
@@ -79,6 +80,7 @@ TEST(SettingsWindows, ALanguageButtonSwitchesEveryTextAtOnceAndHindiComesByItsNa
     ASSERT_EQ(w.Press("settings"), "");
     ASSERT_EQ(w.Press("language"), "");
     ASSERT_EQ(w.menu().CurrentState(), MainMenuState::SelectLanguage);
+    w.menu().ShowMessage();  // on the screen through the switch
     ASSERT_EQ(w.Press("language:German"), "");
     EXPECT_EQ(w.menu().CurrentState(), MainMenuState::Settings) << "one window back";
     EXPECT_EQ(localization->CurrentLanguage(), "German");
@@ -88,6 +90,8 @@ TEST(SettingsWindows, ALanguageButtonSwitchesEveryTextAtOnceAndHindiComesByItsNa
     EXPECT_EQ(s.Title->text, "Einstellungen");
     EXPECT_EQ(s.Language->text, "Sprache: Deutsch");
     EXPECT_EQ(s.Music.state->text, "An");
+    EXPECT_EQ(w.Text(w.menu().Message->gameObject().GetComponent<engine::LabelWidget>()),
+              "Nicht genug Münzen");
     ASSERT_EQ(w.Press("rating"), "");
     auto* rating =
         dynamic_cast<game::SetRatingControl*>(w.menu().GetInformer(MainMenuState::SetRating));
