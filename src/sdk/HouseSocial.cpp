@@ -1,6 +1,7 @@
 #include "sdk/HouseSocial.h"
 
 #include "engine/app/Clipboard.h"
+#include "engine/input/Input.h"
 #include "engine/scene/AliveCallback.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -161,6 +162,11 @@ void HouseSocial::ShowToast() {
 
 void HouseLoginSheet::Inject(engine::Container& container) {
     if (container.IsBound<engine::Localization>()) container.Fill(localization_);
+    if (container.IsBound<engine::Input>()) container.Fill(input_);
+}
+
+void HouseLoginSheet::Update() {
+    if (input_ && input_->GetKeyDown(engine::KeyCode::Back)) Cancel();
 }
 
 void HouseLoginSheet::Awake() {

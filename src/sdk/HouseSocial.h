@@ -20,6 +20,7 @@
 namespace engine {
 class Clipboard;
 class GameObject;
+class Input;
 class LabelWidget;
 class Localization;
 class Scene;
@@ -99,10 +100,12 @@ class HouseLoginSheet : public engine::Component, public engine::Injectable {
     void SignIn();
     void Cancel();
 
-    bool HasFrameHooks() const override { return false; }
+    bool HasFrameHooks() const override { return true; }
 
   protected:
     void Awake() override;
+    // The device's back key cancels, as the cancel button does.
+    void Update() override;
 
   private:
     friend class HouseSocial;
@@ -112,6 +115,7 @@ class HouseLoginSheet : public engine::Component, public engine::Injectable {
     std::weak_ptr<HouseSocial> social_;
     std::string startName_;
     std::shared_ptr<engine::Localization> localization_;
+    std::shared_ptr<engine::Input> input_;
     engine::TextField* field_ = nullptr;
     engine::LabelWidget* title_ = nullptr;
     engine::LabelWidget* signIn_ = nullptr;

@@ -193,4 +193,19 @@ TEST(VideoRewards, TheBannerShowsAtTheRootOnlyAndTheMessageLineRisesAboveIt) {
     EXPECT_TRUE(ads.bannerView->IsShown());
 }
 
+TEST(VideoRewards, TheBackKeyClosesTheVideoAndNeverLeavesTheGameBehindIt) {
+    ServicesWorld w;
+    Ready(w);
+    ASSERT_EQ(w.Press("video"), "");
+    w.Seconds(3.0);
+    w.engine.input().PressKey(engine::KeyCode::Back);
+    w.Frames(1);
+    w.engine.input().ReleaseKey(engine::KeyCode::Back);
+    w.Frames(1);
+    EXPECT_FALSE(w.video()->IsShowing());
+    EXPECT_FALSE(w.app->quitRequested());
+    w.Seconds(15.0);
+    EXPECT_EQ(w.ChipsWithId(kVideoChip), 0);
+}
+
 }  // namespace
