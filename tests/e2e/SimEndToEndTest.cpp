@@ -615,6 +615,72 @@ TEST(SimEndToEnd, ANewCityUpgradesItsFloorBuysTheNextAndEveryCoinIsAccountedFor)
     std::filesystem::remove_all(dir);
 }
 
+// The settings' presentation switch builds the game again in 3D (and back) and keeps the
+// wallet, the floors and their levels, the site's countdown, the bank's chips and the settings
+// window it was pressed in; it is no new start.
+TEST(SimEndToEnd, TheOtherPresentationKeepsTheWalletAndTheCity) {
+    Sim sim;
+    for (const char* line :
+         {"frames 1", "cheat coins 6000", "cheat level floor:1 12", "cheat level bank 4",
+          "cheat boost 1", "camera 2100", "press unlock", "advance 3", "press settings"})
+        sim.Do(line);
+    const Json before = sim.State();
+    sim.Do("press presentation:3d");
+    const Json after = sim.State();
+    EXPECT_EQ(after["settings"]["presentation"].s, "3d");
+    EXPECT_EQ(before["settings"]["presentation"].s, "2d");
+    EXPECT_EQ(after["wallet"]["coins"].n, before["wallet"]["coins"].n);
+    EXPECT_EQ(after["wallet"]["dollars"].n, before["wallet"]["dollars"].n);
+    EXPECT_EQ(Building(after, "floor", 1)["level"].n, 12);
+    EXPECT_EQ(Building(after, "bank")["level"].n, 4);
+    EXPECT_EQ(after["constructionSite"]["floor"].n, 2);
+    EXPECT_NEAR(after["constructionSite"]["timeLeft"].n, before["constructionSite"]["timeLeft"].n,
+                1.0);
+    ASSERT_EQ(after["boosts"]["chips"].a.size(), 1u);
+    EXPECT_EQ(after["boosts"]["chips"][0]["id"].n, 1);
+    EXPECT_EQ(Names(after["menu"]), (std::vector<std::string>{"Start", "Settings"}));
+    EXPECT_EQ(after["settings"]["countStart"].n, 1) << "a switch is no new start";
+    EXPECT_EQ(after["settings"]["shadows"].IsNull(), false) << "3D has its sun";
+    sim.Do("press presentation:2d");
+    EXPECT_EQ(sim.State()["settings"]["presentation"].s, "2d");
+    EXPECT_EQ(Building(sim.State(), "floor", 1)["level"].n, 12);
+}
+
+// The player's name is typed into the sign-in sheet; the video's countdown runs with
+// `advance` and shows in the ui line.
+TEST(SimEndToEnd, ANameIsTypedToSignInAndTheVideoCountsDownInTheUiLine) {
+    Sim sim;
+    for (const char* line : {"frames 1", "press settings", "press login"}) sim.Do(line);
+    auto ui = [&] {
+        sim.out.str("");
+        sim.Do("ui");
+        return Json::Parse(sim.out.str());
+    };
+    EXPECT_EQ(ui()["login"]["Title"].s, "Sign in");
+    sim.Do("type Anna Lee");
+    sim.Do("key enter");
+    EXPECT_TRUE(ui()["login"].IsNull());
+    sim.Do("advance 2.1");
+    Json s = sim.State();
+    EXPECT_EQ(s["social"]["profile"].s, "Anna Lee");
+    EXPECT_EQ(s["wallet"]["dollars"].n, 150);
+    EXPECT_TRUE(sim.runner.Execute("type more", 2)
+                    ? sim.err.str().find("no text field") != std::string::npos
+                    : false);
+    sim.err.str("");
+
+    sim.Do("press back");
+    sim.Do("press video");
+    EXPECT_EQ(ui()["video"]["Seconds"].s, "15");
+    sim.Do("advance 5");
+    EXPECT_EQ(ui()["video"]["Seconds"].s, "10");
+    EXPECT_EQ(Names(ui()["buttons"], "name"), std::vector<std::string>{"videoClose"});
+    sim.Do("press videoClose");
+    sim.Do("frames 1");
+    EXPECT_TRUE(ui()["video"].IsNull());
+    EXPECT_EQ(sim.State()["boosts"]["chips"].a.size(), 0u);
+}
+
 }  // namespace
 
 namespace {

@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/di/Container.h"
+#include "engine/di/Injectable.h"
 #include "game/ui/BaseControlInformer.h"
 
 namespace engine {
@@ -20,8 +22,9 @@ namespace game {
 class BuyChip;
 class BuyCoins;
 
-class ShopControl : public BaseControlInformer {
+class ShopControl : public BaseControlInformer, public engine::Injectable {
   public:
+    void Inject(engine::Container& container) override;
     // The stand-in camera takes the screen the city's camera knew.
     void Show() override;
     // Scrolls the list to its chips end.
@@ -41,8 +44,12 @@ class ShopControl : public BaseControlInformer {
     const engine::LabelWidget* Title = nullptr;
     std::vector<const BuyCoins*> coinOffers;
     std::vector<const BuyChip*> chipOffers;
-    // The rewarded video's card of the doubling chip (hidden: the game has no video service).
-    const engine::GameObject* PlayAds = nullptr;
+    // The rewarded video's card of the doubling chip: shown with an advertising service.
+    engine::GameObject* PlayAds = nullptr;
+
+  private:
+    bool injected_ = false;
+    bool videos_ = false;
 };
 
 }  // namespace game
