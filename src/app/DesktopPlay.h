@@ -2,9 +2,9 @@
 // `burgercity play` on the desktop: a GLFW window around a PlaySession, and the loop that
 // drives it. The desktop's part: whether there is a display at all, the data and cache
 // directories under the XDG base directories, the window with its GL context (opened again
-// with a depth buffer for a switch to 3D), GLFW input and clipboard, OpenAL sound, the application settings, the system's fonts, presenting each frame,
-// screenshots, and the live loop with its frame limiter (paused while minimised). Built only
-// with the desktop backend.
+// with a depth buffer for a switch to 3D), GLFW input and clipboard, OpenAL sound, the application
+// settings, the system's fonts, presenting each frame, screenshots, and the live loop with its
+// frame limiter (paused while minimised). Built only with the desktop backend.
 #include <memory>
 #include <string>
 

@@ -15,8 +15,8 @@
 #include "engine/app/ApplicationSettings.h"
 #include "engine/storage/DataDirectory.h"
 #include "engine/storage/SettingsStore.h"
-#include "engine/util/CharConvShim.h"
 #include "engine/ui/TextField.h"
+#include "engine/util/CharConvShim.h"
 #include "engine/util/JsonWriter.h"
 #include "game/core/GameContext.h"
 #include "game/core/Product.h"
@@ -66,6 +66,7 @@ void SimRunner::EnsureStarted() {
 }
 
 void SimRunner::SwitchPresentationIfAsked() {
+    if (context_ && appSettings_->TakeReloadRequest()) context_ = &ReloadGame(engine_, start_);
     const std::optional<bool> is3d = appSettings_->TakePresentationRequest();
     if (!context_ || !is3d || *is3d == is3d_) return;
     is3d_ = *is3d;

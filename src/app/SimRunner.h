@@ -103,7 +103,8 @@ class SimRunner {
     std::string SaveCommand(const std::vector<std::string>& words);
     // Frames until a load that was started has applied the save (two frames).
     void RunUntilLoaded();
-    // The game asked for its other presentation during the last command: built again in it.
+    // The game asked during the last command to be built again, from its save files (an
+    // import) or in its other presentation: so it is.
     void SwitchPresentationIfAsked();
     void Report(int lineNumber, const std::string& what);
 

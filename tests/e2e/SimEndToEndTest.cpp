@@ -269,11 +269,11 @@ TEST(SimEndToEnd, BadLinesAreReportedAndTheRunGoesOn) {
         {"tapat 2000 10", "the point lies outside the screen (1280 x 720)"},
         {"press", "usage: press NAME|PATH (a button's short name or object path)"},
         {"press roof",
-         "no button 'roof' (reachable now: sound, upgrade:bank, upgrade:storage, upgrade:floor:1, "
-         "case, shop)"},
+         "no button 'roof' (reachable now: sound, settings, upgrade:bank, upgrade:storage, "
+         "upgrade:floor:1, case, shop)"},
         {"press back",
-         "'Windows/ManagerWindow/Panel/Close' is hidden"},  // the last window's of that name
-        {"key home", "usage: key back"},
+         "'Windows/SaveTransfer/Panel/Close' is hidden"},  // the last window's of that name
+        {"key home", "usage: key back|enter|backspace"},
         {"ui now", "usage: ui"},
         {"camera left", "usage: camera X (world x, kept within the camera's bounds)"},
         {"press unlock", "'city/UnlockFloorBtn' is off the screen"},
@@ -286,7 +286,7 @@ TEST(SimEndToEnd, BadLinesAreReportedAndTheRunGoesOn) {
         {"dance\x1b[2J\x1b]0;owned\x07", "unknown command 'dance\\x1b[2J\\x1b]0;owned\\x07'"},
         {"press \xc2\x9b"
          "31m",
-         "no button '\\u009B31m' (reachable now: sound, upgrade:bank, "
+         "no button '\\u009B31m' (reachable now: sound, settings, upgrade:bank, "
          "upgrade:storage, upgrade:floor:1, case, shop)"},
         {"caf\xe9 \\n", "unknown command 'caf\\xe9'"},
         {"dance\\n", "unknown command 'dance\\\\n'"},
@@ -591,8 +591,9 @@ TEST(SimEndToEnd, ANewCityUpgradesItsFloorBuysTheNextAndEveryCoinIsAccountedFor)
     EXPECT_EQ(site["timeLeft"].n, 30);
     EXPECT_EQ(site["price"].n, 3);
     EXPECT_TRUE(states[3]["unlockButton"].IsNull());
-    EXPECT_EQ(Names(uis[1]["buttons"], "name"),
-              (std::vector<std::string>{"sound", "case", "shop", "buildNow"}));
+    EXPECT_EQ(
+        Names(uis[1]["buttons"], "name"),
+        (std::vector<std::string>{"sound", "settings", "case", "shop", "buildNow", "videoTime"}));
 
     // Built, with the lot of floor 3 next to it, and working once tapped.
     EXPECT_EQ(states[4]["floors"].n, 2);
@@ -650,7 +651,8 @@ TEST(SimEndToEnd, TheOtherPresentationKeepsTheWalletAndTheCity) {
 // `advance` and shows in the ui line.
 TEST(SimEndToEnd, ANameIsTypedToSignInAndTheVideoCountsDownInTheUiLine) {
     Sim sim;
-    for (const char* line : {"frames 1", "press settings", "press login"}) sim.Do(line);
+    for (const char* line : {"frames 1", "cheat guide", "press settings", "press login"})
+        sim.Do(line);
     auto ui = [&] {
         sim.out.str("");
         sim.Do("ui");
@@ -755,15 +757,19 @@ TEST(SimEndToEnd, ANewPlayerFollowsTheGuideFromTheRestaurantToTheUpgrade) {
          {1u, 5u, 17u})  // after the restaurant's, the warehouse's, the bank's
         EXPECT_FALSE(states[firstTap]["tutorial"]["arrowVisible"].b) << "state " << firstTap;
 
-    // The upgrade ends the guide: no arrow, the video button shows and can be pressed, and
-    // its press changes nothing yet.
+    // The upgrade ends the guide: no arrow, the video button shows and can be pressed, and its
+    // press shows the rewarded video. The banner waits for the guide's end.
     const Json& done = states[33]["tutorial"];
     EXPECT_EQ(done["state"].s, "finish");
     EXPECT_FALSE(done["arrowVisible"].b);
     EXPECT_TRUE(done["videoButton"].b);
     const auto names = Names(ui["buttons"], "name");
     EXPECT_NE(std::find(names.begin(), names.end(), "video"), names.end());
-    EXPECT_EQ(lines[35], lines[36]);
+    EXPECT_FALSE(states[34]["ads"]["videoShowing"].b);
+    EXPECT_TRUE(states[35]["ads"]["videoShowing"].b);
+    for (std::size_t k = 0; k < 33; ++k)
+        EXPECT_FALSE(states[k]["ads"]["banner"].b) << "state " << k << ", during the guide";
+    EXPECT_TRUE(states[34]["ads"]["banner"].b) << "at the root after the guide";
 
     std::ifstream in(events);
     std::vector<std::string> logged;

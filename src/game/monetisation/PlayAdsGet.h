@@ -1,8 +1,9 @@
 #pragma once
-// The offline-income window's video button: pressed, it shows a video; after the video watched to
-// its end the window pays twice its offer once (PassiveIncomeContext::Get2XOnClick: the window
-// closes, a coin burst, the coins). The window's button calls OnClick (through
-// OnClickPlayAdsGet).
+// The offline-income window's video button: pressed, it keeps the coins on offer (the window's
+// `Add`) and shows a video; after the video watched to its end the window pays twice its offer,
+// once per offer, with a coin burst (PassiveIncomeContext::Get2XOnClick), and every window
+// closes. The window's button calls OnClick (a press handler such as OnClickPlayAdsGet may
+// forward to it).
 #include "game/monetisation/VideoRewardButton.h"
 
 namespace game {
@@ -13,6 +14,9 @@ class PlayAdsGet : public VideoRewardButton {
     inline static PlayAdsGet* instance = nullptr;
 
     ~PlayAdsGet() override;
+
+    // The coins on offer, taken at the press.
+    double Add = 0.0;
 
     void OnClick();
 

@@ -18,7 +18,6 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Grid.h"
-#include "game/monetisation/PlayAds.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Widget.h"
 #include "game/config/Configs.h"
@@ -174,9 +173,7 @@ void CreateShopWindow(engine::Scene& scene) {
     grid->cellSize = {kCardWidth, kCardHeight};
     grid->spacing = {kCardGap, kCardGap};
     grid->maxPerLine = kCardsPerRow;
-    // The chips on sale and the doubling chip's video card after them.
-    const int cards = static_cast<int>(std::size(kShopChips)) + 1;
-    const int rows = (cards + kCardsPerRow - 1) / kCardsPerRow;
+    const int rows = (static_cast<int>(std::size(kShopChips)) + kCardsPerRow - 1) / kCardsPerRow;
     FromTop(*grid, y,
             {kCardsPerRow * kCardWidth + (kCardsPerRow - 1) * kCardGap,
              static_cast<float>(rows) * (kCardHeight + kCardGap) - kCardGap});
@@ -185,9 +182,9 @@ void CreateShopWindow(engine::Scene& scene) {
             shop->chipOffers.push_back(ChipOffer(scene, &grid->gameObject(), *chip));
     y += grid->size.y;
 
-    // The doubling chip comes from a rewarded video (PlayAds, as the head-up display's button):
-    // its card shows where the game has videos to show.
-    if (const ConfigChips* video = Configs::FindChip(PlayAds::kVideoChipId)) {
+    // The doubling chip comes from a rewarded video, which the head-up display's button shows:
+    // the shop's card of it is made hidden, its button disabled.
+    if (const ConfigChips* video = Configs::FindChip(7)) {
         auto* go = scene.CreateGameObject("PlayAds", &grid->gameObject());
         auto* card = go->AddComponent<engine::SpriteWidget>();
         card->size = {kCardWidth, kCardHeight};
@@ -196,16 +193,11 @@ void CreateShopWindow(engine::Scene& scene) {
         button->normalSprite = "CaseTile";
         button->pressedSprite = "CaseTilePressed";
         button->disabledSprite = "CaseTile";
+        button->SetInteractable(false);
         window::AddSprite(scene, go, "Icon", std::string(video->IconName).c_str(), {0.0f, 38.0f},
                           {72.0f, 72.0f});
-        auto* caption = window::AddLabel(scene, go, "Caption", {0.0f, -36.0f},
-                                         {kCardWidth - 12.0f, 60.0f}, 24.0f, "Ускорить!");
-        auto* ads = go->AddComponent<PlayAds>();
-        ads->label = caption;
-        button->onClick = [handle = engine::HandleOf(ads), s = &scene] {
-            if (PlayAds* a = s->Resolve(handle)) a->OnClick();
-        };
-        go->AddComponent<ButtonName>("shopVideo");
+        window::AddLabel(scene, go, "Caption", {0.0f, -36.0f}, {kCardWidth - 12.0f, 60.0f}, 24.0f,
+                         "Ускорить!");
         go->SetActive(false);
         shop->PlayAds = go;
     }

@@ -1,9 +1,10 @@
 #pragma once
 // The one menu of the game: opens and closes every window through the state stack, stops the
 // camera's glide at each window change, plays the click of some windows, shows the advertising
-// banner at the root only once the guide is over, leaves the game when the back key is held at the root (unless a
-// video or the social network's sheet covers the game), shows the one-line message when coins are
-// short, and owns the two money bursts that fly from a point into the head-up display's counters.
+// banner at the root only once the guide is over, leaves the game when the back key is held at the
+// root (unless a video or the social network's sheet covers the game), shows the one-line message
+// when coins are short, and owns the two money bursts that fly from a point into the head-up
+// display's counters.
 //
 // Burst sprites live in the user interface's world: positions in UI units, where the screen is
 // two units tall (a canvas unit is 1/360 of one), measured from the canvas's bottom left.

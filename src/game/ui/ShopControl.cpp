@@ -6,20 +6,11 @@
 #include "engine/util/JsonWriter.h"
 #include "game/managers/BuyChip.h"
 #include "game/ui/BuyCoins.h"
-#include "game/services/IAdvertising.h"
 #include "game/ui/MainMenuController.h"
 
 namespace game {
 
-void ShopControl::Inject(engine::Container& container) {
-    videos_ = container.IsBound<IAdvertising>();
-    injected_ = true;
-}
-
 void ShopControl::Show() {
-    // The menu shows a window before it first wakes: its services are asked for here then.
-    if (!injected_) RequestInjection();
-    if (PlayAds) PlayAds->SetActive(videos_);
     // Until it has been drawn once it would measure taps on a default screen.
     const MainMenuController* menu = MainMenuController::Instance;
     const engine::Camera* city =

@@ -7,8 +7,6 @@
 #include <utility>
 #include <vector>
 
-#include "engine/di/Container.h"
-#include "engine/di/Injectable.h"
 #include "game/ui/BaseControlInformer.h"
 
 namespace engine {
@@ -22,9 +20,8 @@ namespace game {
 class BuyChip;
 class BuyCoins;
 
-class ShopControl : public BaseControlInformer, public engine::Injectable {
+class ShopControl : public BaseControlInformer {
   public:
-    void Inject(engine::Container& container) override;
     // The stand-in camera takes the screen the city's camera knew.
     void Show() override;
     // Scrolls the list to its chips end.
@@ -44,12 +41,9 @@ class ShopControl : public BaseControlInformer, public engine::Injectable {
     const engine::LabelWidget* Title = nullptr;
     std::vector<const BuyCoins*> coinOffers;
     std::vector<const BuyChip*> chipOffers;
-    // The rewarded video's card of the doubling chip: shown with an advertising service.
-    engine::GameObject* PlayAds = nullptr;
-
-  private:
-    bool injected_ = false;
-    bool videos_ = false;
+    // The rewarded video's card of the doubling chip, hidden: that chip comes from the head-up
+    // display's video button.
+    const engine::GameObject* PlayAds = nullptr;
 };
 
 }  // namespace game

@@ -164,6 +164,8 @@ TEST(VideoRewards, TheOfflineIncomeVideoCreditsTwiceTheOfferOnceAndClosesTheWind
 
     ASSERT_TRUE(w.video()->IsLoaded());
     ASSERT_EQ(w.Press("passiveTake2x"), "");
+    ASSERT_NE(game::PlayAdsGet::instance, nullptr);
+    EXPECT_EQ(game::PlayAdsGet::instance->Add, add) << "the offer is kept at the press";
     WatchToTheEnd(w);
     w.Frames(6);
     EXPECT_EQ(w.wallet().CoinsCount, coins + 2 * add);

@@ -38,11 +38,11 @@
 #include "game/core/RootContext.h"
 #include "game/data/Languages.h"
 #include "game/economy/PlayerComtext.h"
-#include "game/scenes/CityScene.h"
 #include "game/managers/CaseWindowContext.h"
 #include "game/managers/Manager.h"
 #include "game/managers/ManagerControl.h"
 #include "game/managers/ManagerWindowContext.h"
+#include "game/scenes/CityScene.h"
 #include "game/scenes/WindowTemplate.h"
 #include "game/ui/MainMenuController.h"
 #include "game/ui/MenuState.h"
@@ -157,15 +157,25 @@ const std::vector<WindowCase> kWindows = {
     {"settings", MainMenuState::Settings,
      [](engine::Engine& e) { return app::UiButtons::Press(e, "settings"); }},
     {"language choice", MainMenuState::SelectLanguage,
-     [](engine::Engine& e) { return PressAll(e, {"settings", "language"}); }},
+     [](engine::Engine& e) {
+         return PressAll(e, {"settings", "language"});
+     }},
     {"rating prompt", MainMenuState::SetRating,
-     [](engine::Engine& e) { return PressAll(e, {"settings", "rating"}); }},
+     [](engine::Engine& e) {
+         return PressAll(e, {"settings", "rating"});
+     }},
     {"ad question", MainMenuState::AdExperience,
-     [](engine::Engine& e) { return PressAll(e, {"settings", "adExperience"}); }},
+     [](engine::Engine& e) {
+         return PressAll(e, {"settings", "adExperience"});
+     }},
     {"save export", MainMenuState::SaveTransfer,
-     [](engine::Engine& e) { return PressAll(e, {"settings", "export"}); }},
+     [](engine::Engine& e) {
+         return PressAll(e, {"settings", "export"});
+     }},
     {"save import", MainMenuState::SaveTransfer,
-     [](engine::Engine& e) { return PressAll(e, {"settings", "import"}); }},
+     [](engine::Engine& e) {
+         return PressAll(e, {"settings", "import"});
+     }},
 };
 
 // What the offline services show over the game: the banner at the root, the video and the
