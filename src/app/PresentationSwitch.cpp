@@ -12,6 +12,7 @@
 #include "game/economy/PlayerComtext.h"
 #include "game/ui/MainMenuController.h"
 #include "game/ui/SaveTransferControl.h"
+#include "game/ui/Tutorial.h"
 
 namespace app {
 
@@ -36,6 +37,8 @@ KeptGame KeepGame() {
                     kept.chips.emplace_back(bank->Boost[i].Id,
                                             bank->BoostCooldowns[i]->GetTimeLeft());
     }
+    if (const auto* guide = game::Tutorial::Instance)
+        kept.guideOver = guide->currentState == game::Tutorial::State::finish;
     if (const auto* menu = game::MainMenuController::Instance)
         kept.settingsOpen = std::find(menu->StackCall.begin(), menu->StackCall.end(),
                                       game::MainMenuState::Settings) != menu->StackCall.end();
@@ -64,6 +67,13 @@ void RestoreGame(const KeptGame& kept) {
     if (auto* wallet = game::PlayerComtext::instance) {
         wallet->SetCoins(kept.coins);
         wallet->SetDollar(kept.dollars);
+    }
+    // The start worked the guide's step out from the fresh city; the city is the kept one now.
+    if (auto* guide = game::Tutorial::Instance) {
+        if (kept.guideOver)
+            guide->Skip();
+        else
+            guide->OnLoad();
     }
     if (kept.settingsOpen && game::MainMenuController::Instance)
         game::MainMenuController::Instance->ChangeState(game::MainMenuState::Settings, true, true);

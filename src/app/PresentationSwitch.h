@@ -4,8 +4,9 @@
 // first goes to the background, so the game saves as it does when the app is left; then what
 // the save files do not hold yet is carried over by hand: the wallet, the floors with every
 // building's level, the construction site with its time left and the bank's running chips.
-// Managers, the roster and the chip case start afresh. The menu opens the settings again when
-// the switch came from there.
+// Managers, the roster and the chip case start afresh. The guide works its step out from the
+// city again, and stays over if it was. The menu opens the settings again when the switch came
+// from there.
 #include <optional>
 #include <utility>
 #include <vector>
@@ -28,6 +29,7 @@ struct KeptGame {
     std::optional<float> siteSecondsLeft;      // the construction site, if one stands
     std::vector<std::pair<int, float>> chips;  // running chips: catalogue id, seconds left
     bool settingsOpen = false;
+    bool guideOver = false;  // the first-run guide had ended
 };
 
 // What the running game would lose in a rebuild.

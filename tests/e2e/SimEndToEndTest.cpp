@@ -1092,3 +1092,60 @@ TEST(SimEndToEnd, ANewPlayersFirstRunHiresUpgradesBuysAChipAndLeavesTheCityAnHou
 }
 
 }  // namespace
+
+namespace {
+
+// windows.sim: the settings' switches, the language choice in German and back, the rating, the
+// question about the ads, sharing, signing in with a typed name, a video closed early and one
+// watched to its end, and the other presentation and back.
+TEST(SimEndToEnd, ThePlayerGoesThroughTheSettingsWatchesTheVideosAndSignsIn) {
+    Sim sim;
+    ASSERT_EQ(sim.RunFile("windows.sim"), 0);
+    ASSERT_EQ(sim.err.str(), "");
+    const auto lines = Lines(sim.out.str());
+    ASSERT_EQ(lines.size(), 11u);
+    std::vector<Json> l;
+    for (const auto& line : lines) l.push_back(Json::Parse(line));
+
+    const Json& settings = l[0]["windows"][0];
+    EXPECT_EQ(settings["state"].s, "Settings");
+    EXPECT_EQ(settings["Music"].s, "On");
+    EXPECT_FALSE(l[0]["banner"].b) << "a window is open";
+    for (const char* key : {"music", "effects"}) EXPECT_FALSE(l[1]["settings"][key].b) << key;
+    for (const char* key : {"reducedMotion", "lowPower"}) EXPECT_TRUE(l[1]["settings"][key].b);
+
+    const Json& german = l[2]["windows"][0];
+    EXPECT_EQ(german["Title"].s, "Einstellungen");
+    EXPECT_EQ(german["Music"].s, "Aus");
+
+    const Json& answered = l[3];
+    EXPECT_EQ(answered["settings"]["language"].s, "English");
+    EXPECT_EQ(answered["settings"]["IsSetRaiting"].n, 1);
+    EXPECT_EQ(answered["settings"]["AdExperience"].n, 2) << "no";
+    EXPECT_EQ(answered["settings"]["ShareLink"].n, 1);
+    EXPECT_EQ(answered["wallet"]["dollars"].n, l[1]["wallet"]["dollars"].n + 100);
+    EXPECT_FALSE(answered["clipboard"].IsNull());
+
+    EXPECT_EQ(l[4]["login"]["Name"].s, "Anna Lee|");
+    EXPECT_EQ(l[5]["social"]["profile"].s, "Anna Lee");
+    EXPECT_TRUE(l[5]["social"]["loggedIn"].b);
+    EXPECT_EQ(l[5]["wallet"]["dollars"].n, answered["wallet"]["dollars"].n + 50);
+
+    EXPECT_EQ(l[6]["video"]["Seconds"].s, "10");
+    EXPECT_TRUE(l[6]["banner"].b) << "at the root";
+    EXPECT_TRUE(l[7]["boosts"]["chips"].a.empty()) << "closed early: nothing";
+    ASSERT_EQ(l[8]["boosts"]["chips"].a.size(), 1u);
+    EXPECT_EQ(l[8]["boosts"]["chips"][0]["id"].n, 7);
+
+    const Json& in3d = l[9];
+    EXPECT_EQ(in3d["settings"]["presentation"].s, "3d");
+    EXPECT_FALSE(in3d["settings"]["shadows"].b) << "low power";
+    EXPECT_EQ(in3d["tutorial"]["state"].s, "finish") << "the guide stays over";
+    EXPECT_TRUE(in3d["tutorial"]["videoButton"].b);
+    EXPECT_EQ(in3d["wallet"]["dollars"].n, l[8]["wallet"]["dollars"].n);
+    EXPECT_EQ(Names(in3d["menu"]), (std::vector<std::string>{"Start", "Settings"}));
+    EXPECT_EQ(l[10]["settings"]["presentation"].s, "2d");
+    EXPECT_EQ(l[10]["tutorial"]["state"].s, "finish");
+}
+
+}  // namespace
