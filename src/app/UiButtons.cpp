@@ -12,15 +12,20 @@
 #include "engine/ui/ITapHandler.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/TapDispatcher.h"
+#include "engine/ui/TextField.h"
 #include "engine/ui/TweenAlpha.h"
 #include "engine/ui/Widget.h"
 #include "engine/ui/WidgetRaycaster.h"
 #include "game/core/GameContext.h"
 #include "game/core/SaveLoad.h"
+#include "game/monetisation/AdManager.h"
+#include "game/monetisation/SocialScript.h"
 #include "game/ui/BaseControlInformer.h"
 #include "game/ui/ButtonName.h"
 #include "game/ui/MainMenuController.h"
 #include "game/ui/UiButton.h"
+#include "sdk/HouseAds.h"
+#include "sdk/HouseSocial.h"
 
 namespace app::UiButtons {
 
@@ -319,6 +324,71 @@ void WriteFigures(engine::JsonWriter& json, const game::BaseControlInformer& con
     control.WriteBound(json);
 }
 
+void TextOrNull(engine::JsonWriter& json, const engine::LabelWidget* label) {
+    if (label)
+        json.String(label->text);
+    else
+        json.Null();
+}
+
+const engine::LabelWidget* LabelAt(const engine::GameObject& root, const char* path) {
+    const engine::GameObject* o = &root;
+    for (std::string_view rest = path; o && !rest.empty();) {
+        const std::size_t slash = rest.find('/');
+        o = o->FindChild(std::string(rest.substr(0, slash)));
+        rest = slash == std::string_view::npos ? std::string_view() : rest.substr(slash + 1);
+    }
+    return o ? o->GetComponent<engine::LabelWidget>() : nullptr;
+}
+
+// The banner, and the services' own screens over the game: the video, the sign-in sheet and
+// the "copied" line.
+void WriteServiceScreens(engine::JsonWriter& json) {
+    const game::AdManager* ads = game::AdManager::Instance;
+    json.Key("banner");
+    json.Bool(ads && ads->bannerView && ads->bannerView->IsShown());
+
+    json.Key("video");
+    const auto* house = ads ? dynamic_cast<const sdk::HouseAds*>(ads->Ads.get()) : nullptr;
+    const sdk::HouseVideoScreen* video =
+        house && house->video() ? house->video()->Screen() : nullptr;
+    if (video) {
+        const engine::GameObject& root = video->gameObject();
+        json.BeginObject();
+        json.Key("Seconds");
+        TextOrNull(json, LabelAt(root, "Countdown/Seconds"));
+        json.Key("Tag");
+        TextOrNull(json, LabelAt(root, "Tag"));
+        json.Key("Caption");
+        TextOrNull(json, LabelAt(root, "Caption"));
+        json.Key("Hint");
+        TextOrNull(json, LabelAt(root, "Hint"));
+        json.Key("rewarded");
+        json.Bool(video->rewarded());
+        json.EndObject();
+    } else {
+        json.Null();
+    }
+
+    const game::SocialScript* script = game::SocialScript::instance;
+    const auto* social =
+        script ? dynamic_cast<const sdk::HouseSocial*>(script->Social.get()) : nullptr;
+    json.Key("login");
+    if (const sdk::HouseLoginSheet* sheet = social ? social->Sheet() : nullptr) {
+        const engine::GameObject& root = sheet->gameObject();
+        json.BeginObject();
+        json.Key("Title");
+        TextOrNull(json, LabelAt(root, "Panel/Title"));
+        json.Key("Name");
+        TextOrNull(json, LabelAt(root, "Panel/Name"));
+        json.EndObject();
+    } else {
+        json.Null();
+    }
+    json.Key("toast");
+    TextOrNull(json, social ? social->Toast() : nullptr);
+}
+
 }  // namespace
 
 void WriteUi(engine::JsonWriter& json, engine::Engine& engine, const ScreenLayout* layout) {
@@ -407,6 +477,7 @@ void WriteUi(engine::JsonWriter& json, engine::Engine& engine, const ScreenLayou
     }
     json.Key("load");
     WriteLoadSource(json, engine);
+    WriteServiceScreens(json);
     json.EndObject();
 }
 

@@ -15,6 +15,7 @@
 #include "app/PlaySession.h"
 #include "backend/desktop/OpenAlAudioDevice.h"
 #include "backend/web/WebApplicationSettings.h"
+#include "backend/web/WebClipboard.h"
 #include "backend/web/WebFonts.h"
 #include "backend/web/WebPage.h"
 #include "game/data/Languages.h"
@@ -55,7 +56,10 @@ class WebPlay final : public PlayHost {
         PlayOptions options;
         options.dataDir = backend::WebPage::kDataDir;
         options.language = LanguageNamed(backend::WebPage::LanguageParameter());
+        // `view=3d` asks for 3D; without it the presentation last chosen in the settings.
         options.is3d = backend::WebPage::Wants3d();
+        options.presentationGiven = options.is3d;
+        ApplyStoredPresentation(options);
         session_ = std::make_unique<PlaySession>(options, *this);
         if (!session_->Start(error)) return false;
         // A page hidden and then left reports both: the game goes to the background once.
@@ -89,6 +93,9 @@ class WebPlay final : public PlayHost {
     }
     std::shared_ptr<engine::AudioDevice> CreateAudio() override {
         return std::make_shared<backend::OpenAlAudioDevice>();
+    }
+    std::shared_ptr<engine::Clipboard> CreateClipboard() override {
+        return std::make_shared<backend::WebClipboard>();
     }
     std::shared_ptr<engine::ApplicationSettings> settings() override { return settings_; }
     renderer::FontFinder& fonts() override { return fonts_; }

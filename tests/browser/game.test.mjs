@@ -127,6 +127,27 @@ try {
       'the coin text did not change within 30 s of the bank\'s tap');
     await page.screenshot({ path: process.env.BC_BROWSER_OUT + '/desktop.png' });
 
+    // The settings from the gear under the counters: their share button puts the store's
+    // address on the page's clipboard, where the game reads it back; a paste into the page
+    // replaces it (so a save copied elsewhere can be imported). Escape closes the settings.
+    await page.touchscreen.tap(37, 117);
+    await page.waitForTimeout(800);
+    await page.touchscreen.tap(756, 457);
+    const copied = await page.waitForFunction(() => typeof Module.bcClipboard === 'string', null,
+      { timeout: 5000 }).then(() => page.evaluate(() => Module.bcClipboard), () => '');
+    check('share puts the store link on the page\'s clipboard', copied.startsWith('https://'),
+      `the clipboard holds '${copied}'`);
+    await page.evaluate(() => {
+      const data = new DataTransfer();
+      data.setData('text/plain', 'burgercity-export 1');
+      document.dispatchEvent(new ClipboardEvent('paste', { clipboardData: data }));
+    });
+    const pasted = await page.evaluate(() => Module.bcClipboard);
+    check('a paste into the page reaches the game\'s clipboard', pasted === 'burgercity-export 1',
+      `the clipboard holds '${pasted}'`);
+    await page.keyboard.press('Escape');
+    await page.waitForTimeout(300);
+
     // The save survives a reload: the page hidden (as a tab closed or switched away) pauses the
     // game, which saves, and the data directory is written to IndexedDB.
     const written = await page.evaluate(() => Module.bcWritten || 0);

@@ -407,13 +407,21 @@ TEST_F(SaveEndToEnd, AnUnreadableLineAtAGuardedStepLeavesOutOnlyThatStep) {
 // Whether two state lines hold the same game: every field but those that describe the moment
 // rather than the game (frames, time, where walkers are and what they carry, the piles, which
 // the save does not keep, the sound cues played, the timers' count, what a site was created
-// with, and the save's own record), and the guide, which keeps nothing in the save and works
-// its step out again at the end of every load.
+// with, and the save's own record), the guide, which keeps nothing in the save and works its
+// step out again at the end of every load, the count of starts and the ads, which follow the
+// run rather than the game.
 void ExpectSameGame(const Json& a, const Json& b, const std::string& path = "") {
-    static const std::vector<std::string> momentary = {
-        "/frame",    "/time", "/characters", "/timers",
-        "/hud/cues", "/save", "/offline",    "/constructionSite/duration",
-        "/tutorial"};
+    static const std::vector<std::string> momentary = {"/frame",
+                                                       "/time",
+                                                       "/characters",
+                                                       "/timers",
+                                                       "/hud/cues",
+                                                       "/save",
+                                                       "/offline",
+                                                       "/constructionSite/duration",
+                                                       "/tutorial",
+                                                       "/ads",
+                                                       "/settings/countStart"};
     if (path.size() > 8 && path.substr(path.size() - 8) == "/levelUp") return;  // checked apart
     for (const auto& m : momentary)
         if (path == m) return;
@@ -629,6 +637,39 @@ TEST_F(SaveEndToEnd, AScriptedGameSavedAndLoadedIsItselfIn2DAnd3D) {
         for (std::size_t b = 0; b < saved["buildings"].a.size(); ++b)
             EXPECT_EQ(later["buildings"][b]["levelUp"].n, saved["buildings"][b]["levelUp"].n) << b;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The settings' export puts the saved game, as it is now, on the clipboard; its import makes
+// that block the saved game again and the game is built anew from it: a floor raised since the
+// export comes back at the exported level (a plain load only ever raises levels), the replaced
+// save is the backup, and it counts as no new start.
+TEST_F(SaveEndToEnd, TheSettingsExportAndImportMoveTheSavedGameThroughTheClipboard) {
+    Start run(dir);
+    for (const char* line : {"frames 3", "cheat level floor:1 12", "cheat coins 5000",
+                             "press settings", "press export", "press transferClipboard"})
+        run.Do(line);
+    const Json exported = run.State();
+    ASSERT_FALSE(exported["clipboard"].IsNull());
+    EXPECT_EQ(exported["clipboard"].s.rfind("burgercity-export 1", 0), 0u);
+    EXPECT_EQ(Window(run.Ui(), "SaveTransfer")["Text"].s, "Save copied");
+
+    for (const char* line : {"press back", "cheat level floor:1 20", "cheat coins 7", "save"})
+        run.Do(line);
+    run.Do("press import");
+    run.Do("press transferClipboard");
+    run.Do("frames 3");
+    const Json s = run.State();
+    const Json& floor = s["buildings"][2];
+    ASSERT_EQ(floor["kind"].s, "floor");
+    EXPECT_EQ(floor["level"].n, 12);
+    EXPECT_EQ(s["wallet"]["coins"].n, exported["wallet"]["coins"].n);
+    EXPECT_EQ(s["settings"]["countStart"].n, 1);
+    ASSERT_EQ(s["menu"].a.size(), 1u);
+    EXPECT_EQ(Read("main.txt.bak").rfind("7\n", 0), 0u) << "the replaced save is the backup";
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "engine/ui/BindText.h"
 #include "engine/ui/Widget.h"
+#include "game/monetisation/PlayAds.h"
 #include "game/scenes/WindowTemplate.h"
 #include "game/ui/ButtonName.h"
 #include "game/ui/CanvasDirection.h"
@@ -127,9 +128,24 @@ engine::ContextView* CreateHud(engine::Scene& scene) {
         label->size = {kVideoWidth - kVideoIcon - 28.0f, kVideoHeight - 12.0f};
         label->fontSize = 22.0f;
     }
-    // The game has no video to show: the button takes the press and nothing follows.
+    if (auto* caption = videoObject.FindChild("Caption"))
+        videoObject.AddComponent<PlayAds>()->label = caption->GetComponent<engine::LabelWidget>();
+    video->onClick = [handle = engine::HandleOf(videoObject.GetComponent<PlayAds>()), s = &scene] {
+        if (PlayAds* a = s->Resolve(handle)) a->OnClick();
+    };
     videoObject.AddComponent<ButtonName>("video");
     videoObject.SetActive(false);
+
+    // The settings on the left, under the income line: clear of the counters and of the video
+    // button on the narrowest canvas.
+    auto* gear = scene.CreateGameObject(kSettingsBtn, hud)->AddComponent<engine::SpriteWidget>();
+    gear->sprite = "SettingsBtn";
+    TopLeft(*gear, kMargin, kMargin + kIcon + kFont * 0.7f + 8.0f + kGap, kButton, kButton);
+    gear->raycastTarget = true;
+    auto* open = gear->gameObject().AddComponent<MainMenuBtnInformer>();
+    open->IsNext = true;
+    open->NewState = MainMenuState::Settings;
+    gear->gameObject().AddComponent<ButtonName>("settings");
     return view;
 }
 

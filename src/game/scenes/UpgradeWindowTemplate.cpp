@@ -17,8 +17,6 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
-#include "engine/ui/TweenAlpha.h"
-#include "engine/ui/TweenScale.h"
 #include "engine/ui/Widget.h"
 #include "game/economy/SpeedChanger.h"
 #include "game/economy/UpgradeFloorControl.h"
@@ -185,17 +183,7 @@ void CreateUpgradeWindow(engine::Scene& scene) {
     follow->widget = up->gameObject().GetComponent<engine::Widget>();
     w->fromBoom = boom;
 
-    // Opening: the panel grows from a little smaller and fades in.
-    w->tweenScale = p->AddComponent<engine::TweenScale>();
-    w->tweenScale->from = {0.85f, 0.85f, 1.0f};
-    w->tweenScale->to = {1.0f, 1.0f, 1.0f};
-    w->tweenScale->duration = 0.2f;
-    w->tweenScale->SetEnabled(false);
-    w->tweenAlpha = p->AddComponent<engine::TweenAlpha>();
-    w->tweenAlpha->from = 0.0f;
-    w->tweenAlpha->to = 1.0f;
-    w->tweenAlpha->duration = 0.2f;
-    w->tweenAlpha->SetEnabled(false);
+    window::AddOpeningTweens(p, w->tweenAlpha, w->tweenScale);
 
     menu->states.push_back({f.root, MainMenuState::UpgradeFloor, w});
 }

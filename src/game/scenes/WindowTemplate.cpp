@@ -4,6 +4,8 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/TweenAlpha.h"
+#include "engine/ui/TweenScale.h"
 #include "game/scenes/MenuTemplate.h"
 #include "game/ui/ButtonName.h"
 #include "game/ui/LocalizedLabel.h"
@@ -124,6 +126,25 @@ engine::SpriteWidget* AddSprite(engine::Scene& scene, engine::GameObject* parent
     w->sprite = sprite;
     Centred(*w, centre, size);
     return w;
+}
+
+void AddOpeningTweens(engine::GameObject* panel, engine::TweenAlpha*& alpha,
+                      engine::TweenScale*& scale) {
+    scale = panel->AddComponent<engine::TweenScale>();
+    scale->from = {0.85f, 0.85f, 1.0f};
+    scale->to = {1.0f, 1.0f, 1.0f};
+    scale->duration = 0.2f;
+    scale->SetEnabled(false);
+    alpha = panel->AddComponent<engine::TweenAlpha>();
+    alpha->from = 0.0f;
+    alpha->to = 1.0f;
+    alpha->duration = 0.2f;
+    alpha->SetEnabled(false);
+}
+
+engine::LabelWidget* CaptionOf(UiButton* button) {
+    engine::GameObject* caption = button ? button->gameObject().FindChild("Caption") : nullptr;
+    return caption ? caption->GetComponent<engine::LabelWidget>() : nullptr;
 }
 
 }  // namespace game::window

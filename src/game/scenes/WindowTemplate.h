@@ -13,6 +13,8 @@
 namespace engine {
 class GameObject;
 class Scene;
+class TweenAlpha;
+class TweenScale;
 }  // namespace engine
 
 namespace game {
@@ -57,6 +59,12 @@ engine::LabelWidget* AddLabel(engine::Scene& scene, engine::GameObject* parent, 
 // A button with a localised caption, placed by its centre; its height is at least kMinButton.
 UiButton* AddButton(engine::Scene& scene, engine::GameObject* parent, const char* name,
                     engine::Vec2 centre, engine::Vec2 size, const char* captionKey);
+
+// The panel's opening: it grows from a little smaller and fades in (both tweens built stopped).
+void AddOpeningTweens(engine::GameObject* panel, engine::TweenAlpha*& alpha,
+                      engine::TweenScale*& scale);
+// A button's caption label ("Caption" under it).
+engine::LabelWidget* CaptionOf(UiButton* button);
 
 }  // namespace game::window
 

@@ -289,6 +289,8 @@ void Tutorial::ShowDown() {
 void Tutorial::SetVideoButtonShown(bool shown) {
     MainMenuController* menu = MainMenuController::Instance;
     if (menu && menu->PlayAdsBtn) menu->PlayAdsBtn->SetActive(shown);
+    // The banner comes and goes with it.
+    if (menu) menu->FollowBanner();
 }
 
 void Tutorial::BackToRoot() {

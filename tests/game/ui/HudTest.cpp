@@ -74,16 +74,20 @@ TEST(Hud, SitsAlongTheTopOfADesktopAndAPhoneScreenWithoutOverlaps) {
         for (engine::Transform* t : w.root->transform().children())
             if (auto* widget = t->gameObject().GetComponent<engine::Widget>())
                 rects.push_back({t->gameObject().name, widget->Layout(canvas)});
-        ASSERT_EQ(rects.size(), 9u);
+        ASSERT_EQ(rects.size(), 10u);
         for (std::size_t i = 0; i < rects.size(); ++i) {
             const auto& [name, r] = rects[i];
             EXPECT_GE(r.x, 0) << name << " at " << s.width;
             EXPECT_LE(r.x + r.width, canvas.width) << name << " at " << s.width;
             EXPECT_LE(r.y + r.height, canvas.height) << name;
             // The video button and the buttons to the chip case and the shop stand under the
-            // sound button, along the right edge; everything else keeps to the top band.
+            // sound button, along the right edge, and the settings under the counters on the
+            // left; everything else keeps to the top band.
             const bool column = name == hud::kCaseBtn || name == hud::kShopBtn;
-            const float band = column ? 210 : name == hud::kPlayAdsBtn ? 130 : 110;
+            const float band = column                      ? 210
+                               : name == hud::kPlayAdsBtn  ? 130
+                               : name == hud::kSettingsBtn ? 150
+                                                           : 110;
             EXPECT_GE(r.y, canvas.height - band) << name << ": the top band";
             if (column) {
                 EXPECT_GE(r.x, canvas.width - 80) << name << ": the right edge";

@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <utility>
@@ -41,6 +42,7 @@
 #include "game/managers/Manager.h"
 #include "game/managers/ManagerControl.h"
 #include "game/managers/ManagerWindowContext.h"
+#include "game/scenes/CityScene.h"
 #include "game/scenes/WindowTemplate.h"
 #include "game/ui/MainMenuController.h"
 #include "game/ui/MenuState.h"
@@ -151,6 +153,43 @@ const std::vector<WindowCase> kWindows = {
              if (std::string why = app::UiButtons::Press(e, b); !why.empty()) return why;
          return std::string();
      }},
+    // The settings from the display's button, and each window the settings open.
+    {"settings", MainMenuState::Settings,
+     [](engine::Engine& e) { return app::UiButtons::Press(e, "settings"); }},
+    {"language choice", MainMenuState::SelectLanguage,
+     [](engine::Engine& e) {
+         return PressAll(e, {"settings", "language"});
+     }},
+    {"rating prompt", MainMenuState::SetRating,
+     [](engine::Engine& e) {
+         return PressAll(e, {"settings", "rating"});
+     }},
+    {"ad question", MainMenuState::AdExperience,
+     [](engine::Engine& e) {
+         return PressAll(e, {"settings", "adExperience"});
+     }},
+    {"save export", MainMenuState::SaveTransfer,
+     [](engine::Engine& e) {
+         return PressAll(e, {"settings", "export"});
+     }},
+    {"save import", MainMenuState::SaveTransfer,
+     [](engine::Engine& e) {
+         return PressAll(e, {"settings", "import"});
+     }},
+};
+
+// What the offline services show over the game: the banner at the root, the video and the
+// sign-in sheet, each brought up by the game's buttons and taken away by its own.
+struct ScreenCase {
+    const char* name;
+    std::vector<const char*> open;
+    const char* close;  // none: it stays
+    const char* root;   // the screen's canvas object
+};
+const std::vector<ScreenCase> kServiceScreens = {
+    {"banner", {}, nullptr, "HouseBanner"},
+    {"rewarded video", {"video"}, "videoClose", "HouseVideo"},
+    {"sign-in sheet", {"settings", "login"}, "loginCancel", "HouseLogin"},
 };
 
 struct Screen {
@@ -236,18 +275,21 @@ class WindowTexts {
     std::shared_ptr<engine::Localization> localization_;
 };
 
-// The window's texts, with the message line shown over it when `message` is set.
-void CheckWindow(app::DesktopPlay& session, const WindowCase& w, const std::string& language,
-                 const std::string& where) {
+struct Drawn {
+    engine::LabelWidget* label;
+    renderer::SceneDrawer::LabelFit fit;
+};
+
+// The texts under root: each inside its box and on the screen, readable, broken only where the
+// language allows, one size per column, no two overlapping.
+std::vector<Drawn> CheckTexts(app::DesktopPlay& session, engine::GameObject& root,
+                              const std::string& language, const std::string& where) {
     const engine::ScreenInfo screen = session.window().screen();
     renderer::SceneDrawer& drawer = session.renderer().drawer();
     const engine::CanvasRect area = engine::WidgetRaycaster::CanvasArea(screen);
     const std::string tag(game::LanguageTag(language));
-    engine::GameObject* root = WindowOf(w.state);
-    ASSERT_NE(root, nullptr) << where;
-    ASSERT_TRUE(root->activeInHierarchy()) << where;
     std::vector<engine::LabelWidget*> all, labels;
-    CollectLabels(*root, all);
+    CollectLabels(root, all);
     // A list's labels are checked where the list shows them whole; the rest it cuts away.
     for (engine::LabelWidget* label : all) {
         const engine::ScrollView* view = nullptr;
@@ -258,12 +300,7 @@ void CheckWindow(app::DesktopPlay& session, const WindowCase& w, const std::stri
                             engine::WidgetRaycaster::RectOf(*view, screen), 0.5f))
             labels.push_back(label);
     }
-    ASSERT_FALSE(labels.empty()) << where;
-
-    struct Drawn {
-        engine::LabelWidget* label;
-        renderer::SceneDrawer::LabelFit fit;
-    };
+    EXPECT_FALSE(labels.empty()) << where;
     std::vector<Drawn> drawn;
     std::map<int, int> columnSize;
     for (engine::LabelWidget* label : labels) {
@@ -287,6 +324,19 @@ void CheckWindow(app::DesktopPlay& session, const WindowCase& w, const std::stri
             EXPECT_FALSE(Overlap(drawn[i].fit.text, drawn[j].fit.text))
                 << where << ": '" << drawn[i].label->text << "' and '" << drawn[j].label->text
                 << "' overlap";
+    return drawn;
+}
+
+// The window's texts, with the message line shown over it.
+void CheckWindow(app::DesktopPlay& session, const WindowCase& w, const std::string& language,
+                 const std::string& where) {
+    const engine::ScreenInfo screen = session.window().screen();
+    renderer::SceneDrawer& drawer = session.renderer().drawer();
+    const engine::CanvasRect area = engine::WidgetRaycaster::CanvasArea(screen);
+    engine::GameObject* root = WindowOf(w.state);
+    ASSERT_NE(root, nullptr) << where;
+    ASSERT_TRUE(root->activeInHierarchy()) << where;
+    const std::vector<Drawn> drawn = CheckTexts(session, *root, language, where);
 
     // The message line keeps to its band, clear of every text of the window.
     game::MainMenuController* menu = game::MainMenuController::Instance;
@@ -400,9 +450,34 @@ TEST_P(WindowTextsTest, EveryTextStaysInsideItsBoxOnEveryScreenInAllLanguages) {
                 EXPECT_GE(fit.pixelSize, 12) << what;
             }
             game.localization().SetLanguage("English");
+
+            // The services' screens, once the video has loaded and the banner has come (the
+            // video button shown as above).
+            for (int i = 0; i < 45; ++i) session.Frame();
+            for (const ScreenCase& c : kServiceScreens) {
+                for (const char* name : c.open) {
+                    ASSERT_EQ(app::UiButtons::Press(session.engine(), name), "")
+                        << c.name << " at " << at;
+                }
+                session.Frame();
+                engine::GameObject* root = session.engine().scene().Find(c.root);
+                ASSERT_TRUE(root && root->activeInHierarchy()) << c.name << " at " << at;
+                for (const std::string& language : game.localization().Languages()) {
+                    ASSERT_TRUE(game.localization().SetLanguage(language));
+                    session.Frame();
+                    CheckTexts(session, *root, language,
+                               c.name + (" in " + language) + " at " + at);
+                }
+                game.localization().SetLanguage("English");
+                if (c.close) {
+                    ASSERT_EQ(app::UiButtons::Press(session.engine(), c.close), "") << c.name;
+                }
+                session.Frame();
+                game::MainMenuController::Instance->BackToRoot();
+            }
             video->SetActive(false);
 
-            // The lot of the next restaurant, then its construction site.
+            // The lot of the next restaurant, then its construction site with its video button.
             game::PlayerComtext::instance->SetCoins(1000);
             app::SimGame::MoveCamera(1600);
             session.Frame();
@@ -421,10 +496,15 @@ TEST_P(WindowTextsTest, EveryTextStaysInsideItsBoxOnEveryScreenInAllLanguages) {
                             lot && std::string(button) == "lot")
                             texts = {lot->txt, lot->unlockPriceLbl};
                         if (auto* site = obj->GetComponent<game::TimerBuilding>();
-                            site && std::string(button) == "site")
-                            texts = {site->txt, site->price};
+                            site && std::string(button) == "site") {
+                            const engine::GameObject* video =
+                                site->gameObject().FindChild(game::CityScene::kPlayAdsTimeBtn);
+                            texts = {site->txt, site->price,
+                                     video->FindChild("txt")->GetComponent<engine::Label>()};
+                        }
                     }
-                    ASSERT_EQ(texts.size(), 2u) << button << " at " << at;
+                    ASSERT_EQ(texts.size(), std::string(button) == "site" ? 3u : 2u)
+                        << button << " at " << at;
                     CheckWorldButton(session, texts,
                                      std::string(button) + " in " + language + " at " + at);
                 }
