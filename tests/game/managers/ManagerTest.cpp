@@ -77,7 +77,7 @@ TEST(ManagerFigure, BuildingsCreateAnEmptySlotAndAHireMakesThemRunByThemselves) 
 
     floor->SetManager(Manager::GetConfigById(11));  // a Trucker
     EXPECT_TRUE(floor->IsManagerPresence());
-    EXPECT_EQ(figure->config.id, 8);  // the first price row of its grade
+    EXPECT_EQ(figure->config.id, 11);  // his own row, not the Regular's of the same grade
     EXPECT_EQ(figure->model->transform().childCount(), 1u);
     EXPECT_FALSE(figure->EmptyManager->activeSelf());
     EXPECT_TRUE(figure->PlayBuffBtn->activeSelf());
