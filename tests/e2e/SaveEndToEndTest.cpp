@@ -452,12 +452,13 @@ TEST_F(SaveEndToEnd, AWindowOpenedBeforeTheLoadHasRunStaysOpen) {
         game.Do("frames 2");
         EXPECT_EQ(game.State()["save"]["loads"].n, row.onReturn ? 2 : 1);
         game.Do("advance 1.5");  // the guide's step comes a second after the load
+        const Json ui = game.Ui();
         std::vector<std::string> stack;
-        for (const auto& state : game.Ui()["stack"].a) stack.push_back(state.s);
+        for (const auto& state : ui["stack"].a) stack.push_back(state.s);
         EXPECT_EQ(stack, row.stack);
         // What stays open shows the loaded game.
         if (stack == row.stack && stack.back() == "UpgradeFloor") {
-            EXPECT_EQ(Window(game.Ui(), "UpgradeFloor")["lvlLbl"].s, "Level 10");
+            EXPECT_EQ(Window(ui, "UpgradeFloor")["lvlLbl"].s, "Level 10");
         }
     }
 }
