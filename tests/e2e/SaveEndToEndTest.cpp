@@ -12,13 +12,16 @@
 #include "JsonValue.h"
 #include "app/SimRunner.h"
 #include "engine/log/Log.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "game/buildings/BankBuilding.h"
+#include "game/city/CityController.h"
 #include "game/config/Configs.h"
 #include "game/core/RootContext.h"
 #include "game/economy/PassiveIncomeContext.h"
 #include "game/economy/SaveFile.h"
 #include "game/managers/CaseWindowContext.h"
+#include "game/managers/Manager.h"
 #include "game/ui/GuiLbl.h"
 
 namespace {
@@ -404,6 +407,62 @@ TEST_F(SaveEndToEnd, AnUnreadableLineAtAGuardedStepLeavesOutOnlyThatStep) {
     }
 }
 
+// The load returns the menu to its root, but only from what was open when it began: a window
+// the player opens on a start's first frames, or just after a return, before the load has run,
+// stays open (the guide's step worked out at the end of the load leaves it too). The saved game
+// is halfway through the guide (one manager hired), whose step would close every window.
+TEST_F(SaveEndToEnd, AWindowOpenedBeforeTheLoadHasRunStaysOpen) {
+    {
+        Start first(dir);
+        first.Do("frames 2");
+        first.Do("cheat coins 1000");
+        first.Do("cheat guide");
+        first.Do("press manager:floor:1");
+        first.Do("press hire");
+        first.Do("press back");
+        first.Do("cheat level floor:1 10");
+        first.Do("save");
+    }
+    const struct {
+        const char* name;
+        bool onReturn;           // else on the start's first frame
+        const char* openBefore;  // before the game goes to the background
+        const char* openAfter;   // after the start or the return, before the load has run
+        std::vector<std::string> stack;
+    } rows[] = {
+        {"opened on the first frame", false, nullptr, "upgrade:floor:1", {"Start", "UpgradeFloor"}},
+        {"open when the game left", true, "upgrade:floor:1", nullptr, {"Start"}},
+        {"opened on the return", true, nullptr, "case", {"Start", "Case"}},
+        {"opened over one open when the game left",
+         true,
+         "shop",
+         "buyChip:1",
+         {"Start", "Shop", "BuyChip"}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        Start game(dir);
+        if (row.onReturn) {
+            game.Do("frames 2");
+            if (row.openBefore) game.Do(std::string("press ") + row.openBefore);
+            game.Do("pause");
+            game.runner.engine().SetPaused(false);  // the return: its load has not run yet
+        }
+        if (row.openAfter) game.Do(std::string("press ") + row.openAfter);
+        game.Do("frames 2");
+        EXPECT_EQ(game.State()["save"]["loads"].n, row.onReturn ? 2 : 1);
+        game.Do("advance 1.5");  // the guide's step comes a second after the load
+        const Json ui = game.Ui();
+        std::vector<std::string> stack;
+        for (const auto& state : ui["stack"].a) stack.push_back(state.s);
+        EXPECT_EQ(stack, row.stack);
+        // What stays open shows the loaded game.
+        if (stack == row.stack && stack.back() == "UpgradeFloor") {
+            EXPECT_EQ(Window(ui, "UpgradeFloor")["lvlLbl"].s, "Level 10");
+        }
+    }
+}
+
 // Whether two state lines hold the same game: every field but those that describe the moment
 // rather than the game (frames, time, where walkers are and what they carry, the piles, which
 // the save does not keep, the sound cues played, the timers' count, what a site was created
@@ -539,9 +598,32 @@ TEST_F(SaveEndToEnd, AManagersPlayAndRestGoOnAfterTheTimeAway) {
     EXPECT_EQ(s["roster"]["hired"].n, 3);
 }
 
+// Rows 11 to 13 of the catalogue repeat the kind and grade of rows 8 to 10: a Trucker sent
+// back to the roster and a Worker on the bank must come back as themselves, not as the Regular
+// and the Secretary.
+void PutDuplicates(Start& play) {
+    game::BankBuilding* bank = game::CityController::instance->Bank;
+    bank->SetManager(game::Manager::GetConfigById(11));
+    play.Do("camera 0");
+    play.Do("press manager:bank");
+    play.Do("press remove");
+    play.Do("press back");
+    bank->SetManager(game::Manager::GetConfigById(13));
+}
+
 TEST_F(SaveEndToEnd, AScriptedGameSavedAndLoadedIsItselfIn2DAnd3D) {
-    for (bool is3d : {false, true}) {
-        SCOPED_TRACE(is3d ? "3D" : "2D");
+    const struct {
+        const char* name;
+        bool is3d;
+        void (*extra)(Start&);
+    } rows[] = {
+        {"2D", false, nullptr},
+        {"3D", true, nullptr},
+        {"2D, managers of rows that repeat others", false, PutDuplicates},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const bool is3d = row.is3d;
         fs::remove_all(dir);
         Json saved;
         {
@@ -599,6 +681,7 @@ TEST_F(SaveEndToEnd, AScriptedGameSavedAndLoadedIsItselfIn2DAnd3D) {
             play.Do("cheat boost 7");
             play.Do("cheat boost 7");  // lengthens the first
             play.Do("advance 1");
+            if (row.extra) row.extra(play);
             play.Do("save");
             saved = play.State();
         }
@@ -626,7 +709,20 @@ TEST_F(SaveEndToEnd, AScriptedGameSavedAndLoadedIsItselfIn2DAnd3D) {
         EXPECT_EQ(figure(loaded, 1)["timeLeft"].n, figure(saved, 1)["timeLeft"].n);
         EXPECT_EQ(figure(loaded, 2)["timeLeft"].n, figure(saved, 2)["timeLeft"].n);
         EXPECT_EQ(loaded["roster"]["hired"].n, 4);
-        ASSERT_EQ(loaded["roster"]["ItemsAll"].a.size(), 2u);
+        if (row.extra) {
+            EXPECT_EQ(figure(saved, 0)["id"].n, 13);
+            const auto& price = loaded["roster"]["ItemsPrice"].a;
+            EXPECT_TRUE(std::any_of(price.begin(), price.end(),
+                                    [](const Json& card) { return card["id"].n == 11; }));
+            // The Worker's own figure stands on the bank.
+            const engine::GameObject* model = game::CityController::instance->Bank->manager->model;
+            ASSERT_EQ(model->transform().childCount(), 1u);
+            const auto* look = model->GetComponentInChildren<engine::SpriteRenderer>(true);
+            ASSERT_NE(look, nullptr);
+            EXPECT_EQ(look->sprite, "figureWorker");
+        }
+        // Two wait; with the repeated rows, the Trucker sent back too.
+        ASSERT_EQ(loaded["roster"]["ItemsAll"].a.size(), row.extra ? 3u : 2u);
         double locked = 0.0;
         for (const auto& card : saved["roster"]["ItemsAll"].a)
             locked = std::max(locked, card["lockLeft"].n);

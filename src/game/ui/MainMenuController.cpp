@@ -98,6 +98,7 @@ void MainMenuController::ChangeState(MainMenuState state, bool visible, bool isH
         }
     }
     BaseMenuController::ChangeState(state, visible, isHideOld);
+    if (visible && state != MainMenuState::Start) ++shownCount;
     for (const MenuState& row : states) {
         if (row.state != state) continue;
         if (row.control) {

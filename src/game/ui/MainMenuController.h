@@ -100,6 +100,9 @@ class MainMenuController : public BaseMenuController<MainMenuState>, public engi
     std::vector<engine::GameObject*> DimmedCanvases;
 
     // ---- run time ----
+    // How many times a window over the root has been shown (each ChangeState that shows one,
+    // going back to one included): whoever left the menu alone meanwhile sees the same count.
+    int shownCount = 0;
     std::vector<engine::Transform*> Dollars;
     std::vector<engine::Transform*> Coins;
     std::shared_ptr<ICooldownManager> CooldownManager;
