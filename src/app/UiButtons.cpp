@@ -80,7 +80,7 @@ engine::Vec3 ScreenCentre(engine::Engine& engine, const engine::GameObject& obje
     const engine::ScreenInfo screen = Screen(engine);
     if (const engine::Widget* w = TapWidget(object)) {
         const engine::CanvasRect r = engine::WidgetRaycaster::RectOf(*w, screen);
-        const float pixels = engine::WidgetRaycaster::PixelsPerUnit(screen);
+        const float pixels = engine::WidgetRaycaster::PixelsPerUnitOf(*w, screen);
         return {(r.x + r.width * 0.5f) * pixels, (r.y + r.height * 0.5f) * pixels, 0.0f};
     }
     const engine::Camera* cam = engine::Camera::FindMain(engine.scene());
@@ -230,7 +230,7 @@ void WriteRect(engine::JsonWriter& json, const PixelRect& r) {
 // A widget's rectangle on the screen, pixels from the top left.
 PixelRect ScreenRect(const engine::Widget& w, const engine::ScreenInfo& screen) {
     const engine::CanvasRect r = engine::WidgetRaycaster::RectOf(w, screen);
-    const float k = engine::WidgetRaycaster::PixelsPerUnit(screen);
+    const float k = engine::WidgetRaycaster::PixelsPerUnitOf(w, screen);
     return {r.x * k, static_cast<float>(screen.height) - (r.y + r.height) * k, r.width * k,
             r.height * k};
 }
@@ -385,6 +385,14 @@ void WriteUi(engine::JsonWriter& json, engine::Engine& engine, const ScreenLayou
                 WriteRect(json, ScreenRect(*w, layout->screen));
             else
                 json.Null();
+            // Where a tap presses it, pixels from the top left (a button in the world too).
+            const engine::Vec3 at = ScreenCentre(engine, *b.object);
+            json.Key("tap");
+            json.BeginArray();
+            json.Number(std::round(static_cast<double>(at.x) * 10.0) / 10.0);
+            json.Number(std::round((layout->screen.height - static_cast<double>(at.y)) * 10.0) /
+                        10.0);
+            json.EndArray();
         }
         json.EndObject();
     }

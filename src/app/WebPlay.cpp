@@ -12,7 +12,9 @@
 #include <string>
 #include <string_view>
 
+#include "app/PlayLayout.h"
 #include "app/PlaySession.h"
+#include "app/UiButtons.h"
 #include "backend/desktop/OpenAlAudioDevice.h"
 #include "backend/web/WebApplicationSettings.h"
 #include "backend/web/WebFonts.h"
@@ -70,6 +72,14 @@ class WebPlay final : public PlayHost {
         return true;
     }
 
+    // The `ui` line of the frame last drawn, with every box on the canvas in its pixels.
+    std::string UiLine() {
+        engine::JsonWriter json;
+        const UiButtons::ScreenLayout layout = UiLayout(*session_);
+        UiButtons::WriteUi(json, session_->engine(), &layout);
+        return json.str();
+    }
+
     void Frame() {
         const double start = emscripten_get_now();
         session_->Frame();
@@ -120,6 +130,8 @@ EM_JS(void, bc_read_data_then_start, (const char* dir), {
         Module._bc_web_start();
     });
 });
+// The page's copy of a `ui` line (Module.bcUi), for checks of the layout from outside.
+EM_JS(void, bc_put_ui, (const char* line), { Module.bcUi = UTF8ToString(line); });
 // clang-format on
 
 }  // namespace
@@ -135,6 +147,11 @@ extern "C" EMSCRIPTEN_KEEPALIVE void bc_web_start() {
     }
     app::game = &play;
     emscripten_set_main_loop(app::RunFrame, 0, 0);
+}
+
+// Puts the `ui` line of the last frame into Module.bcUi (nothing before the game runs).
+extern "C" EMSCRIPTEN_KEEPALIVE void bc_web_ui() {
+    if (app::game) app::bc_put_ui(app::game->UiLine().c_str());
 }
 
 int main() {

@@ -4,6 +4,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/CanvasFit.h"
 #include "game/scenes/MenuTemplate.h"
 #include "game/ui/ButtonName.h"
 #include "game/ui/LocalizedLabel.h"
@@ -24,6 +25,8 @@ const engine::Color kButtonOutline{0.13f, 0.35f, 0.15f, 1.0f};
 constexpr float kTitleBar = 64.0f;
 constexpr float kIcon = 72.0f;
 constexpr float kPad = 18.0f;
+// Between a panel and the screen's edges on the narrowest canvas it is shown on.
+constexpr float kScreenMargin = 20.0f;
 // Wide enough for any canvas: the veil covers the whole screen.
 constexpr float kVeil = 8000.0f;
 
@@ -46,6 +49,9 @@ Frame CreateFrame(engine::Scene& scene, const char* name, float width, float hei
     engine::GameObject* canvas = scene.Find(menu::kWindows);
     f.root = scene.CreateGameObject(name, canvas);
     f.root->SetActive(false);
+    // While it shows, the canvas is as wide as the panel needs, and no wider: a narrow window
+    // keeps its buttons a fingertip's size on a phone held upright.
+    f.root->AddComponent<engine::CanvasFit>()->width = width + 2.0f * kScreenMargin;
     auto* veil = f.root->AddComponent<engine::SpriteWidget>();
     veil->sprite = "WindowDim";
     veil->color = kVeilColour;

@@ -1,9 +1,9 @@
 // Every window and every world button with a text, opened in the real window game in each of
-// the thirteen languages, in 2D and 3D, on a landscape, a portrait and a small screen: each text
-// lies inside its box and on the screen, no two texts of a window overlap (the message line
-// included), a line begins only where the line-breaking rules allow, the labels of a column
-// share one size, the Arabic windows are mirrored and every button is big enough for a finger.
-// A new window adds one row to kWindows.
+// the thirteen languages, in 2D and 3D, on a landscape, a portrait and a small screen and on a
+// phone held upright: each text lies inside its box and on the screen, no two texts of a window
+// overlap (the message line included), a line begins only where the line-breaking rules allow,
+// the labels of a column share one size, the Arabic windows are mirrored and every button is
+// big enough for a finger. A new window adds one row to kWindows.
 #ifdef BC_HAVE_DESKTOP_SCENE
 #include <gtest/gtest.h>
 
@@ -24,6 +24,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Label.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/CanvasFit.h"
 #include "engine/ui/Localization.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/TapDispatcher.h"
@@ -41,6 +42,7 @@
 #include "game/managers/Manager.h"
 #include "game/managers/ManagerControl.h"
 #include "game/managers/ManagerWindowContext.h"
+#include "game/scenes/HudTemplate.h"
 #include "game/scenes/WindowTemplate.h"
 #include "game/ui/MainMenuController.h"
 #include "game/ui/MenuState.h"
@@ -155,8 +157,12 @@ const std::vector<WindowCase> kWindows = {
 
 struct Screen {
     int width, height;
+    // Only the windows narrow enough to be drawn at about a point a unit there (the upgrade
+    // windows); the wide ones get the scale of 720 x 1280's canvas, checked above.
+    bool narrowWindowsOnly = false;
 };
-const Screen kScreens[] = {{1280, 720}, {720, 1280}, {800, 600}};
+// A phone held upright last: 390 x 844 points.
+const Screen kScreens[] = {{1280, 720}, {720, 1280}, {800, 600}, {390, 844, true}};
 
 engine::GameObject* WindowOf(MainMenuState state) {
     for (const game::MenuState& row : game::MainMenuController::Instance->states)
@@ -241,10 +247,16 @@ void CheckWindow(app::DesktopPlay& session, const WindowCase& w, const std::stri
                  const std::string& where) {
     const engine::ScreenInfo screen = session.window().screen();
     renderer::SceneDrawer& drawer = session.renderer().drawer();
-    const engine::CanvasRect area = engine::WidgetRaycaster::CanvasArea(screen);
     const std::string tag(game::LanguageTag(language));
     engine::GameObject* root = WindowOf(w.state);
     ASSERT_NE(root, nullptr) << where;
+    const engine::Canvas* canvas = engine::WidgetRaycaster::CanvasOf(*root);
+    const engine::CanvasRect area = engine::WidgetRaycaster::CanvasArea(screen, canvas);
+    // Boxes of different canvases meet on the screen, in its pixels.
+    auto pixels = [&screen](const engine::CanvasRect& r, const engine::Canvas* on) {
+        const float k = engine::WidgetRaycaster::PixelsPerUnit(screen, on);
+        return engine::CanvasRect{r.x * k, r.y * k, r.width * k, r.height * k};
+    };
     ASSERT_TRUE(root->activeInHierarchy()) << where;
     std::vector<engine::LabelWidget*> all, labels;
     CollectLabels(*root, all);
@@ -294,9 +306,12 @@ void CheckWindow(app::DesktopPlay& session, const WindowCase& w, const std::stri
     session.Frame();
     const auto* message = menu->Message->gameObject().GetComponent<engine::LabelWidget>();
     const renderer::SceneDrawer::LabelFit m = drawer.FitOf(*message, screen);
-    EXPECT_TRUE(m.Fits() && Inside(m.box, area, 0.5f)) << where << ": the message";
+    const engine::Canvas* overlay = engine::WidgetRaycaster::CanvasOf(message->gameObject());
+    EXPECT_TRUE(m.Fits() &&
+                Inside(m.box, engine::WidgetRaycaster::CanvasArea(screen, overlay), 0.5f))
+        << where << ": the message";
     for (const Drawn& d : drawn)
-        EXPECT_FALSE(Overlap(m.text, d.fit.text))
+        EXPECT_FALSE(Overlap(pixels(m.text, overlay), pixels(d.fit.text, canvas)))
             << where << ": the message covers '" << d.label->text << "'";
 
     // Right to left: the close button sits in the panel's top left corner.
@@ -366,6 +381,9 @@ TEST_P(WindowTextsTest, EveryTextStaysInsideItsBoxOnEveryScreenInAllLanguages) {
                 game::MainMenuController::Instance->BackToRoot();
                 ASSERT_EQ(w.open(session.engine()), "") << w.name << " at " << at;
                 session.Frame();
+                if (const auto* fit = WindowOf(w.state)->GetComponent<engine::CanvasFit>();
+                    size.narrowWindowsOnly && fit->width > game::hud::kWidth)
+                    continue;
                 // Buttons: a finger's height (the veil behind the window is no button).
                 for (const app::UiButtons::Button& b :
                      app::UiButtons::Reachable(session.engine())) {
@@ -395,7 +413,10 @@ TEST_P(WindowTextsTest, EveryTextStaysInsideItsBoxOnEveryScreenInAllLanguages) {
                 const auto fit = session.renderer().drawer().FitOf(*caption, screen);
                 const std::string what = "the video button in " + language + " at " + at;
                 EXPECT_TRUE(fit.Fits() && Inside(fit.text, fit.box, 0.5f)) << what;
-                EXPECT_TRUE(Inside(fit.box, engine::WidgetRaycaster::CanvasArea(screen), 0.5f))
+                EXPECT_TRUE(Inside(fit.box,
+                                   engine::WidgetRaycaster::CanvasArea(
+                                       screen, engine::WidgetRaycaster::CanvasOf(*video)),
+                                   0.5f))
                     << what;
                 EXPECT_GE(fit.pixelSize, 12) << what;
             }
@@ -466,7 +487,7 @@ TEST(RosterWindow, ItsListScrollsByWheelAndDragAndCutsTheCardsAtItsEdges) {
         ASSERT_GT(list.MaxScroll().y, 0.0f);
 
         // The panel's pixels just above and just below the list, first with the list at rest.
-        const float k = engine::WidgetRaycaster::PixelsPerUnit(screen);
+        const float k = engine::WidgetRaycaster::PixelsPerUnitOf(list, screen);
         auto strips = [&] {
             const renderer::Image shot = session.Capture();
             std::vector<renderer::Rgba8> out;
