@@ -321,6 +321,39 @@ void WriteFigures(engine::JsonWriter& json, const game::BaseControlInformer& con
 
 }  // namespace
 
+void WriteButtons(engine::JsonWriter& json, engine::Engine& engine,
+                  const engine::ScreenInfo* screen) {
+    json.Key("buttons");
+    json.BeginArray();
+    const std::vector<Button> reachable = Reachable(engine);
+    for (const Button& b : reachable) {
+        json.BeginObject();
+        json.Key("path");
+        json.String(b.path);
+        json.Key("name");
+        if (b.name.empty())
+            json.Null();
+        else
+            json.String(b.name);
+        if (screen) {
+            json.Key("rect");
+            if (const engine::Widget* w = TapWidget(*b.object))
+                WriteRect(json, ScreenRect(*w, *screen));
+            else
+                json.Null();
+            // Where a tap presses it, pixels from the top left (a button in the world too).
+            const engine::Vec3 at = ScreenCentre(engine, *b.object);
+            json.Key("tap");
+            json.BeginArray();
+            json.Number(std::round(static_cast<double>(at.x) * 10.0) / 10.0);
+            json.Number(std::round((screen->height - static_cast<double>(at.y)) * 10.0) / 10.0);
+            json.EndArray();
+        }
+        json.EndObject();
+    }
+    json.EndArray();
+}
+
 void WriteUi(engine::JsonWriter& json, engine::Engine& engine, const ScreenLayout* layout) {
     const game::MainMenuController* menu = game::MainMenuController::Instance;
     json.BeginObject();
@@ -367,41 +400,12 @@ void WriteUi(engine::JsonWriter& json, engine::Engine& engine, const ScreenLayou
         }
     }
     json.EndArray();
-    json.Key("buttons");
-    json.BeginArray();
-    const std::vector<Button> reachable = Reachable(engine);
-    for (const Button& b : reachable) {
-        json.BeginObject();
-        json.Key("path");
-        json.String(b.path);
-        json.Key("name");
-        if (b.name.empty())
-            json.Null();
-        else
-            json.String(b.name);
-        if (layout) {
-            json.Key("rect");
-            if (const engine::Widget* w = TapWidget(*b.object))
-                WriteRect(json, ScreenRect(*w, layout->screen));
-            else
-                json.Null();
-            // Where a tap presses it, pixels from the top left (a button in the world too).
-            const engine::Vec3 at = ScreenCentre(engine, *b.object);
-            json.Key("tap");
-            json.BeginArray();
-            json.Number(std::round(static_cast<double>(at.x) * 10.0) / 10.0);
-            json.Number(std::round((layout->screen.height - static_cast<double>(at.y)) * 10.0) /
-                        10.0);
-            json.EndArray();
-        }
-        json.EndObject();
-    }
-    json.EndArray();
+    WriteButtons(json, engine, layout ? &layout->screen : nullptr);
     if (layout) {
         // The texts on the buttons that stand in the world (the lot, the site).
         json.Key("world");
         json.BeginArray();
-        for (const Button& b : reachable) {
+        for (const Button& b : Reachable(engine)) {
             if (TapWidget(*b.object)) continue;
             std::vector<const engine::Label*> labels;
             CollectWorldLabels(*b.object, labels);

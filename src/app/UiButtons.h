@@ -61,6 +61,9 @@ struct ScreenLayout {
 // (keys appended after the others).
 void WriteUi(engine::JsonWriter& json, engine::Engine& engine,
              const ScreenLayout* layout = nullptr);
+// The `ui` line's "buttons" key and list, with each button's "rect" and "tap" on a screen.
+void WriteButtons(engine::JsonWriter& json, engine::Engine& engine,
+                  const engine::ScreenInfo* screen = nullptr);
 // The menu's stack (state names, oldest first), or null without a menu.
 void WriteStack(engine::JsonWriter& json);
 

@@ -12,7 +12,6 @@
 #include <string>
 #include <string_view>
 
-#include "app/PlayLayout.h"
 #include "app/PlaySession.h"
 #include "app/UiButtons.h"
 #include "backend/desktop/OpenAlAudioDevice.h"
@@ -72,11 +71,15 @@ class WebPlay final : public PlayHost {
         return true;
     }
 
-    // The `ui` line of the frame last drawn, with every box on the canvas in its pixels.
+    // The menu's stack and the buttons of the `ui` line, their boxes in the canvas's pixels.
     std::string UiLine() {
         engine::JsonWriter json;
-        const UiButtons::ScreenLayout layout = UiLayout(*session_);
-        UiButtons::WriteUi(json, session_->engine(), &layout);
+        json.BeginObject();
+        json.Key("stack");
+        UiButtons::WriteStack(json);
+        const engine::ScreenInfo screen = page_.screen();
+        UiButtons::WriteButtons(json, session_->engine(), &screen);
+        json.EndObject();
         return json.str();
     }
 
@@ -130,7 +133,8 @@ EM_JS(void, bc_read_data_then_start, (const char* dir), {
         Module._bc_web_start();
     });
 });
-// The page's copy of a `ui` line (Module.bcUi), for checks of the layout from outside.
+// The page's copy of the `ui` line's stack and buttons (Module.bcUi), for checks of the layout
+// from outside.
 EM_JS(void, bc_put_ui, (const char* line), { Module.bcUi = UTF8ToString(line); });
 // clang-format on
 
@@ -149,7 +153,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE void bc_web_start() {
     emscripten_set_main_loop(app::RunFrame, 0, 0);
 }
 
-// Puts the `ui` line of the last frame into Module.bcUi (nothing before the game runs).
+// Puts the stack and the buttons of the last frame's `ui` line into Module.bcUi (nothing before
+// the game runs).
 extern "C" EMSCRIPTEN_KEEPALIVE void bc_web_ui() {
     if (app::game) app::bc_put_ui(app::game->UiLine().c_str());
 }
