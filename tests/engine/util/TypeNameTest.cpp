@@ -1,5 +1,3 @@
-#include "engine/util/TypeName.h"
-
 #include <cxxabi.h>
 #include <gtest/gtest.h>
 
@@ -8,6 +6,8 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "engine/util/TypeName.h"
 
 namespace {
 
