@@ -1,8 +1,6 @@
 // A money burst flies on the overlay canvas to a counter's icon on the head-up display; on a
 // phone held upright the two canvases have units of different sizes, and the burst must still
 // land on the icon as the screen shows it.
-#include "game/ui/UiPoint.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/Engine.h"
@@ -10,6 +8,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Widget.h"
 #include "engine/ui/WidgetRaycaster.h"
+#include "game/ui/UiPoint.h"
 
 namespace {
 
