@@ -85,7 +85,7 @@ engine::Vec3 ScreenCentre(engine::Engine& engine, const engine::GameObject& obje
     const engine::ScreenInfo screen = Screen(engine);
     if (const engine::Widget* w = TapWidget(object)) {
         const engine::CanvasRect r = engine::WidgetRaycaster::RectOf(*w, screen);
-        const float pixels = engine::WidgetRaycaster::PixelsPerUnit(screen);
+        const float pixels = engine::WidgetRaycaster::PixelsPerUnitOf(*w, screen);
         return {(r.x + r.width * 0.5f) * pixels, (r.y + r.height * 0.5f) * pixels, 0.0f};
     }
     const engine::Camera* cam = engine::Camera::FindMain(engine.scene());
@@ -235,7 +235,7 @@ void WriteRect(engine::JsonWriter& json, const PixelRect& r) {
 // A widget's rectangle on the screen, pixels from the top left.
 PixelRect ScreenRect(const engine::Widget& w, const engine::ScreenInfo& screen) {
     const engine::CanvasRect r = engine::WidgetRaycaster::RectOf(w, screen);
-    const float k = engine::WidgetRaycaster::PixelsPerUnit(screen);
+    const float k = engine::WidgetRaycaster::PixelsPerUnitOf(w, screen);
     return {r.x * k, static_cast<float>(screen.height) - (r.y + r.height) * k, r.width * k,
             r.height * k};
 }
@@ -391,6 +391,39 @@ void WriteServiceScreens(engine::JsonWriter& json) {
 
 }  // namespace
 
+void WriteButtons(engine::JsonWriter& json, engine::Engine& engine,
+                  const engine::ScreenInfo* screen) {
+    json.Key("buttons");
+    json.BeginArray();
+    const std::vector<Button> reachable = Reachable(engine);
+    for (const Button& b : reachable) {
+        json.BeginObject();
+        json.Key("path");
+        json.String(b.path);
+        json.Key("name");
+        if (b.name.empty())
+            json.Null();
+        else
+            json.String(b.name);
+        if (screen) {
+            json.Key("rect");
+            if (const engine::Widget* w = TapWidget(*b.object))
+                WriteRect(json, ScreenRect(*w, *screen));
+            else
+                json.Null();
+            // Where a tap presses it, pixels from the top left (a button in the world too).
+            const engine::Vec3 at = ScreenCentre(engine, *b.object);
+            json.Key("tap");
+            json.BeginArray();
+            json.Number(std::round(static_cast<double>(at.x) * 10.0) / 10.0);
+            json.Number(std::round((screen->height - static_cast<double>(at.y)) * 10.0) / 10.0);
+            json.EndArray();
+        }
+        json.EndObject();
+    }
+    json.EndArray();
+}
+
 void WriteUi(engine::JsonWriter& json, engine::Engine& engine, const ScreenLayout* layout) {
     const game::MainMenuController* menu = game::MainMenuController::Instance;
     json.BeginObject();
@@ -437,33 +470,12 @@ void WriteUi(engine::JsonWriter& json, engine::Engine& engine, const ScreenLayou
         }
     }
     json.EndArray();
-    json.Key("buttons");
-    json.BeginArray();
-    const std::vector<Button> reachable = Reachable(engine);
-    for (const Button& b : reachable) {
-        json.BeginObject();
-        json.Key("path");
-        json.String(b.path);
-        json.Key("name");
-        if (b.name.empty())
-            json.Null();
-        else
-            json.String(b.name);
-        if (layout) {
-            json.Key("rect");
-            if (const engine::Widget* w = TapWidget(*b.object))
-                WriteRect(json, ScreenRect(*w, layout->screen));
-            else
-                json.Null();
-        }
-        json.EndObject();
-    }
-    json.EndArray();
+    WriteButtons(json, engine, layout ? &layout->screen : nullptr);
     if (layout) {
         // The texts on the buttons that stand in the world (the lot, the site).
         json.Key("world");
         json.BeginArray();
-        for (const Button& b : reachable) {
+        for (const Button& b : Reachable(engine)) {
             if (TapWidget(*b.object)) continue;
             std::vector<const engine::Label*> labels;
             CollectWorldLabels(*b.object, labels);

@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "app/PlaySession.h"
+#include "app/UiButtons.h"
 #include "backend/desktop/OpenAlAudioDevice.h"
 #include "backend/web/WebApplicationSettings.h"
 #include "backend/web/WebClipboard.h"
@@ -74,6 +75,18 @@ class WebPlay final : public PlayHost {
         return true;
     }
 
+    // The menu's stack and the buttons of the `ui` line, their boxes in the canvas's pixels.
+    std::string UiLine() {
+        engine::JsonWriter json;
+        json.BeginObject();
+        json.Key("stack");
+        UiButtons::WriteStack(json);
+        const engine::ScreenInfo screen = page_.screen();
+        UiButtons::WriteButtons(json, session_->engine(), &screen);
+        json.EndObject();
+        return json.str();
+    }
+
     void Frame() {
         const double start = emscripten_get_now();
         session_->Frame();
@@ -127,6 +140,9 @@ EM_JS(void, bc_read_data_then_start, (const char* dir), {
         Module._bc_web_start();
     });
 });
+// The page's copy of the `ui` line's stack and buttons (Module.bcUi), for checks of the layout
+// from outside.
+EM_JS(void, bc_put_ui, (const char* line), { Module.bcUi = UTF8ToString(line); });
 // clang-format on
 
 }  // namespace
@@ -142,6 +158,12 @@ extern "C" EMSCRIPTEN_KEEPALIVE void bc_web_start() {
     }
     app::game = &play;
     emscripten_set_main_loop(app::RunFrame, 0, 0);
+}
+
+// Puts the stack and the buttons of the last frame's `ui` line into Module.bcUi (nothing before
+// the game runs).
+extern "C" EMSCRIPTEN_KEEPALIVE void bc_web_ui() {
+    if (app::game) app::bc_put_ui(app::game->UiLine().c_str());
 }
 
 int main() {

@@ -49,6 +49,8 @@ engine::GameObject* HouseBanner::Object() const {
 void HouseBanner::LoadAd() {
     if (Object()) return;
     engine::GameObject* root = house::Canvas(*scene_, "HouseBanner", house::kBannerOrder);
+    // As wide as a phone's banner in points, wherever the screen leaves the room.
+    root->GetComponent<engine::Canvas>()->minWidth = kWidth + 20.0f;
     root->SetActive(false);
     const bool bottom = position_ == game::AdPosition::Bottom;
     auto* strip = house::Sprite(root, "Strip", "WindowDim", {0.5f, bottom ? 0.0f : 1.0f}, {},

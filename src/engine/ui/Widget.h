@@ -3,7 +3,9 @@
 //
 // A widget is a component on an object under a Canvas. Its rectangle is laid out in canvas
 // units: the canvas covers the screen and is at least 720 units tall and 560 wide (1280 x 720 at
-// 16:9, 560 x 996 on a phone held upright), so a layout reads the same on a monitor and a phone.
+// 16:9), so a layout reads the same on a monitor and a phone. A canvas whose layout fits fewer
+// units across (`minWidth`) is given units of at least a point each where the screen allows, so
+// that a 44-unit button is a finger's 44 points on a phone held upright too (Canvas below).
 // The rectangle is anchored to a point of its parent's rectangle (the canvas itself for top-level
 // widgets), given as fractions (0,0 bottom left .. 1,1 top right), moved by `offset` and sized by
 // `size` around its `pivot` (fractions of itself). The object's transform is not used for layout;
@@ -49,6 +51,10 @@ class Canvas : public Component {
     static constexpr float kReferenceHeight = 720.0f;
     // The narrowest canvas: the widest window with a margin on either side.
     static constexpr float kMinWidth = 560.0f;
+    // A finger's share: a canvas unit is at least this many points (device-independent pixels,
+    // ScreenInfo::dpiScale screen pixels each) wherever the canvas can keep its height and its
+    // `minWidth`, so a button of 44 units is never smaller than 44 points under a fingertip.
+    static constexpr float kPointsPerUnit = 1.0f;
     // Higher canvases draw over lower ones (windows over the head-up display).
     int sortingOrder = 0;
     // Laid out mirrored, as right-to-left readers expect: anchors, pivots and offsets flip
@@ -56,21 +62,35 @@ class Canvas : public Component {
     bool rightToLeft = false;
     // Multiplies the colour of every widget on it (alpha is each widget's own).
     Color tint{};
+    // The fewest units across its layout needs (at most kMinWidth: every canvas fits that).
+    // The head-up display's fits a phone held upright; a window canvas's follows the windows it
+    // shows (CanvasFit).
+    float minWidth = kMinWidth;
 
-    // Screen pixels per canvas unit: the smaller of the height's and the width's ratio.
-    static float PixelsPerUnit(float screenWidth, float screenHeight) {
+    // Screen pixels per canvas unit: the smaller of the height's and the width's ratio, which
+    // fits kMinWidth across and kReferenceHeight up on every screen; raised towards
+    // kPointsPerUnit points as far as the height and `minWidth` still fit. So a desktop window
+    // keeps its scale, and a phone held upright (390 x 844 points) gives a canvas that fits
+    // 400 units across units of about a point, where one that fits 560 gets 0.7 of a point.
+    static float PixelsPerUnit(float screenWidth, float screenHeight, float dpiScale = 1.0f,
+                               float minWidth = kMinWidth) {
         if (screenWidth <= 0.0f || screenHeight <= 0.0f) return 0.0f;
         const float byHeight = screenHeight / kReferenceHeight;
-        const float byWidth = screenWidth / kMinWidth;
-        return byHeight < byWidth ? byHeight : byWidth;
+        const float fits = byHeight < screenWidth / kMinWidth ? byHeight : screenWidth / kMinWidth;
+        float finger = (dpiScale > 0.0f ? dpiScale : 1.0f) * kPointsPerUnit;
+        if (finger > byHeight) finger = byHeight;
+        if (minWidth > 0.0f && finger > screenWidth / minWidth) finger = screenWidth / minWidth;
+        return finger > fits ? finger : fits;
     }
     // Canvas units across and up a screen of this pixel size.
-    static float Width(float screenWidth, float screenHeight) {
-        const float k = PixelsPerUnit(screenWidth, screenHeight);
+    static float Width(float screenWidth, float screenHeight, float dpiScale = 1.0f,
+                       float minWidth = kMinWidth) {
+        const float k = PixelsPerUnit(screenWidth, screenHeight, dpiScale, minWidth);
         return k > 0.0f ? screenWidth / k : 0.0f;
     }
-    static float Height(float screenWidth, float screenHeight) {
-        const float k = PixelsPerUnit(screenWidth, screenHeight);
+    static float Height(float screenWidth, float screenHeight, float dpiScale = 1.0f,
+                        float minWidth = kMinWidth) {
+        const float k = PixelsPerUnit(screenWidth, screenHeight, dpiScale, minWidth);
         return k > 0.0f ? screenHeight / k : kReferenceHeight;
     }
 

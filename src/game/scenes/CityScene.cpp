@@ -31,8 +31,10 @@ namespace {
 // "Button" sprite, 184 x 64, made larger so that their texts read at a glance.
 constexpr float kButtonScale2d = 1.6f;
 constexpr float kButtonScale3d = 1.6f;
-// The site's video button, smaller than its finish-now button.
-constexpr float kVideoButtonScale = 1.0f;
+// The site's video button, smaller than its finish-now button. In 3D a little larger: on a phone
+// held upright the city stands far off, and its caption needs the pixels.
+constexpr float kVideoButtonScale2d = 1.0f;
+constexpr float kVideoButtonScale3d = 1.3f;
 
 // Gives a world label the box it stays inside and the icon before its text.
 void Boxed(engine::Label& label, engine::Vec3 size, const char* icon = nullptr) {
@@ -184,7 +186,8 @@ void RegisterTemplates(engine::Scene& scene, bool is3d) {
         Boxed(*site->price, at({140, 22}, {4.4f, 0.66f}), hud::kDollarIcon);
         // The video that takes a quarter of an hour off, left of the countdown.
         auto* video = Child(root, kPlayAdsTimeBtn, at({-150, 280, -1}, {-4, 6.4f, 0}));
-        video->transform().localScale = {kVideoButtonScale, kVideoButtonScale, kVideoButtonScale};
+        const float videoScale = is3d ? kVideoButtonScale3d : kVideoButtonScale2d;
+        video->transform().localScale = {videoScale, videoScale, videoScale};
         video->AddComponent<PlayAdsTime>();
         video->AddComponent<OnClickPlayAdsTime>();
         templates::Look(*video, "Button", templates::kUiOrder);

@@ -25,6 +25,11 @@ inline constexpr const char* kShopBtn = "ShopBtn";
 // The settings, on the left under the counters.
 inline constexpr const char* kSettingsBtn = "SettingsBtn";
 
+// The fewest canvas units across the display needs (the canvas's minWidth): the counters and
+// the column of round buttons side by side, so that a phone held upright shows it at about a
+// point a unit, its buttons a fingertip wide.
+inline constexpr float kWidth = 400.0f;
+
 // Builds the canvas object "Hud" and returns its view (hand it the view-model root).
 engine::ContextView* CreateHud(engine::Scene& scene);
 // The chip case's and the shop's buttons, under the sound button (after the menu's windows).

@@ -4,6 +4,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/CanvasFit.h"
 #include "engine/ui/TweenAlpha.h"
 #include "engine/ui/TweenScale.h"
 #include "game/scenes/MenuTemplate.h"
@@ -26,6 +27,8 @@ const engine::Color kButtonOutline{0.13f, 0.35f, 0.15f, 1.0f};
 constexpr float kTitleBar = 64.0f;
 constexpr float kIcon = 72.0f;
 constexpr float kPad = 18.0f;
+// Between a panel and the screen's edges on the narrowest canvas it is shown on.
+constexpr float kScreenMargin = 20.0f;
 // Wide enough for any canvas: the veil covers the whole screen.
 constexpr float kVeil = 8000.0f;
 
@@ -48,6 +51,9 @@ Frame CreateFrame(engine::Scene& scene, const char* name, float width, float hei
     engine::GameObject* canvas = scene.Find(menu::kWindows);
     f.root = scene.CreateGameObject(name, canvas);
     f.root->SetActive(false);
+    // While it shows, the canvas is as wide as the panel needs, and no wider: a narrow window
+    // keeps its buttons a fingertip's size on a phone held upright.
+    f.root->AddComponent<engine::CanvasFit>()->width = width + 2.0f * kScreenMargin;
     auto* veil = f.root->AddComponent<engine::SpriteWidget>();
     veil->sprite = "WindowDim";
     veil->color = kVeilColour;

@@ -100,9 +100,9 @@ WidgetDrawer::LabelFit WidgetDrawer::FitOf(const engine::LabelWidget& label,
     fit.box = r;
     fit.boxWidth = r.width;
     fit.boxHeight = r.height;
-    const float pixelsPerUnit = engine::WidgetRaycaster::PixelsPerUnit(screen);
-    if (label.text.empty() || pixelsPerUnit <= 0.0f) return fit;
     const engine::Canvas* canvas = engine::WidgetRaycaster::CanvasOf(label.gameObject());
+    const float pixelsPerUnit = engine::WidgetRaycaster::PixelsPerUnit(screen, canvas);
+    if (label.text.empty() || pixelsPerUnit <= 0.0f) return fit;
     const bool mirrored = canvas && canvas->rightToLeft;
     int limit = LabelFitter::kMaxPixelSize;
     if (label.sizeGroup != 0 && canvas) {
@@ -111,7 +111,7 @@ WidgetDrawer::LabelFit WidgetDrawer::FitOf(const engine::LabelWidget& label,
         while (scope->parent() && scope->parent() != &canvas->gameObject()) scope = scope->parent();
         probeGroups_.clear();
         const engine::GameObject* up = scope->parent();
-        const engine::CanvasRect area = engine::WidgetRaycaster::CanvasArea(screen);
+        const engine::CanvasRect area = engine::WidgetRaycaster::CanvasArea(screen, canvas);
         MeasureGroups(
             *scope, *scope,
             up && up->GetComponent<engine::Widget>()
@@ -151,7 +151,9 @@ void WidgetDrawer::Draw(const engine::Scene& scene, const engine::ScreenInfo& sc
     viewProjection.at(1, 3) = -1.0f;
     widgetCount_ = 0;
     if (screen.height <= 0 || width <= 0.0f) return;
-    const float pixelsPerUnit = engine::WidgetRaycaster::PixelsPerUnit(screen);
+    // The list is in the units of a canvas that fits kMinWidth; each canvas draws in its own,
+    // scaled into those.
+    const float listPixelsPerUnit = engine::WidgetRaycaster::PixelsPerUnit(screen);
 
     // Only the same frame of the same scene may reuse what the camera's walk found.
     std::vector<const engine::GameObject*>& canvases = walked ? *walked : found_;
@@ -177,18 +179,23 @@ void WidgetDrawer::Draw(const engine::Scene& scene, const engine::ScreenInfo& sc
         const auto* c = canvas->GetComponent<engine::Canvas>();
         mirrored_ = c->rightToLeft;
         tint_ = c->tint;
+        const float pixelsPerUnit = engine::WidgetRaycaster::PixelsPerUnit(screen, c);
+        const engine::CanvasRect own = engine::WidgetRaycaster::CanvasArea(screen, c);
+        clip_ = {};
+        clip_.scale = pixelsPerUnit / listPixelsPerUnit;
         // The size groups of each window, before any of its labels is drawn.
         groups_.clear();
         for (const engine::Transform* child : canvas->transform().children()) {
             const engine::GameObject& w = child->gameObject();
             if (w.activeSelf() && !w.GetComponent<engine::Canvas>())
-                MeasureGroups(w, w, area, pixelsPerUnit, mirrored_, groups_);
+                MeasureGroups(w, w, own, pixelsPerUnit, mirrored_, groups_);
         }
         canvas_ = canvas;
         scope_ = canvas;
         ++layer_;
-        Visit(*canvas, area, pixelsPerUnit, list);
+        Visit(*canvas, own, pixelsPerUnit, list);
     }
+    clip_ = {};
     mirrored_ = false;
     tint_ = {};
     canvas_ = scope_ = nullptr;
@@ -274,10 +281,13 @@ void WidgetDrawer::DrawWidget(const engine::Widget& widget, const engine::Canvas
                       p.top + pad * 0.5f, Tinted(back, tint_), DrawKey{layer_, 0, art_.texture()},
                       art_.White().uv);
         }
-        texts_.Emit(*p.layout, {{p.left, p.top, 0}, {p.unit, 0, 0}, {0, -p.unit, 0}},
-                    std::max(1.0f, static_cast<float>(p.pixelSize) / 14.0f),
-                    Tinted(label->color, tint_), Tinted(label->outlineColor, tint_), layer_, list,
-                    clip_.active ? &clip_ : nullptr);
+        // The glyphs are placed in the list's units.
+        const float s = clip_.scale;
+        const ClipRect cut = clip_.InList();
+        texts_.Emit(
+            *p.layout, {{p.left * s, p.top * s, 0}, {p.unit * s, 0, 0}, {0, -p.unit * s, 0}},
+            std::max(1.0f, static_cast<float>(p.pixelSize) / 14.0f), Tinted(label->color, tint_),
+            Tinted(label->outlineColor, tint_), layer_, list, cut.active ? &cut : nullptr);
         ++widgetCount_;
     }
 }

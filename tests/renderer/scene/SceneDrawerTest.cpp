@@ -16,6 +16,7 @@
 #include "engine/time/Clock.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Widget.h"
+#include "engine/ui/WidgetRaycaster.h"
 #include "game/art/Art.h"
 #include "renderer/scene/SceneDrawer.h"
 #include "renderer/text/GlyphAtlas.h"
@@ -253,6 +254,45 @@ TEST_F(SceneDrawerTest, WidgetsAreLaidOutInCanvasUnitsParentsFirst) {
     DrawList none;
     drawer->DrawOverlay(scene, {1920, 1080, 1}, none, vp);
     EXPECT_EQ(none.itemCount(), 0u);
+}
+
+TEST_F(SceneDrawerTest, ACanvasOfItsOwnScaleDrawsWhereItsWidgetsAreOnTheScreen) {
+    // A phone held upright: a canvas that fits 400 units gets larger units than one that fits
+    // 560; each widget's corner lands on its own rectangle's pixels all the same.
+    const engine::ScreenInfo phone{1170, 2532, 3.0f};
+    auto* wide = scene.CreateGameObject("Overlay");
+    wide->AddComponent<engine::Canvas>();
+    auto* narrow = scene.CreateGameObject("Hud");
+    narrow->AddComponent<engine::Canvas>()->minWidth = 400;
+    std::vector<engine::SpriteWidget*> widgets;
+    for (engine::GameObject* canvas : {wide, narrow}) {
+        auto* w = scene.CreateGameObject("Box", canvas)->AddComponent<engine::SpriteWidget>();
+        w->sprite = "WindowDim";
+        w->anchor = w->pivot = {1, 1};
+        w->offset = {-10, -10};
+        w->size = {56, 56};
+        w->color = {static_cast<float>(widgets.size() + 1) / 255.0f, 0, 0, 1};
+        widgets.push_back(w);
+    }
+    DrawList list;
+    engine::Mat4 vp;
+    drawer->DrawOverlay(scene, phone, list, vp);
+    list.Build();
+    ASSERT_EQ(list.itemCount(), 2u);
+    const ArtRegion& art = this->art.Region("WindowDim");
+    for (std::size_t i = 0; i < widgets.size(); ++i) {
+        const engine::CanvasRect r = engine::WidgetRaycaster::RectOf(*widgets[i], phone);
+        const float k = engine::WidgetRaycaster::PixelsPerUnitOf(*widgets[i], phone);
+        // The list's corner through its matrix, in screen pixels.
+        const DrawVertex& v = list.vertices()[i * 4 + 2];
+        const auto clip = vp.Apply({v.x, v.y, 0});
+        EXPECT_NEAR((clip[0] + 1) / 2 * 1170, (r.x + r.width * art.fx1) * k, 0.05f) << i;
+        EXPECT_NEAR((clip[1] + 1) / 2 * 2532, (r.y + r.height * art.fy1) * k, 0.05f) << i;
+    }
+    // The narrow canvas's box is the larger on the screen, by 560 / 400.
+    const float wideK = engine::WidgetRaycaster::PixelsPerUnitOf(*widgets[0], phone);
+    const float narrowK = engine::WidgetRaycaster::PixelsPerUnitOf(*widgets[1], phone);
+    EXPECT_FLOAT_EQ(narrowK / wideK, 560.0f / 400.0f);
 }
 
 TEST_F(SceneDrawerTest, LabelTextsShrinkThenWrapToStayInsideTheirBox) {

@@ -1,9 +1,9 @@
 // Every window and every world button with a text, opened in the real window game in each of
-// the thirteen languages, in 2D and 3D, on a landscape, a portrait and a small screen: each text
-// lies inside its box and on the screen, no two texts of a window overlap (the message line
-// included), a line begins only where the line-breaking rules allow, the labels of a column
-// share one size, the Arabic windows are mirrored and every button is big enough for a finger.
-// A new window adds one row to kWindows.
+// the thirteen languages, in 2D and 3D, on a landscape, a portrait and a small screen and on a
+// phone held upright: each text lies inside its box and on the screen, no two texts of a window
+// overlap (the message line included), a line begins only where the line-breaking rules allow,
+// the labels of a column share one size, the Arabic windows are mirrored and every button is
+// big enough for a finger. A new window adds one row to kWindows.
 #ifdef BC_HAVE_DESKTOP_SCENE
 #include <gtest/gtest.h>
 
@@ -25,6 +25,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Label.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/CanvasFit.h"
 #include "engine/ui/Localization.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/TapDispatcher.h"
@@ -43,6 +44,7 @@
 #include "game/managers/ManagerControl.h"
 #include "game/managers/ManagerWindowContext.h"
 #include "game/scenes/CityScene.h"
+#include "game/scenes/HudTemplate.h"
 #include "game/scenes/WindowTemplate.h"
 #include "game/ui/MainMenuController.h"
 #include "game/ui/MenuState.h"
@@ -194,8 +196,12 @@ const std::vector<ScreenCase> kServiceScreens = {
 
 struct Screen {
     int width, height;
+    // Only the windows narrow enough to be drawn at about a point a unit there (the upgrade
+    // windows); the wide ones get the scale of 720 x 1280's canvas, checked above.
+    bool narrowWindowsOnly = false;
 };
-const Screen kScreens[] = {{1280, 720}, {720, 1280}, {800, 600}};
+// A phone held upright last: 390 x 844 points.
+const Screen kScreens[] = {{1280, 720}, {720, 1280}, {800, 600}, {390, 844, true}};
 
 engine::GameObject* WindowOf(MainMenuState state) {
     for (const game::MenuState& row : game::MainMenuController::Instance->states)
@@ -286,8 +292,9 @@ std::vector<Drawn> CheckTexts(app::DesktopPlay& session, engine::GameObject& roo
                               const std::string& language, const std::string& where) {
     const engine::ScreenInfo screen = session.window().screen();
     renderer::SceneDrawer& drawer = session.renderer().drawer();
-    const engine::CanvasRect area = engine::WidgetRaycaster::CanvasArea(screen);
     const std::string tag(game::LanguageTag(language));
+    const engine::Canvas* canvas = engine::WidgetRaycaster::CanvasOf(root);
+    const engine::CanvasRect area = engine::WidgetRaycaster::CanvasArea(screen, canvas);
     std::vector<engine::LabelWidget*> all, labels;
     CollectLabels(root, all);
     // A list's labels are checked where the list shows them whole; the rest it cuts away.
@@ -332,10 +339,16 @@ void CheckWindow(app::DesktopPlay& session, const WindowCase& w, const std::stri
                  const std::string& where) {
     const engine::ScreenInfo screen = session.window().screen();
     renderer::SceneDrawer& drawer = session.renderer().drawer();
-    const engine::CanvasRect area = engine::WidgetRaycaster::CanvasArea(screen);
     engine::GameObject* root = WindowOf(w.state);
     ASSERT_NE(root, nullptr) << where;
     ASSERT_TRUE(root->activeInHierarchy()) << where;
+    const engine::Canvas* canvas = engine::WidgetRaycaster::CanvasOf(*root);
+    const engine::CanvasRect area = engine::WidgetRaycaster::CanvasArea(screen, canvas);
+    // Boxes of different canvases meet on the screen, in its pixels.
+    auto pixels = [&screen](const engine::CanvasRect& r, const engine::Canvas* on) {
+        const float k = engine::WidgetRaycaster::PixelsPerUnit(screen, on);
+        return engine::CanvasRect{r.x * k, r.y * k, r.width * k, r.height * k};
+    };
     const std::vector<Drawn> drawn = CheckTexts(session, *root, language, where);
 
     // The message line keeps to its band, clear of every text of the window.
@@ -344,9 +357,12 @@ void CheckWindow(app::DesktopPlay& session, const WindowCase& w, const std::stri
     session.Frame();
     const auto* message = menu->Message->gameObject().GetComponent<engine::LabelWidget>();
     const renderer::SceneDrawer::LabelFit m = drawer.FitOf(*message, screen);
-    EXPECT_TRUE(m.Fits() && Inside(m.box, area, 0.5f)) << where << ": the message";
+    const engine::Canvas* overlay = engine::WidgetRaycaster::CanvasOf(message->gameObject());
+    EXPECT_TRUE(m.Fits() &&
+                Inside(m.box, engine::WidgetRaycaster::CanvasArea(screen, overlay), 0.5f))
+        << where << ": the message";
     for (const Drawn& d : drawn)
-        EXPECT_FALSE(Overlap(m.text, d.fit.text))
+        EXPECT_FALSE(Overlap(pixels(m.text, overlay), pixels(d.fit.text, canvas)))
             << where << ": the message covers '" << d.label->text << "'";
 
     // Right to left: the close button sits in the panel's top left corner.
@@ -376,7 +392,10 @@ void CheckWorldButton(app::DesktopPlay& session, const std::vector<const engine:
         const engine::CanvasRect box{t.box[0], t.box[1], t.box[2], t.box[3]};
         const engine::CanvasRect all{0, 0, static_cast<float>(screen.width),
                                      static_cast<float>(screen.height)};
-        EXPECT_TRUE(Inside(text, box, 1.0f)) << where << ": '" << label->text << "' leaves its box";
+        EXPECT_TRUE(Inside(text, box, 1.0f))
+            << where << ": '" << label->text << "' leaves its box: text " << text.x << "," << text.y
+            << " " << text.width << "x" << text.height << " box " << box.x << "," << box.y << " "
+            << box.width << "x" << box.height;
         EXPECT_TRUE(Inside(text, all, 0.5f)) << where << ": '" << label->text << "' is cut";
         drawn.emplace_back(label, t);
     }
@@ -416,6 +435,9 @@ TEST_P(WindowTextsTest, EveryTextStaysInsideItsBoxOnEveryScreenInAllLanguages) {
                 game::MainMenuController::Instance->BackToRoot();
                 ASSERT_EQ(w.open(session.engine()), "") << w.name << " at " << at;
                 session.Frame();
+                if (const auto* fit = WindowOf(w.state)->GetComponent<engine::CanvasFit>();
+                    size.narrowWindowsOnly && fit->width > game::hud::kWidth)
+                    continue;
                 // Buttons: a finger's height (the veil behind the window is no button).
                 for (const app::UiButtons::Button& b :
                      app::UiButtons::Reachable(session.engine())) {
@@ -445,7 +467,10 @@ TEST_P(WindowTextsTest, EveryTextStaysInsideItsBoxOnEveryScreenInAllLanguages) {
                 const auto fit = session.renderer().drawer().FitOf(*caption, screen);
                 const std::string what = "the video button in " + language + " at " + at;
                 EXPECT_TRUE(fit.Fits() && Inside(fit.text, fit.box, 0.5f)) << what;
-                EXPECT_TRUE(Inside(fit.box, engine::WidgetRaycaster::CanvasArea(screen), 0.5f))
+                EXPECT_TRUE(Inside(fit.box,
+                                   engine::WidgetRaycaster::CanvasArea(
+                                       screen, engine::WidgetRaycaster::CanvasOf(*video)),
+                                   0.5f))
                     << what;
                 EXPECT_GE(fit.pixelSize, 12) << what;
             }
@@ -546,7 +571,7 @@ TEST(RosterWindow, ItsListScrollsByWheelAndDragAndCutsTheCardsAtItsEdges) {
         ASSERT_GT(list.MaxScroll().y, 0.0f);
 
         // The panel's pixels just above and just below the list, first with the list at rest.
-        const float k = engine::WidgetRaycaster::PixelsPerUnit(screen);
+        const float k = engine::WidgetRaycaster::PixelsPerUnitOf(list, screen);
         auto strips = [&] {
             const renderer::Image shot = session.Capture();
             std::vector<renderer::Rgba8> out;
