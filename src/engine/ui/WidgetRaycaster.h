@@ -28,8 +28,11 @@ class WidgetRaycaster {
     static const Canvas* CanvasOf(const GameObject& object);
     // A screen point (pixels) in canvas units.
     static Vec2 ScreenToCanvas(Vec3 screenPoint, const ScreenInfo& screen);
-    // The widget's rectangle in canvas units, through its parents' layout.
+    // The widget's rectangle in canvas units, through its parents' layout, as it is drawn.
     static CanvasRect RectOf(const Widget& widget, const ScreenInfo& screen);
+    // The product of the local scales of the widgets above the object (itself left out), up to
+    // its canvas: how much its offset and size are scaled by.
+    static Vec2 InheritedScale(const GameObject& object);
     // The raycastTarget widgets under the point, top-most first.
     static std::vector<Widget*> RaycastAll(const Scene& scene, Vec3 screenPoint,
                                            const ScreenInfo& screen);
