@@ -9,7 +9,9 @@
 // The rectangle is anchored to a point of its parent's rectangle (the canvas itself for top-level
 // widgets), given as fractions (0,0 bottom left .. 1,1 top right), moved by `offset` and sized by
 // `size` around its `pivot` (fractions of itself). The object's transform is not used for layout;
-// its local scale multiplies the size (tweens scale buttons that way).
+// its local scale scales the widget and everything under it about its pivot (tweens grow a
+// window's panel or a button that way): a child's offset and size are multiplied by the scales
+// of the widgets above it, so a window's content stays inside its frame at every scale.
 //
 // Widgets are plain data the backend draws: in canvas order (parents before children, then
 // `order`, then creation), after every camera. Only widgets whose object is active and whose
@@ -108,17 +110,18 @@ class Widget : public Component {
     // Pointer hits land on it (buttons); decoration lets them through.
     bool raycastTarget = false;
 
-    // Its rectangle inside a parent rectangle (canvas units); mirrored across for a
-    // right-to-left canvas.
-    CanvasRect Layout(const CanvasRect& parent, Vec2 scale = {1.0f, 1.0f},
-                      bool mirrored = false) const {
+    // Its rectangle inside a parent rectangle (canvas units, as the parent is drawn); mirrored
+    // across for a right-to-left canvas. `scale`: its own local scale times `inherited`, the
+    // product of the scales of the widgets above it, which also scales its offset.
+    CanvasRect Layout(const CanvasRect& parent, Vec2 scale = {1.0f, 1.0f}, bool mirrored = false,
+                      Vec2 inherited = {1.0f, 1.0f}) const {
         const float w = size.x * scale.x;
         const float h = size.y * scale.y;
         const float ax = mirrored ? 1.0f - anchor.x : anchor.x;
-        const float ox = mirrored ? -offset.x : offset.x;
+        const float ox = (mirrored ? -offset.x : offset.x) * inherited.x;
         const float vx = mirrored ? 1.0f - pivot.x : pivot.x;
         const float px = parent.x + parent.width * ax + ox;
-        const float py = parent.y + parent.height * anchor.y + offset.y;
+        const float py = parent.y + parent.height * anchor.y + offset.y * inherited.y;
         return {px - w * vx, py - h * pivot.y, w, h};
     }
 

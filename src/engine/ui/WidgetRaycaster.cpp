@@ -121,12 +121,23 @@ Vec2 WidgetRaycaster::ScreenToCanvas(Vec3 screenPoint, const ScreenInfo& screen,
     return {screenPoint.x / k, screenPoint.y / k};
 }
 
+Vec2 WidgetRaycaster::InheritedScale(const GameObject& object) {
+    Vec2 k{1.0f, 1.0f};
+    for (const GameObject* o = object.parent(); o && !o->GetComponent<Canvas>(); o = o->parent())
+        if (o->GetComponent<Widget>()) {
+            const Vec3 s = o->transform().localScale;
+            k = {k.x * s.x, k.y * s.y};
+        }
+    return k;
+}
+
 CanvasRect WidgetRaycaster::RectOf(const Widget& widget, const ScreenInfo& screen) {
     const GameObject& object = widget.gameObject();
     const Vec3 s = object.transform().localScale;
     const Canvas* canvas = CanvasOf(object);
-    return widget.Layout(ContainerRect(object.parent(), screen), {s.x, s.y},
-                         canvas && canvas->rightToLeft);
+    const Vec2 k = InheritedScale(object);
+    return widget.Layout(ContainerRect(object.parent(), screen), {s.x * k.x, s.y * k.y},
+                         canvas && canvas->rightToLeft, k);
 }
 
 std::vector<Widget*> WidgetRaycaster::RaycastAll(const Scene& scene, Vec3 screenPoint,

@@ -32,8 +32,11 @@ class WidgetRaycaster {
     // A screen point (pixels) in units of the canvas (as PixelsPerUnit).
     static Vec2 ScreenToCanvas(Vec3 screenPoint, const ScreenInfo& screen,
                                const Canvas* canvas = nullptr);
-    // The widget's rectangle in canvas units, through its parents' layout.
+    // The widget's rectangle in canvas units, through its parents' layout, as it is drawn.
     static CanvasRect RectOf(const Widget& widget, const ScreenInfo& screen);
+    // The product of the local scales of the widgets above the object (itself left out), up to
+    // its canvas: how much its offset and size are scaled by.
+    static Vec2 InheritedScale(const GameObject& object);
     // The raycastTarget widgets under the point, top-most first.
     static std::vector<Widget*> RaycastAll(const Scene& scene, Vec3 screenPoint,
                                            const ScreenInfo& screen);

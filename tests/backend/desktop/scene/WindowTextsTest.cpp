@@ -104,6 +104,9 @@ std::string OpenOffer(game::PlayerComtext::ChainLink link) {
     return std::string();
 }
 
+// Frames of 1/30 s that see every window's opening to its end.
+constexpr int kOpeningFrames = 10;
+
 const std::vector<WindowCase> kWindows = {
     {"not enough dollars", MainMenuState::NotEnoughDollars,
      [](engine::Engine&) {
@@ -434,7 +437,8 @@ TEST_P(WindowTextsTest, EveryTextStaysInsideItsBoxOnEveryScreenInAllLanguages) {
             for (const WindowCase& w : kWindows) {
                 game::MainMenuController::Instance->BackToRoot();
                 ASSERT_EQ(w.open(session.engine()), "") << w.name << " at " << at;
-                session.Frame();
+                // The window's opening (it grows into place) played out.
+                for (int frame = 0; frame < kOpeningFrames; ++frame) session.Frame();
                 if (const auto* fit = WindowOf(w.state)->GetComponent<engine::CanvasFit>();
                     size.narrowWindowsOnly && fit->width > game::hud::kWidth)
                     continue;
