@@ -22,13 +22,14 @@ PACKAGES=(
   # their reports, and the JSON library tinygltf's code is compiled with there.
   clang-14 libclang-rt-14-dev llvm-14 nlohmann-json3-dev
 )
-# The browser build: Emscripten (with its node), hb-subset to cut the fonts, dpkg-source to
+# The browser build: Emscripten (with its node), terser to shorten the page's scripts'
+# names, hb-subset to cut the fonts, dpkg-source to
 # unpack Debian's sources of the text libraries, the fonts it cuts, tinygltf's header and the
 # JSON library it uses (the 3D models are generated and read as on the desktop); for the tests in a
 # browser, Chromium and npm (which installs playwright-core to drive it; a node from elsewhere
 # brings its own npm, which Debian's would conflict with).
 WEB_PACKAGES=(
-  emscripten libharfbuzz-bin cmake make dpkg-dev xz-utils bzip2
+  emscripten terser libharfbuzz-bin cmake make dpkg-dev xz-utils bzip2
   fonts-dejavu-core fonts-lohit-deva fonts-wqy-microhei libtinygltf-dev nlohmann-json3-dev
   chromium
 )

@@ -231,11 +231,15 @@ site() {
   mkdir -p "$dist/fonts"
   cp "$build/src/app/burgercity.js" "$build/src/app/burgercity.wasm" "$dist/"
   cp "$build/fonts/"*.ttf "$dist/fonts/"
-  cp "$build/src/app/burgercity-web.js" "$build/src/app/burgercity-web.wasm" \
-    "$build/src/app/burgercity-web.data" "$dist/"
+  cp "$build/src/app/burgercity-web.wasm" "$build/src/app/burgercity-web.data" "$dist/"
+  # The page's scripts with their local names shortened and their dead code dropped (Debian's
+  # terser; the toolchain only takes out their white space): a seventh less to download.
+  terser "$build/src/app/burgercity-web.js" --compress --mangle -o "$dist/burgercity-web.js"
   # The 3D view's models, where the build made them.
   if [ -f "$build/src/app/burgercity-models.data" ]; then
-    cp "$build/src/app/burgercity-models.js" "$build/src/app/burgercity-models.data" "$dist/"
+    terser "$build/src/app/burgercity-models.js" --compress --mangle \
+      -o "$dist/burgercity-models.js"
+    cp "$build/src/app/burgercity-models.data" "$dist/"
   fi
   cp "$root/src/backend/web/site/index.html" "$root/src/backend/web/site/manifest.webmanifest" \
     "$dist/"
@@ -259,6 +263,12 @@ site() {
     [ -f "$f" ] || continue
     printf '  %-32s %9d %9d\n' "$f" "$(wc -c <"$f")" "$(gzip -9 -c "$f" | wc -c)"
   done | awk '!seen[$1]++')
+  # What a first visit of the 2D game downloads (the models come with the 3D view only).
+  local total=0
+  for f in index.html burgercity-web.js burgercity-web.wasm burgercity-web.data; do
+    total=$((total + $(gzip -9 -c "$dist/$f" | wc -c)))
+  done
+  say "a first visit: $total bytes gzip -9 (index.html and burgercity-web.js, .wasm, .data)"
 }
 
 # Serves the site on 127.0.0.1 (PORT, default 8080) until stopped.

@@ -8,6 +8,7 @@
 #include "app/SimGame.h"
 #include "app/UiButtons.h"
 #include "backend/desktop/FrameLimiter.h"
+#include "backend/desktop/GlfwClipboard.h"
 #include "backend/desktop/GlfwInputSource.h"
 #include "backend/desktop/OpenAlAudioDevice.h"
 #include "backend/desktop/Screenshot.h"
@@ -57,14 +58,6 @@ DesktopPlay::~DesktopPlay() {
 
 DesktopPlay::StartResult DesktopPlay::Start(std::string& error) {
     if (!HaveDisplayVariable()) return StartResult::NoDisplay;
-    // A size asked for is kept; the default one fits the screen in live play.
-    const bool sized = options_.width > 0 && options_.height > 0;
-    if (!window_.Open(
-            {sized ? options_.width : kWindowWidth, sized ? options_.height : kWindowHeight,
-             "Burger City", true, options_.is3d, !sized && options_.frames <= 0},
-            &error))
-        return error.rfind("cannot start GLFW", 0) == 0 ? StartResult::NoDisplay
-                                                        : StartResult::Failed;
     if (options_.dataDir.empty()) {
         auto dir = DefaultDataDir();
         if (!dir) {
@@ -73,6 +66,16 @@ DesktopPlay::StartResult DesktopPlay::Start(std::string& error) {
         }
         options_.dataDir = *dir;
     }
+    ApplyStoredPresentation(options_);
+    // A size asked for is kept; the default one fits the screen in live play.
+    const bool sized = options_.width > 0 && options_.height > 0;
+    if (!window_.Open(
+            {sized ? options_.width : kWindowWidth, sized ? options_.height : kWindowHeight,
+             "Burger City", true, options_.is3d, !sized && options_.frames <= 0},
+            &error))
+        return error.rfind("cannot start GLFW", 0) == 0 ? StartResult::NoDisplay
+                                                        : StartResult::Failed;
+    depthBuffer_ = options_.is3d;
     // Scripted runs go as fast as they can.
     if (options_.frames > 0) window_.SetSwapInterval(0);
     settings_ = std::make_shared<backend::DesktopApplicationSettings>(&window_);
@@ -146,6 +149,21 @@ std::shared_ptr<engine::InputSource> DesktopPlay::CreateInput() {
 
 std::shared_ptr<engine::AudioDevice> DesktopPlay::CreateAudio() {
     return std::make_shared<backend::OpenAlAudioDevice>();
+}
+
+std::shared_ptr<engine::Clipboard> DesktopPlay::CreateClipboard() {
+    return std::make_shared<backend::GlfwClipboard>(&window_);
+}
+
+bool DesktopPlay::PrepareFor3d(std::string& error) {
+    if (depthBuffer_) return true;
+    const backend::WindowOptions reopened{
+        window_.windowWidth(), window_.windowHeight(), "Burger City", true, true, false};
+    window_.Close();
+    if (!window_.Open(reopened, &error)) return false;
+    depthBuffer_ = true;
+    if (options_.frames > 0) window_.SetSwapInterval(0);
+    return true;
 }
 
 std::shared_ptr<engine::ApplicationSettings> DesktopPlay::settings() { return settings_; }

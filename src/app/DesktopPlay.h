@@ -1,10 +1,10 @@
 #pragma once
 // `burgercity play` on the desktop: a GLFW window around a PlaySession, and the loop that
 // drives it. The desktop's part: whether there is a display at all, the data and cache
-// directories under the XDG base directories, the window with its GL context, GLFW input,
-// OpenAL sound, the application settings, the system's fonts, presenting each frame,
-// screenshots, and the live loop with its frame limiter (paused while minimised). Built only
-// with the desktop backend.
+// directories under the XDG base directories, the window with its GL context (opened again
+// with a depth buffer for a switch to 3D), GLFW input and clipboard, OpenAL sound, the application
+// settings, the system's fonts, presenting each frame, screenshots, and the live loop with its
+// frame limiter (paused while minimised). Built only with the desktop backend.
 #include <memory>
 #include <string>
 
@@ -54,9 +54,11 @@ class DesktopPlay final : public PlayHost {
     bool closeRequested() const override;
     std::shared_ptr<engine::InputSource> CreateInput() override;
     std::shared_ptr<engine::AudioDevice> CreateAudio() override;
+    std::shared_ptr<engine::Clipboard> CreateClipboard() override;
     std::shared_ptr<engine::ApplicationSettings> settings() override;
     renderer::FontFinder& fonts() override;
     std::string programCacheDir() const override;
+    bool PrepareFor3d(std::string& error) override;
 
   private:
     PlayOptions options_;
@@ -64,6 +66,7 @@ class DesktopPlay final : public PlayHost {
     backend::FontconfigFinder fonts_;  // the renderer asks it for fallbacks while it draws
     std::shared_ptr<backend::DesktopApplicationSettings> settings_;
     std::unique_ptr<PlaySession> session_;
+    bool depthBuffer_ = false;  // the window was opened with one
 };
 
 }  // namespace app

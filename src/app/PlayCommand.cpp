@@ -16,13 +16,14 @@ namespace app {
 namespace {
 
 constexpr const char* kUsage =
-    "usage: burgercity [play] [--lang NAME] [--data-dir DIR] [--3d] [--frames N [--screenshot "
+    "usage: burgercity [play] [--lang NAME] [--data-dir DIR] [--2d|--3d] [--frames N [--screenshot "
     "FILE.png]] [--camera X] [--coins X] [--open NAME]... [--size WxH] [--ui FILE]\n"
     "  opens the game in a window\n"
     "  --lang NAME       plays in this language (saved as the player's choice): one of\n"
     "                    the thirteen column names of the localisation table\n"
     "  --data-dir DIR    keeps saves and settings in DIR (default: $XDG_DATA_HOME/burgercity)\n"
-    "  --3d              the 3D presentation\n"
+    "  --3d, --2d        the 3D or the 2D presentation (default: the last one chosen in the\n"
+    "                    settings, else 2D)\n"
     "  --frames N        runs N frames on a virtual clock at 30 fps from a fixed seed, then ends\n"
     "  --screenshot FILE writes the last of those frames as a PNG (60 frames without --frames)\n"
     "  --camera X        (scripted runs) puts the camera at world x X after the first frame\n"
@@ -65,8 +66,9 @@ std::optional<PlayOptions> ParsePlayArgs(const std::vector<std::string>& args, s
         if (a == "--help" || a == "-h") {
             help = true;
             return o;
-        } else if (a == "--3d") {
-            o.is3d = true;
+        } else if (a == "--3d" || a == "--2d") {
+            o.is3d = a == "--3d";
+            o.presentationGiven = true;
         } else if (a == "--lang") {
             if (!value(o.language)) return std::nullopt;
             // Any letter case: "english" and "ENGLISH" are English, stored as the table names

@@ -10,6 +10,9 @@ namespace app {
 
 struct PlayOptions {
     bool is3d = false;
+    // --2d or --3d given: the presentation is the one asked for, not the player's last choice
+    // in the settings.
+    bool presentationGiven = false;
     std::string language;  // empty: the stored choice (or the default)
     std::string dataDir;   // empty: $XDG_DATA_HOME/burgercity (~/.local/share/burgercity)
     // With frames > 0: that many frames on a virtual clock at kFramesPerSecond, from a fixed

@@ -1,11 +1,13 @@
 #pragma once
 // What a platform gives a play session: its events, the screen the renderer draws into, the
-// input, sound, application settings and fonts, and where compiled programs may be kept. The
+// input, sound, clipboard, application settings and fonts, and where compiled programs may be
+// kept. The
 // desktop's is DesktopPlay (a GLFW window); a browser's would be its page.
 #include <memory>
 #include <string>
 
 #include "engine/app/ApplicationSettings.h"
+#include "engine/app/Clipboard.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/input/Input.h"
 #include "engine/render/ScreenInfo.h"
@@ -25,11 +27,16 @@ class PlayHost {
     // Asked once, at the start. Sound only for live runs; none plays nothing.
     virtual std::shared_ptr<engine::InputSource> CreateInput() = 0;
     virtual std::shared_ptr<engine::AudioDevice> CreateAudio() = 0;
+    virtual std::shared_ptr<engine::Clipboard> CreateClipboard() = 0;
     virtual std::shared_ptr<engine::ApplicationSettings> settings() = 0;
     // The renderer asks it for fallbacks while it draws: it lives as long as the session.
     virtual renderer::FontFinder& fonts() = 0;
     // Where the linked GL programs are kept between runs; empty: nowhere.
     virtual std::string programCacheDir() const = 0;
+    // The 3D presentation draws with a depth buffer: the host makes sure its framebuffer has one
+    // before the 3D renderer is made (the desktop opens its window again with one). Nothing may
+    // be drawn meanwhile. False, with why, when it cannot.
+    virtual bool PrepareFor3d(std::string& /*error*/) { return true; }
 };
 
 }  // namespace app

@@ -14,7 +14,7 @@ UiButtons::ScreenLayout UiLayout(PlaySession& session) {
     renderer::SceneDrawer* drawer = &session.renderer().drawer();
     layout.label = [drawer, screen](const engine::LabelWidget& label) {
         const renderer::SceneDrawer::LabelFit fit = drawer->FitOf(label, screen);
-        const float k = engine::WidgetRaycaster::PixelsPerUnit(screen);
+        const float k = engine::WidgetRaycaster::PixelsPerUnitOf(label, screen);
         const auto top = static_cast<float>(screen.height);
         UiButtons::DrawnText d;
         d.text = {fit.text.x * k, top - (fit.text.y + fit.text.height) * k, fit.text.width * k,

@@ -4,6 +4,8 @@
 #include <filesystem>
 
 #include "app/GameStart.h"
+#include "app/PresentationSwitch.h"
+#include "engine/log/Log.h"
 #include "engine/storage/DataDirectory.h"
 #include "engine/storage/SettingsStore.h"
 #include "game/art/Art.h"
@@ -12,9 +14,16 @@
 #include "game/data/Languages.h"
 #include "game/economy/SaveFile.h"
 #include "game/economy/SaveStore.h"
+#include "game/ui/PlayerSettings.h"
 #include "sdk/FileAnalytics.h"
 
 namespace app {
+
+void ApplyStoredPresentation(PlayOptions& options) {
+    if (options.presentationGiven || options.dataDir.empty()) return;
+    const engine::SettingsStore store(engine::DataDirectory(options.dataDir), game::kProductName);
+    if (auto chosen = game::PlayerSettings::Presentation3d(&store)) options.is3d = *chosen;
+}
 
 PlaySession::PlaySession(PlayOptions options, PlayHost& host)
     : options_(std::move(options)), host_(host) {}
@@ -25,13 +34,16 @@ PlaySession::~PlaySession() {
     renderer_.reset();
 }
 
-bool PlaySession::Start(std::string& error) {
+bool PlaySession::MakeRenderer(std::string& error) {
     renderer_ = std::make_shared<renderer::SceneRenderer>();
     if (const std::string cache = host_.programCacheDir(); !cache.empty())
         renderer_->device().programs().SetDirectory(cache);
-    if (!renderer_->Initialise(
-            {&game::art::Entries(), &host_.fonts(), "sans-serif", game::LanguageTags()}, &error))
-        return false;
+    return renderer_->Initialise(
+        {&game::art::Entries(), &host_.fonts(), "sans-serif", game::LanguageTags()}, &error);
+}
+
+bool PlaySession::Start(std::string& error) {
+    if (!MakeRenderer(error)) return false;
 
     const std::string& dataDir = options_.dataDir;
     if (dataDir.empty()) {
@@ -57,24 +69,56 @@ bool PlaySession::Start(std::string& error) {
                                                    game::SaveLimits::Game(), scripted);
     engine.SetRenderer(renderer_);
     engine.SetInputSource(host_.CreateInput());
+    engine.SetClipboard(host_.CreateClipboard());
     if (scripted)
         engine.random().Seed(kScreenshotSeed);
     else if (auto audio = host_.CreateAudio())
         engine.SetAudioDevice(std::move(audio));
     settings_ = host_.settings();
 
-    GameStartOptions start;
-    start.is3d = options_.is3d;
-    start.appSettings = settings_;
-    start.analytics = std::make_shared<sdk::FileAnalytics>(std::filesystem::path(dataDir) /
-                                                           sdk::FileAnalytics::kFileName);
-    start.saves = std::move(saves);
-    game::GameContext& game = StartGame(engine, start);
-    localization_ = game.container().Get<engine::Localization>();
-    saveLoad_ = game.container().Get<game::ISaveLoad>();
+    start_.is3d = options_.is3d;
+    start_.appSettings = settings_;
+    start_.analytics = std::make_shared<sdk::FileAnalytics>(std::filesystem::path(dataDir) /
+                                                            sdk::FileAnalytics::kFileName);
+    start_.saves = std::move(saves);
+    start_.files =
+        std::make_shared<engine::DataDirectory>(std::filesystem::path(dataDir) / kExportsFolder);
+    FollowNewScene(StartGame(engine, start_));
     if (localization_ && !options_.language.empty()) localization_->SetLanguage(options_.language);
     SyncLanguage();
     return true;
+}
+
+void PlaySession::FollowNewScene(game::GameContext& game) {
+    localization_ = game.container().Get<engine::Localization>();
+    saveLoad_ = game.container().Get<game::ISaveLoad>();
+}
+
+void PlaySession::RebuildIfAsked() {
+    if (!settings_ || !engine_ || ended_) return;
+    if (settings_->TakeReloadRequest()) {
+        FollowNewScene(ReloadGame(*engine_, start_));
+        SyncLanguage();
+    }
+    const std::optional<bool> is3d = settings_->TakePresentationRequest();
+    if (!is3d || *is3d == options_.is3d) return;
+    // Everything drawn goes with the renderer; the new one is made on a framebuffer fit for it.
+    engine_->SetRenderer(nullptr);
+    renderer_.reset();
+    std::string error;
+    if ((*is3d && !host_.PrepareFor3d(error)) || !MakeRenderer(error)) {
+        engine::Log::Error("burgercity play: cannot show the game in " +
+                           std::string(*is3d ? "3D" : "2D") + ": " + error);
+        renderer_.reset();
+        settings_->Quit();
+        return;
+    }
+    engine_->SetRenderer(renderer_);
+    options_.is3d = *is3d;
+    FollowNewScene(SwitchPresentation(*engine_, start_, *is3d));
+    start_.is3d = *is3d;
+    shownLanguage_.clear();  // the new renderer shapes for the language again
+    SyncLanguage();
 }
 
 void PlaySession::SyncLanguage() {
@@ -84,6 +128,8 @@ void PlaySession::SyncLanguage() {
 }
 
 bool PlaySession::Frame() {
+    RebuildIfAsked();
+    if (!renderer_) return false;
     host_.PollEvents();
     SyncLanguage();
     renderer_->SetScreen(host_.screen());

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "app/GameStart.h"
 #include "app/PlayCommand.h"
 #include "app/PlayHost.h"
 #include "engine/Engine.h"
@@ -16,6 +17,13 @@
 #include "renderer/scene/SceneRenderer.h"
 
 namespace app {
+
+// Without --2d or --3d the game comes back in the presentation last chosen in its settings,
+// kept in options.dataDir; the host asks before it opens its screen.
+void ApplyStoredPresentation(PlayOptions& options);
+
+// Under the data directory: the save files the player exports and imports by name.
+inline constexpr const char* kExportsFolder = "exports";
 
 class PlaySession {
   public:
@@ -50,6 +58,13 @@ class PlaySession {
 
   private:
     void SyncLanguage();
+    // The scene renderer on the host's GL context, its programs cached.
+    bool MakeRenderer(std::string& error);
+    // After a frame in which the game asked for it: the scene built again in its other
+    // presentation (a new renderer, on a framebuffer with a depth buffer for 3D), or again from
+    // the save files after an import.
+    void RebuildIfAsked();
+    void FollowNewScene(game::GameContext& game);
 
     PlayOptions options_;
     PlayHost& host_;
@@ -61,6 +76,7 @@ class PlaySession {
     std::shared_ptr<engine::Localization> localization_;
     std::shared_ptr<game::ISaveLoad> saveLoad_;
     std::string shownLanguage_;
+    GameStartOptions start_;
     bool ended_ = false;
 };
 

@@ -8,8 +8,11 @@
 
 #include "app/UiButtons.h"
 #include "engine/Engine.h"
+#include "engine/app/Clipboard.h"
 #include "engine/audio/NullAudioDevice.h"
+#include "engine/render/Light.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Localization.h"
 #include "engine/ui/TapDispatcher.h"
 #include "engine/ui/TweenPosition.h"
 #include "engine/ui/Widget.h"
@@ -31,10 +34,14 @@
 #include "game/managers/Manager.h"
 #include "game/managers/ManagerWindowContext.h"
 #include "game/managers/PlayBtn.h"
+#include "game/monetisation/AdManager.h"
+#include "game/monetisation/SocialScript.h"
 #include "game/scenes/HudTemplate.h"
+#include "game/services/PlayerSettingKeys.h"
 #include "game/ui/DragableCamera.h"
 #include "game/ui/DragableCamera3d.h"
 #include "game/ui/MainMenuController.h"
+#include "game/ui/PlayerSettings.h"
 #include "game/ui/SoundBtn.h"
 #include "game/ui/SoundManager.h"
 #include "game/ui/Tutorial.h"
@@ -329,6 +336,66 @@ void WriteCase(engine::JsonWriter& json) {
     json.EndObject();
 }
 
+// The player's settings, the presentation shown, the ads, the social profile and the clipboard.
+void WriteServices(engine::JsonWriter& json, engine::Engine& engine, game::GameContext& game) {
+    const engine::SettingsStore& store = engine.settings();
+    json.Key("settings");
+    json.BeginObject();
+    json.Key("music");
+    json.Bool(game::PlayerSettings::MusicOn(&store));
+    json.Key("effects");
+    json.Bool(game::PlayerSettings::EffectsOn(&store));
+    json.Key("reducedMotion");
+    json.Bool(game::PlayerSettings::ReducedMotion(&store));
+    json.Key("lowPower");
+    json.Bool(game::PlayerSettings::LowPower(&store));
+    json.Key("presentation");
+    json.String(game::Configs::instance && game::Configs::instance->is3d ? "3d" : "2d");
+    json.Key("shadows");
+    const engine::Light* sun = nullptr;
+    if (engine::GameObject* o = engine.scene().Find("Sun")) sun = o->GetComponent<engine::Light>();
+    if (sun)
+        json.Bool(sun->shadows);
+    else
+        json.Null();  // 2D has no sun
+    json.Key("language");
+    auto localization = game.container().Get<engine::Localization>();
+    json.String(localization ? localization->CurrentLanguage() : std::string());
+    for (const char* key : {"countStart", "IsSetRaiting", "AdExperience", "ShareLink"}) {
+        json.Key(key);
+        json.Number(store.GetInt(key, 0));
+    }
+    json.EndObject();
+
+    json.Key("ads");
+    const game::AdManager* ads = game::AdManager::Instance;
+    json.BeginObject();
+    json.Key("banner");
+    json.Bool(ads && ads->bannerView && ads->bannerView->IsShown());
+    json.Key("videoLoaded");
+    json.Bool(ads && ads->rewardBasedVideo && ads->rewardBasedVideo->IsLoaded());
+    json.Key("videoShowing");
+    json.Bool(ads && ads->IsVideoShowing());
+    json.EndObject();
+
+    json.Key("social");
+    const game::SocialScript* social = game::SocialScript::instance;
+    json.BeginObject();
+    json.Key("loggedIn");
+    json.Bool(social && social->Social && social->Social->IsLoggedIn());
+    json.Key("profile");
+    json.String(social && social->Social ? social->Social->UserName() : std::string());
+    json.Key("gameHidden");
+    json.Bool(social && social->gameHidden());
+    json.EndObject();
+
+    json.Key("clipboard");
+    if (const auto text = engine.clipboard().GetText())
+        json.String(*text);
+    else
+        json.Null();
+}
+
 }  // namespace
 
 void WriteState(engine::JsonWriter& json, engine::Engine& engine, game::GameContext& game) {
@@ -548,6 +615,7 @@ void WriteState(engine::JsonWriter& json, engine::Engine& engine, game::GameCont
     WriteCase(json);
     json.Key("roster");
     WriteRoster(json);
+    WriteServices(json, engine, game);
     json.EndObject();
 }
 

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "app/GameStart.h"
+#include "app/PresentationSwitch.h"
 #include "app/SimGame.h"
 #include "app/SimInput.h"
 #include "app/SimTarget.h"
@@ -14,6 +15,7 @@
 #include "engine/app/ApplicationSettings.h"
 #include "engine/storage/DataDirectory.h"
 #include "engine/storage/SettingsStore.h"
+#include "engine/ui/TextField.h"
 #include "engine/util/CharConvShim.h"
 #include "engine/util/JsonWriter.h"
 #include "game/core/GameContext.h"
@@ -57,11 +59,19 @@ SimRunner::~SimRunner() = default;
 
 void SimRunner::EnsureStarted() {
     if (context_) return;
-    GameStartOptions options;
-    options.is3d = is3d_;
-    options.analytics = analytics_;
-    options.saves = saves_;
-    context_ = &StartGame(engine_, options);
+    start_.is3d = is3d_;
+    start_.appSettings = appSettings_;
+    start_.saves = saves_;
+    context_ = &StartGame(engine_, start_);
+}
+
+void SimRunner::SwitchPresentationIfAsked() {
+    if (context_ && appSettings_->TakeReloadRequest()) context_ = &ReloadGame(engine_, start_);
+    const std::optional<bool> is3d = appSettings_->TakePresentationRequest();
+    if (!context_ || !is3d || *is3d == is3d_) return;
+    is3d_ = *is3d;
+    context_ = &SwitchPresentation(engine_, start_, is3d_);
+    start_.is3d = is3d_;
 }
 
 void SimRunner::SetDataDir(const std::string& dir) {
@@ -163,11 +173,9 @@ bool SimRunner::Execute(const std::string& line, int lineNumber) {
     if (first == "end") return Fail(lineNumber, "end without repeat");
 
     const std::string error = Dispatch(words);
+    SwitchPresentationIfAsked();
     // The game itself may quit (the back key at the root): the run ends as with `quit`.
-    if (context_ && !quit_) {
-        auto settings = context_->container().Get<engine::ApplicationSettings>();
-        if (settings && settings->quitRequested()) quit_ = true;
-    }
+    if (context_ && !quit_ && appSettings_->quitRequested()) quit_ = true;
     if (!error.empty()) return Fail(lineNumber, error);
     return !quit_;
 }
@@ -253,12 +261,28 @@ std::string SimRunner::Dispatch(const std::vector<std::string>& w) {
         return SimGame::Press(engine_, w[1]);
     }
     if (cmd == "key") {
-        if (argc != 1 || w[1] != "back") return usage("key back");
+        const engine::KeyCode code = argc == 1 && w[1] == "enter"       ? engine::KeyCode::Return
+                                     : argc == 1 && w[1] == "backspace" ? engine::KeyCode::Backspace
+                                                                        : engine::KeyCode::Back;
+        if (argc != 1 || (w[1] != "back" && w[1] != "enter" && w[1] != "backspace"))
+            return usage("key back|enter|backspace");
         EnsureStarted();
-        // Down for one frame, as a quick press of the device's back key.
-        engine_.input().PressKey(engine::KeyCode::Back);
+        // Down for one frame, as a quick press of the key.
+        engine_.input().PressKey(code);
         RunFrames(1);
-        engine_.input().ReleaseKey(engine::KeyCode::Back);
+        engine_.input().ReleaseKey(code);
+        return {};
+    }
+    if (cmd == "type") {
+        if (argc == 0) return usage("type TEXT (typed into the field being edited)");
+        EnsureStarted();
+        if (!engine::TextField::Focused())
+            return "no text field is being edited (press one to edit it first)";
+        std::string text = w[1];
+        for (std::size_t i = 2; i < w.size(); ++i) text += " " + w[i];
+        // Typed between two frames, as a keyboard's characters arrive.
+        engine_.input().AddText(text);
+        RunFrames(1);
         return {};
     }
     if (cmd == "camera") {

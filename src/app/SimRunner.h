@@ -10,7 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "app/GameStart.h"
 #include "engine/Engine.h"
+#include "engine/app/ApplicationSettings.h"
 #include "engine/time/Clock.h"
 
 namespace game {
@@ -54,7 +56,11 @@ class SimRunner {
     void RunFrames(std::int64_t frames);
     // Where the game's analytics events go (`--analytics FILE`); only before the game starts.
     void SetAnalytics(std::shared_ptr<game::IAnalytics> analytics) {
-        analytics_ = std::move(analytics);
+        start_.analytics = std::move(analytics);
+    }
+    // The saved game's export and import for the settings' buttons; only before the start.
+    void SetSaveTransfer(std::shared_ptr<game::ISaveTransfer> transfer) {
+        start_.saveTransfer = std::move(transfer);
     }
     // Real saves and settings in this directory (`--data-dir DIR`); only before the game starts.
     void SetDataDir(const std::string& dir);
@@ -97,6 +103,9 @@ class SimRunner {
     std::string SaveCommand(const std::vector<std::string>& words);
     // Frames until a load that was started has applied the save (two frames).
     void RunUntilLoaded();
+    // The game asked during the last command to be built again, from its save files (an
+    // import) or in its other presentation: so it is.
+    void SwitchPresentationIfAsked();
     void Report(int lineNumber, const std::string& what);
 
     std::ostream& out_;
@@ -109,10 +118,12 @@ class SimRunner {
     engine::Engine engine_{clock_};
     game::GameContext* context_ = nullptr;
     std::optional<Block> reading_;
-    std::shared_ptr<game::IAnalytics> analytics_;
     std::shared_ptr<game::SaveStore> saves_;
     std::ostream* progress_ = nullptr;
     double progressAfter_ = 1.0;
+    std::shared_ptr<engine::ApplicationSettings> appSettings_ =
+        std::make_shared<engine::ApplicationSettings>();
+    GameStartOptions start_;
 };
 
 }  // namespace app

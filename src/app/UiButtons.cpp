@@ -12,15 +12,20 @@
 #include "engine/ui/ITapHandler.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/TapDispatcher.h"
+#include "engine/ui/TextField.h"
 #include "engine/ui/TweenAlpha.h"
 #include "engine/ui/Widget.h"
 #include "engine/ui/WidgetRaycaster.h"
 #include "game/core/GameContext.h"
 #include "game/core/SaveLoad.h"
+#include "game/monetisation/AdManager.h"
+#include "game/monetisation/SocialScript.h"
 #include "game/ui/BaseControlInformer.h"
 #include "game/ui/ButtonName.h"
 #include "game/ui/MainMenuController.h"
 #include "game/ui/UiButton.h"
+#include "sdk/HouseAds.h"
+#include "sdk/HouseSocial.h"
 
 namespace app::UiButtons {
 
@@ -80,7 +85,7 @@ engine::Vec3 ScreenCentre(engine::Engine& engine, const engine::GameObject& obje
     const engine::ScreenInfo screen = Screen(engine);
     if (const engine::Widget* w = TapWidget(object)) {
         const engine::CanvasRect r = engine::WidgetRaycaster::RectOf(*w, screen);
-        const float pixels = engine::WidgetRaycaster::PixelsPerUnit(screen);
+        const float pixels = engine::WidgetRaycaster::PixelsPerUnitOf(*w, screen);
         return {(r.x + r.width * 0.5f) * pixels, (r.y + r.height * 0.5f) * pixels, 0.0f};
     }
     const engine::Camera* cam = engine::Camera::FindMain(engine.scene());
@@ -230,7 +235,7 @@ void WriteRect(engine::JsonWriter& json, const PixelRect& r) {
 // A widget's rectangle on the screen, pixels from the top left.
 PixelRect ScreenRect(const engine::Widget& w, const engine::ScreenInfo& screen) {
     const engine::CanvasRect r = engine::WidgetRaycaster::RectOf(w, screen);
-    const float k = engine::WidgetRaycaster::PixelsPerUnit(screen);
+    const float k = engine::WidgetRaycaster::PixelsPerUnitOf(w, screen);
     return {r.x * k, static_cast<float>(screen.height) - (r.y + r.height) * k, r.width * k,
             r.height * k};
 }
@@ -319,7 +324,105 @@ void WriteFigures(engine::JsonWriter& json, const game::BaseControlInformer& con
     control.WriteBound(json);
 }
 
+void TextOrNull(engine::JsonWriter& json, const engine::LabelWidget* label) {
+    if (label)
+        json.String(label->text);
+    else
+        json.Null();
+}
+
+const engine::LabelWidget* LabelAt(const engine::GameObject& root, const char* path) {
+    const engine::GameObject* o = &root;
+    for (std::string_view rest = path; o && !rest.empty();) {
+        const std::size_t slash = rest.find('/');
+        o = o->FindChild(std::string(rest.substr(0, slash)));
+        rest = slash == std::string_view::npos ? std::string_view() : rest.substr(slash + 1);
+    }
+    return o ? o->GetComponent<engine::LabelWidget>() : nullptr;
+}
+
+// The banner, and the services' own screens over the game: the video, the sign-in sheet and
+// the "copied" line.
+void WriteServiceScreens(engine::JsonWriter& json) {
+    const game::AdManager* ads = game::AdManager::Instance;
+    json.Key("banner");
+    json.Bool(ads && ads->bannerView && ads->bannerView->IsShown());
+
+    json.Key("video");
+    const auto* house = ads ? dynamic_cast<const sdk::HouseAds*>(ads->Ads.get()) : nullptr;
+    const sdk::HouseVideoScreen* video =
+        house && house->video() ? house->video()->Screen() : nullptr;
+    if (video) {
+        const engine::GameObject& root = video->gameObject();
+        json.BeginObject();
+        json.Key("Seconds");
+        TextOrNull(json, LabelAt(root, "Countdown/Seconds"));
+        json.Key("Tag");
+        TextOrNull(json, LabelAt(root, "Tag"));
+        json.Key("Caption");
+        TextOrNull(json, LabelAt(root, "Caption"));
+        json.Key("Hint");
+        TextOrNull(json, LabelAt(root, "Hint"));
+        json.Key("rewarded");
+        json.Bool(video->rewarded());
+        json.EndObject();
+    } else {
+        json.Null();
+    }
+
+    const game::SocialScript* script = game::SocialScript::instance;
+    const auto* social =
+        script ? dynamic_cast<const sdk::HouseSocial*>(script->Social.get()) : nullptr;
+    json.Key("login");
+    if (const sdk::HouseLoginSheet* sheet = social ? social->Sheet() : nullptr) {
+        const engine::GameObject& root = sheet->gameObject();
+        json.BeginObject();
+        json.Key("Title");
+        TextOrNull(json, LabelAt(root, "Panel/Title"));
+        json.Key("Name");
+        TextOrNull(json, LabelAt(root, "Panel/Name"));
+        json.EndObject();
+    } else {
+        json.Null();
+    }
+    json.Key("toast");
+    TextOrNull(json, social ? social->Toast() : nullptr);
+}
+
 }  // namespace
+
+void WriteButtons(engine::JsonWriter& json, engine::Engine& engine,
+                  const engine::ScreenInfo* screen) {
+    json.Key("buttons");
+    json.BeginArray();
+    const std::vector<Button> reachable = Reachable(engine);
+    for (const Button& b : reachable) {
+        json.BeginObject();
+        json.Key("path");
+        json.String(b.path);
+        json.Key("name");
+        if (b.name.empty())
+            json.Null();
+        else
+            json.String(b.name);
+        if (screen) {
+            json.Key("rect");
+            if (const engine::Widget* w = TapWidget(*b.object))
+                WriteRect(json, ScreenRect(*w, *screen));
+            else
+                json.Null();
+            // Where a tap presses it, pixels from the top left (a button in the world too).
+            const engine::Vec3 at = ScreenCentre(engine, *b.object);
+            json.Key("tap");
+            json.BeginArray();
+            json.Number(std::round(static_cast<double>(at.x) * 10.0) / 10.0);
+            json.Number(std::round((screen->height - static_cast<double>(at.y)) * 10.0) / 10.0);
+            json.EndArray();
+        }
+        json.EndObject();
+    }
+    json.EndArray();
+}
 
 void WriteUi(engine::JsonWriter& json, engine::Engine& engine, const ScreenLayout* layout) {
     const game::MainMenuController* menu = game::MainMenuController::Instance;
@@ -367,33 +470,12 @@ void WriteUi(engine::JsonWriter& json, engine::Engine& engine, const ScreenLayou
         }
     }
     json.EndArray();
-    json.Key("buttons");
-    json.BeginArray();
-    const std::vector<Button> reachable = Reachable(engine);
-    for (const Button& b : reachable) {
-        json.BeginObject();
-        json.Key("path");
-        json.String(b.path);
-        json.Key("name");
-        if (b.name.empty())
-            json.Null();
-        else
-            json.String(b.name);
-        if (layout) {
-            json.Key("rect");
-            if (const engine::Widget* w = TapWidget(*b.object))
-                WriteRect(json, ScreenRect(*w, layout->screen));
-            else
-                json.Null();
-        }
-        json.EndObject();
-    }
-    json.EndArray();
+    WriteButtons(json, engine, layout ? &layout->screen : nullptr);
     if (layout) {
         // The texts on the buttons that stand in the world (the lot, the site).
         json.Key("world");
         json.BeginArray();
-        for (const Button& b : reachable) {
+        for (const Button& b : Reachable(engine)) {
             if (TapWidget(*b.object)) continue;
             std::vector<const engine::Label*> labels;
             CollectWorldLabels(*b.object, labels);
@@ -407,6 +489,7 @@ void WriteUi(engine::JsonWriter& json, engine::Engine& engine, const ScreenLayou
     }
     json.Key("load");
     WriteLoadSource(json, engine);
+    WriteServiceScreens(json);
     json.EndObject();
 }
 

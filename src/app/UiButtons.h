@@ -55,11 +55,15 @@ struct ScreenLayout {
 };
 
 // The `ui` line: the menu's stack, the message line, the open windows and the buttons. With a
-// layout, each button also carries its "rect", each open window its "labels" and the line a
-// "world" list of the labels on world buttons, each with "rect", "textRect", "px" and "lines"
+// layout, each button also carries its "rect" and the point a tap presses it at ("tap", pixels
+// from the top left, for a button in the world too), each open window its "labels" and the line
+// a "world" list of the labels on world buttons, each with "rect", "textRect", "px" and "lines"
 // (keys appended after the others).
 void WriteUi(engine::JsonWriter& json, engine::Engine& engine,
              const ScreenLayout* layout = nullptr);
+// The `ui` line's "buttons" key and list, with each button's "rect" and "tap" on a screen.
+void WriteButtons(engine::JsonWriter& json, engine::Engine& engine,
+                  const engine::ScreenInfo* screen = nullptr);
 // The menu's stack (state names, oldest first), or null without a menu.
 void WriteStack(engine::JsonWriter& json);
 

@@ -13,8 +13,10 @@
 #include <string_view>
 
 #include "app/PlaySession.h"
+#include "app/UiButtons.h"
 #include "backend/desktop/OpenAlAudioDevice.h"
 #include "backend/web/WebApplicationSettings.h"
+#include "backend/web/WebClipboard.h"
 #include "backend/web/WebFonts.h"
 #include "backend/web/WebPage.h"
 #include "game/data/Languages.h"
@@ -55,7 +57,10 @@ class WebPlay final : public PlayHost {
         PlayOptions options;
         options.dataDir = backend::WebPage::kDataDir;
         options.language = LanguageNamed(backend::WebPage::LanguageParameter());
+        // `view=3d` asks for 3D; without it the presentation last chosen in the settings.
         options.is3d = backend::WebPage::Wants3d();
+        options.presentationGiven = options.is3d;
+        ApplyStoredPresentation(options);
         session_ = std::make_unique<PlaySession>(options, *this);
         if (!session_->Start(error)) return false;
         // A page hidden and then left reports both: the game goes to the background once.
@@ -68,6 +73,18 @@ class WebPlay final : public PlayHost {
         };
         lastWriteBack_ = emscripten_get_now() / 1000.0;
         return true;
+    }
+
+    // The menu's stack and the buttons of the `ui` line, their boxes in the canvas's pixels.
+    std::string UiLine() {
+        engine::JsonWriter json;
+        json.BeginObject();
+        json.Key("stack");
+        UiButtons::WriteStack(json);
+        const engine::ScreenInfo screen = page_.screen();
+        UiButtons::WriteButtons(json, session_->engine(), &screen);
+        json.EndObject();
+        return json.str();
     }
 
     void Frame() {
@@ -89,6 +106,9 @@ class WebPlay final : public PlayHost {
     }
     std::shared_ptr<engine::AudioDevice> CreateAudio() override {
         return std::make_shared<backend::OpenAlAudioDevice>();
+    }
+    std::shared_ptr<engine::Clipboard> CreateClipboard() override {
+        return std::make_shared<backend::WebClipboard>();
     }
     std::shared_ptr<engine::ApplicationSettings> settings() override { return settings_; }
     renderer::FontFinder& fonts() override { return fonts_; }
@@ -120,6 +140,9 @@ EM_JS(void, bc_read_data_then_start, (const char* dir), {
         Module._bc_web_start();
     });
 });
+// The page's copy of the `ui` line's stack and buttons (Module.bcUi), for checks of the layout
+// from outside.
+EM_JS(void, bc_put_ui, (const char* line), { Module.bcUi = UTF8ToString(line); });
 // clang-format on
 
 }  // namespace
@@ -135,6 +158,12 @@ extern "C" EMSCRIPTEN_KEEPALIVE void bc_web_start() {
     }
     app::game = &play;
     emscripten_set_main_loop(app::RunFrame, 0, 0);
+}
+
+// Puts the stack and the buttons of the last frame's `ui` line into Module.bcUi (nothing before
+// the game runs).
+extern "C" EMSCRIPTEN_KEEPALIVE void bc_web_ui() {
+    if (app::game) app::bc_put_ui(app::game->UiLine().c_str());
 }
 
 int main() {

@@ -21,6 +21,7 @@ Engine::Engine(Clock& clock)
       renderer_(std::make_shared<NullRenderer>()),
       audio_(std::make_shared<NullAudioDevice>()),
       inputSource_(std::make_shared<NullInputSource>()),
+      clipboard_(std::make_shared<Clipboard>()),
       lastMonotonic_(clock.MonotonicSeconds()) {
     scene_.SetTime(&time_);
 }
@@ -39,6 +40,9 @@ void Engine::SetAudioDevice(std::shared_ptr<AudioDevice> audio) {
 void Engine::SetInputSource(std::shared_ptr<InputSource> source) {
     inputSource_ = source ? std::move(source) : std::make_shared<NullInputSource>();
 }
+void Engine::SetClipboard(std::shared_ptr<Clipboard> clipboard) {
+    clipboard_ = clipboard ? std::move(clipboard) : std::make_shared<Clipboard>();
+}
 
 void Engine::BindServices(Container& container) {
     container.BindInstance<Clock>(Borrow(clock_));
@@ -47,6 +51,7 @@ void Engine::BindServices(Container& container) {
     container.BindInstance<Input>(Borrow(input_));
     container.BindInstance<SettingsStore>(settings_);
     container.BindInstance<AudioDevice>(audio_);
+    container.BindInstance<Clipboard>(clipboard_);
     container.BindInstance<Scene>(Borrow(scene_));
 }
 

@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "engine/app/Clipboard.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/NullAudioDevice.h"
 #include "engine/input/Input.h"
@@ -48,14 +49,17 @@ class Engine {
     SettingsStore& settings() { return *settings_; }
     Renderer& renderer() { return *renderer_; }
     AudioDevice& audio() { return *audio_; }
+    Clipboard& clipboard() { return *clipboard_; }
 
     void SetSettingsStore(std::shared_ptr<SettingsStore> store);
     void SetRenderer(std::shared_ptr<Renderer> renderer);
     void SetAudioDevice(std::shared_ptr<AudioDevice> audio);
     void SetInputSource(std::shared_ptr<InputSource> source);
+    // Null: the in-memory clipboard.
+    void SetClipboard(std::shared_ptr<Clipboard> clipboard);
 
-    // Binds Clock, Time, Random, Input, SettingsStore, AudioDevice and Scene as ready instances
-    // (owned by the engine; the container must not outlive it).
+    // Binds Clock, Time, Random, Input, SettingsStore, AudioDevice, Clipboard and Scene as ready
+    // instances (owned by the engine; the container must not outlive it).
     void BindServices(Container& container);
 
     // One frame, timed by the clock's monotonic reading since the previous frame.
@@ -88,6 +92,7 @@ class Engine {
     std::shared_ptr<Renderer> renderer_;
     std::shared_ptr<AudioDevice> audio_;
     std::shared_ptr<InputSource> inputSource_;
+    std::shared_ptr<Clipboard> clipboard_;
     double lastMonotonic_;
     bool paused_ = false;
     int maxFixedSteps_ = 16;

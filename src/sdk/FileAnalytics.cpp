@@ -14,8 +14,8 @@ namespace sdk {
 
 FileAnalytics::FileAnalytics(std::filesystem::path file) : file_(std::move(file)) {}
 
-std::string FileAnalytics::Line(std::string_view name, std::string_view parameter,
-                                const int* value) {
+std::string FileAnalytics::Line(std::string_view name, std::string_view parameter, const int* value,
+                                const std::string_view* text) {
     engine::JsonWriter json;
     json.BeginObject();
     json.Key("event");
@@ -23,6 +23,9 @@ std::string FileAnalytics::Line(std::string_view name, std::string_view paramete
     if (value) {
         json.Key(parameter);
         json.Number(*value);
+    } else if (text) {
+        json.Key(parameter);
+        json.String(*text);
     }
     json.EndObject();
     return json.str();
@@ -32,6 +35,11 @@ void FileAnalytics::LogEvent(std::string_view name) { Append(Line(name, {}, null
 
 void FileAnalytics::LogEvent(std::string_view name, std::string_view parameter, int value) {
     Append(Line(name, parameter, &value));
+}
+
+void FileAnalytics::LogEvent(std::string_view name, std::string_view parameter,
+                             std::string_view value) {
+    Append(Line(name, parameter, nullptr, &value));
 }
 
 void FileAnalytics::Append(const std::string& line) {

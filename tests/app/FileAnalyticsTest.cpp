@@ -34,11 +34,13 @@ TEST(FileAnalytics, AppendsOneJsonLinePerEventAndKeepsWhatWasThere) {
     a.LogEvent("UpFloor#2", "level", 26);
     a.LogEvent("END_Tutorial");
     a.LogEvent("odd \"name\"\n", "level", -1);
+    a.LogEvent("AdExperienceNo", "location", "AdExperienceNo");
     EXPECT_EQ(ReadAll(file),
               "{\"event\":\"earlier\"}\n"
               "{\"event\":\"UpFloor#2\",\"level\":26}\n"
               "{\"event\":\"END_Tutorial\"}\n"
-              "{\"event\":\"odd \\\"name\\\"\\n\",\"level\":-1}\n");
+              "{\"event\":\"odd \\\"name\\\"\\n\",\"level\":-1}\n"
+              "{\"event\":\"AdExperienceNo\",\"location\":\"AdExperienceNo\"}\n");
     std::filesystem::remove_all(dir);
 }
 

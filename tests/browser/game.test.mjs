@@ -127,6 +127,27 @@ try {
       'the coin text did not change within 30 s of the bank\'s tap');
     await page.screenshot({ path: process.env.BC_BROWSER_OUT + '/desktop.png' });
 
+    // The settings from the gear under the counters: their share button puts the store's
+    // address on the page's clipboard, where the game reads it back; a paste into the page
+    // replaces it (so a save copied elsewhere can be imported). Escape closes the settings.
+    await page.touchscreen.tap(37, 117);
+    await page.waitForTimeout(800);
+    await page.touchscreen.tap(756, 457);
+    const copied = await page.waitForFunction(() => typeof Module.bcClipboard === 'string', null,
+      { timeout: 5000 }).then(() => page.evaluate(() => Module.bcClipboard), () => '');
+    check('share puts the store link on the page\'s clipboard', copied.startsWith('https://'),
+      `the clipboard holds '${copied}'`);
+    await page.evaluate(() => {
+      const data = new DataTransfer();
+      data.setData('text/plain', 'burgercity-export 1');
+      document.dispatchEvent(new ClipboardEvent('paste', { clipboardData: data }));
+    });
+    const pasted = await page.evaluate(() => Module.bcClipboard);
+    check('a paste into the page reaches the game\'s clipboard', pasted === 'burgercity-export 1',
+      `the clipboard holds '${pasted}'`);
+    await page.keyboard.press('Escape');
+    await page.waitForTimeout(300);
+
     // The save survives a reload: the page hidden (as a tab closed or switched away) pauses the
     // game, which saves, and the data directory is written to IndexedDB.
     const written = await page.evaluate(() => Module.bcWritten || 0);
@@ -199,28 +220,88 @@ try {
       `the same as English: ${same.join(' ')}`);
   }
 
-  // A phone in portrait: 390 x 844 CSS pixels at three device pixels each.
+  // A phone in portrait: 390 x 844 CSS pixels at three device pixels each, with the safe area
+  // of a phone with a notch and a home bar where the browser can be told of one.
   {
     const { context, page, errors } = await open(browser, {
       viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true,
       hasTouch: true,
     });
+    const insets = { top: 47, bottom: 34, left: 0, right: 0 };
+    const emulated = await context.newCDPSession(page)
+      .then((cdp) => cdp.send('Emulation.setSafeAreaInsetsOverride', { insets }))
+      .then(() => true, () => false);
+    console.log(`  phone: safe area ${emulated ? JSON.stringify(insets) : 'not emulated'}`);
     await page.waitForTimeout(500);
     const canvas = await page.evaluate(() => {
       const c = document.getElementById('canvas');
       const r = c.getBoundingClientRect();
-      return { width: c.width, height: c.height, cssWidth: r.width, cssHeight: r.height };
+      // The safe area as the page's CSS sees it.
+      const probe = document.createElement('div');
+      probe.style.cssText = 'position:fixed;top:env(safe-area-inset-top,0px);' +
+        'left:env(safe-area-inset-left,0px);right:env(safe-area-inset-right,0px);' +
+        'bottom:env(safe-area-inset-bottom,0px)';
+      document.body.appendChild(probe);
+      const safe = probe.getBoundingClientRect();
+      probe.remove();
+      return { width: c.width, height: c.height, x: r.x, y: r.y, cssWidth: r.width,
+        cssHeight: r.height, dpr: window.devicePixelRatio,
+        safe: { x: safe.x, y: safe.y, width: safe.width, height: safe.height } };
     });
+    console.log(`  phone canvas: ${JSON.stringify(canvas)}`);
+    const safe = canvas.safe;
+    check('phone: the canvas fills the safe area',
+      Math.abs(canvas.x - safe.x) < 1 && Math.abs(canvas.y - safe.y) < 1 &&
+      Math.abs(canvas.cssWidth - safe.width) < 1 && Math.abs(canvas.cssHeight - safe.height) < 1,
+      JSON.stringify(canvas));
     check('phone: the canvas has the device\'s pixels',
-      canvas.width === 1170 && canvas.height === 2532, JSON.stringify(canvas));
-    // The head-up display's coin icon (yellow) and sound button (blue) inside the screen.
-    const [coin, sound] = await pixels(page, [[16, 16], [363, 12]]);
-    console.log(`  phone pixels: coin ${coin} sound ${sound}`);
-    check('phone: the coin icon inside the screen', coin[0] > 200 && coin[1] > 140 &&
-      coin[2] < 170, `not yellow: ${coin}`);
-    check('phone: the sound button inside the screen', sound[2] > 180 && sound[0] < 120,
-      `not blue: ${sound}`);
+      canvas.width === Math.round(canvas.cssWidth * 3) &&
+      canvas.height === Math.round(canvas.cssHeight * 3), JSON.stringify(canvas));
+
+    // The game's own account of its buttons (the `ui` line, boxes in canvas pixels from the
+    // top left): each one under `prefix` inside the canvas and at least 44 CSS pixels tall.
+    async function buttons(prefix) {
+      const line = await page.evaluate(() => { Module._bc_web_ui(); return Module.bcUi; });
+      const ui = JSON.parse(line);
+      return { ui, list: ui.buttons.filter((b) => b.path.startsWith(prefix) && b.rect) };
+    }
+    function fingerSized(what, list) {
+      const bad = list.filter(({ rect: [x, y, w, h] }) => h / canvas.dpr < 44 || x < 0 || y < 0 ||
+        x + w > canvas.width + 0.5 || y + h > canvas.height + 0.5);
+      const heights = list.map((b) => `${b.name || b.path} ${(b.rect[3] / canvas.dpr).toFixed(1)}`);
+      console.log(`  ${what}: ${heights.join(', ')} CSS px tall`);
+      check(`phone: ${what}: every button inside the screen and at least 44 CSS px tall`,
+        list.length > 0 && bad.length === 0,
+        list.length ? `not so: ${JSON.stringify(bad)}` : 'no buttons');
+    }
+    const hud = await buttons('');
+    hud.list = hud.list.filter((b) => b.path.startsWith('Hud/'));
+    fingerSized('the head-up display', hud.list);
+    check('phone: the head-up display has its sound, chip case and shop buttons',
+      ['sound', 'case', 'shop'].every((n) => hud.list.some((b) => b.name === n)),
+      JSON.stringify(hud.list.map((b) => b.name)));
     await page.screenshot({ path: process.env.BC_BROWSER_OUT + '/phone.png' });
+
+    // A tap on the first floor's green arrow opens its upgrade window.
+    const arrow = hud.ui.buttons.find((b) => b.name === 'upgrade:floor:1');
+    check('phone: the first floor\'s arrow is on the screen', arrow && arrow.tap,
+      JSON.stringify(arrow));
+    await page.touchscreen.tap(canvas.x + arrow.tap[0] / canvas.dpr,
+      canvas.y + arrow.tap[1] / canvas.dpr);
+    let upgrade = { ui: { stack: [] }, list: [] };
+    for (let i = 0; i < 20 && !upgrade.ui.stack.includes('UpgradeFloor'); ++i) {
+      await page.waitForTimeout(100);
+      upgrade = await buttons('Windows/');
+    }
+    check('phone: a tap on the first floor\'s arrow opens its upgrade window',
+      upgrade.ui.stack.includes('UpgradeFloor'), JSON.stringify(upgrade.ui.stack));
+    await page.waitForTimeout(400);  // the window's opening has run
+    upgrade = await buttons('Windows/');
+    fingerSized('the upgrade window', upgrade.list);
+    check('phone: the upgrade window has its steps, its upgrade and its close button',
+      ['step:1', 'step:-1', 'upgradeBtn', 'back'].every((n) => upgrade.list.some((b) => b.name === n)),
+      JSON.stringify(upgrade.list.map((b) => b.name)));
+    await page.screenshot({ path: process.env.BC_BROWSER_OUT + '/phone-upgrade.png' });
     check('no console errors (phone)', errors.length === 0, errors.join(' | '));
     await context.close();
   }

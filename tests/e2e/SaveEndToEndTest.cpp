@@ -12,13 +12,16 @@
 #include "JsonValue.h"
 #include "app/SimRunner.h"
 #include "engine/log/Log.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "game/buildings/BankBuilding.h"
+#include "game/city/CityController.h"
 #include "game/config/Configs.h"
 #include "game/core/RootContext.h"
 #include "game/economy/PassiveIncomeContext.h"
 #include "game/economy/SaveFile.h"
 #include "game/managers/CaseWindowContext.h"
+#include "game/managers/Manager.h"
 #include "game/ui/GuiLbl.h"
 
 namespace {
@@ -404,16 +407,80 @@ TEST_F(SaveEndToEnd, AnUnreadableLineAtAGuardedStepLeavesOutOnlyThatStep) {
     }
 }
 
+// The load returns the menu to its root, but only from what was open when it began: a window
+// the player opens on a start's first frames, or just after a return, before the load has run,
+// stays open (the guide's step worked out at the end of the load leaves it too). The saved game
+// is halfway through the guide (one manager hired), whose step would close every window.
+TEST_F(SaveEndToEnd, AWindowOpenedBeforeTheLoadHasRunStaysOpen) {
+    {
+        Start first(dir);
+        first.Do("frames 2");
+        first.Do("cheat coins 1000");
+        first.Do("cheat guide");
+        first.Do("press manager:floor:1");
+        first.Do("press hire");
+        first.Do("press back");
+        first.Do("cheat level floor:1 10");
+        first.Do("save");
+    }
+    const struct {
+        const char* name;
+        bool onReturn;           // else on the start's first frame
+        const char* openBefore;  // before the game goes to the background
+        const char* openAfter;   // after the start or the return, before the load has run
+        std::vector<std::string> stack;
+    } rows[] = {
+        {"opened on the first frame", false, nullptr, "upgrade:floor:1", {"Start", "UpgradeFloor"}},
+        {"open when the game left", true, "upgrade:floor:1", nullptr, {"Start"}},
+        {"opened on the return", true, nullptr, "case", {"Start", "Case"}},
+        {"opened over one open when the game left",
+         true,
+         "shop",
+         "buyChip:1",
+         {"Start", "Shop", "BuyChip"}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        Start game(dir);
+        if (row.onReturn) {
+            game.Do("frames 2");
+            if (row.openBefore) game.Do(std::string("press ") + row.openBefore);
+            game.Do("pause");
+            game.runner.engine().SetPaused(false);  // the return: its load has not run yet
+        }
+        if (row.openAfter) game.Do(std::string("press ") + row.openAfter);
+        game.Do("frames 2");
+        EXPECT_EQ(game.State()["save"]["loads"].n, row.onReturn ? 2 : 1);
+        game.Do("advance 1.5");  // the guide's step comes a second after the load
+        const Json ui = game.Ui();
+        std::vector<std::string> stack;
+        for (const auto& state : ui["stack"].a) stack.push_back(state.s);
+        EXPECT_EQ(stack, row.stack);
+        // What stays open shows the loaded game.
+        if (stack == row.stack && stack.back() == "UpgradeFloor") {
+            EXPECT_EQ(Window(ui, "UpgradeFloor")["lvlLbl"].s, "Level 10");
+        }
+    }
+}
+
 // Whether two state lines hold the same game: every field but those that describe the moment
 // rather than the game (frames, time, where walkers are and what they carry, the piles, which
 // the save does not keep, the sound cues played, the timers' count, what a site was created
-// with, and the save's own record), and the guide, which keeps nothing in the save and works
-// its step out again at the end of every load.
+// with, and the save's own record), the guide, which keeps nothing in the save and works its
+// step out again at the end of every load, the count of starts and the ads, which follow the
+// run rather than the game.
 void ExpectSameGame(const Json& a, const Json& b, const std::string& path = "") {
-    static const std::vector<std::string> momentary = {
-        "/frame",    "/time", "/characters", "/timers",
-        "/hud/cues", "/save", "/offline",    "/constructionSite/duration",
-        "/tutorial"};
+    static const std::vector<std::string> momentary = {"/frame",
+                                                       "/time",
+                                                       "/characters",
+                                                       "/timers",
+                                                       "/hud/cues",
+                                                       "/save",
+                                                       "/offline",
+                                                       "/constructionSite/duration",
+                                                       "/tutorial",
+                                                       "/ads",
+                                                       "/settings/countStart"};
     if (path.size() > 8 && path.substr(path.size() - 8) == "/levelUp") return;  // checked apart
     for (const auto& m : momentary)
         if (path == m) return;
@@ -531,9 +598,32 @@ TEST_F(SaveEndToEnd, AManagersPlayAndRestGoOnAfterTheTimeAway) {
     EXPECT_EQ(s["roster"]["hired"].n, 3);
 }
 
+// Rows 11 to 13 of the catalogue repeat the kind and grade of rows 8 to 10: a Trucker sent
+// back to the roster and a Worker on the bank must come back as themselves, not as the Regular
+// and the Secretary.
+void PutDuplicates(Start& play) {
+    game::BankBuilding* bank = game::CityController::instance->Bank;
+    bank->SetManager(game::Manager::GetConfigById(11));
+    play.Do("camera 0");
+    play.Do("press manager:bank");
+    play.Do("press remove");
+    play.Do("press back");
+    bank->SetManager(game::Manager::GetConfigById(13));
+}
+
 TEST_F(SaveEndToEnd, AScriptedGameSavedAndLoadedIsItselfIn2DAnd3D) {
-    for (bool is3d : {false, true}) {
-        SCOPED_TRACE(is3d ? "3D" : "2D");
+    const struct {
+        const char* name;
+        bool is3d;
+        void (*extra)(Start&);
+    } rows[] = {
+        {"2D", false, nullptr},
+        {"3D", true, nullptr},
+        {"2D, managers of rows that repeat others", false, PutDuplicates},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const bool is3d = row.is3d;
         fs::remove_all(dir);
         Json saved;
         {
@@ -591,6 +681,7 @@ TEST_F(SaveEndToEnd, AScriptedGameSavedAndLoadedIsItselfIn2DAnd3D) {
             play.Do("cheat boost 7");
             play.Do("cheat boost 7");  // lengthens the first
             play.Do("advance 1");
+            if (row.extra) row.extra(play);
             play.Do("save");
             saved = play.State();
         }
@@ -618,7 +709,20 @@ TEST_F(SaveEndToEnd, AScriptedGameSavedAndLoadedIsItselfIn2DAnd3D) {
         EXPECT_EQ(figure(loaded, 1)["timeLeft"].n, figure(saved, 1)["timeLeft"].n);
         EXPECT_EQ(figure(loaded, 2)["timeLeft"].n, figure(saved, 2)["timeLeft"].n);
         EXPECT_EQ(loaded["roster"]["hired"].n, 4);
-        ASSERT_EQ(loaded["roster"]["ItemsAll"].a.size(), 2u);
+        if (row.extra) {
+            EXPECT_EQ(figure(saved, 0)["id"].n, 13);
+            const auto& price = loaded["roster"]["ItemsPrice"].a;
+            EXPECT_TRUE(std::any_of(price.begin(), price.end(),
+                                    [](const Json& card) { return card["id"].n == 11; }));
+            // The Worker's own figure stands on the bank.
+            const engine::GameObject* model = game::CityController::instance->Bank->manager->model;
+            ASSERT_EQ(model->transform().childCount(), 1u);
+            const auto* look = model->GetComponentInChildren<engine::SpriteRenderer>(true);
+            ASSERT_NE(look, nullptr);
+            EXPECT_EQ(look->sprite, "figureWorker");
+        }
+        // Two wait; with the repeated rows, the Trucker sent back too.
+        ASSERT_EQ(loaded["roster"]["ItemsAll"].a.size(), row.extra ? 3u : 2u);
         double locked = 0.0;
         for (const auto& card : saved["roster"]["ItemsAll"].a)
             locked = std::max(locked, card["lockLeft"].n);
@@ -629,6 +733,39 @@ TEST_F(SaveEndToEnd, AScriptedGameSavedAndLoadedIsItselfIn2DAnd3D) {
         for (std::size_t b = 0; b < saved["buildings"].a.size(); ++b)
             EXPECT_EQ(later["buildings"][b]["levelUp"].n, saved["buildings"][b]["levelUp"].n) << b;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The settings' export puts the saved game, as it is now, on the clipboard; its import makes
+// that block the saved game again and the game is built anew from it: a floor raised since the
+// export comes back at the exported level (a plain load only ever raises levels), the replaced
+// save is the backup, and it counts as no new start.
+TEST_F(SaveEndToEnd, TheSettingsExportAndImportMoveTheSavedGameThroughTheClipboard) {
+    Start run(dir);
+    for (const char* line : {"frames 3", "cheat level floor:1 12", "cheat coins 5000",
+                             "press settings", "press export", "press transferClipboard"})
+        run.Do(line);
+    const Json exported = run.State();
+    ASSERT_FALSE(exported["clipboard"].IsNull());
+    EXPECT_EQ(exported["clipboard"].s.rfind("burgercity-export 1", 0), 0u);
+    EXPECT_EQ(Window(run.Ui(), "SaveTransfer")["Text"].s, "Save copied");
+
+    for (const char* line : {"press back", "cheat level floor:1 20", "cheat coins 7", "save"})
+        run.Do(line);
+    run.Do("press import");
+    run.Do("press transferClipboard");
+    run.Do("frames 3");
+    const Json s = run.State();
+    const Json& floor = s["buildings"][2];
+    ASSERT_EQ(floor["kind"].s, "floor");
+    EXPECT_EQ(floor["level"].n, 12);
+    EXPECT_EQ(s["wallet"]["coins"].n, exported["wallet"]["coins"].n);
+    EXPECT_EQ(s["settings"]["countStart"].n, 1);
+    ASSERT_EQ(s["menu"].a.size(), 1u);
+    EXPECT_EQ(Read("main.txt.bak").rfind("7\n", 0), 0u) << "the replaced save is the backup";
 }
 
 }  // namespace

@@ -269,11 +269,11 @@ TEST(SimEndToEnd, BadLinesAreReportedAndTheRunGoesOn) {
         {"tapat 2000 10", "the point lies outside the screen (1280 x 720)"},
         {"press", "usage: press NAME|PATH (a button's short name or object path)"},
         {"press roof",
-         "no button 'roof' (reachable now: sound, upgrade:bank, upgrade:storage, upgrade:floor:1, "
-         "case, shop)"},
+         "no button 'roof' (reachable now: sound, settings, upgrade:bank, upgrade:storage, "
+         "upgrade:floor:1, case, shop)"},
         {"press back",
-         "'Windows/ManagerWindow/Panel/Close' is hidden"},  // the last window's of that name
-        {"key home", "usage: key back"},
+         "'Windows/SaveTransfer/Panel/Close' is hidden"},  // the last window's of that name
+        {"key home", "usage: key back|enter|backspace"},
         {"ui now", "usage: ui"},
         {"camera left", "usage: camera X (world x, kept within the camera's bounds)"},
         {"press unlock", "'city/UnlockFloorBtn' is off the screen"},
@@ -286,7 +286,7 @@ TEST(SimEndToEnd, BadLinesAreReportedAndTheRunGoesOn) {
         {"dance\x1b[2J\x1b]0;owned\x07", "unknown command 'dance\\x1b[2J\\x1b]0;owned\\x07'"},
         {"press \xc2\x9b"
          "31m",
-         "no button '\\u009B31m' (reachable now: sound, upgrade:bank, "
+         "no button '\\u009B31m' (reachable now: sound, settings, upgrade:bank, "
          "upgrade:storage, upgrade:floor:1, case, shop)"},
         {"caf\xe9 \\n", "unknown command 'caf\\xe9'"},
         {"dance\\n", "unknown command 'dance\\\\n'"},
@@ -591,8 +591,9 @@ TEST(SimEndToEnd, ANewCityUpgradesItsFloorBuysTheNextAndEveryCoinIsAccountedFor)
     EXPECT_EQ(site["timeLeft"].n, 30);
     EXPECT_EQ(site["price"].n, 3);
     EXPECT_TRUE(states[3]["unlockButton"].IsNull());
-    EXPECT_EQ(Names(uis[1]["buttons"], "name"),
-              (std::vector<std::string>{"sound", "case", "shop", "buildNow"}));
+    EXPECT_EQ(
+        Names(uis[1]["buttons"], "name"),
+        (std::vector<std::string>{"sound", "settings", "case", "shop", "buildNow", "videoTime"}));
 
     // Built, with the lot of floor 3 next to it, and working once tapped.
     EXPECT_EQ(states[4]["floors"].n, 2);
@@ -613,6 +614,73 @@ TEST(SimEndToEnd, ANewCityUpgradesItsFloorBuysTheNextAndEveryCoinIsAccountedFor)
     std::getline(in, line);
     EXPECT_EQ(line, "{\"event\":\"UpFloor#1\",\"level\":6}");
     std::filesystem::remove_all(dir);
+}
+
+// The settings' presentation switch builds the game again in 3D (and back) and keeps the
+// wallet, the floors and their levels, the site's countdown, the bank's chips and the settings
+// window it was pressed in; it is no new start.
+TEST(SimEndToEnd, TheOtherPresentationKeepsTheWalletAndTheCity) {
+    Sim sim;
+    for (const char* line :
+         {"frames 1", "cheat coins 6000", "cheat level floor:1 12", "cheat level bank 4",
+          "cheat boost 1", "camera 2100", "press unlock", "advance 3", "press settings"})
+        sim.Do(line);
+    const Json before = sim.State();
+    sim.Do("press presentation:3d");
+    const Json after = sim.State();
+    EXPECT_EQ(after["settings"]["presentation"].s, "3d");
+    EXPECT_EQ(before["settings"]["presentation"].s, "2d");
+    EXPECT_EQ(after["wallet"]["coins"].n, before["wallet"]["coins"].n);
+    EXPECT_EQ(after["wallet"]["dollars"].n, before["wallet"]["dollars"].n);
+    EXPECT_EQ(Building(after, "floor", 1)["level"].n, 12);
+    EXPECT_EQ(Building(after, "bank")["level"].n, 4);
+    EXPECT_EQ(after["constructionSite"]["floor"].n, 2);
+    EXPECT_NEAR(after["constructionSite"]["timeLeft"].n, before["constructionSite"]["timeLeft"].n,
+                1.0);
+    ASSERT_EQ(after["boosts"]["chips"].a.size(), 1u);
+    EXPECT_EQ(after["boosts"]["chips"][0]["id"].n, 1);
+    EXPECT_EQ(Names(after["menu"]), (std::vector<std::string>{"Start", "Settings"}));
+    EXPECT_EQ(after["settings"]["countStart"].n, 1) << "a switch is no new start";
+    EXPECT_EQ(after["settings"]["shadows"].IsNull(), false) << "3D has its sun";
+    sim.Do("press presentation:2d");
+    EXPECT_EQ(sim.State()["settings"]["presentation"].s, "2d");
+    EXPECT_EQ(Building(sim.State(), "floor", 1)["level"].n, 12);
+}
+
+// The player's name is typed into the sign-in sheet; the video's countdown runs with
+// `advance` and shows in the ui line.
+TEST(SimEndToEnd, ANameIsTypedToSignInAndTheVideoCountsDownInTheUiLine) {
+    Sim sim;
+    for (const char* line : {"frames 1", "cheat guide", "press settings", "press login"})
+        sim.Do(line);
+    auto ui = [&] {
+        sim.out.str("");
+        sim.Do("ui");
+        return Json::Parse(sim.out.str());
+    };
+    EXPECT_EQ(ui()["login"]["Title"].s, "Sign in");
+    sim.Do("type Anna Lee");
+    sim.Do("key enter");
+    EXPECT_TRUE(ui()["login"].IsNull());
+    sim.Do("advance 2.1");
+    Json s = sim.State();
+    EXPECT_EQ(s["social"]["profile"].s, "Anna Lee");
+    EXPECT_EQ(s["wallet"]["dollars"].n, 150);
+    EXPECT_TRUE(sim.runner.Execute("type more", 2)
+                    ? sim.err.str().find("no text field") != std::string::npos
+                    : false);
+    sim.err.str("");
+
+    sim.Do("press back");
+    sim.Do("press video");
+    EXPECT_EQ(ui()["video"]["Seconds"].s, "15");
+    sim.Do("advance 5");
+    EXPECT_EQ(ui()["video"]["Seconds"].s, "10");
+    EXPECT_EQ(Names(ui()["buttons"], "name"), std::vector<std::string>{"videoClose"});
+    sim.Do("press videoClose");
+    sim.Do("frames 1");
+    EXPECT_TRUE(ui()["video"].IsNull());
+    EXPECT_EQ(sim.State()["boosts"]["chips"].a.size(), 0u);
 }
 
 }  // namespace
@@ -689,15 +757,19 @@ TEST(SimEndToEnd, ANewPlayerFollowsTheGuideFromTheRestaurantToTheUpgrade) {
          {1u, 5u, 17u})  // after the restaurant's, the warehouse's, the bank's
         EXPECT_FALSE(states[firstTap]["tutorial"]["arrowVisible"].b) << "state " << firstTap;
 
-    // The upgrade ends the guide: no arrow, the video button shows and can be pressed, and
-    // its press changes nothing yet.
+    // The upgrade ends the guide: no arrow, the video button shows and can be pressed, and its
+    // press shows the rewarded video. The banner waits for the guide's end.
     const Json& done = states[33]["tutorial"];
     EXPECT_EQ(done["state"].s, "finish");
     EXPECT_FALSE(done["arrowVisible"].b);
     EXPECT_TRUE(done["videoButton"].b);
     const auto names = Names(ui["buttons"], "name");
     EXPECT_NE(std::find(names.begin(), names.end(), "video"), names.end());
-    EXPECT_EQ(lines[35], lines[36]);
+    EXPECT_FALSE(states[34]["ads"]["videoShowing"].b);
+    EXPECT_TRUE(states[35]["ads"]["videoShowing"].b);
+    for (std::size_t k = 0; k < 33; ++k)
+        EXPECT_FALSE(states[k]["ads"]["banner"].b) << "state " << k << ", during the guide";
+    EXPECT_TRUE(states[34]["ads"]["banner"].b) << "at the root after the guide";
 
     std::ifstream in(events);
     std::vector<std::string> logged;
@@ -1017,6 +1089,63 @@ TEST(SimEndToEnd, ANewPlayersFirstRunHiresUpgradesBuysAChipAndLeavesTheCityAnHou
     EXPECT_EQ(logged, (std::vector<std::string>{"{\"event\":\"UpFloor#1\",\"level\":2}",
                                                 "{\"event\":\"END_Tutorial\",\"level\":1}"}));
     std::filesystem::remove_all(dir);
+}
+
+}  // namespace
+
+namespace {
+
+// windows.sim: the settings' switches, the language choice in German and back, the rating, the
+// question about the ads, sharing, signing in with a typed name, a video closed early and one
+// watched to its end, and the other presentation and back.
+TEST(SimEndToEnd, ThePlayerGoesThroughTheSettingsWatchesTheVideosAndSignsIn) {
+    Sim sim;
+    ASSERT_EQ(sim.RunFile("windows.sim"), 0);
+    ASSERT_EQ(sim.err.str(), "");
+    const auto lines = Lines(sim.out.str());
+    ASSERT_EQ(lines.size(), 11u);
+    std::vector<Json> l;
+    for (const auto& line : lines) l.push_back(Json::Parse(line));
+
+    const Json& settings = l[0]["windows"][0];
+    EXPECT_EQ(settings["state"].s, "Settings");
+    EXPECT_EQ(settings["Music"].s, "On");
+    EXPECT_FALSE(l[0]["banner"].b) << "a window is open";
+    for (const char* key : {"music", "effects"}) EXPECT_FALSE(l[1]["settings"][key].b) << key;
+    for (const char* key : {"reducedMotion", "lowPower"}) EXPECT_TRUE(l[1]["settings"][key].b);
+
+    const Json& german = l[2]["windows"][0];
+    EXPECT_EQ(german["Title"].s, "Einstellungen");
+    EXPECT_EQ(german["Music"].s, "Aus");
+
+    const Json& answered = l[3];
+    EXPECT_EQ(answered["settings"]["language"].s, "English");
+    EXPECT_EQ(answered["settings"]["IsSetRaiting"].n, 1);
+    EXPECT_EQ(answered["settings"]["AdExperience"].n, 2) << "no";
+    EXPECT_EQ(answered["settings"]["ShareLink"].n, 1);
+    EXPECT_EQ(answered["wallet"]["dollars"].n, l[1]["wallet"]["dollars"].n + 100);
+    EXPECT_FALSE(answered["clipboard"].IsNull());
+
+    EXPECT_EQ(l[4]["login"]["Name"].s, "Anna Lee|");
+    EXPECT_EQ(l[5]["social"]["profile"].s, "Anna Lee");
+    EXPECT_TRUE(l[5]["social"]["loggedIn"].b);
+    EXPECT_EQ(l[5]["wallet"]["dollars"].n, answered["wallet"]["dollars"].n + 50);
+
+    EXPECT_EQ(l[6]["video"]["Seconds"].s, "10");
+    EXPECT_TRUE(l[6]["banner"].b) << "at the root";
+    EXPECT_TRUE(l[7]["boosts"]["chips"].a.empty()) << "closed early: nothing";
+    ASSERT_EQ(l[8]["boosts"]["chips"].a.size(), 1u);
+    EXPECT_EQ(l[8]["boosts"]["chips"][0]["id"].n, 7);
+
+    const Json& in3d = l[9];
+    EXPECT_EQ(in3d["settings"]["presentation"].s, "3d");
+    EXPECT_FALSE(in3d["settings"]["shadows"].b) << "low power";
+    EXPECT_EQ(in3d["tutorial"]["state"].s, "finish") << "the guide stays over";
+    EXPECT_TRUE(in3d["tutorial"]["videoButton"].b);
+    EXPECT_EQ(in3d["wallet"]["dollars"].n, l[8]["wallet"]["dollars"].n);
+    EXPECT_EQ(Names(in3d["menu"]), (std::vector<std::string>{"Start", "Settings"}));
+    EXPECT_EQ(l[10]["settings"]["presentation"].s, "2d");
+    EXPECT_EQ(l[10]["tutorial"]["state"].s, "finish");
 }
 
 }  // namespace

@@ -266,16 +266,22 @@ struct Look {
 };
 
 // A figure of rigid parts under "Hips": "Torso", "Head", "ArmL", "ArmR", "LegL", "LegR".
-// Arms and legs hang from their joints, so a rotation about x swings them.
-void Figure(Model& m, const Look& look) {
+// Arms and legs hang from their joints, so a rotation about x swings them. Shut eyes are a
+// thin dark line across each eye's place instead of the open eye's square.
+void Figure(Model& m, const Look& look, bool eyesShut = false) {
     const int root = m.AddNode("Figure");
     m.nodes[static_cast<std::size_t>(root)].scale = Vec3::One() * look.height;
     const int hips = m.AddNode("Hips", root, {0, 0.85f, 0});
     m.AddMeshNode("Torso", hips).Box({-0.26f, 0, -0.15f}, {0.26f, 0.58f, 0.15f}, look.shirt);
     Mesh& head = m.AddMeshNode("Head", hips, {0, 0.58f, 0});
     head.Box({-0.15f, 0.02f, -0.15f}, {0.15f, 0.32f, 0.15f}, look.skin);
-    head.Box({-0.09f, 0.18f, 0.15f}, {-0.04f, 0.23f, 0.16f}, kDark);
-    head.Box({0.04f, 0.18f, 0.15f}, {0.09f, 0.23f, 0.16f}, kDark);
+    if (eyesShut) {
+        head.Box({-0.10f, 0.195f, 0.15f}, {-0.03f, 0.21f, 0.16f}, kDark);
+        head.Box({0.03f, 0.195f, 0.15f}, {0.10f, 0.21f, 0.16f}, kDark);
+    } else {
+        head.Box({-0.09f, 0.18f, 0.15f}, {-0.04f, 0.23f, 0.16f}, kDark);
+        head.Box({0.04f, 0.18f, 0.15f}, {0.09f, 0.23f, 0.16f}, kDark);
+    }
     for (float s : {-1.0f, 1.0f}) {
         Mesh& arm = m.AddMeshNode(s < 0 ? "ArmL" : "ArmR", hips, {0.33f * s, 0.55f, 0});
         arm.Box({-0.07f, -0.5f, -0.07f}, {0.07f, 0.02f, 0.07f}, look.shirt);
@@ -388,9 +394,11 @@ struct ManagerLook {
     bool hasHat;
 };
 
-Model ManagerModel(const ManagerLook& ml) {
+// A manager's model; the one with shut eyes is the same in every other part, clips included,
+// so that the figure can blink by drawing the one or the other.
+Model ManagerModel(const ManagerLook& ml, bool eyesShut) {
     Model m;
-    Figure(m, ml.look);
+    Figure(m, ml.look, eyesShut);
     if (ml.hasHat) {
         Mesh& hat = m.AddMeshNode("Hat", m.Find("Head"), {0, 0.32f, 0});
         hat.Box({-0.2f, 0, -0.2f}, {0.2f, 0.04f, 0.2f}, ml.hat);
@@ -480,8 +488,10 @@ std::vector<std::pair<std::string, Model>> AllModels() {
         {"Skater", {{0.30f, 0.75f, 0.70f}, {0.40f, 0.40f, 0.45f}}, {0.85f, 0.45f, 0.10f}, true},
         {"Worker", {{0.95f, 0.55f, 0.10f}, {0.25f, 0.30f, 0.50f}}, {0.98f, 0.85f, 0.15f}, true},
     };
-    for (const ManagerLook& ml : managers)
-        all.emplace_back(std::string("characters/prefub/") + ml.name, ManagerModel(ml));
+    for (const ManagerLook& ml : managers) {
+        all.emplace_back(std::string("characters/prefub/") + ml.name, ManagerModel(ml, false));
+        all.emplace_back(std::string("characters/eyesShut/") + ml.name, ManagerModel(ml, true));
+    }
     return all;
 }
 

@@ -133,6 +133,9 @@ bool DesktopWindow::Open(const WindowOptions& options, std::string* error) {
     glfwSetScrollCallback(window_, [](GLFWwindow* w, double dx, double dy) {
         if (auto& f = Owner(w)->onScroll) f(dx, dy);
     });
+    glfwSetCharCallback(window_, [](GLFWwindow* w, unsigned int codepoint) {
+        if (auto& f = Owner(w)->onChar) f(codepoint);
+    });
     return true;
 }
 

@@ -69,6 +69,8 @@ class DesktopWindow {
     std::function<void(int button, int action)> onMouseButton;
     std::function<void(double x, double y)> onCursor;
     std::function<void(double dx, double dy)> onScroll;
+    // A character typed, as a Unicode code point.
+    std::function<void(unsigned codepoint)> onChar;
 
     // What the GLFW callbacks call; public so that a window manager-less test can drive them.
     void HandleIconify(bool iconified);

@@ -12,6 +12,7 @@ GlfwInputSource::GlfwInputSource(DesktopWindow* window) : window_(window) {
     window_->onMouseButton = [this](int button, int action) { OnMouseButton(button, action); };
     window_->onCursor = [this](double x, double y) { OnCursor(x, y); };
     window_->onScroll = [this](double dx, double dy) { OnScroll(dx, dy); };
+    window_->onChar = [this](unsigned codepoint) { OnChar(codepoint); };
 }
 
 GlfwInputSource::~GlfwInputSource() {
@@ -20,6 +21,7 @@ GlfwInputSource::~GlfwInputSource() {
     window_->onMouseButton = nullptr;
     window_->onCursor = nullptr;
     window_->onScroll = nullptr;
+    window_->onChar = nullptr;
 }
 
 std::optional<engine::KeyCode> GlfwInputSource::MapKey(int glfwKey) {
@@ -41,15 +43,24 @@ std::optional<engine::KeyCode> GlfwInputSource::MapKey(int glfwKey) {
             return KeyCode::Up;
         case GLFW_KEY_DOWN:
             return KeyCode::Down;
+        case GLFW_KEY_BACKSPACE:
+            return KeyCode::Backspace;
         default:
             return std::nullopt;
     }
 }
 
 void GlfwInputSource::OnKey(int key, int action) {
-    if (action == GLFW_REPEAT) return;  // held keys stay held; repeats are no new presses
     auto code = MapKey(key);
     if (!code) return;
+    // Held keys stay held and repeats are no new presses, except Backspace, which erases one
+    // character per repeat as every text field does.
+    if (action == GLFW_REPEAT) {
+        if (*code != engine::KeyCode::Backspace) return;
+        events_.push_back({Event::KeyUp, *code, 0, 0, 0});
+        events_.push_back({Event::KeyDown, *code, 0, 0, 0});
+        return;
+    }
     events_.push_back({action == GLFW_PRESS ? Event::KeyDown : Event::KeyUp, *code, 0, 0, 0});
 }
 
@@ -76,6 +87,34 @@ void GlfwInputSource::OnScroll(double dx, double dy) {
     events_.push_back({Event::Scroll, {}, 0, static_cast<float>(dx), static_cast<float>(dy)});
 }
 
+void GlfwInputSource::OnChar(unsigned codepoint) {
+    // Control characters and what lies outside Unicode are no text.
+    if (codepoint < 0x20 || codepoint == 0x7f || codepoint > 0x10ffff ||
+        (codepoint >= 0xd800 && codepoint <= 0xdfff))
+        return;
+    Event e{Event::Text, {}, 0, 0, 0};
+    e.codepoint = codepoint;
+    events_.push_back(e);
+}
+
+void GlfwInputSource::AppendUtf8(std::string& out, unsigned c) {
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xc0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3f));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xe0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3f));
+        out += static_cast<char>(0x80 | (c & 0x3f));
+    } else {
+        out += static_cast<char>(0xf0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3f));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3f));
+        out += static_cast<char>(0x80 | (c & 0x3f));
+    }
+}
+
 void GlfwInputSource::Sample(engine::Input& input) {
     for (const Event& e : events_) {
         switch (e.kind) {
@@ -97,6 +136,12 @@ void GlfwInputSource::Sample(engine::Input& input) {
             case Event::Scroll:
                 input.AddScroll(e.x, e.y);
                 break;
+            case Event::Text: {
+                std::string utf8;
+                AppendUtf8(utf8, e.codepoint);
+                input.AddText(utf8);
+                break;
+            }
         }
     }
     events_.clear();

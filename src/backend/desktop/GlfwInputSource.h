@@ -1,12 +1,14 @@
 #pragma once
 // Feeds engine::Input from the desktop window: keys (Escape is the Back key), mouse buttons,
-// the pointer in framebuffer pixels with the origin bottom left, and the scroll wheel.
+// the pointer in framebuffer pixels with the origin bottom left, the scroll wheel and the
+// characters typed.
 // The mouse is the one pointer: its position and left button are what the game reads as the
 // finger; touchCount stays 0, so the game takes its mouse path.
 //
 // Events arrive from GLFW's callbacks between frames and are replayed in order at Sample, so a
 // click shorter than a frame still shows as a press and a release.
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/input/Input.h"
@@ -32,15 +34,19 @@ class GlfwInputSource final : public engine::InputSource {
     // Window points from the top left.
     void OnCursor(double x, double y);
     void OnScroll(double dx, double dy);
+    // A character typed (a Unicode code point), as text for the focused field.
+    void OnChar(unsigned codepoint);
+    static void AppendUtf8(std::string& out, unsigned codepoint);
 
     static std::optional<engine::KeyCode> MapKey(int glfwKey);
 
   private:
     struct Event {
-        enum Kind { KeyDown, KeyUp, ButtonDown, ButtonUp, Move, Scroll } kind;
+        enum Kind { KeyDown, KeyUp, ButtonDown, ButtonUp, Move, Scroll, Text } kind;
         engine::KeyCode key = engine::KeyCode::Escape;
         int button = 0;
         float x = 0, y = 0;
+        unsigned codepoint = 0;
     };
     DesktopWindow* window_;
     std::vector<Event> events_;

@@ -44,3 +44,5 @@ foreach(entry IN LISTS _bc_fonts)
   list(APPEND _bc_cut_fonts ${BC_WEB_FONTS_DIR}/${name})
 endforeach()
 add_custom_target(bc_web_fonts ALL DEPENDS ${_bc_cut_fonts})
+# The browser game packs them at its link (burgercity-web.data): a font cut again links it again.
+set_property(GLOBAL PROPERTY BC_WEB_CUT_FONTS ${_bc_cut_fonts})

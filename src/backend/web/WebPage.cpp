@@ -5,12 +5,33 @@
 
 #include <array>
 #include <cmath>
+#include <string>
 
 namespace backend {
 
 namespace {
 
 WebPage* activePage = nullptr;
+
+std::string Utf8(unsigned c) {
+    std::string out;
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xc0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3f));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xe0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3f));
+        out += static_cast<char>(0x80 | (c & 0x3f));
+    } else {
+        out += static_cast<char>(0xf0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3f));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3f));
+        out += static_cast<char>(0x80 | (c & 0x3f));
+    }
+    return out;
+}
 
 // clang-format off
 // The page"s listeners. The first tap or key also resumes the sound, which browsers keep
@@ -41,13 +62,24 @@ EM_JS(void, bc_hook_page, (const char* selector), {
     canvas.addEventListener("pointerup", pointer(2));
     canvas.addEventListener("pointercancel", pointer(3));
     canvas.addEventListener("contextmenu", function(e) { e.preventDefault(); });
-    var keys = {Escape: 0, " ": 1, Enter: 2, ArrowLeft: 3, ArrowRight: 4, ArrowUp: 5, ArrowDown: 6};
+    var keys = {Escape: 0, " ": 1, Enter: 2, ArrowLeft: 3, ArrowRight: 4, ArrowUp: 5, ArrowDown: 6,
+                Backspace: 7};
     function key(down) {
         return function(e) {
             resumeAudio();
-            if (!(e.key in keys) || e.repeat) return;
-            Module._bc_web_key(keys[e.key], down);
+            // A character typed, for the text field being edited (shortcuts such as Ctrl+V
+            // stay the browser's).
+            var chars = Array.from(e.key);
+            if (down && chars.length === 1 && !e.ctrlKey && !e.metaKey && !e.altKey)
+                Module._bc_web_text(chars[0].codePointAt(0));
+            if (!(e.key in keys)) return;
             e.preventDefault();
+            // Held keys stay held; Backspace erases one character per repeat.
+            if (e.repeat) {
+                if (e.key === "Backspace" && down) Module._bc_web_key(7, 2);
+                return;
+            }
+            Module._bc_web_key(keys[e.key], down);
         };
     }
     window.addEventListener("keydown", key(1));
@@ -102,7 +134,13 @@ EMSCRIPTEN_KEEPALIVE void bc_web_pointer(int kind, int id, double x, double y) {
     if (backend::activePage) backend::activePage->OnPointer(kind, id, x, y);
 }
 EMSCRIPTEN_KEEPALIVE void bc_web_key(int code, int down) {
-    if (backend::activePage) backend::activePage->OnKey(code, down != 0);
+    if (!backend::activePage) return;
+    // 2: a repeat, let go and pressed again.
+    if (down == 2) backend::activePage->OnKey(code, false);
+    backend::activePage->OnKey(code, down != 0);
+}
+EMSCRIPTEN_KEEPALIVE void bc_web_text(int codepoint) {
+    if (backend::activePage) backend::activePage->OnText(static_cast<unsigned>(codepoint));
 }
 EMSCRIPTEN_KEEPALIVE void bc_web_hidden(int hidden) {
     if (backend::activePage) backend::activePage->OnHidden(hidden != 0);
@@ -185,12 +223,22 @@ void WebPage::OnPointer(int kind, int id, double cssX, double cssY) {
 
 void WebPage::OnKey(int code, bool down) {
     using engine::KeyCode;
-    static constexpr std::array<KeyCode, 7> kKeys = {
+    static constexpr std::array<KeyCode, 8> kKeys = {
         KeyCode::Escape, KeyCode::Space, KeyCode::Return, KeyCode::Left,
-        KeyCode::Right,  KeyCode::Up,    KeyCode::Down};
+        KeyCode::Right,  KeyCode::Up,    KeyCode::Down,   KeyCode::Backspace};
     if (code < 0 || code >= static_cast<int>(kKeys.size())) return;
     events_.push_back(
         {down ? Event::KeyDown : Event::KeyUp, 0, 0, kKeys[static_cast<std::size_t>(code)]});
+}
+
+void WebPage::OnText(unsigned codepoint) {
+    // Control characters and what lies outside Unicode are no text.
+    if (codepoint < 0x20 || codepoint == 0x7f || codepoint > 0x10ffff ||
+        (codepoint >= 0xd800 && codepoint <= 0xdfff))
+        return;
+    Event e{Event::Text, 0, 0};
+    e.codepoint = codepoint;
+    events_.push_back(e);
 }
 
 void WebPage::OnHidden(bool hidden) {
@@ -226,6 +274,9 @@ void WebPage::Sample(engine::Input& input) {
                 break;
             case Event::KeyUp:
                 input.ReleaseKey(e.key);
+                break;
+            case Event::Text:
+                input.AddText(Utf8(e.codepoint));
                 break;
         }
     }

@@ -1,6 +1,7 @@
 #pragma once
 // The page the browser game runs in: the WebGL2 context on the page's canvas, which follows the
-// window and the device pixel ratio; the page's events (pointer, keys, the tab hidden or shown)
+// window and the device pixel ratio; the page's events (pointer, keys, characters typed, the tab
+// hidden or shown)
 // queued for the next frame; the data directory kept in the browser's IndexedDB.
 //
 // Pointer events are the one finger: the first pointer down (a finger, a pen or the mouse's
@@ -55,13 +56,16 @@ class WebPage {
     // From the page's event listeners (WebPage.cpp's exported functions).
     void OnPointer(int kind, int id, double cssX, double cssY);
     void OnKey(int code, bool down);
+    // A character typed (a Unicode code point), as text for the field being edited.
+    void OnText(unsigned codepoint);
     void OnHidden(bool hidden);
 
   private:
     struct Event {
-        enum Kind { Down, Move, Up, Cancel, KeyDown, KeyUp } kind;
+        enum Kind { Down, Move, Up, Cancel, KeyDown, KeyUp, Text } kind;
         float x = 0, y = 0;
         engine::KeyCode key = engine::KeyCode::Escape;
+        unsigned codepoint = 0;
     };
     int context_ = 0;
     engine::ScreenInfo screen_{0, 0, 1.0f};  // none until the canvas is sized

@@ -1,10 +1,12 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <string_view>
 
 // What the game asks of the application and the device: frame rate, vertical sync, fog,
-// screen sleep, quitting, opening an address. The engine keeps the requested values; a backend
-// reads them each frame and applies what it can (the headless backend applies nothing).
+// screen sleep, quitting, opening an address, being shown in its other presentation or built
+// again. The engine keeps the requested values; a backend reads them each frame and applies what
+// it can (the headless backend applies nothing).
 namespace engine {
 
 class ApplicationSettings {
@@ -28,6 +30,24 @@ class ApplicationSettings {
     // tests read it back); the desktop hands it to the desktop's opener.
     virtual void OpenURL(std::string_view url) { lastOpenedUrl_ = std::string(url); }
     const std::string& lastOpenedUrl() const { return lastOpenedUrl_; }
+    // The game asks to be shown in 3D (true) or 2D; the front end builds the scene again in it
+    // after the frame or command in which it was asked, and takes the request then.
+    virtual void RequestPresentation(bool is3d) { presentationRequest_ = is3d; }
+    const std::optional<bool>& presentationRequest() const { return presentationRequest_; }
+    std::optional<bool> TakePresentationRequest() {
+        std::optional<bool> r = presentationRequest_;
+        presentationRequest_.reset();
+        return r;
+    }
+    // The game asks to be built again from its save files, in the same presentation (its save
+    // was replaced by an imported one); taken the same way.
+    virtual void RequestReload() { reloadRequested_ = true; }
+    bool reloadRequested() const { return reloadRequested_; }
+    bool TakeReloadRequest() {
+        const bool r = reloadRequested_;
+        reloadRequested_ = false;
+        return r;
+    }
 
   private:
     int targetFrameRate_ = -1;
@@ -36,6 +56,8 @@ class ApplicationSettings {
     bool neverSleep_ = false;
     bool quitRequested_ = false;
     std::string lastOpenedUrl_;
+    std::optional<bool> presentationRequest_;
+    bool reloadRequested_ = false;
 };
 
 }  // namespace engine

@@ -13,6 +13,9 @@ void Input::BeginFrame() {
     nextButtonUp_.fill(false);
     scroll_ = nextScroll_;
     nextScroll_ = {};
+    // Swapped, so that neither string gives its memory back: typing costs no allocation a frame.
+    text_.swap(nextText_);
+    nextText_.clear();
     mouseDelta_ = pointerSeen_ ? mousePosition_ - lastFramePointer_ : Vec3{};
     lastFramePointer_ = mousePosition_;
     pointerSeen_ = true;

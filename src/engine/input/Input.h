@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <set>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -12,8 +13,21 @@
 
 namespace engine {
 
-// Home and BackQuote are back keys of some devices; the desktop sends only Escape.
-enum class KeyCode { Escape, Back = Escape, Space, Return, Left, Right, Up, Down, Home, BackQuote };
+// Home and BackQuote are back keys of some devices; the desktop sends only Escape. Backspace
+// edits typed text and is never a back key.
+enum class KeyCode {
+    Escape,
+    Back = Escape,
+    Space,
+    Return,
+    Left,
+    Right,
+    Up,
+    Down,
+    Home,
+    BackQuote,
+    Backspace
+};
 
 // Where a finger is in its gesture during this frame.
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
@@ -57,6 +71,9 @@ class Input {
     float GetAxis(std::string_view name) const;
     static constexpr float kMouseSensitivity = 0.1f;
 
+    // The text typed since the previous frame (UTF-8), for this frame only; empty most frames.
+    const std::string& inputString() const { return text_; }
+
     // ---- fed by the input source ----
     void BeginFrame();  // the edges gathered since the last frame become this frame's
     void PressKey(KeyCode key);
@@ -71,6 +88,8 @@ class Input {
     void TouchUp(int fingerId, Vec3 position);
     // The system took the finger away (a call, a gesture of the OS).
     void TouchCancel(int fingerId);
+    // Characters typed; what arrives between frames shows in the next frame's inputString.
+    void AddText(std::string_view utf8) { nextText_.append(utf8); }
     // Wheel movement; what arrives between frames adds up into the next frame's delta.
     void AddScroll(float dx, float dy) {
         nextScroll_.x += dx;
@@ -88,6 +107,7 @@ class Input {
     Vec3 lastFramePointer_{};
     Vec3 mouseDelta_{};
     Vec3 scroll_{}, nextScroll_{};
+    std::string text_, nextText_;
     bool pointerSeen_ = false;  // the first frame has no movement to report
 
     struct Finger {

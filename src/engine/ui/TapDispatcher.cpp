@@ -92,11 +92,15 @@ void TapDispatcher::Move(Vec3 position) {
     if (dx * dx + dy * dy > dragThreshold * dragThreshold) spoiled_ = true;
     if (spoiled_ && scrollView_) {
         if (ScrollView* view = scene().Resolve(scrollView_)) {
-            // Past the threshold the content catches up with the pointer, then follows it.
-            const Vec2 from = WidgetRaycaster::ScreenToCanvas(scrolling_ ? last_ : start_, screen);
+            // Past the threshold the content catches up with the pointer, then follows it, in
+            // the units of the view's own canvas.
+            const Canvas* canvas = WidgetRaycaster::CanvasOf(view->gameObject());
+            const Vec2 from =
+                WidgetRaycaster::ScreenToCanvas(scrolling_ ? last_ : start_, screen, canvas);
+            const Vec2 to = WidgetRaycaster::ScreenToCanvas(position, screen, canvas);
             if (!scrolling_) view->BeginDrag();
             scrolling_ = true;
-            view->Drag({b.x - from.x, b.y - from.y});
+            view->Drag({to.x - from.x, to.y - from.y});
         }
     }
     last_ = position;

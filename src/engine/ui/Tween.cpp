@@ -18,6 +18,14 @@ void Tween::Play(int direction) {
 
 void Tween::Sample(float factor) { OnSample(animationCurve.Evaluate(factor)); }
 
+void Tween::Finish() {
+    direction_ = 1;
+    factor_ = 1.0f;
+    Sample(factor_);
+    playing_ = false;
+    SetEnabled(false);
+}
+
 void Tween::Advance(float seconds) {
     if (!playing_) return;
     // A zero (or broken) duration ends at the first step.

@@ -28,6 +28,8 @@ class Tween : public Component {
     void Advance(float seconds);
     // Applies the value at this progress without changing the play state.
     void Sample(float factor);
+    // Jumps to `to` at once and stops, as if it had played to its end.
+    void Finish();
 
   protected:
     void FixedUpdate() override;

@@ -14,7 +14,8 @@ namespace {
 // parent's, up to the canvas.
 CanvasRect ContainerRect(const GameObject* object, const ScreenInfo& screen) {
     for (const GameObject* o = object; o; o = o->parent()) {
-        if (o->GetComponent<Canvas>()) return WidgetRaycaster::CanvasArea(screen);
+        if (const auto* c = o->GetComponent<Canvas>())
+            return WidgetRaycaster::CanvasArea(screen, c);
         if (const auto* w = o->GetComponent<Widget>()) return WidgetRaycaster::RectOf(*w, screen);
     }
     return WidgetRaycaster::CanvasArea(screen);
@@ -77,7 +78,7 @@ const std::vector<Widget*>& DrawnWidgets(const Scene& scene) {
     return drawn;
 }
 
-bool Hit(Widget& w, Vec2 p, const ScreenInfo& screen);
+bool Hit(Widget& w, Vec3 screenPoint, const ScreenInfo& screen);
 
 // Whether the point lies inside every scroll view above the object: what a scroll view cuts
 // away is not drawn, and takes no pointer either.
@@ -90,14 +91,21 @@ bool InsideScrollViews(const GameObject& object, Vec2 p, const ScreenInfo& scree
 
 }  // namespace
 
-float WidgetRaycaster::PixelsPerUnit(const ScreenInfo& screen) {
+float WidgetRaycaster::PixelsPerUnit(const ScreenInfo& screen, const Canvas* canvas) {
     return Canvas::PixelsPerUnit(static_cast<float>(screen.width),
-                                 static_cast<float>(screen.height));
+                                 static_cast<float>(screen.height), screen.dpiScale,
+                                 canvas ? canvas->minWidth : Canvas::kMinWidth);
 }
 
-CanvasRect WidgetRaycaster::CanvasArea(const ScreenInfo& screen) {
+CanvasRect WidgetRaycaster::CanvasArea(const ScreenInfo& screen, const Canvas* canvas) {
     const auto w = static_cast<float>(screen.width), h = static_cast<float>(screen.height);
-    return {0.0f, 0.0f, Canvas::Width(w, h), Canvas::Height(w, h)};
+    const float minWidth = canvas ? canvas->minWidth : Canvas::kMinWidth;
+    return {0.0f, 0.0f, Canvas::Width(w, h, screen.dpiScale, minWidth),
+            Canvas::Height(w, h, screen.dpiScale, minWidth)};
+}
+
+float WidgetRaycaster::PixelsPerUnitOf(const Widget& widget, const ScreenInfo& screen) {
+    return PixelsPerUnit(screen, CanvasOf(widget.gameObject()));
 }
 
 const Canvas* WidgetRaycaster::CanvasOf(const GameObject& object) {
@@ -106,41 +114,55 @@ const Canvas* WidgetRaycaster::CanvasOf(const GameObject& object) {
     return nullptr;
 }
 
-Vec2 WidgetRaycaster::ScreenToCanvas(Vec3 screenPoint, const ScreenInfo& screen) {
-    const float k = PixelsPerUnit(screen);
+Vec2 WidgetRaycaster::ScreenToCanvas(Vec3 screenPoint, const ScreenInfo& screen,
+                                     const Canvas* canvas) {
+    const float k = PixelsPerUnit(screen, canvas);
     if (k <= 0.0f) return {};
     return {screenPoint.x / k, screenPoint.y / k};
+}
+
+Vec2 WidgetRaycaster::InheritedScale(const GameObject& object) {
+    Vec2 k{1.0f, 1.0f};
+    for (const GameObject* o = object.parent(); o && !o->GetComponent<Canvas>(); o = o->parent())
+        if (o->GetComponent<Widget>()) {
+            const Vec3 s = o->transform().localScale;
+            k = {k.x * s.x, k.y * s.y};
+        }
+    return k;
 }
 
 CanvasRect WidgetRaycaster::RectOf(const Widget& widget, const ScreenInfo& screen) {
     const GameObject& object = widget.gameObject();
     const Vec3 s = object.transform().localScale;
     const Canvas* canvas = CanvasOf(object);
-    return widget.Layout(ContainerRect(object.parent(), screen), {s.x, s.y},
-                         canvas && canvas->rightToLeft);
+    const Vec2 k = InheritedScale(object);
+    return widget.Layout(ContainerRect(object.parent(), screen), {s.x * k.x, s.y * k.y},
+                         canvas && canvas->rightToLeft, k);
 }
 
 std::vector<Widget*> WidgetRaycaster::RaycastAll(const Scene& scene, Vec3 screenPoint,
                                                  const ScreenInfo& screen) {
     const std::vector<Widget*>& drawn = DrawnWidgets(scene);
-    const Vec2 p = ScreenToCanvas(screenPoint, screen);
     std::vector<Widget*> hits;
     for (auto it = drawn.rbegin(); it != drawn.rend(); ++it)
-        if (Hit(**it, p, screen)) hits.push_back(*it);
+        if (Hit(**it, screenPoint, screen)) hits.push_back(*it);
     return hits;
 }
 
 Widget* WidgetRaycaster::Raycast(const Scene& scene, Vec3 screenPoint, const ScreenInfo& screen) {
     const std::vector<Widget*>& drawn = DrawnWidgets(scene);
-    const Vec2 p = ScreenToCanvas(screenPoint, screen);
     for (auto it = drawn.rbegin(); it != drawn.rend(); ++it)
-        if (Hit(**it, p, screen)) return *it;
+        if (Hit(**it, screenPoint, screen)) return *it;
     return nullptr;
 }
 
 namespace {
-bool Hit(Widget& w, Vec2 p, const ScreenInfo& screen) {
-    return w.raycastTarget && w.enabled() && WidgetRaycaster::RectOf(w, screen).Contains(p) &&
+// Each canvas has its own scale: the point is taken into the units of the widget's.
+bool Hit(Widget& w, Vec3 screenPoint, const ScreenInfo& screen) {
+    if (!w.raycastTarget || !w.enabled()) return false;
+    const Vec2 p = WidgetRaycaster::ScreenToCanvas(screenPoint, screen,
+                                                   WidgetRaycaster::CanvasOf(w.gameObject()));
+    return WidgetRaycaster::RectOf(w, screen).Contains(p) &&
            InsideScrollViews(w.gameObject(), p, screen);
 }
 }  // namespace

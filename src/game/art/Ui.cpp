@@ -232,6 +232,39 @@ void DrawSoundOffBtnClick(const Pen& pen) {
     pen.Line(6, 8, 20, -8, 4.5f, kRed);
 }
 
+// The settings button: a gear on the round button.
+void DrawSettingsBtn(const Pen& pen) {
+    RoundButton(pen, kBlue);
+    const float pi = std::numbers::pi_v<float>;
+    for (int i = 0; i < 8; ++i) {
+        const float a = pi / 4 * static_cast<float>(i);
+        const float c = std::cos(a), s = std::sin(a);
+        pen.Line(c * 10, 1 + s * 10, c * 19, 1 + s * 19, 7, kWhite);
+    }
+    pen.Circle(0, 1, 14, kWhite, 24);
+    pen.Circle(0, 1, 6, kBlue, 16);
+}
+
+// A video: a film frame with the play triangle.
+void DrawVideoIcon(const Pen& pen) {
+    pen.RoundRect(-26, -19, 26, 19, 7, Shade(kRed, 0.7f));
+    pen.RoundRect(-26, -17, 26, 21, 7, kRed);
+    pen.Triangle(-8, -9, -8, 13, 12, 2, kWhite);
+}
+
+// A switch: the knob right on green when on, left on grey when off; the other half of the
+// track carries the state's word (a label over it).
+void SwitchFace(const Pen& pen, bool on) {
+    const Rgba8 track = on ? kGreen : Shade(kSteel, 1.05f);
+    pen.RoundRect(-46, -21, 46, 19, 20, Shade(track, 0.7f));
+    pen.RoundRect(-46, -19, 46, 21, 20, track);
+    const float x = on ? 27.0f : -27.0f;
+    pen.Circle(x, -1, 17, Shade(kInk, 0.9f), 24);
+    pen.Circle(x, 1, 16, kWhite, 24);
+}
+void DrawSwitchOn(const Pen& pen) { SwitchFace(pen, true); }
+void DrawSwitchOff(const Pen& pen) { SwitchFace(pen, false); }
+
 // Building kinds in the upgrade window.
 void DrawIconBurger(const Pen& pen) { Burger(pen, 0, 0, 28); }
 
@@ -363,6 +396,10 @@ void AddUiArt(std::vector<Entry>& out) {
         Boxed("ArrowRight", DrawArrowRight, -32, -34, 32, 32),
         Boxed("SoundBtn", DrawSoundBtn, -32, -34, 32, 32),
         Boxed("SoundOffBtnClick", DrawSoundOffBtnClick, -32, -34, 32, 32),
+        Boxed("SettingsBtn", DrawSettingsBtn, -32, -34, 32, 32),
+        Boxed("videoIcon", DrawVideoIcon, -28, -21, 28, 23),
+        Boxed("SwitchOn", DrawSwitchOn, -48, -23, 48, 23),
+        Boxed("SwitchOff", DrawSwitchOff, -48, -23, 48, 23),
         Boxed("chip2x", DrawChip<0>, -24, -24, 24, 24),
         Boxed("chip4x", DrawChip<1>, -24, -24, 24, 24),
         Boxed("chip10x", DrawChip<2>, -24, -24, 24, 24),

@@ -28,7 +28,7 @@ void ApplicationManager::OnInject() {
 void ApplicationManager::Awake() {
     RequestInjection();
     if (appSettings_) appSettings_->SetNeverSleep(true);
-    if (settings_) {
+    if (settings_ && countStart) {
         // A count at the top of an int (a file edited by hand) stays there instead of wrapping.
         const int starts = settings_->GetInt("countStart", 0);
         settings_->SetInt("countStart",

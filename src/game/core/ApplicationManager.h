@@ -24,6 +24,9 @@ class ApplicationManager : public engine::Component, public engine::Injectable {
     std::shared_ptr<IGuiPoolManager> GuiPoolManager;
     std::shared_ptr<ICooldownManager> CooldownManager;
     std::shared_ptr<ISaveLoad> SaveLoad;
+    // False in a scene built again within the same run (the other presentation): the start
+    // was counted when the app started.
+    bool countStart = true;
 
   protected:
     void Awake() override;

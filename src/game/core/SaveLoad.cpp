@@ -74,6 +74,9 @@ void SaveLoad::Load() {
     status_.loadPending = true;
     loadStartedAt_ = clock_->LocalNow();
     offsetAtLoad_ = clock_->UtcOffset();
+    // A menu made after this call has shown nothing before it.
+    const MainMenuController* menu = MainMenuController::Instance;
+    menuShownAtLoad_ = menu ? menu->shownCount : 0;
     host->StartRoutine(LoadRoutine(weak_from_this(), ++run_));
 }
 
@@ -260,8 +263,10 @@ void SaveLoad::Apply(const SaveRead& read, double deltaTime) {
             city->CreateFloor();  // finished while the game was away
     }
 
+    // The menu goes back to its root, unless the player has opened a window since the load
+    // began (on the first frames of a start, or just after a return): that one is his.
     MainMenuController* menu = MainMenuController::Instance;
-    if (menu) menu->BackToRoot();
+    if (menu && menu->shownCount == menuShownAtLoad_) menu->BackToRoot();
     if (deltaTime > kOfflineMinimum) {
         wallet->ChangePassiveIncome();  // the loaded city's rate
         PassiveIncomeContext* offer =

@@ -18,8 +18,9 @@
 //     its own time left less the time away; the construction, or the floor it finished while
 //     away. Only the timers these steps rebuild are replaced: labels and
 //     bursts on screen run out as usual;
-//   - returns the menu to its root and, after more than 180 seconds away, opens the offline-
-//     income window; a damaged save is said once on the message line;
+//   - returns the menu to its root (unless the player has opened a window since Load(): that
+//     one is his and stays) and, after more than 180 seconds away, opens the offline-income
+//     window; a damaged save is said once on the message line;
 //   - one second later raises the wallet's coin and passive-income events, then the guide's
 //     OnLoad.
 // No save is written before the first load has applied (the fresh city would replace the
@@ -100,6 +101,8 @@ class SaveLoad final : public ISaveLoad,
     // When the last load started: the game came back then, and the time away ends there.
     engine::DateTime loadStartedAt_{};
     std::chrono::seconds offsetAtLoad_{0};
+    // The menu's count of windows shown when the last load started (0 before there is one).
+    int menuShownAtLoad_ = 0;
     bool lastSaveFailed_ = false;
     std::optional<SaveGame> lastGame_;  // the last save written or applied
     Status status_;

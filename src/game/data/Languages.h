@@ -10,29 +10,37 @@ namespace game {
 struct GameLanguage {
     const char* name;  // the column name of the localisation table
     const char* tag;
+    const char* ownName;  // the language's name for itself ("Deutsch"), shown as it is
 };
 
 inline const std::vector<GameLanguage>& GameLanguages() {
     static const std::vector<GameLanguage> languages = {
-        {"Russian", "ru"},
-        {"English", "en"},
-        {"French", "fr"},
-        {"German", "de"},
-        {"Ukrainian", "uk"},
-        {"Arabic", "ar"},
-        {"ChineseTraditional", "zh-tw"},
-        {"ChineseSimplified", "zh-cn"},
-        {"Japanese", "ja"},
-        {"Hindi", "hi"},
-        {"Italian", "it"},
-        {"Spanish", "es"},
-        {"Korean", "ko"},
+        {"Russian", "ru", "Русский"},
+        {"English", "en", "English"},
+        {"French", "fr", "Français"},
+        {"German", "de", "Deutsch"},
+        {"Ukrainian", "uk", "Українська"},
+        {"Arabic", "ar", "العربية"},
+        {"ChineseTraditional", "zh-tw", "繁體中文"},
+        {"ChineseSimplified", "zh-cn", "简体中文"},
+        {"Japanese", "ja", "日本語"},
+        {"Hindi", "hi", "हिन्दी"},
+        {"Italian", "it", "Italiano"},
+        {"Spanish", "es", "Español"},
+        {"Korean", "ko", "한국어"},
     };
     return languages;
 }
 
 // Whether the language is written right to left (its windows are laid out mirrored).
 inline bool IsRightToLeftLanguage(std::string_view name) { return name == "Arabic"; }
+
+// The language's name for itself ("German" -> "Deutsch"); empty when unknown.
+inline std::string_view LanguageOwnName(std::string_view name) {
+    for (const GameLanguage& language : GameLanguages())
+        if (name == language.name) return language.ownName;
+    return {};
+}
 
 // The tag of a localisation column name ("Arabic" -> "ar"); empty when unknown.
 inline std::string_view LanguageTag(std::string_view name) {

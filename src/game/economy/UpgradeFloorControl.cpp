@@ -6,6 +6,7 @@
 #include "engine/scene/AliveCallback.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/storage/SettingsStore.h"
 #include "engine/ui/Localization.h"
 #include "engine/ui/TweenAlpha.h"
 #include "engine/ui/TweenScale.h"
@@ -16,6 +17,8 @@
 #include "game/economy/PlayerComtext.h"
 #include "game/services/IAnalytics.h"
 #include "game/ui/MainMenuController.h"
+#include "game/ui/OpeningTweens.h"
+#include "game/ui/PlayerSettings.h"
 #include "game/ui/SoundManager.h"
 #include "game/ui/Tutorial.h"
 
@@ -37,6 +40,8 @@ UpgradeFloorControl::~UpgradeFloorControl() = default;
 void UpgradeFloorControl::Inject(engine::Container& container) {
     if (container.IsBound<engine::Localization>()) container.Fill(Localization);
     if (container.IsBound<IAnalytics>()) container.Fill(Analytics);
+    if (container.IsBound<engine::SettingsStore>()) container.Fill(settings_);
+    injected_ = true;
 }
 
 void UpgradeFloorControl::Awake() {
@@ -148,12 +153,9 @@ void UpgradeFloorControl::OnClickUpgrateBtn() {
 }
 
 void UpgradeFloorControl::Show() {
-    for (engine::Tween* tween :
-         {static_cast<engine::Tween*>(tweenAlpha), static_cast<engine::Tween*>(tweenScale)}) {
-        if (!tween) continue;
-        tween->ResetToBeginning();
-        tween->PlayForward();
-    }
+    // The menu shows a window before it first wakes: its services are asked for here then.
+    if (!injected_) RequestInjection();
+    PlayOpening({tweenAlpha, tweenScale}, PlayerSettings::ReducedMotion(settings_.get()));
 }
 
 std::vector<std::pair<std::string, const engine::LabelWidget*>> UpgradeFloorControl::NamedLabels()

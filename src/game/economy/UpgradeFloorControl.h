@@ -22,6 +22,7 @@ class GameObject;
 class LabelWidget;
 class Localization;
 class ProgressBar;
+class SettingsStore;
 class TweenAlpha;
 class TweenScale;
 }  // namespace engine
@@ -102,6 +103,8 @@ class UpgradeFloorControl : public BaseControlInformer, public engine::Injectabl
 
   private:
     bool priceAffordable_ = false;
+    std::shared_ptr<engine::SettingsStore> settings_;  // reduced motion
+    bool injected_ = false;
 };
 
 }  // namespace game

@@ -125,14 +125,20 @@ void Manager::Init(ManagerType newType, ManagerSkillType newSkill, IBuilding* ne
             sprite->color = setcolor;
     if (dream) dream->color = setcolor;
 
-    // The figure always holds a catalogue row: a hired duplicate shows its own model but
-    // keeps the first row of its kind and grade.
+    // The figure always holds a catalogue row: the row of the manager it was given (a
+    // Trucker stays a Trucker, though the Regular has the same kind and grade), else the first
+    // row of the kind and grade.
+    const ConfigBuff* own = nullptr;
     for (const auto& row : Configs) {
-        if (row.type == type && (type == ManagerType::Empty || row.skillType == skillType)) {
-            config = row.Clone();
+        const bool fits =
+            row.type == type && (type == ManagerType::Empty || row.skillType == skillType);
+        if (fits && entry && row.id == entry->id) {
+            own = &row;
             break;
         }
+        if (fits && !own) own = &row;
     }
+    if (own) config = own->Clone();
 
     if (PlayBuffBtn) PlayBuffBtn->SetActive(type != ManagerType::Empty);
     if (timeLbl) timeLbl->gameObject().SetActive(false);

@@ -82,8 +82,9 @@ class Manager : public engine::Component,
     void OnInject() override {}
     bool HasFrameHooks() const override { return false; }
 
-    // Sets the figure up for a kind and grade; with no entry the catalogue row of the kind
-    // is used. The buildings call it with Empty, good, themselves and no entry.
+    // Sets the figure up for a kind and grade. It then holds the catalogue row of the entry's
+    // id, or with no entry (or one of another kind or grade) the first row of the kind and
+    // grade. The buildings call it with Empty, good, themselves and no entry.
     void Init(ManagerType type, ManagerSkillType skillType, IBuilding* building,
               const ConfigBuff* config);
     // Puts a manager from a roster entry on the figure, in place of the one there: the old

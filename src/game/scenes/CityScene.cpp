@@ -13,6 +13,9 @@
 #include "game/city/QuarterInformer.h"
 #include "game/city/TimerBuilding.h"
 #include "game/city/UnlockFloorBtn.h"
+#include "game/monetisation/OnClickPlayAdsTime.h"
+#include "game/monetisation/PlayAds.h"
+#include "game/monetisation/PlayAdsTime.h"
 #include "game/scenes/BuildingTemplates.h"
 #include "game/scenes/CityLayout.h"
 #include "game/scenes/HudTemplate.h"
@@ -28,6 +31,10 @@ namespace {
 // "Button" sprite, 184 x 64, made larger so that their texts read at a glance.
 constexpr float kButtonScale2d = 1.6f;
 constexpr float kButtonScale3d = 1.6f;
+// The site's video button, smaller than its finish-now button. In 3D a little larger: on a phone
+// held upright the city stands far off, and its caption needs the pixels.
+constexpr float kVideoButtonScale2d = 1.0f;
+constexpr float kVideoButtonScale3d = 1.3f;
 
 // Gives a world label the box it stays inside and the icon before its text.
 void Boxed(engine::Label& label, engine::Vec3 size, const char* icon = nullptr) {
@@ -177,6 +184,19 @@ void RegisterTemplates(engine::Scene& scene, bool is3d) {
         site->txt->gameObject().AddComponent<LocalizedLabel>("Завершить сейчас");
         site->price = Text(*now, "price", at({0, -14}, {0, -0.55f, 0}));
         Boxed(*site->price, at({140, 22}, {4.4f, 0.66f}), hud::kDollarIcon);
+        // The video that takes a quarter of an hour off, left of the countdown.
+        auto* video = Child(root, kPlayAdsTimeBtn, at({-150, 280, -1}, {-4, 6.4f, 0}));
+        const float videoScale = is3d ? kVideoButtonScale3d : kVideoButtonScale2d;
+        video->transform().localScale = {videoScale, videoScale, videoScale};
+        video->AddComponent<PlayAdsTime>();
+        video->AddComponent<OnClickPlayAdsTime>();
+        templates::Look(*video, "Button", templates::kUiOrder);
+        templates::ClickArea(*video, is3d, video->transform().localPosition,
+                             at({184, 64}, {4, 3, 8}));
+        video->AddComponent<ButtonName>("videoTime");
+        auto* caption = Text(*video, "txt", at({0, 2}, {0, 0.05f, 0}));
+        Boxed(*caption, at({160, 34}, {5.0f, 1.0f}), "videoIcon");
+        caption->gameObject().AddComponent<LocalizedLabel>(PlayAds::kSpeedUp);
     });
     scene.RegisterTemplate(kCity, [grid, is3d](engine::GameObject& root) {
         auto* author = root.AddComponent<CreateCity>();

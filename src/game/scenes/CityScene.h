@@ -12,6 +12,8 @@ inline constexpr const char* kQuarter = "city/Quarter";
 inline constexpr const char* kUnlockFloorBtn = "city/UnlockFloorBtn";
 inline constexpr const char* kTimerBuilding = "city/TimerBuilding";
 inline constexpr const char* kCity = "city/City";
+// The construction site's video button (PlayAdsTime), a child of the site.
+inline constexpr const char* kPlayAdsTimeBtn = "PlayAdsTimeBtn";
 
 void RegisterTemplates(engine::Scene& scene, bool is3d);
 

@@ -6,7 +6,10 @@
 #include "game/core/ApplicationManager.h"
 #include "game/core/GameContext.h"
 #include "game/core/RootModel.h"
+#include "game/core/SaveTransfer.h"
 #include "game/economy/SaveStore.h"
+#include "game/monetisation/AdManager.h"
+#include "game/monetisation/SocialScript.h"
 #include "game/scenes/BuildingTemplates.h"
 #include "game/scenes/CameraScene.h"
 #include "game/scenes/ChipWindowsTemplate.h"
@@ -17,14 +20,33 @@
 #include "game/scenes/MenuTemplate.h"
 #include "game/scenes/NotEnoughDollarsTemplate.h"
 #include "game/scenes/PassiveIncomeTemplate.h"
+#include "game/scenes/SettingsWindowsTemplates.h"
 #include "game/scenes/ShopWindowTemplate.h"
 #include "game/scenes/TutorialTemplate.h"
 #include "game/scenes/UpgradeWindowTemplate.h"
+#include "game/services/IAdvertising.h"
 #include "game/services/IAnalytics.h"
+#include "game/services/ISaveTransfer.h"
+#include "game/services/ISocial.h"
+#include "game/ui/MainMenuController.h"
+#include "game/ui/PlayerSettings.h"
 #include "game/ui/SoundManager.h"
 #include "game/ui/Tutorial.h"
 
 namespace game {
+
+namespace {
+
+// Binds a service the front end made; one that takes the engine's services gets them now.
+template <typename Interface>
+void BindService(engine::Container& container, const std::shared_ptr<Interface>& service) {
+    if (!service) return;
+    container.BindInstance<Interface>(service);
+    if (auto* injectable = dynamic_cast<engine::Injectable*>(service.get()))
+        container.Inject(*injectable);
+}
+
+}  // namespace
 
 GameContext& BuildGameScene(engine::Engine& engine, const GameSceneOptions& options) {
     auto& scene = engine.scene();
@@ -32,8 +54,17 @@ GameContext& BuildGameScene(engine::Engine& engine, const GameSceneOptions& opti
     CityScene::RegisterTemplates(scene, options.is3d);
     auto* context = scene.CreateGameObject("GameContext")
                         ->AddComponent<GameContext>(engine, options.appSettings);
-    if (options.analytics) context->container().BindInstance<IAnalytics>(options.analytics);
-    if (options.saves) context->container().BindInstance<SaveStore>(options.saves);
+    engine::Container& container = context->container();
+    BindService(container, options.analytics);
+    BindService(container, options.ads);
+    BindService(container, options.social);
+    if (options.saves) container.BindInstance<SaveStore>(options.saves);
+    // Without a transfer of its own the settings move the game's own save files.
+    if (options.saveTransfer)
+        BindService(container, options.saveTransfer);
+    else if (options.saves)
+        BindService<ISaveTransfer>(container, std::make_shared<SaveTransfer>());
+    if (options.files) container.BindInstance<engine::DataDirectory>(options.files);
     scene.CreateGameObject("Configs")->AddComponent<Configs>(options.is3d);
     auto* sound = scene.CreateGameObject("SoundManager")->AddComponent<SoundManager>();
     // The head-up display's view receives the view-model root, so it exists first and the
@@ -44,7 +75,10 @@ GameContext& BuildGameScene(engine::Engine& engine, const GameSceneOptions& opti
     rootModelObject->AddComponent<RootModel>()->view = hudView;
     rootModelObject->SetActive(true);
     CreateLabelPool(scene);  // before the application object, whose injection hands it over
-    scene.CreateGameObject("ApplicationManager")->AddComponent<ApplicationManager>();
+    auto* application = scene.CreateGameObject("ApplicationManager");
+    application->SetActive(false);
+    application->AddComponent<ApplicationManager>()->countStart = options.countStart;
+    application->SetActive(true);
     // The camera pans over the city and the arrows jump along it; taps reach widgets first,
     // then the buildings' click areas through the camera.
     engine::GameObject* camera = CameraScene::CreateMainCamera(scene, options.is3d);
@@ -62,7 +96,7 @@ GameContext& BuildGameScene(engine::Engine& engine, const GameSceneOptions& opti
         // the left, where the camera sees them beside what casts them.
         auto* sun = scene.CreateGameObject("Sun");
         sun->transform().localRotation = engine::Quat::Euler(52.0f, 60.0f, 0.0f);
-        sun->AddComponent<engine::Light>();
+        sun->AddComponent<engine::Light>()->shadows = !PlayerSettings::LowPower(&engine.settings());
     }
     // Lists in windows follow a drag and the wheel.
     engine::GameObject* taps = scene.CreateGameObject("TapDispatcher");
@@ -70,7 +104,12 @@ GameContext& BuildGameScene(engine::Engine& engine, const GameSceneOptions& opti
     // The menu is built inactive and woken at the end of its template, and opens its root
     // then, so the stack is ["Start"] before any frame; the windows made after it register
     // their rows on it and sit over the display.
-    menu::CreateMainMenu(scene, camera);
+    // The services' game side: the ads' start-up routine and the social network, which the
+    // settings window asks for the profile.
+    scene.CreateGameObject("AdManager")->AddComponent<AdManager>();
+    scene.CreateGameObject("SocialScript")->AddComponent<SocialScript>();
+    MainMenuController* menu = menu::CreateMainMenu(scene, camera);
+    menu->PlayAdsBtn = scene.Find(hud::kPlayAdsBtn);
     menu::CreateNotEnoughDollarsWindow(scene);
     menu::CreatePassiveIncomeWindow(scene);
     menu::CreateUpgradeWindow(scene);
@@ -79,6 +118,11 @@ GameContext& BuildGameScene(engine::Engine& engine, const GameSceneOptions& opti
     menu::CreateCaseWindow(scene);
     menu::CreateBuyChipWindow(scene);
     menu::CreateManagerWindow(scene);
+    menu::CreateSettingsWindow(scene);
+    menu::CreateSelectLanguageWindow(scene);
+    menu::CreateSetRatingWindow(scene);
+    menu::CreateAdExperienceWindow(scene);
+    menu::CreateSaveTransferWindow(scene);
     // The city comes last: it sets up the buildings, which need the wallet and the services.
     if (options.withCity) scene.Instantiate(CityScene::kCity);
     // Made last, so that they come after everything else in the order of the buttons.

@@ -4,6 +4,7 @@
 
 #include "engine/ui/BindText.h"
 #include "engine/ui/Widget.h"
+#include "game/monetisation/PlayAds.h"
 #include "game/scenes/WindowTemplate.h"
 #include "game/ui/ButtonName.h"
 #include "game/ui/CanvasDirection.h"
@@ -16,8 +17,8 @@ namespace game::hud {
 
 namespace {
 
-// Canvas units (720 tall). The narrowest canvas to fit is a phone held upright, 9:16, about
-// 405 units wide: the counters take the left 330, the button the right 64.
+// Canvas units (720 tall). The narrowest canvas to fit is kWidth (400) units wide: the
+// counters take the left 328, the column of round buttons the right 66.
 constexpr float kMargin = 10.0f;
 constexpr float kIcon = 44.0f;
 constexpr float kFont = 30.0f;
@@ -25,8 +26,9 @@ constexpr float kCoinLabelWidth = 116.0f;
 constexpr float kDollarLabelWidth = 96.0f;
 constexpr float kGap = 6.0f;
 constexpr float kButton = 56.0f;
-// The video button: right-aligned under the sound button, clear of the income line on the
-// narrowest canvas; its icon left of its caption.
+// The video button: right-aligned left of the column under the sound button, below the income
+// line so that the two stay clear of each other on the narrowest canvas; its icon left of its
+// caption.
 constexpr float kVideoWidth = 200.0f;
 constexpr float kVideoHeight = 48.0f;
 constexpr float kVideoIcon = 32.0f;
@@ -82,7 +84,7 @@ engine::LabelWidget* Counter(engine::Scene& scene, engine::GameObject* hud, cons
 
 engine::ContextView* CreateHud(engine::Scene& scene) {
     auto* hud = scene.CreateGameObject(kHud);
-    hud->AddComponent<engine::Canvas>();
+    hud->AddComponent<engine::Canvas>()->minWidth = kWidth;
     hud->AddComponent<CanvasDirection>();
     auto* view = hud->AddComponent<engine::ContextView>();
 
@@ -110,8 +112,9 @@ engine::ContextView* CreateHud(engine::Scene& scene) {
     auto* face = videoObject.GetComponent<engine::SpriteWidget>();
     face->anchor = {1.0f, 1.0f};
     face->pivot = {1.0f, 1.0f};
-    // Left of the column of round buttons (sound, chip case, shop), under the top row.
-    face->offset = {-(kMargin + kButton + kMargin), -(kMargin + kButton + kGap)};
+    // Left of the column of round buttons (sound, chip case, shop), under the income line.
+    constexpr float kIncomeBottom = kMargin + kIcon + kFont * 0.7f + 8.0f;
+    face->offset = {-(kMargin + kButton + kMargin), -(kIncomeBottom + kGap)};
     auto* icon = scene.CreateGameObject("Icon", &videoObject)->AddComponent<engine::SpriteWidget>();
     icon->sprite = "chipAds";
     icon->anchor = {0.0f, 0.5f};
@@ -127,9 +130,24 @@ engine::ContextView* CreateHud(engine::Scene& scene) {
         label->size = {kVideoWidth - kVideoIcon - 28.0f, kVideoHeight - 12.0f};
         label->fontSize = 22.0f;
     }
-    // The game has no video to show: the button takes the press and nothing follows.
+    if (auto* caption = videoObject.FindChild("Caption"))
+        videoObject.AddComponent<PlayAds>()->label = caption->GetComponent<engine::LabelWidget>();
+    video->onClick = [handle = engine::HandleOf(videoObject.GetComponent<PlayAds>()), s = &scene] {
+        if (PlayAds* a = s->Resolve(handle)) a->OnClick();
+    };
     videoObject.AddComponent<ButtonName>("video");
     videoObject.SetActive(false);
+
+    // The settings on the left, under the income line: clear of the counters and of the video
+    // button on the narrowest canvas.
+    auto* gear = scene.CreateGameObject(kSettingsBtn, hud)->AddComponent<engine::SpriteWidget>();
+    gear->sprite = "SettingsBtn";
+    TopLeft(*gear, kMargin, kMargin + kIcon + kFont * 0.7f + 8.0f + kGap, kButton, kButton);
+    gear->raycastTarget = true;
+    auto* open = gear->gameObject().AddComponent<MainMenuBtnInformer>();
+    open->IsNext = true;
+    open->NewState = MainMenuState::Settings;
+    gear->gameObject().AddComponent<ButtonName>("settings");
     return view;
 }
 

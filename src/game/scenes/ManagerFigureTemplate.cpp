@@ -14,8 +14,9 @@
 // opens the roster, the button's starts the manager's play. Neither overlaps its building's.
 //
 // A hired manager's model is the template at his resource path ("characters/prefub/Doctor"):
-// in 3D the model file with its clips, in 2D his standing figure "figureDoctor" with blinking
-// eyes (ManagerGlaza) over it.
+// in 3D the model file with its clips, in 2D his standing figure "figureDoctor"; both blink
+// (ManagerGlaza), in 2D by the eyes' sprite over the figure, in 3D by the model's twin with
+// shut eyes.
 #include "engine/render/Animation.h"
 #include "engine/render/Color.h"
 #include "game/managers/Manager.h"
@@ -74,15 +75,21 @@ void RegisterManagerFigureTemplate(engine::Scene& scene, bool is3d) {
     }
     // The manager models, by their resource paths: the model file of the same path, its clip
     // player starting with the files' default take. The figures face +z; turned to face the
-    // camera, which looks along +x, and a little taller than the walkers.
+    // camera, which looks along +x, and a little taller than the walkers. The eyes blink by
+    // drawing the same model with shut eyes ("characters/eyesShut/Doctor") in its place.
     for (const ConfigBuff& row : Manager::Configs) {
-        scene.RegisterTemplate(row.prefub, [path = row.prefub](engine::GameObject& root) {
-            engine::GameObject* figure = templates::Child(root, "Figure");
-            figure->transform().localRotation = engine::Quat::AngleAxis(-90.0f, {0, 1, 0});
-            figure->transform().localScale = engine::Vec3::One() * 1.2f;
-            templates::Model(*figure, path);
-            figure->AddComponent<engine::Animation>()->clip = Manager::IdleClips.front();
-        });
+        scene.RegisterTemplate(
+            row.prefub, [path = row.prefub, icon = row.icon](engine::GameObject& root) {
+                engine::GameObject* figure = templates::Child(root, "Figure");
+                figure->transform().localRotation = engine::Quat::AngleAxis(-90.0f, {0, 1, 0});
+                figure->transform().localScale = engine::Vec3::One() * 1.2f;
+                engine::MeshRenderer* mesh = templates::Model(*figure, path);
+                figure->AddComponent<engine::Animation>()->clip = Manager::IdleClips.front();
+                auto* glaza = figure->AddComponent<ManagerGlaza>();
+                glaza->meshRenderer = mesh;
+                glaza->galaz1 = path;
+                glaza->galaz2 = "characters/eyesShut/" + icon;
+            });
     }
 }
 

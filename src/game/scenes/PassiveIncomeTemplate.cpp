@@ -5,7 +5,7 @@
 //   2h 5m
 //   [coin]  1.2K
 //   Slowest link: the warehouse truck
-//   [   Collect   ]                         ([ Collect x2 ] hidden beside it)
+//   [ Collect ]  [ Collect x2 ]             (the second through a video; alone without videos)
 #include "game/scenes/PassiveIncomeTemplate.h"
 
 #include "engine/scene/GameObject.h"
@@ -13,6 +13,7 @@
 #include "engine/ui/Widget.h"
 #include "game/core/RootContext.h"
 #include "game/economy/PassiveIncomeControl.h"
+#include "game/monetisation/PlayAdsGet.h"
 #include "game/scenes/HudTemplate.h"
 #include "game/scenes/WindowTemplate.h"
 #include "game/ui/ButtonName.h"
@@ -63,8 +64,10 @@ void CreatePassiveIncomeWindow(engine::Scene& scene) {
     control->TakeBtn = &take->gameObject();
     UiButton* take2x =
         window::AddButton(scene, p, "Take2xBtn", {0.0f, kButtonsY}, {220.0f, 56.0f}, "Забрать x2");
-    take2x->onClick = [] {
-        if (PassiveIncomeContext* c = Context()) c->Get2XOnClick();
+    // Doubled after a video watched to its end (PlayAdsGet calls Get2XOnClick then).
+    auto* video = take2x->gameObject().AddComponent<PlayAdsGet>();
+    take2x->onClick = [handle = engine::HandleOf(video), s = &scene] {
+        if (PlayAdsGet* v = s->Resolve(handle)) v->OnClick();
     };
     take2x->gameObject().AddComponent<ButtonName>("passiveTake2x");
     control->Take2xBtn = &take2x->gameObject();

@@ -182,8 +182,8 @@ void CreateShopWindow(engine::Scene& scene) {
             shop->chipOffers.push_back(ChipOffer(scene, &grid->gameObject(), *chip));
     y += grid->size.y;
 
-    // The doubling chip comes from a rewarded video, which this build has no service for:
-    // its card is made hidden, its button disabled.
+    // The doubling chip comes from a rewarded video, which the head-up display's button shows:
+    // the shop's card of it is made hidden, its button disabled.
     if (const ConfigChips* video = Configs::FindChip(7)) {
         auto* go = scene.CreateGameObject("PlayAds", &grid->gameObject());
         auto* card = go->AddComponent<engine::SpriteWidget>();

@@ -1,4 +1,6 @@
-// The upgrade window. Panel coordinates from its centre, canvas units; the panel is 520 x 640.
+// The upgrade window. Panel coordinates from its centre, canvas units; the panel is 360 x 640,
+// narrow enough for a phone held upright to show it at about a point a unit (its step buttons
+// 50 points tall).
 //
 //   title                                   (the frame's)
 //   [icon]  Level 12
@@ -17,8 +19,6 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
-#include "engine/ui/TweenAlpha.h"
-#include "engine/ui/TweenScale.h"
 #include "engine/ui/Widget.h"
 #include "game/economy/SpeedChanger.h"
 #include "game/economy/UpgradeFloorControl.h"
@@ -34,15 +34,18 @@ namespace game::menu {
 
 namespace {
 
-constexpr float kWidth = 520.0f;
+constexpr float kWidth = 360.0f;
 constexpr float kHeight = 640.0f;
 constexpr float kRowFont = 24.0f;
-constexpr float kRowHeight = 44.0f;
-constexpr float kFirstRow = 150.0f;
-// The columns, clear of the panel's border (its inner edge is 232 from the centre).
-constexpr float kCaptionX = -120.0f, kCaptionW = 210.0f;  // -225 .. -15
-constexpr float kValueX = 65.0f, kValueW = 140.0f;        // -5 .. 135
-constexpr float kDeltaX = 186.0f, kDeltaW = 92.0f;        // 140 .. 232
+// Tall enough for a long caption in two lines.
+constexpr float kRowHeight = 50.0f;
+constexpr float kFirstRow = 144.0f;
+// The columns, clear of the panel's border (its inner edge is 152 from the centre).
+constexpr float kCaptionX = -71.0f, kCaptionW = 162.0f;  // -152 .. 10
+constexpr float kValueX = 48.0f, kValueW = 68.0f;        // 14 .. 82
+constexpr float kDeltaX = 119.0f, kDeltaW = 66.0f;       // 86 .. 152
+// The step buttons: four across the inner width.
+constexpr float kStepWidth = 70.0f, kStepPitch = 78.0f;
 // Each column's labels share one size (the captions, the figures, the changes, the steps).
 enum Column : int { kCaptions = 1, kValues, kDeltas, kSteps };
 const engine::Color kGain{0.16f, 0.55f, 0.2f, 1.0f};
@@ -77,11 +80,11 @@ void CreateUpgradeWindow(engine::Scene& scene) {
     engine::GameObject* p = f.panel;
 
     // The kind's icon left of the level; the window shows exactly one of the three.
-    const engine::Vec2 iconAt{-170.0f, 205.0f}, iconSize{72.0f, 72.0f};
+    const engine::Vec2 iconAt{-112.0f, 205.0f}, iconSize{72.0f, 72.0f};
     w->iconBurger = Sprite(scene, p, "iconBurger", "iconBurger", iconAt, iconSize);
     w->iconStorage = Sprite(scene, p, "iconStorage", "iconStorage", iconAt, iconSize);
     w->iconBank = Sprite(scene, p, "iconBank", "iconBank", iconAt, iconSize);
-    w->lvlLbl = window::AddLabel(scene, p, "lvlLbl", {40.0f, 205.0f}, {300.0f, 40.0f}, 30.0f);
+    w->lvlLbl = window::AddLabel(scene, p, "lvlLbl", {38.0f, 205.0f}, {220.0f, 40.0f}, 30.0f);
 
     struct Row {
         const char* caption;
@@ -119,37 +122,37 @@ void CreateUpgradeWindow(engine::Scene& scene) {
     }
 
     // The bonus: its figure, the progress now over the progress after the pending upgrade.
-    y -= 8.0f;
     // The caption starts where the row captions do; the icon, the figure and the bars follow.
-    auto* bonusCaption = window::AddLabel(scene, p, "BonusCaption", {-170.0f, y},
-                                          {110.0f, kRowHeight}, kRowFont, "Бонус");
+    auto* bonusCaption = window::AddLabel(scene, p, "BonusCaption", {-96.0f, y},
+                                          {112.0f, kRowHeight}, kRowFont, "Бонус");
     bonusCaption->align = engine::TextAlign::Left;
-    Sprite(scene, p, "BonusIcon", hud::kDollarIcon, {-95.0f, y}, {30.0f, 30.0f});
-    w->Bonus = window::AddLabel(scene, p, "Bonus", {-40.0f, y}, {70.0f, kRowHeight}, kRowFont);
+    Sprite(scene, p, "BonusIcon", hud::kDollarIcon, {-24.0f, y}, {30.0f, 30.0f});
+    w->Bonus = window::AddLabel(scene, p, "Bonus", {16.0f, y}, {44.0f, kRowHeight}, kRowFont);
     w->Bonus->color = kGain;
     w->BonusNextPct =
-        Bar(scene, p, "BonusNextPct", {118.0f, y}, {226.0f, 20.0f}, {0.6f, 0.9f, 0.55f, 1.0f});
+        Bar(scene, p, "BonusNextPct", {97.0f, y}, {110.0f, 20.0f}, {0.6f, 0.9f, 0.55f, 1.0f});
     w->BonusPct =
-        Bar(scene, p, "BonusPct", {118.0f, y}, {226.0f, 20.0f}, {0.2f, 0.65f, 0.25f, 1.0f});
+        Bar(scene, p, "BonusPct", {97.0f, y}, {110.0f, 20.0f}, {0.2f, 0.65f, 0.25f, 1.0f});
     w->BonusPct->background = {0.0f, 0.0f, 0.0f, 0.0f};  // the next bar shows through
     w->BonusPct->order = 1;
-    y -= 36.0f;
+    y -= 46.0f;
     w->NextBoost =
-        window::AddLabel(scene, p, "NextBoost", {0.0f, y - 6.0f}, {kWidth - 60.0f, 46.0f}, 22.0f);
+        window::AddLabel(scene, p, "NextBoost", {0.0f, y}, {kWidth - 60.0f, 42.0f}, 22.0f);
 
     // The step row: the one-level step is chosen at start.
     engine::GameObject* steps = scene.CreateGameObject("Steps", p);
     steps->AddComponent<engine::Widget>()->size = {kWidth, 56.0f};
     steps->GetComponent<engine::Widget>()->offset = {0.0f, -200.0f};
-    float x = -180.0f;
+    float x = -1.5f * kStepPitch;
     for (const int speed : kUpgradeSteps) {
         const std::string name = "Step" + std::to_string(speed);
-        UiButton* b = window::AddButton(scene, steps, name.c_str(), {x, 0.0f}, {104.0f, 50.0f},
+        UiButton* b = window::AddButton(scene, steps, name.c_str(), {x, 0.0f}, {kStepWidth, 50.0f},
                                         speed == -1 ? "Макс." : nullptr);
         if (auto* caption = b->gameObject().FindChild("Caption")) {
             auto* label = caption->GetComponent<engine::LabelWidget>();
             if (speed != -1) label->text = "x" + std::to_string(speed);
             label->sizeGroup = kSteps;
+            label->size.x = kStepWidth - 12.0f;  // a narrow face: the caption takes most of it
         }
         auto* changer = b->gameObject().AddComponent<SpeedChanger>();
         changer->speed = speed;
@@ -158,15 +161,15 @@ void CreateUpgradeWindow(engine::Scene& scene) {
             if (SpeedChanger* c = s->Resolve(handle)) c->OnClick();
         };
         b->gameObject().AddComponent<ButtonName>("step:" + std::to_string(speed));
-        x += 120.0f;
+        x += kStepPitch;
     }
 
     // The upgrade button: its caption over its price.
     UiButton* up = window::AddButton(scene, p, "UpgrateBtn", {0.0f, -kHeight * 0.5f + 62.0f},
-                                     {320.0f, 72.0f}, nullptr);
+                                     {300.0f, 72.0f}, nullptr);
     auto* caption = up->gameObject().FindChild("Caption")->GetComponent<engine::LabelWidget>();
     caption->offset = {0.0f, 16.0f};
-    caption->size = {296.0f, 32.0f};
+    caption->size = {276.0f, 32.0f};
     w->UpgradeLbl = caption;
     Sprite(scene, &up->gameObject(), "PriceIcon", hud::kCoinIcon, {-60.0f, -17.0f}, {26.0f, 26.0f});
     w->Price = window::AddLabel(scene, &up->gameObject(), "Price", {20.0f, -17.0f}, {140.0f, 28.0f},
@@ -185,17 +188,7 @@ void CreateUpgradeWindow(engine::Scene& scene) {
     follow->widget = up->gameObject().GetComponent<engine::Widget>();
     w->fromBoom = boom;
 
-    // Opening: the panel grows from a little smaller and fades in.
-    w->tweenScale = p->AddComponent<engine::TweenScale>();
-    w->tweenScale->from = {0.85f, 0.85f, 1.0f};
-    w->tweenScale->to = {1.0f, 1.0f, 1.0f};
-    w->tweenScale->duration = 0.2f;
-    w->tweenScale->SetEnabled(false);
-    w->tweenAlpha = p->AddComponent<engine::TweenAlpha>();
-    w->tweenAlpha->from = 0.0f;
-    w->tweenAlpha->to = 1.0f;
-    w->tweenAlpha->duration = 0.2f;
-    w->tweenAlpha->SetEnabled(false);
+    window::AddOpeningTweens(p, w->tweenAlpha, w->tweenScale);
 
     menu->states.push_back({f.root, MainMenuState::UpgradeFloor, w});
 }

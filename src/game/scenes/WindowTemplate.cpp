@@ -4,6 +4,9 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/CanvasFit.h"
+#include "engine/ui/TweenAlpha.h"
+#include "engine/ui/TweenScale.h"
 #include "game/scenes/MenuTemplate.h"
 #include "game/ui/ButtonName.h"
 #include "game/ui/LocalizedLabel.h"
@@ -24,6 +27,8 @@ const engine::Color kButtonOutline{0.13f, 0.35f, 0.15f, 1.0f};
 constexpr float kTitleBar = 64.0f;
 constexpr float kIcon = 72.0f;
 constexpr float kPad = 18.0f;
+// Between a panel and the screen's edges on the narrowest canvas it is shown on.
+constexpr float kScreenMargin = 20.0f;
 // Wide enough for any canvas: the veil covers the whole screen.
 constexpr float kVeil = 8000.0f;
 
@@ -46,6 +51,9 @@ Frame CreateFrame(engine::Scene& scene, const char* name, float width, float hei
     engine::GameObject* canvas = scene.Find(menu::kWindows);
     f.root = scene.CreateGameObject(name, canvas);
     f.root->SetActive(false);
+    // While it shows, the canvas is as wide as the panel needs, and no wider: a narrow window
+    // keeps its buttons a fingertip's size on a phone held upright.
+    f.root->AddComponent<engine::CanvasFit>()->width = width + 2.0f * kScreenMargin;
     auto* veil = f.root->AddComponent<engine::SpriteWidget>();
     veil->sprite = "WindowDim";
     veil->color = kVeilColour;
@@ -124,6 +132,25 @@ engine::SpriteWidget* AddSprite(engine::Scene& scene, engine::GameObject* parent
     w->sprite = sprite;
     Centred(*w, centre, size);
     return w;
+}
+
+void AddOpeningTweens(engine::GameObject* panel, engine::TweenAlpha*& alpha,
+                      engine::TweenScale*& scale) {
+    scale = panel->AddComponent<engine::TweenScale>();
+    scale->from = {0.85f, 0.85f, 1.0f};
+    scale->to = {1.0f, 1.0f, 1.0f};
+    scale->duration = 0.2f;
+    scale->SetEnabled(false);
+    alpha = panel->AddComponent<engine::TweenAlpha>();
+    alpha->from = 0.0f;
+    alpha->to = 1.0f;
+    alpha->duration = 0.2f;
+    alpha->SetEnabled(false);
+}
+
+engine::LabelWidget* CaptionOf(UiButton* button) {
+    engine::GameObject* caption = button ? button->gameObject().FindChild("Caption") : nullptr;
+    return caption ? caption->GetComponent<engine::LabelWidget>() : nullptr;
 }
 
 }  // namespace game::window

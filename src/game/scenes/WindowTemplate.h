@@ -13,6 +13,8 @@
 namespace engine {
 class GameObject;
 class Scene;
+class TweenAlpha;
+class TweenScale;
 }  // namespace engine
 
 namespace game {
@@ -27,7 +29,9 @@ inline constexpr float kMinButton = 44.0f;
 // above the band and the message never covers a window's texts.
 inline constexpr float kMessageBand = 40.0f;
 inline constexpr float kMaxPanelHeight = 720.0f - 2.0f * kMessageBand;
-// At most this wide, so that it fits the narrowest canvas (560 units) with a margin.
+// At most this wide, so that it fits the narrowest canvas (560 units) with a margin. The
+// canvas is made no wider than a window shown on it needs (engine::CanvasFit), so a narrower
+// panel is drawn larger on a phone held upright: 360 units wide, a unit is about a point there.
 inline constexpr float kMaxPanelWidth = 520.0f;
 inline constexpr float kTitleFont = 34.0f;
 inline constexpr float kTextFont = 26.0f;
@@ -57,6 +61,12 @@ engine::LabelWidget* AddLabel(engine::Scene& scene, engine::GameObject* parent, 
 // A button with a localised caption, placed by its centre; its height is at least kMinButton.
 UiButton* AddButton(engine::Scene& scene, engine::GameObject* parent, const char* name,
                     engine::Vec2 centre, engine::Vec2 size, const char* captionKey);
+
+// The panel's opening: it grows from a little smaller and fades in (both tweens built stopped).
+void AddOpeningTweens(engine::GameObject* panel, engine::TweenAlpha*& alpha,
+                      engine::TweenScale*& scale);
+// A button's caption label ("Caption" under it).
+engine::LabelWidget* CaptionOf(UiButton* button);
 
 }  // namespace game::window
 

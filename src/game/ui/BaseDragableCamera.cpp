@@ -9,15 +9,18 @@
 #include "engine/render/Physics.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/storage/SettingsStore.h"
 #include "engine/time/Time.h"
 #include "engine/ui/WidgetRaycaster.h"
 #include "game/city/CityController.h"
+#include "game/ui/PlayerSettings.h"
 
 namespace game {
 
 void BaseDragableCamera::Inject(engine::Container& container) {
     container.Fill(input);
     container.Fill(time);
+    if (container.IsBound<engine::SettingsStore>()) container.Fill(settings_);
 }
 
 void BaseDragableCamera::Awake() {
@@ -150,6 +153,8 @@ void BaseDragableCamera::Update() {
     if (x > MaxX) x = MaxX;
     if (x < MinX) x = MinX;
     SetCameraX(x);
+    // Under reduced motion the camera moves with the finger only and never glides on.
+    if (PlayerSettings::ReducedMotion(settings_.get())) speed = 0.0f;
 }
 
 }  // namespace game

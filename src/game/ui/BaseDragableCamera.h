@@ -1,7 +1,8 @@
 #pragma once
 // What the 2D and the 3D camera controllers share: the player pans the main camera along the
 // world's x axis by dragging one finger (or the mouse); the camera keeps gliding after the
-// finger lifts, slows down smoothly and never leaves [MinX, MaxX]. The two controllers differ
+// finger lifts, slows down smoothly and never leaves [MinX, MaxX]; under the player's reduced
+// motion it moves with the finger only. The two controllers differ
 // only in how a finger's movement becomes speed and where the right arrow jumps to.
 //
 // Touches on the user interface never pan: while the finger (or the held mouse) is over a
@@ -19,6 +20,7 @@
 namespace engine {
 class Camera;
 class GameObject;
+class SettingsStore;
 class Time;
 }  // namespace engine
 
@@ -83,6 +85,7 @@ class BaseDragableCamera : public engine::Component, public engine::Injectable {
 
     std::shared_ptr<engine::Input> input;
     std::shared_ptr<engine::Time> time;
+    std::shared_ptr<engine::SettingsStore> settings_;
 
   private:
     // Half the view's width at depth 0 (0 for a perspective camera).

@@ -6,16 +6,12 @@
 #include <utility>
 
 #include "engine/scene/Component.h"
+#include "engine/ui/NamedButton.h"
 
 namespace game {
 
-// A button's short name, as scripts see it: empty for a button without one. A button answers
-// with its name from the moment it exists, before any frame has run.
-class INamedButton {
-  public:
-    virtual ~INamedButton() = default;
-    virtual std::string ShortName() const = 0;
-};
+// A button's short name, as scripts see it: empty for a button without one.
+using INamedButton = engine::INamedButton;
 
 // A fixed short name, for a button that always stands for the same thing.
 class ButtonName : public engine::Component, public INamedButton {

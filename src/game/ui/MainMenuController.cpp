@@ -2,17 +2,22 @@
 
 #include "engine/log/Log.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/AliveCallback.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
+#include "engine/storage/SettingsStore.h"
 #include "engine/time/Time.h"
 #include "engine/ui/TweenAlpha.h"
 #include "engine/ui/TweenPosition.h"
 #include "engine/ui/Widget.h"
+#include "game/monetisation/AdManager.h"
+#include "game/monetisation/SocialScript.h"
 #include "game/ui/BaseControlInformer.h"
 #include "game/ui/DragableCamera.h"
 #include "game/ui/DragableCamera3d.h"
+#include "game/ui/PlayerSettings.h"
 #include "game/ui/SoundManager.h"
 
 namespace game {
@@ -37,6 +42,7 @@ void MainMenuController::Inject(engine::Container& container) {
     if (container.IsBound<engine::Random>()) container.Fill(random_);
     if (container.IsBound<engine::Localization>()) container.Fill(localization_);
     if (container.IsBound<engine::ApplicationSettings>()) container.Fill(appSettings_);
+    if (container.IsBound<engine::SettingsStore>()) container.Fill(settings_);
 }
 
 void MainMenuController::Awake() {
@@ -47,11 +53,23 @@ void MainMenuController::Awake() {
     if (BoomCoins) CollectTransforms(BoomCoins->transform(), Coins);
     // The root is the stack's first entry from the moment the menu is up.
     RequestInjection();
+    // A message on the screen at a language switch reads in the new language at once.
+    if (localization_)
+        localization_->OnLanguageChanged.Subscribe(
+            engine::AliveCallback(this, [](MainMenuController& m) {
+                if (!m.messageKey_ || !m.Message) return;
+                if (auto* label = m.Message->gameObject().GetComponent<engine::LabelWidget>())
+                    label->text = m.localization_->Get(m.messageKey_);
+            }));
     ChangeState(MainMenuState::Start, true, false);
 }
 
 void MainMenuController::Update() {
     if (!input_) return;
+    // A video or the social network's sheet covers the game: the back key is theirs.
+    if ((AdManager::Instance && AdManager::Instance->IsVideoShowing()) ||
+        (SocialScript::instance && SocialScript::instance->gameHidden()))
+        return;
     // Held, not only pressed: a key kept down walks back one window per frame, then quits.
     const bool back = input_->GetKey(engine::KeyCode::Escape) ||
                       input_->GetKey(engine::KeyCode::Home) ||
@@ -80,6 +98,7 @@ void MainMenuController::ChangeState(MainMenuState state, bool visible, bool isH
         }
     }
     BaseMenuController::ChangeState(state, visible, isHideOld);
+    if (visible && state != MainMenuState::Start) ++shownCount;
     for (const MenuState& row : states) {
         if (row.state != state) continue;
         if (row.control) {
@@ -92,6 +111,32 @@ void MainMenuController::ChangeState(MainMenuState state, bool visible, bool isH
         break;
     }
     DimCity();
+    FollowBanner();
+}
+
+bool MainMenuController::BannerWanted() const {
+    // Over the city only, and only once the guide is over: it shows with the video button.
+    return CurrentState() == MainMenuState::Start && (!PlayAdsBtn || PlayAdsBtn->activeSelf());
+}
+
+void MainMenuController::FollowBanner() {
+    AdManager* ads = AdManager::Instance;
+    if (!ads) return;
+    if (BannerWanted())
+        ads->ShowBunner();
+    else
+        ads->HideBunner();
+    PlaceMessage();
+}
+
+void MainMenuController::PlaceMessage() {
+    if (!Message) return;
+    auto* label = Message->gameObject().GetComponent<engine::LabelWidget>();
+    if (!label) return;
+    const AdManager* ads = AdManager::Instance;
+    const bool banner = ads && ads->bannerView && ads->bannerView->IsShown();
+    if (!messageBandY_) messageBandY_ = label->offset.y;  // where the scene put it
+    label->offset.y = *messageBandY_ + (banner ? IBannerView::kStandardHeight : 0.0f);
 }
 
 void MainMenuController::DimCity() {
@@ -116,6 +161,7 @@ void MainMenuController::ShowMessage() { ShowMessageText(kNotEnoughCoins); }
 void MainMenuController::ShowMessageAds() { ShowMessageText(kNoVideos); }
 
 void MainMenuController::ShowMessageText(const char* key) {
+    messageKey_ = key;
     if (Message) {
         if (auto* label = Message->gameObject().GetComponent<engine::LabelWidget>())
             label->text = localization_ ? localization_->Get(key) : std::string(key);
@@ -175,6 +221,11 @@ void MainMenuController::SetBurstSpriteShown(engine::Transform& entry, bool show
 
 void MainMenuController::Fly(engine::Transform& entry, engine::Vec3 from,
                              engine::GameObject* target) {
+    // Under reduced motion nothing flies: the sprites stay where a burst ends, out of sight.
+    if (PlayerSettings::ReducedMotion(settings_.get())) {
+        SetBurstSpriteShown(entry, false);
+        return;
+    }
     SetBurstSpriteShown(entry, true);
     entry.SetPosition(from);
     float x = 0.0f, y = 0.0f, d = kFirstLegMin;

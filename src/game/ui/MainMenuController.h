@@ -1,12 +1,15 @@
 #pragma once
 // The one menu of the game: opens and closes every window through the state stack, stops the
-// camera's glide at each window change, plays the click of some windows, leaves the game when
-// the back key is held at the root, shows the one-line message when coins are short, and owns
-// the two money bursts that fly from a point into the head-up display's counters.
+// camera's glide at each window change, plays the click of some windows, shows the advertising
+// banner at the root only once the guide is over, leaves the game when the back key is held at the
+// root (unless a video or the social network's sheet covers the game), shows the one-line message
+// when coins are short, and owns the two money bursts that fly from a point into the head-up
+// display's counters.
 //
 // Burst sprites live in the user interface's world: positions in UI units, where the screen is
 // two units tall (a canvas unit is 1/360 of one), measured from the canvas's bottom left.
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/app/ApplicationSettings.h"
@@ -16,6 +19,7 @@
 #include "engine/math/Vec3.h"
 #include "engine/random/Random.h"
 #include "engine/render/Color.h"
+#include "engine/storage/SettingsStore.h"
 #include "engine/ui/AnimationCurve.h"
 #include "engine/ui/Localization.h"
 #include "game/core/ICooldownManager.h"
@@ -69,6 +73,13 @@ class MainMenuController : public BaseMenuController<MainMenuState>, public engi
 
     // Whether the message line shows now (its alpha above zero).
     bool IsMessageShown() const;
+    // The message line in its band along the bottom, above the banner while that shows.
+    void PlaceMessage();
+    // Whether the banner belongs on the screen now: at the root, once the guide is over (the
+    // video button shown).
+    bool BannerWanted() const;
+    // Shows or hides the banner as BannerWanted says, and places the message line.
+    void FollowBanner();
 
     // ---- scene values ----
     std::vector<MenuState> states;
@@ -89,6 +100,9 @@ class MainMenuController : public BaseMenuController<MainMenuState>, public engi
     std::vector<engine::GameObject*> DimmedCanvases;
 
     // ---- run time ----
+    // How many times a window over the root has been shown (each ChangeState that shows one,
+    // going back to one included): whoever left the menu alone meanwhile sees the same count.
+    int shownCount = 0;
     std::vector<engine::Transform*> Dollars;
     std::vector<engine::Transform*> Coins;
     std::shared_ptr<ICooldownManager> CooldownManager;
@@ -114,6 +128,9 @@ class MainMenuController : public BaseMenuController<MainMenuState>, public engi
     std::shared_ptr<engine::Random> random_;
     std::shared_ptr<engine::Localization> localization_;
     std::shared_ptr<engine::ApplicationSettings> appSettings_;
+    std::shared_ptr<engine::SettingsStore> settings_;  // reduced motion
+    std::optional<float> messageBandY_;                // the message line's place in its band
+    const char* messageKey_ = nullptr;                 // what the message line said last
 };
 
 }  // namespace game

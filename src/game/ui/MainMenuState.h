@@ -4,7 +4,8 @@
 
 namespace game {
 
-// The menu's states: the root and one per window.
+// The menu's states: the root and one per window. SaveTransfer (the settings' export and import
+// of the saved game) comes after the others.
 enum class MainMenuState : std::int32_t {
     Start = 0,
     UpgradeFloor = 1,
@@ -18,6 +19,7 @@ enum class MainMenuState : std::int32_t {
     SelectLanguage = 9,
     SetRating = 10,
     AdExperience = 11,
+    SaveTransfer = 12,
 };
 
 // The state's name as written above ("UpgradeFloor"); "?" for a value outside the list.
@@ -25,10 +27,10 @@ constexpr std::string_view MainMenuStateName(MainMenuState state) {
     constexpr std::string_view names[] = {
         "Start",     "UpgradeFloor", "ManagerInfo",   "Shop",     "NotEnoughDollars",
         "Case",      "BuyChip",      "PassiveIncome", "Settings", "SelectLanguage",
-        "SetRating", "AdExperience",
+        "SetRating", "AdExperience", "SaveTransfer",
     };
     const auto i = static_cast<std::int32_t>(state);
-    return i >= 0 && i < 12 ? names[i] : std::string_view("?");
+    return i >= 0 && i < 13 ? names[i] : std::string_view("?");
 }
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
 #include "engine/util/CompositeFormat.h"
+#include "game/ui/PlayerSettings.h"
 
 namespace game {
 
@@ -25,6 +26,7 @@ PoolLabel::~PoolLabel() {
 void PoolLabel::Inject(engine::Container& container) {
     container.Fill(CooldownManager);
     container.Fill(GuiPoolManager);
+    if (container.IsBound<engine::SettingsStore>()) container.Fill(settings_);
 }
 
 void PoolLabel::OnSpawn() { RequestInjection(); }
@@ -83,7 +85,11 @@ void PoolLabel::Play(float duration) {
     if (scale) scale->duration = duration;
     if (scale) scale->ResetToBeginning();
     if (alpha) alpha->ResetToBeginning();
-    if (scale) scale->PlayForward();
+    // Under reduced motion the label does not grow: it stands at its full size and only fades.
+    if (scale && PlayerSettings::ReducedMotion(settings_.get()))
+        scale->Finish();
+    else if (scale)
+        scale->PlayForward();
     if (alpha) alpha->PlayForward();
 }
 

@@ -13,6 +13,7 @@
 #include "engine/render/Label.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
+#include "engine/storage/SettingsStore.h"
 #include "engine/ui/TweenAlpha.h"
 #include "engine/ui/TweenScale.h"
 #include "game/core/ICooldownItem.h"
@@ -66,6 +67,7 @@ class PoolLabel : public engine::Component, public engine::Injectable, public IB
     void StartLife(float seconds);
     void StopLife();
 
+    std::shared_ptr<engine::SettingsStore> settings_;  // reduced motion
     // Where this label registered itself, so its death can clear a stale entry.
     Registry* registeredIn_ = nullptr;
     std::string registeredName_;

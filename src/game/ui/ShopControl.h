@@ -41,7 +41,8 @@ class ShopControl : public BaseControlInformer {
     const engine::LabelWidget* Title = nullptr;
     std::vector<const BuyCoins*> coinOffers;
     std::vector<const BuyChip*> chipOffers;
-    // The rewarded video's card of the doubling chip (hidden: the game has no video service).
+    // The rewarded video's card of the doubling chip, hidden: that chip comes from the head-up
+    // display's video button.
     const engine::GameObject* PlayAds = nullptr;
 };
 

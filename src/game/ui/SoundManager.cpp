@@ -8,6 +8,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "game/sound/Synth.h"
+#include "game/ui/PlayerSettings.h"
 
 namespace game {
 
@@ -77,9 +78,15 @@ void SoundManager::OnEnable() {
 
 void SoundManager::ChackSound() {
     const bool on = IsSoundOn();
-    if (music) music->SetEnabled(on);
+    // Music and effects each have a switch of their own under the master one.
+    if (music) music->SetEnabled(on && PlayerSettings::MusicOn(settings_.get()));
+    const bool effects = on && PlayerSettings::EffectsOn(settings_.get());
     for (auto& c : chenals)
-        if (c) c->SetEnabled(on);
+        if (c) c->SetEnabled(effects);
+}
+
+bool SoundManager::CuesOn() const {
+    return IsSoundOn() && PlayerSettings::EffectsOn(settings_.get());
 }
 
 std::shared_ptr<engine::AudioSource> SoundManager::GetChenal() {
@@ -107,12 +114,12 @@ void SoundManager::PlayOn(engine::AudioSource& channel, SoundType soundType, flo
 }
 
 void SoundManager::Play(SoundType soundType) {
-    if (!IsSoundOn()) return;
+    if (!CuesOn()) return;
     if (auto channel = GetChenal()) PlayOn(*channel, soundType, 1.0f);
 }
 
 void SoundManager::Play3D(SoundType soundType, float maxDistance, engine::GameObject* target) {
-    if (!IsSoundOn()) return;
+    if (!CuesOn()) return;
     // A missing listener stands at the origin; a missing target at the listener.
     const engine::Vec3 from =
         AudioListener ? AudioListener->transform().position() : engine::Vec3{};

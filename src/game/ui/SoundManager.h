@@ -1,7 +1,8 @@
 #pragma once
 // The sound player: short cues over a few channels taken in turn, so overlapping cues do not
 // cut each other off, and the background music. The "Sound" setting ("on" or "off", absent
-// means "on") silences both; it is read at every cue.
+// means "on") silences both; it is read at every cue. Under it, the player's music and effects
+// switches (PlayerSettings) silence each on its own.
 //
 // Scene values: the clip table, the music, the channels and the listener are made at creation
 // when the scene did not preset them (the game's synthesised cues and loop, kChannelCount
@@ -41,11 +42,12 @@ class SoundManager : public engine::Component, public engine::Injectable {
 
     void Inject(engine::Container& container) override;
 
-    // A cue at full volume. Nothing when sound is off (and no channel is taken).
+    // A cue at full volume. Nothing when sound or the effects are off (and no channel is taken).
     virtual void Play(SoundType soundType);
     // Full volume up to maxDistance from the listener, falling as 1/distance beyond.
     virtual void Play3D(SoundType soundType, float maxDistance, engine::GameObject* target);
-    // Applies the setting: the music and every channel enabled when "on", disabled otherwise.
+    // Applies the setting: the music and every channel enabled when "on", disabled otherwise;
+    // the music also needs its switch on, the channels the effects switch.
     void ChackSound();
     // The next channel in turn (null without channels).
     std::shared_ptr<engine::AudioSource> GetChenal();
@@ -53,6 +55,8 @@ class SoundManager : public engine::Component, public engine::Injectable {
     // Whether the store says "on" (absent counts as "on"; only the exact text does).
     static bool IsSoundOn(const engine::SettingsStore* settings);
     bool IsSoundOn() const { return IsSoundOn(settings_.get()); }
+    // Whether a cue would play now: sound and effects on.
+    bool CuesOn() const;
 
     // The game's cue table and music loop, synthesised once for the whole run.
     static const std::vector<game::AudioClipType>& GameClips();

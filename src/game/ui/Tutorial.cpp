@@ -98,6 +98,10 @@ void Tutorial::OnBankSetCoins() {
 
 void Tutorial::OnBuyManager() {
     if (currentState != State::buyManager) return;
+    if (ShowStepAfterHires()) BackToRoot();
+}
+
+bool Tutorial::ShowStepAfterHires() {
     switch (Manager::Count) {
         case 1:
             SetManagersVisible(2, true);
@@ -105,26 +109,23 @@ void Tutorial::OnBuyManager() {
                 ShowDown();
                 PlaceArrowAtFigure(*storage);
             }
-            BackToRoot();
-            break;
+            return true;
         case 2:
             SetManagersVisible(3, true);
             if (PlayBtn* bank = FirstOf(BuildingKind::Bank)) {
                 ShowDown();
                 PlaceArrowAtFigure(*bank);
             }
-            BackToRoot();
-            break;
+            return true;
         case 3:
             if (PlayBtn* floor = FirstOf(BuildingKind::Floor)) {
                 ShowFloor();
                 const float raise = is3d ? kUpgradeRaise3d : kUpgradeRaise2d;
                 PlaceArrowAt(UpgradeButtonOf(*floor), {0.0f, raise, 0.0f});
             }
-            BackToRoot();
-            break;
+            return true;
         default:
-            break;
+            return false;
     }
 }
 
@@ -173,9 +174,11 @@ void Tutorial::OnLoad() {
             currentState = State::clickBank;
             OnBankSetCoins();
         } else {
+            // The step of the hires so far; the windows stay as they are (the load closed
+            // those of before the return, and one opened since is the player's).
             SetManagersVisible(3, true);
             currentState = State::buyManager;
-            OnBuyManager();
+            ShowStepAfterHires();
         }
     }
 
@@ -289,6 +292,8 @@ void Tutorial::ShowDown() {
 void Tutorial::SetVideoButtonShown(bool shown) {
     MainMenuController* menu = MainMenuController::Instance;
     if (menu && menu->PlayAdsBtn) menu->PlayAdsBtn->SetActive(shown);
+    // The banner comes and goes with it.
+    if (menu) menu->FollowBanner();
 }
 
 void Tutorial::BackToRoot() {

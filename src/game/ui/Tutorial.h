@@ -117,6 +117,9 @@ class Tutorial : public engine::Component, public engine::Injectable {
     void SetVideoButtonShown(bool shown);
     static void BackToRoot();
     static bool IsNewGame();
+    // The arrow and figures for what comes after the hires so far (Manager::Count 1 to 3);
+    // false for any other count, which has no such step.
+    bool ShowStepAfterHires();
 };
 
 }  // namespace game

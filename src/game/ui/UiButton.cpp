@@ -42,7 +42,8 @@ void UiButton::Update() {
         const engine::Vec3 at = input_->mousePosition();
         const engine::SpriteWidget* own = sprite();
         if (own && engine::WidgetRaycaster::RectOf(*own, screen)
-                       .Contains(engine::WidgetRaycaster::ScreenToCanvas(at, screen))) {
+                       .Contains(engine::WidgetRaycaster::ScreenToCanvas(
+                           at, screen, engine::WidgetRaycaster::CanvasOf(gameObject())))) {
             const engine::Widget* hit = engine::WidgetRaycaster::Raycast(scene(), at, screen);
             down = hit && &hit->gameObject() == &gameObject();
         }

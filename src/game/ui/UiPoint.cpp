@@ -13,10 +13,22 @@ engine::ScreenInfo CurrentUiScreen(const engine::Scene& scene) {
     return cam ? cam->screen() : engine::ScreenInfo{};
 }
 
+namespace {
+
+// Units of a canvas that fits kMinWidth per unit of the widget's canvas (1 on a desktop).
+float CommonUnitsPerCanvasUnit(const engine::Widget& widget, const engine::ScreenInfo& screen) {
+    const float common = engine::WidgetRaycaster::PixelsPerUnit(screen);
+    const float own = engine::WidgetRaycaster::PixelsPerUnitOf(widget, screen);
+    return common > 0.0f && own > 0.0f ? own / common : 1.0f;
+}
+
+}  // namespace
+
 engine::Vec3 UiCentreOf(const engine::Widget& widget, const engine::ScreenInfo& screen) {
     const engine::CanvasRect r = engine::WidgetRaycaster::RectOf(widget, screen);
-    return {(r.x + r.width * 0.5f) / kCanvasUnitsPerUiUnit,
-            (r.y + r.height * 0.5f) / kCanvasUnitsPerUiUnit, 0.0f};
+    const float k = CommonUnitsPerCanvasUnit(widget, screen);
+    return {(r.x + r.width * 0.5f) * k / kCanvasUnitsPerUiUnit,
+            (r.y + r.height * 0.5f) * k / kCanvasUnitsPerUiUnit, 0.0f};
 }
 
 void UiPointSprite::Update() {
@@ -24,7 +36,8 @@ void UiPointSprite::Update() {
     if (!sprite || !sprite->enabled()) return;
     const engine::ScreenInfo screen = CurrentUiScreen(scene());
     // The rectangle the sprite is laid out in: its parent widget's, else the whole canvas.
-    engine::CanvasRect container = engine::WidgetRaycaster::CanvasArea(screen);
+    engine::CanvasRect container = engine::WidgetRaycaster::CanvasArea(
+        screen, engine::WidgetRaycaster::CanvasOf(gameObject()));
     for (const engine::GameObject* o = gameObject().parent(); o; o = o->parent()) {
         if (o->GetComponent<engine::Canvas>()) break;
         if (const auto* w = o->GetComponent<engine::Widget>()) {
@@ -35,8 +48,9 @@ void UiPointSprite::Update() {
     const engine::Vec3 p = transform().position();
     sprite->anchor = {0.0f, 0.0f};
     sprite->pivot = {0.5f, 0.5f};
-    sprite->offset = {p.x * kCanvasUnitsPerUiUnit - container.x,
-                      p.y * kCanvasUnitsPerUiUnit - container.y};
+    const float k = CommonUnitsPerCanvasUnit(*sprite, screen);
+    sprite->offset = {p.x * kCanvasUnitsPerUiUnit / k - container.x,
+                      p.y * kCanvasUnitsPerUiUnit / k - container.y};
 }
 
 void UiWidgetPoint::Follow() {

@@ -1,7 +1,8 @@
 #pragma once
 // Ties widgets to the user interface's world, where the money bursts fly: positions in UI
-// units (one unit is 360 canvas units, so a 720-unit canvas is two units tall), from the
-// canvas's bottom left.
+// units (one unit is 360 units of a canvas that fits kMinWidth, so such a 720-unit canvas is two
+// units tall), from the screen's bottom left. A widget on a canvas of another scale (the head-up
+// display's on a phone) is measured on the screen, so a burst lands on it all the same.
 //
 // UiPointSprite draws its object's SpriteWidget centred where its transform stands.
 // UiWidgetPoint keeps its object's transform at the centre of another widget (a counter's

@@ -65,16 +65,19 @@ WidgetDrawer::Placed WidgetDrawer::Place(const engine::LabelWidget& label,
 }
 
 void WidgetDrawer::MeasureGroups(const engine::GameObject& scope, const engine::GameObject& object,
-                                 const engine::CanvasRect& parent, float pixelsPerUnit,
-                                 bool mirrored, std::vector<GroupSize>& out) {
+                                 const engine::CanvasRect& parent, engine::Vec2 inherited,
+                                 float pixelsPerUnit, bool mirrored, std::vector<GroupSize>& out) {
     engine::CanvasRect rect = parent;
+    engine::Vec2 scale = inherited;
     if (const engine::Widget* widget = object.GetComponent<engine::Widget>()) {
         const engine::Vec3 s = object.transform().localScale;
-        rect = widget->Layout(parent, {s.x, s.y}, mirrored);
+        scale = {s.x * inherited.x, s.y * inherited.y};
+        rect = widget->Layout(parent, scale, mirrored, inherited);
         const auto* label = dynamic_cast<const engine::LabelWidget*>(widget);
-        if (label && label->sizeGroup != 0 && label->enabled() && !label->text.empty()) {
-            const Placed p =
-                Place(*label, rect, pixelsPerUnit, mirrored, LabelFitter::kMaxPixelSize);
+        if (label && label->sizeGroup != 0 && label->enabled() && !label->text.empty() &&
+            scale.x > 0.0f && scale.y > 0.0f) {
+            const Placed p = Place(*label, Unscaled(rect, scale), pixelsPerUnit, mirrored,
+                                   LabelFitter::kMaxPixelSize);
             if (p.layout) {
                 bool known = false;
                 for (GroupSize& g : out)
@@ -89,7 +92,7 @@ void WidgetDrawer::MeasureGroups(const engine::GameObject& scope, const engine::
     for (const engine::Transform* child : object.transform().children()) {
         const engine::GameObject& c = child->gameObject();
         if (c.activeSelf() && !c.GetComponent<engine::Canvas>())
-            MeasureGroups(scope, c, rect, pixelsPerUnit, mirrored, out);
+            MeasureGroups(scope, c, rect, scale, pixelsPerUnit, mirrored, out);
     }
 }
 
@@ -100,9 +103,12 @@ WidgetDrawer::LabelFit WidgetDrawer::FitOf(const engine::LabelWidget& label,
     fit.box = r;
     fit.boxWidth = r.width;
     fit.boxHeight = r.height;
-    const float pixelsPerUnit = engine::WidgetRaycaster::PixelsPerUnit(screen);
-    if (label.text.empty() || pixelsPerUnit <= 0.0f) return fit;
+    const engine::Vec2 above = engine::WidgetRaycaster::InheritedScale(label.gameObject());
+    const engine::Vec3 own = label.gameObject().transform().localScale;
+    const engine::Vec2 k{above.x * own.x, above.y * own.y};
     const engine::Canvas* canvas = engine::WidgetRaycaster::CanvasOf(label.gameObject());
+    const float pixelsPerUnit = engine::WidgetRaycaster::PixelsPerUnit(screen, canvas);
+    if (label.text.empty() || pixelsPerUnit <= 0.0f || k.x <= 0.0f || k.y <= 0.0f) return fit;
     const bool mirrored = canvas && canvas->rightToLeft;
     int limit = LabelFitter::kMaxPixelSize;
     if (label.sizeGroup != 0 && canvas) {
@@ -111,22 +117,22 @@ WidgetDrawer::LabelFit WidgetDrawer::FitOf(const engine::LabelWidget& label,
         while (scope->parent() && scope->parent() != &canvas->gameObject()) scope = scope->parent();
         probeGroups_.clear();
         const engine::GameObject* up = scope->parent();
-        const engine::CanvasRect area = engine::WidgetRaycaster::CanvasArea(screen);
+        const engine::CanvasRect area = engine::WidgetRaycaster::CanvasArea(screen, canvas);
         MeasureGroups(
             *scope, *scope,
             up && up->GetComponent<engine::Widget>()
                 ? engine::WidgetRaycaster::RectOf(*up->GetComponent<engine::Widget>(), screen)
                 : area,
-            pixelsPerUnit, mirrored, probeGroups_);
+            engine::WidgetRaycaster::InheritedScale(*scope), pixelsPerUnit, mirrored, probeGroups_);
         limit = LimitOf(probeGroups_, scope, label.sizeGroup);
     }
-    const Placed p = Place(label, r, pixelsPerUnit, mirrored, limit);
+    const Placed p = Place(label, Unscaled(r, k), pixelsPerUnit, mirrored, limit);
     if (!p.layout) return fit;
     const LabelLayout& lay = *p.layout;
-    fit.width = LabelFitter::Widest(lay) / pixelsPerUnit;
-    fit.height = lay.height / pixelsPerUnit;
+    fit.width = LabelFitter::Widest(lay) / pixelsPerUnit * k.x;
+    fit.height = lay.height / pixelsPerUnit * k.y;
     fit.pixelSize = p.pixelSize;
-    // The text as drawn: the lines' extents where they are placed.
+    // The text as drawn: the lines' extents where they are placed, scaled as drawn.
     float x0 = 0, x1 = 0;
     bool first = true;
     for (const LaidLine& line : lay.lines) {
@@ -136,7 +142,9 @@ WidgetDrawer::LabelFit WidgetDrawer::FitOf(const engine::LabelWidget& label,
         first = false;
         fit.lineStarts.push_back(line.start);
     }
-    fit.text = {x0, p.top - lay.height * p.unit, x1 - x0, lay.height * p.unit};
+    const float bottom = p.top - lay.height * p.unit;
+    fit.text = {r.x + (x0 - r.x) * k.x, r.y + (bottom - r.y) * k.y, (x1 - x0) * k.x,
+                lay.height * p.unit * k.y};
     return fit;
 }
 
@@ -151,7 +159,9 @@ void WidgetDrawer::Draw(const engine::Scene& scene, const engine::ScreenInfo& sc
     viewProjection.at(1, 3) = -1.0f;
     widgetCount_ = 0;
     if (screen.height <= 0 || width <= 0.0f) return;
-    const float pixelsPerUnit = engine::WidgetRaycaster::PixelsPerUnit(screen);
+    // The list is in the units of a canvas that fits kMinWidth; each canvas draws in its own,
+    // scaled into those.
+    const float listPixelsPerUnit = engine::WidgetRaycaster::PixelsPerUnit(screen);
 
     // Only the same frame of the same scene may reuse what the camera's walk found.
     std::vector<const engine::GameObject*>& canvases = walked ? *walked : found_;
@@ -177,18 +187,23 @@ void WidgetDrawer::Draw(const engine::Scene& scene, const engine::ScreenInfo& sc
         const auto* c = canvas->GetComponent<engine::Canvas>();
         mirrored_ = c->rightToLeft;
         tint_ = c->tint;
+        const float pixelsPerUnit = engine::WidgetRaycaster::PixelsPerUnit(screen, c);
+        const engine::CanvasRect own = engine::WidgetRaycaster::CanvasArea(screen, c);
+        clip_ = {};
+        clip_.scale = pixelsPerUnit / listPixelsPerUnit;
         // The size groups of each window, before any of its labels is drawn.
         groups_.clear();
         for (const engine::Transform* child : canvas->transform().children()) {
             const engine::GameObject& w = child->gameObject();
             if (w.activeSelf() && !w.GetComponent<engine::Canvas>())
-                MeasureGroups(w, w, area, pixelsPerUnit, mirrored_, groups_);
+                MeasureGroups(w, w, own, {1.0f, 1.0f}, pixelsPerUnit, mirrored_, groups_);
         }
         canvas_ = canvas;
         scope_ = canvas;
         ++layer_;
-        Visit(*canvas, area, pixelsPerUnit, list);
+        Visit(*canvas, own, pixelsPerUnit, list);
     }
+    clip_ = {};
     mirrored_ = false;
     tint_ = {};
     canvas_ = scope_ = nullptr;
@@ -206,10 +221,13 @@ void WidgetDrawer::Visit(const engine::GameObject& object, const engine::CanvasR
     }
     engine::CanvasRect rect = parent;
     const engine::Widget* widget = object.GetComponent<engine::Widget>();
+    // What lies under a scaled widget is scaled with it.
+    const engine::Vec2 inherited = scale_;
     if (widget) {
         const engine::Vec3 s = object.transform().localScale;
-        rect = widget->Layout(parent, {s.x, s.y}, mirrored_);
-        if (widget->enabled()) DrawWidget(*widget, rect, pixelsPerUnit, list);
+        scale_ = {s.x * inherited.x, s.y * inherited.y};
+        rect = widget->Layout(parent, scale_, mirrored_, inherited);
+        if (widget->enabled()) DrawWidget(*widget, rect, scale_, pixelsPerUnit, list);
     }
     // Children by their widget order, then sibling index. A nested canvas draws with its own.
     std::vector<std::pair<std::pair<int, std::size_t>, const engine::GameObject*>> children;
@@ -230,10 +248,11 @@ void WidgetDrawer::Visit(const engine::GameObject& object, const engine::CanvasR
     for (const auto& [key, child] : children) Visit(*child, rect, pixelsPerUnit, list);
     clip_ = outer;
     scope_ = outerScope;
+    scale_ = inherited;
 }
 
 void WidgetDrawer::DrawWidget(const engine::Widget& widget, const engine::CanvasRect& r,
-                              float pixelsPerUnit, DrawList& list) {
+                              engine::Vec2 scale, float pixelsPerUnit, DrawList& list) {
     const DrawKey artKey{layer_, 0, art_.texture()};
     if (const auto* sprite = dynamic_cast<const engine::SpriteWidget*>(&widget)) {
         if (sprite->sprite.empty() || sprite->color.a <= 0.0f) return;
@@ -255,11 +274,15 @@ void WidgetDrawer::DrawWidget(const engine::Widget& widget, const engine::Canvas
                       artKey, white);
         ++widgetCount_;
     } else if (const auto* label = dynamic_cast<const engine::LabelWidget*>(&widget)) {
-        if (label->text.empty() || label->color.a <= 0.0f) return;
+        if (label->text.empty() || label->color.a <= 0.0f || scale.x <= 0.0f || scale.y <= 0.0f)
+            return;
         const int limit = label->sizeGroup != 0 ? LimitOf(groups_, scope_, label->sizeGroup)
                                                 : LabelFitter::kMaxPixelSize;
-        const Placed p = Place(*label, r, pixelsPerUnit, mirrored_, limit);
+        const Placed p = Place(*label, Unscaled(r, scale), pixelsPerUnit, mirrored_, limit);
         if (!p.layout) return;
+        // From the unscaled rectangle the text is laid out in to the one drawn.
+        const auto sx = [&](float x) { return r.x + (x - r.x) * scale.x; };
+        const auto sy = [&](float y) { return r.y + (y - r.y) * scale.y; };
         if (label->background.a > 0.0f && !p.layout->lines.empty()) {
             // The backing: the lines' extent with a margin of a third of the text's size.
             float x0 = 1e30f, x1 = -1e30f;
@@ -270,14 +293,20 @@ void WidgetDrawer::DrawWidget(const engine::Widget& widget, const engine::Canvas
             const float pad = static_cast<float>(p.pixelSize) * p.unit / 3.0f;
             engine::Color back = label->background;
             back.a *= label->color.a;
-            clip_.Add(list, x0 - pad, p.top - p.layout->height * p.unit - pad * 0.5f, x1 + pad,
-                      p.top + pad * 0.5f, Tinted(back, tint_), DrawKey{layer_, 0, art_.texture()},
-                      art_.White().uv);
+            clip_.Add(list, sx(x0 - pad), sy(p.top - p.layout->height * p.unit - pad * 0.5f),
+                      sx(x1 + pad), sy(p.top + pad * 0.5f), Tinted(back, tint_),
+                      DrawKey{layer_, 0, art_.texture()}, art_.White().uv);
         }
-        texts_.Emit(*p.layout, {{p.left, p.top, 0}, {p.unit, 0, 0}, {0, -p.unit, 0}},
+        // The glyphs are placed in the list's units.
+        const float s = clip_.scale;
+        const ClipRect cut = clip_.InList();
+        texts_.Emit(*p.layout,
+                    {{sx(p.left) * s, sy(p.top) * s, 0},
+                     {p.unit * scale.x * s, 0, 0},
+                     {0, -p.unit * scale.y * s, 0}},
                     std::max(1.0f, static_cast<float>(p.pixelSize) / 14.0f),
                     Tinted(label->color, tint_), Tinted(label->outlineColor, tint_), layer_, list,
-                    clip_.active ? &clip_ : nullptr);
+                    cut.active ? &cut : nullptr);
         ++widgetCount_;
     }
 }

@@ -7,9 +7,10 @@
 // and the labels of one window that share a size group are drawn at the smallest size any of
 // them needs. Each canvas, and each window of a canvas (a child of it with children of its
 // own), draws above what came before it, its texts included, so a window over another hides
-// the texts under it. A ScrollView clips what lies under it to its rectangle. A right-to-left
-// canvas is laid out mirrored (Widget::Layout), its labels' left and right alignment swapped and
-// its bars filled from the right.
+// the texts under it. A widget's scale scales everything under it (Widget.h), texts included,
+// which are laid out at their unscaled size and drawn scaled. A ScrollView clips what lies under it
+// to its rectangle. A right-to-left canvas is laid out mirrored (Widget::Layout), its labels' left
+// and right alignment swapped and its bars filled from the right.
 #include <cstdint>
 #include <vector>
 
@@ -64,6 +65,11 @@ class WidgetDrawer {
     };
     Placed Place(const engine::LabelWidget& label, const engine::CanvasRect& rect,
                  float pixelsPerUnit, bool mirrored, int sizeLimit);
+    // A label under scaled widgets is laid out at its unscaled size and drawn scaled, so the
+    // opening of a window shapes no text again: the rectangle it is laid out in.
+    static engine::CanvasRect Unscaled(const engine::CanvasRect& drawn, engine::Vec2 scale) {
+        return {drawn.x, drawn.y, drawn.width / scale.x, drawn.height / scale.y};
+    }
     // The size every label of a group under `scope` is drawn at (by walking it), and the limit
     // a label's group puts on it (its own size when it has none).
     struct GroupSize {
@@ -72,14 +78,15 @@ class WidgetDrawer {
         int pixelSize;
     };
     void MeasureGroups(const engine::GameObject& scope, const engine::GameObject& object,
-                       const engine::CanvasRect& parent, float pixelsPerUnit, bool mirrored,
-                       std::vector<GroupSize>& out);
+                       const engine::CanvasRect& parent, engine::Vec2 inherited,
+                       float pixelsPerUnit, bool mirrored, std::vector<GroupSize>& out);
     static int LimitOf(const std::vector<GroupSize>& sizes, const engine::GameObject* scope,
                        int group);
     void Visit(const engine::GameObject& object, const engine::CanvasRect& parent,
                float pixelsPerUnit, DrawList& list);
+    // `scale`: the widget's own scale times the scales above it.
     void DrawWidget(const engine::Widget& widget, const engine::CanvasRect& rect,
-                    float pixelsPerUnit, DrawList& list);
+                    engine::Vec2 scale, float pixelsPerUnit, DrawList& list);
 
     const ArtAtlas& art_;
     TextCache& texts_;
@@ -94,6 +101,8 @@ class WidgetDrawer {
     const engine::GameObject* canvas_ = nullptr;
     const engine::GameObject* scope_ = nullptr;
     int layer_ = 0;  // the draw layer of the canvas or window being drawn
+    // The product of the scales of the widgets above the object being walked.
+    engine::Vec2 scale_{1.0f, 1.0f};
     std::vector<GroupSize> groups_;
     std::vector<GroupSize> probeGroups_;
     int widgetCount_ = 0;

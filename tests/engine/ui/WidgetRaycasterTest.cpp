@@ -5,6 +5,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/CanvasFit.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/WidgetRaycaster.h"
 
@@ -56,6 +57,65 @@ TEST(WidgetRaycaster, LaysOutThroughParentsInCanvasUnitsOfAnyScreen) {
     // The button's point, in pixels, hits the button first, then the panel under it.
     EXPECT_EQ(WidgetRaycaster::RaycastAll(w.scene, {1620, 870, 0}, screen),
               (std::vector<Widget*>{button, panel}));
+}
+
+TEST(WidgetRaycaster, ACanvasThatFitsFewerUnitsGetsUnitsOfAPointWhereTheScreenAllows) {
+    struct Case {
+        ScreenInfo screen;
+        float minWidth;
+        float pixelsPerUnit;
+    };
+    const Case cases[] = {
+        // Desktop windows keep the scale that fits 560 x 720, whatever the canvas needs.
+        {{1280, 720, 1.0f}, 400, 1.0f},
+        {{800, 600, 1.0f}, 400, 600.0f / 720},
+        {{720, 1280, 1.0f}, 400, 720.0f / 560},
+        {{2560, 1440, 2.0f}, 400, 2.0f},
+        // A phone held upright, 390 x 844 points at 3 pixels each: 560 units across for a
+        // canvas that needs them, 400 (0.975 points a unit) for one that needs 400, and a full
+        // point for one that needs 390 or fewer.
+        {{1170, 2532, 3.0f}, 560, 1170.0f / 560},
+        {{1170, 2532, 3.0f}, 400, 1170.0f / 400},
+        {{1170, 2532, 3.0f}, 300, 3.0f},
+        // Held sideways, the height keeps 720 units: no room for a larger unit.
+        {{2532, 1170, 3.0f}, 400, 1170.0f / 720},
+    };
+    UiWorld w;
+    auto* canvas = w.NewCanvas("canvas", 0)->GetComponent<Canvas>();
+    for (const Case& c : cases) {
+        canvas->minWidth = c.minWidth;
+        const float k = WidgetRaycaster::PixelsPerUnit(c.screen, canvas);
+        EXPECT_FLOAT_EQ(k, c.pixelsPerUnit)
+            << c.screen.width << "x" << c.screen.height << " " << c.minWidth;
+        const CanvasRect area = WidgetRaycaster::CanvasArea(c.screen, canvas);
+        EXPECT_GE(area.height, Canvas::kReferenceHeight - 0.01f);
+        EXPECT_GE(area.width, c.minWidth - 0.01f);
+    }
+}
+
+TEST(WidgetRaycaster, EachCanvasTakesTheScreenPointInItsOwnUnits) {
+    UiWorld w;
+    const ScreenInfo phone{1170, 2532, 3.0f};
+    auto* hud = w.NewCanvas("hud", 0);
+    hud->GetComponent<Canvas>()->minWidth = 390;
+    auto* windows = w.NewCanvas("windows", 5);
+    // A button in each canvas's top right corner, 50 units square.
+    auto* hudBtn = w.Add(*hud, "hudBtn", {1, 1}, {-25, -25}, {50, 50});
+    auto* window = w.scene.CreateGameObject("window", windows);
+    window->SetActive(false);
+    window->AddComponent<engine::CanvasFit>()->width = 390;
+    auto* close = w.Add(*window, "close", {1, 1}, {-25, -25}, {50, 50});
+
+    // At 3 pixels a unit the display's button covers the screen's last 150 pixels.
+    EXPECT_FLOAT_EQ(WidgetRaycaster::PixelsPerUnitOf(*hudBtn, phone), 3.0f);
+    EXPECT_EQ(WidgetRaycaster::Raycast(w.scene, {1170 - 140, 2532 - 140, 0}, phone), hudBtn);
+    // With no window shown the window canvas fits 560 units; the one shown asks for 390.
+    EXPECT_FLOAT_EQ(WidgetRaycaster::PixelsPerUnitOf(*close, phone), 1170.0f / 560);
+    window->SetActive(true);
+    EXPECT_FLOAT_EQ(WidgetRaycaster::PixelsPerUnitOf(*close, phone), 3.0f);
+    EXPECT_EQ(WidgetRaycaster::Raycast(w.scene, {1170 - 140, 2532 - 140, 0}, phone), close);
+    window->SetActive(false);
+    EXPECT_FLOAT_EQ(WidgetRaycaster::PixelsPerUnitOf(*close, phone), 1170.0f / 560);
 }
 
 TEST(WidgetRaycaster, TopMostFirstAndOnlyLiveTargets) {

@@ -4,6 +4,7 @@
 
 #include "../buildings/ChainWorld.h"
 #include "RosterWorld.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/buildings/UnitController.h"
 #include "game/core/GameContext.h"
 #include "game/managers/Manager.h"
@@ -77,7 +78,7 @@ TEST(ManagerFigure, BuildingsCreateAnEmptySlotAndAHireMakesThemRunByThemselves) 
 
     floor->SetManager(Manager::GetConfigById(11));  // a Trucker
     EXPECT_TRUE(floor->IsManagerPresence());
-    EXPECT_EQ(figure->config.id, 8);  // the first price row of its grade
+    EXPECT_EQ(figure->config.id, 11);  // his own row, not the Regular's of the same grade
     EXPECT_EQ(figure->model->transform().childCount(), 1u);
     EXPECT_FALSE(figure->EmptyManager->activeSelf());
     EXPECT_TRUE(figure->PlayBuffBtn->activeSelf());
@@ -278,33 +279,54 @@ TEST(ManagerGlaza, BlinksWithoutTheGamesRandomNumbers) {
     EXPECT_EQ(engine.random().Range(0, 1 << 30), fresh.Range(0, 1 << 30));
 }
 
+// In 2D the eyes' sprite blinks over the figure; in 3D the model is drawn in turn with the
+// eyes open and with them shut.
 TEST(ManagerGlaza, TheEyesStayOpenForOneToOneAndAHalfSecondsAndShutBriefly) {
-    RosterWorld w;
-    w.floor(1).SetManager(Manager::GetConfigById(3));
-    auto* eyes = w.floor(1).manager->model->GetComponentInChildren<game::ManagerGlaza>();
-    ASSERT_NE(eyes, nullptr);
-    std::vector<std::pair<std::string, double>> changes;
-    std::string last = eyes->spriteRenderer->sprite;
-    double since = 0;
-    for (int frame = 0; frame < 30 * 30; ++frame) {
-        w.Frames(1);
-        since += 1.0 / 30;
-        if (eyes->spriteRenderer->sprite != last) {
-            changes.emplace_back(last, since);
-            last = eyes->spriteRenderer->sprite;
-            since = 0;
+    const struct {
+        bool is3d;
+        const char* open;
+        const char* shut;
+    } rows[] = {
+        {false, "managerEyesOpen", "managerEyesShut"},
+        {true, "characters/prefub/Doctor", "characters/eyesShut/Doctor"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.is3d ? "3D" : "2D");
+        RosterWorld w(row.is3d);
+        w.floor(1).SetManager(Manager::GetConfigById(3));
+        auto* eyes = w.floor(1).manager->model->GetComponentInChildren<game::ManagerGlaza>();
+        ASSERT_NE(eyes, nullptr);
+        EXPECT_EQ(eyes->galaz1, row.open);
+        EXPECT_EQ(eyes->galaz2, row.shut);
+        if (row.is3d) {
+            // What the figure draws is what the eyes show.
+            auto* mesh = w.floor(1).manager->model->GetComponentInChildren<engine::MeshRenderer>();
+            ASSERT_EQ(eyes->meshRenderer, mesh);
         }
-    }
-    ASSERT_GT(changes.size(), 20u);
-    for (std::size_t i = 1; i < changes.size(); ++i) {  // the first wait began mid-frame
-        const auto& [was, held] = changes[i];
-        if (was == eyes->galaz1) {
-            EXPECT_GE(held, 1.0 - 1e-6);
-            EXPECT_LE(held, 1.5 + 1.0 / 30 + 1e-6);
-        } else {
-            EXPECT_EQ(was, eyes->galaz2);
-            EXPECT_GE(held, 0.2 - 1e-6);
-            EXPECT_LE(held, 0.6 + 1.0 / 30 + 1e-6);
+        std::vector<std::pair<std::string, double>> changes;
+        std::string last = eyes->Shown();
+        EXPECT_EQ(last, row.open);
+        double since = 0;
+        for (int frame = 0; frame < 30 * 30; ++frame) {
+            w.Frames(1);
+            since += 1.0 / 30;
+            if (eyes->Shown() != last) {
+                changes.emplace_back(last, since);
+                last = eyes->Shown();
+                since = 0;
+            }
+        }
+        ASSERT_GT(changes.size(), 20u);
+        for (std::size_t i = 1; i < changes.size(); ++i) {  // the first wait began mid-frame
+            const auto& [was, held] = changes[i];
+            if (was == eyes->galaz1) {
+                EXPECT_GE(held, 1.0 - 1e-6);
+                EXPECT_LE(held, 1.5 + 1.0 / 30 + 1e-6);
+            } else {
+                EXPECT_EQ(was, eyes->galaz2);
+                EXPECT_GE(held, 0.2 - 1e-6);
+                EXPECT_LE(held, 0.6 + 1.0 / 30 + 1e-6);
+            }
         }
     }
 }

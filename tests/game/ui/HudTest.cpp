@@ -7,6 +7,7 @@
 #include "engine/binding/ContextView.h"
 #include "engine/ui/BindText.h"
 #include "engine/ui/Widget.h"
+#include "engine/ui/WidgetRaycaster.h"
 #include "game/core/RootContext.h"
 #include "game/core/RootModel.h"
 #include "game/economy/PlayerComtext.h"
@@ -65,36 +66,58 @@ TEST(Hud, CountersFollowTheWalletThroughTheirBindingsInBothPresentations) {
 TEST(Hud, SitsAlongTheTopOfADesktopAndAPhoneScreenWithoutOverlaps) {
     HudWorld w(false);
     struct Screen {
-        float width, height;
+        engine::ScreenInfo info;
+        // Held upright with the points to spare: every button at least a fingertip tall.
+        bool fingerSized;
     };
-    for (Screen s : {Screen{1280, 720}, Screen{360, 640}, Screen{2340, 1080}}) {
-        const engine::CanvasRect canvas{0, 0, engine::Canvas::Width(s.width, s.height),
-                                        engine::Canvas::kReferenceHeight};
+    const Screen screens[] = {{{1280, 720, 1.0f}, false},
+                              {{360, 640, 1.0f}, false},
+                              {{2340, 1080, 1.0f}, false},
+                              {{1170, 2532, 3.0f}, true},
+                              {{390, 844, 1.0f}, true}};
+    for (const Screen& s : screens) {
+        // The video button shows once the guide is over; it must fit then too.
+        w.root->FindChild(hud::kPlayAdsBtn)->SetActive(true);
+        const auto* canvasComponent = w.root->GetComponent<engine::Canvas>();
+        const engine::CanvasRect canvas =
+            engine::WidgetRaycaster::CanvasArea(s.info, canvasComponent);
+        const float points =
+            engine::WidgetRaycaster::PixelsPerUnit(s.info, canvasComponent) / s.info.dpiScale;
+        const int width = s.info.width;
         std::vector<std::pair<std::string, engine::CanvasRect>> rects;
         for (engine::Transform* t : w.root->transform().children())
             if (auto* widget = t->gameObject().GetComponent<engine::Widget>())
                 rects.push_back({t->gameObject().name, widget->Layout(canvas)});
-        ASSERT_EQ(rects.size(), 9u);
+        ASSERT_EQ(rects.size(), 10u);
         for (std::size_t i = 0; i < rects.size(); ++i) {
             const auto& [name, r] = rects[i];
-            EXPECT_GE(r.x, 0) << name << " at " << s.width;
-            EXPECT_LE(r.x + r.width, canvas.width) << name << " at " << s.width;
+            EXPECT_GE(r.x, 0) << name << " at " << width;
+            EXPECT_LE(r.x + r.width, canvas.width) << name << " at " << width;
             EXPECT_LE(r.y + r.height, canvas.height) << name;
             // The video button and the buttons to the chip case and the shop stand under the
-            // sound button, along the right edge; everything else keeps to the top band.
+            // sound button, along the right edge, and the settings under the counters on the
+            // left; everything else keeps to the top band.
             const bool column = name == hud::kCaseBtn || name == hud::kShopBtn;
-            const float band = column ? 210 : name == hud::kPlayAdsBtn ? 130 : 110;
+            const float band = column                      ? 210
+                               : name == hud::kPlayAdsBtn  ? 140
+                               : name == hud::kSettingsBtn ? 150
+                                                           : 110;
             EXPECT_GE(r.y, canvas.height - band) << name << ": the top band";
             if (column) {
                 EXPECT_GE(r.x, canvas.width - 80) << name << ": the right edge";
+            }
+            const auto* target = w.root->FindChild(name)->GetComponent<engine::Widget>();
+            if (s.fingerSized && target->raycastTarget) {
+                EXPECT_GE(r.height * points, 44.0f) << name << " at " << width;
             }
             for (std::size_t j = i + 1; j < rects.size(); ++j) {
                 const auto& [other, q] = rects[j];
                 const bool apart = r.x + r.width <= q.x || q.x + q.width <= r.x ||
                                    r.y + r.height <= q.y || q.y + q.height <= r.y;
-                EXPECT_TRUE(apart) << name << " overlaps " << other << " at " << s.width;
+                EXPECT_TRUE(apart) << name << " overlaps " << other << " at " << width;
             }
         }
+        w.root->FindChild(hud::kPlayAdsBtn)->SetActive(false);
     }
     for (const char* name : {hud::kSoundBtn, hud::kCaseBtn, hud::kShopBtn}) {
         auto* btn = w.root->FindChild(name)->GetComponent<engine::SpriteWidget>();

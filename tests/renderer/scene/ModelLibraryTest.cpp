@@ -44,7 +44,10 @@ TEST(ModelLibraryTest, EveryModelOfTheGameLoadsWithTheNodesAndClipsItIsAskedFor)
     engine.AdvanceVirtual(1.0, 30.0);
     std::set<std::string> used;
     for (const auto& obj : engine.scene().objects()) CollectModels(*obj, used);
-    for (const auto& row : game::Manager::Configs) used.insert(row.prefub);
+    for (const auto& row : game::Manager::Configs) {
+        used.insert(row.prefub);
+        used.insert("characters/eyesShut/" + row.icon);
+    }
     ASSERT_GT(used.size(), 20u);
 
     engine::ScopedLogCapture log;
@@ -72,8 +75,10 @@ TEST(ModelLibraryTest, EveryModelOfTheGameLoadsWithTheNodesAndClipsItIsAskedFor)
                         game::Manager::RestClips.end());
     managerClips.insert(managerClips.end(), game::Manager::WorkClips.begin(),
                         game::Manager::WorkClips.end());
+    // Each manager's model and its twin with shut eyes, which the figure draws in its place.
     for (const auto& row : game::Manager::Configs)
-        expects.push_back({row.prefub, {"Hips", "ArmL", "ArmR"}, managerClips});
+        for (const std::string& path : {row.prefub, "characters/eyesShut/" + row.icon})
+            expects.push_back({path, {"Hips", "ArmL", "ArmR"}, managerClips});
     for (const Expect& e : expects) {
         const Model& m = models.Get(e.model);
         for (const std::string& n : e.nodes)

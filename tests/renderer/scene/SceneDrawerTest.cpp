@@ -7,6 +7,7 @@
 
 #include "../text/TextFixture.h"
 #include "app/GameStart.h"
+#include "app/UiButtons.h"
 #include "engine/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Label.h"
@@ -16,7 +17,11 @@
 #include "engine/time/Clock.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Widget.h"
+#include "engine/ui/WidgetRaycaster.h"
 #include "game/art/Art.h"
+#include "game/scenes/MenuTemplate.h"
+#include "game/scenes/WindowTemplate.h"
+#include "game/ui/Tutorial.h"
 #include "renderer/scene/SceneDrawer.h"
 #include "renderer/text/GlyphAtlas.h"
 #include "renderer/text/TextLayout.h"
@@ -255,6 +260,45 @@ TEST_F(SceneDrawerTest, WidgetsAreLaidOutInCanvasUnitsParentsFirst) {
     EXPECT_EQ(none.itemCount(), 0u);
 }
 
+TEST_F(SceneDrawerTest, ACanvasOfItsOwnScaleDrawsWhereItsWidgetsAreOnTheScreen) {
+    // A phone held upright: a canvas that fits 400 units gets larger units than one that fits
+    // 560; each widget's corner lands on its own rectangle's pixels all the same.
+    const engine::ScreenInfo phone{1170, 2532, 3.0f};
+    auto* wide = scene.CreateGameObject("Overlay");
+    wide->AddComponent<engine::Canvas>();
+    auto* narrow = scene.CreateGameObject("Hud");
+    narrow->AddComponent<engine::Canvas>()->minWidth = 400;
+    std::vector<engine::SpriteWidget*> widgets;
+    for (engine::GameObject* canvas : {wide, narrow}) {
+        auto* w = scene.CreateGameObject("Box", canvas)->AddComponent<engine::SpriteWidget>();
+        w->sprite = "WindowDim";
+        w->anchor = w->pivot = {1, 1};
+        w->offset = {-10, -10};
+        w->size = {56, 56};
+        w->color = {static_cast<float>(widgets.size() + 1) / 255.0f, 0, 0, 1};
+        widgets.push_back(w);
+    }
+    DrawList list;
+    engine::Mat4 vp;
+    drawer->DrawOverlay(scene, phone, list, vp);
+    list.Build();
+    ASSERT_EQ(list.itemCount(), 2u);
+    const ArtRegion& art = this->art.Region("WindowDim");
+    for (std::size_t i = 0; i < widgets.size(); ++i) {
+        const engine::CanvasRect r = engine::WidgetRaycaster::RectOf(*widgets[i], phone);
+        const float k = engine::WidgetRaycaster::PixelsPerUnitOf(*widgets[i], phone);
+        // The list's corner through its matrix, in screen pixels.
+        const DrawVertex& v = list.vertices()[i * 4 + 2];
+        const auto clip = vp.Apply({v.x, v.y, 0});
+        EXPECT_NEAR((clip[0] + 1) / 2 * 1170, (r.x + r.width * art.fx1) * k, 0.05f) << i;
+        EXPECT_NEAR((clip[1] + 1) / 2 * 2532, (r.y + r.height * art.fy1) * k, 0.05f) << i;
+    }
+    // The narrow canvas's box is the larger on the screen, by 560 / 400.
+    const float wideK = engine::WidgetRaycaster::PixelsPerUnitOf(*widgets[0], phone);
+    const float narrowK = engine::WidgetRaycaster::PixelsPerUnitOf(*widgets[1], phone);
+    EXPECT_FLOAT_EQ(narrowK / wideK, 560.0f / 400.0f);
+}
+
 TEST_F(SceneDrawerTest, LabelTextsShrinkThenWrapToStayInsideTheirBox) {
     auto* canvasObj = scene.CreateGameObject("Window");
     canvasObj->AddComponent<engine::Canvas>();
@@ -413,6 +457,101 @@ TEST(SceneDrawerFrameTest, TheGameFrameStaysWithinThirtyDrawCalls) {
     EXPECT_GT(drawer.counts().labels, 0);
     EXPECT_GT(drawer.counts().widgets, 0);
     EXPECT_LE(world.batches().size() + overlay.batches().size(), 30u);
+}
+
+// A window is drawn as one piece at every moment: while it grows into place, over another
+// window, and frozen half-grown under the sign-in sheet (which stops the game's time), its
+// frame's quad holds every quad of its layer (sprites and glyphs), the close button on the
+// corner aside.
+TEST(SceneDrawerFrameTest, AWindowDrawsItsContentInsideItsFrameAtEveryMomentOfItsOpening) {
+    TextShaper shaper(testing::GameFonts());
+    GlyphAtlas glyphs(testing::GameFonts());
+    TextLayout layout(shaper, glyphs);
+    ArtAtlas art;
+    ASSERT_TRUE(art.Plan(game::art::Entries()));
+    SceneDrawer drawer(art, layout, glyphs, {});
+    struct Case {
+        const char* what;
+        std::vector<const char*> presses;  // one frame after each
+        const char* window;                // the window checked, under "Windows"
+        int framesAfter;
+    };
+    const Case cases[] = {
+        {"alone, its first frame", {"settings"}, "Settings", 0},
+        {"alone, open", {"settings"}, "Settings", 30},
+        {"the upgrade window growing", {"upgrade:floor:1"}, "UpgradeWindow", 2},
+        {"the roster growing", {"manager:floor:1"}, "ManagerWindow", 1},
+        {"under the sign-in sheet", {"settings", "login"}, "Settings", 30},
+        {"the export over the settings", {"settings", "export"}, "SaveTransfer", 0},
+        {"over the shop", {"shop", "buyChip:3", "buy"}, "NotEnoughDollars", 1},
+        {"the shop under it", {"shop", "buyChip:3", "buy"}, "ShopWindow", 1},
+    };
+    constexpr Rgba8 kFrameMark{3, 5, 7, 255}, kCloseMark{9, 11, 13, 255};
+    for (const Case& c : cases) {
+        engine::VirtualClock clock;
+        engine::Engine engine(clock);
+        app::StartGame(engine, {});
+        engine.AdvanceVirtual(2.0);
+        if (game::Tutorial::Instance) game::Tutorial::Instance->Skip();
+        for (const char* name : c.presses) {
+            ASSERT_EQ(app::UiButtons::Press(engine, name), "") << c.what << ": " << name;
+            engine.AdvanceVirtual(1.0 / 30);
+        }
+        for (int i = 0; i < c.framesAfter; ++i) engine.AdvanceVirtual(1.0 / 30);
+        engine::GameObject* windows = engine.scene().Find(game::menu::kWindows);
+        ASSERT_NE(windows, nullptr);
+        engine::GameObject* root = windows->FindChild(c.window);
+        ASSERT_NE(root, nullptr) << c.what;
+        ASSERT_TRUE(root->activeInHierarchy()) << c.what;
+        engine::GameObject* panel = root->FindChild(game::window::kPanel);
+        ASSERT_NE(panel, nullptr) << c.what;
+        panel->GetComponent<engine::SpriteWidget>()->color = {3 / 255.0f, 5 / 255.0f, 7 / 255.0f,
+                                                              1};
+        panel->FindChild(game::window::kClose)->GetComponent<engine::SpriteWidget>()->color = {
+            9 / 255.0f, 11 / 255.0f, 13 / 255.0f, 1};
+
+        DrawList overlay;
+        engine::Mat4 vp;
+        drawer.DrawOverlay(engine.scene(), {1280, 720, 1}, overlay, vp);
+        overlay.Build();
+        const DrawList::Item* frame = nullptr;
+        for (const DrawList::Item& item : overlay.items())
+            if (overlay.vertices()[item.firstVertex].colour == kFrameMark) frame = &item;
+        ASSERT_NE(frame, nullptr) << c.what;
+        float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+        for (std::uint32_t v = 0; v < frame->vertexCount; ++v) {
+            const DrawVertex& p = overlay.vertices()[frame->firstVertex + v];
+            x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
+            y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+        }
+        const std::uint64_t layer = frame->sortKey >> 48;
+        int inLayer = 0;
+        for (const DrawList::Item& item : overlay.items()) {
+            if (item.sortKey >> 48 != layer) continue;
+            const Rgba8 colour = overlay.vertices()[item.firstVertex].colour;
+            if (colour == kCloseMark || colour.a == 0) continue;
+            ++inLayer;
+            for (std::uint32_t v = 0; v < item.vertexCount; ++v) {
+                const DrawVertex& p = overlay.vertices()[item.firstVertex + v];
+                EXPECT_TRUE(p.x >= x0 - 0.5f && p.x <= x1 + 0.5f && p.y >= y0 - 0.5f &&
+                            p.y <= y1 + 0.5f)
+                    << c.what << ": a quad at (" << p.x << ", " << p.y << ") outside the frame ("
+                    << x0 << ", " << y0 << ") - (" << x1 << ", " << y1 << ")";
+            }
+        }
+        // The frame and the title at least, and what the window holds.
+        EXPECT_GT(inLayer, 5) << c.what;
+        // A tap meets its buttons where they are drawn: inside the frame too.
+        const std::string prefix = std::string(game::menu::kWindows) + "/" + c.window + "/";
+        for (const app::UiButtons::Button& b : app::UiButtons::Reachable(engine)) {
+            if (b.path.rfind(prefix, 0) != 0 || b.object->name == game::window::kClose) continue;
+            const engine::CanvasRect r = engine::WidgetRaycaster::RectOf(
+                *b.object->GetComponent<engine::Widget>(), {1280, 720, 1});
+            EXPECT_TRUE(r.x >= x0 - 0.5f && r.x + r.width <= x1 + 0.5f && r.y >= y0 - 0.5f &&
+                        r.y + r.height <= y1 + 0.5f)
+                << c.what << ": " << b.path << " takes taps outside the frame";
+        }
+    }
 }
 
 TEST(ArtAtlasTest, PacksEveryEntryApartInsideThePage) {

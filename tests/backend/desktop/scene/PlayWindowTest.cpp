@@ -218,7 +218,7 @@ TEST(PlaySessionTest, OpenPressesTheNamedButtonsAndNamesOneThatCannotBePressed) 
                       display);
     EXPECT_EQ(r.exitCode, 2);
     EXPECT_EQ(r.err,
-              "burgercity play: --open back: 'Windows/ManagerWindow/Panel/Close' is hidden\n");
+              "burgercity play: --open back: 'Windows/SaveTransfer/Panel/Close' is hidden\n");
     fs::remove_all(dir);
 }
 

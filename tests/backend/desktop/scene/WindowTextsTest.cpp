@@ -1,14 +1,15 @@
 // Every window and every world button with a text, opened in the real window game in each of
-// the thirteen languages, in 2D and 3D, on a landscape, a portrait and a small screen: each text
-// lies inside its box and on the screen, no two texts of a window overlap (the message line
-// included), a line begins only where the line-breaking rules allow, the labels of a column
-// share one size, the Arabic windows are mirrored and every button is big enough for a finger.
-// A new window adds one row to kWindows.
+// the thirteen languages, in 2D and 3D, on a landscape, a portrait and a small screen and on a
+// phone held upright: each text lies inside its box and on the screen, no two texts of a window
+// overlap (the message line included), a line begins only where the line-breaking rules allow,
+// the labels of a column share one size, the Arabic windows are mirrored and every button is
+// big enough for a finger. A new window adds one row to kWindows.
 #ifdef BC_HAVE_DESKTOP_SCENE
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <utility>
@@ -24,6 +25,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Label.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/CanvasFit.h"
 #include "engine/ui/Localization.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/TapDispatcher.h"
@@ -41,6 +43,8 @@
 #include "game/managers/Manager.h"
 #include "game/managers/ManagerControl.h"
 #include "game/managers/ManagerWindowContext.h"
+#include "game/scenes/CityScene.h"
+#include "game/scenes/HudTemplate.h"
 #include "game/scenes/WindowTemplate.h"
 #include "game/ui/MainMenuController.h"
 #include "game/ui/MenuState.h"
@@ -100,6 +104,9 @@ std::string OpenOffer(game::PlayerComtext::ChainLink link) {
     return std::string();
 }
 
+// Frames of 1/30 s that see every window's opening to its end.
+constexpr int kOpeningFrames = 10;
+
 const std::vector<WindowCase> kWindows = {
     {"not enough dollars", MainMenuState::NotEnoughDollars,
      [](engine::Engine&) {
@@ -151,12 +158,53 @@ const std::vector<WindowCase> kWindows = {
              if (std::string why = app::UiButtons::Press(e, b); !why.empty()) return why;
          return std::string();
      }},
+    // The settings from the display's button, and each window the settings open.
+    {"settings", MainMenuState::Settings,
+     [](engine::Engine& e) { return app::UiButtons::Press(e, "settings"); }},
+    {"language choice", MainMenuState::SelectLanguage,
+     [](engine::Engine& e) {
+         return PressAll(e, {"settings", "language"});
+     }},
+    {"rating prompt", MainMenuState::SetRating,
+     [](engine::Engine& e) {
+         return PressAll(e, {"settings", "rating"});
+     }},
+    {"ad question", MainMenuState::AdExperience,
+     [](engine::Engine& e) {
+         return PressAll(e, {"settings", "adExperience"});
+     }},
+    {"save export", MainMenuState::SaveTransfer,
+     [](engine::Engine& e) {
+         return PressAll(e, {"settings", "export"});
+     }},
+    {"save import", MainMenuState::SaveTransfer,
+     [](engine::Engine& e) {
+         return PressAll(e, {"settings", "import"});
+     }},
+};
+
+// What the offline services show over the game: the banner at the root, the video and the
+// sign-in sheet, each brought up by the game's buttons and taken away by its own.
+struct ScreenCase {
+    const char* name;
+    std::vector<const char*> open;
+    const char* close;  // none: it stays
+    const char* root;   // the screen's canvas object
+};
+const std::vector<ScreenCase> kServiceScreens = {
+    {"banner", {}, nullptr, "HouseBanner"},
+    {"rewarded video", {"video"}, "videoClose", "HouseVideo"},
+    {"sign-in sheet", {"settings", "login"}, "loginCancel", "HouseLogin"},
 };
 
 struct Screen {
     int width, height;
+    // Only the windows narrow enough to be drawn at about a point a unit there (the upgrade
+    // windows); the wide ones get the scale of 720 x 1280's canvas, checked above.
+    bool narrowWindowsOnly = false;
 };
-const Screen kScreens[] = {{1280, 720}, {720, 1280}, {800, 600}};
+// A phone held upright last: 390 x 844 points.
+const Screen kScreens[] = {{1280, 720}, {720, 1280}, {800, 600}, {390, 844, true}};
 
 engine::GameObject* WindowOf(MainMenuState state) {
     for (const game::MenuState& row : game::MainMenuController::Instance->states)
@@ -236,18 +284,22 @@ class WindowTexts {
     std::shared_ptr<engine::Localization> localization_;
 };
 
-// The window's texts, with the message line shown over it when `message` is set.
-void CheckWindow(app::DesktopPlay& session, const WindowCase& w, const std::string& language,
-                 const std::string& where) {
+struct Drawn {
+    engine::LabelWidget* label;
+    renderer::SceneDrawer::LabelFit fit;
+};
+
+// The texts under root: each inside its box and on the screen, readable, broken only where the
+// language allows, one size per column, no two overlapping.
+std::vector<Drawn> CheckTexts(app::DesktopPlay& session, engine::GameObject& root,
+                              const std::string& language, const std::string& where) {
     const engine::ScreenInfo screen = session.window().screen();
     renderer::SceneDrawer& drawer = session.renderer().drawer();
-    const engine::CanvasRect area = engine::WidgetRaycaster::CanvasArea(screen);
     const std::string tag(game::LanguageTag(language));
-    engine::GameObject* root = WindowOf(w.state);
-    ASSERT_NE(root, nullptr) << where;
-    ASSERT_TRUE(root->activeInHierarchy()) << where;
+    const engine::Canvas* canvas = engine::WidgetRaycaster::CanvasOf(root);
+    const engine::CanvasRect area = engine::WidgetRaycaster::CanvasArea(screen, canvas);
     std::vector<engine::LabelWidget*> all, labels;
-    CollectLabels(*root, all);
+    CollectLabels(root, all);
     // A list's labels are checked where the list shows them whole; the rest it cuts away.
     for (engine::LabelWidget* label : all) {
         const engine::ScrollView* view = nullptr;
@@ -258,12 +310,7 @@ void CheckWindow(app::DesktopPlay& session, const WindowCase& w, const std::stri
                             engine::WidgetRaycaster::RectOf(*view, screen), 0.5f))
             labels.push_back(label);
     }
-    ASSERT_FALSE(labels.empty()) << where;
-
-    struct Drawn {
-        engine::LabelWidget* label;
-        renderer::SceneDrawer::LabelFit fit;
-    };
+    EXPECT_FALSE(labels.empty()) << where;
     std::vector<Drawn> drawn;
     std::map<int, int> columnSize;
     for (engine::LabelWidget* label : labels) {
@@ -287,6 +334,25 @@ void CheckWindow(app::DesktopPlay& session, const WindowCase& w, const std::stri
             EXPECT_FALSE(Overlap(drawn[i].fit.text, drawn[j].fit.text))
                 << where << ": '" << drawn[i].label->text << "' and '" << drawn[j].label->text
                 << "' overlap";
+    return drawn;
+}
+
+// The window's texts, with the message line shown over it.
+void CheckWindow(app::DesktopPlay& session, const WindowCase& w, const std::string& language,
+                 const std::string& where) {
+    const engine::ScreenInfo screen = session.window().screen();
+    renderer::SceneDrawer& drawer = session.renderer().drawer();
+    engine::GameObject* root = WindowOf(w.state);
+    ASSERT_NE(root, nullptr) << where;
+    ASSERT_TRUE(root->activeInHierarchy()) << where;
+    const engine::Canvas* canvas = engine::WidgetRaycaster::CanvasOf(*root);
+    const engine::CanvasRect area = engine::WidgetRaycaster::CanvasArea(screen, canvas);
+    // Boxes of different canvases meet on the screen, in its pixels.
+    auto pixels = [&screen](const engine::CanvasRect& r, const engine::Canvas* on) {
+        const float k = engine::WidgetRaycaster::PixelsPerUnit(screen, on);
+        return engine::CanvasRect{r.x * k, r.y * k, r.width * k, r.height * k};
+    };
+    const std::vector<Drawn> drawn = CheckTexts(session, *root, language, where);
 
     // The message line keeps to its band, clear of every text of the window.
     game::MainMenuController* menu = game::MainMenuController::Instance;
@@ -294,9 +360,12 @@ void CheckWindow(app::DesktopPlay& session, const WindowCase& w, const std::stri
     session.Frame();
     const auto* message = menu->Message->gameObject().GetComponent<engine::LabelWidget>();
     const renderer::SceneDrawer::LabelFit m = drawer.FitOf(*message, screen);
-    EXPECT_TRUE(m.Fits() && Inside(m.box, area, 0.5f)) << where << ": the message";
+    const engine::Canvas* overlay = engine::WidgetRaycaster::CanvasOf(message->gameObject());
+    EXPECT_TRUE(m.Fits() &&
+                Inside(m.box, engine::WidgetRaycaster::CanvasArea(screen, overlay), 0.5f))
+        << where << ": the message";
     for (const Drawn& d : drawn)
-        EXPECT_FALSE(Overlap(m.text, d.fit.text))
+        EXPECT_FALSE(Overlap(pixels(m.text, overlay), pixels(d.fit.text, canvas)))
             << where << ": the message covers '" << d.label->text << "'";
 
     // Right to left: the close button sits in the panel's top left corner.
@@ -326,7 +395,10 @@ void CheckWorldButton(app::DesktopPlay& session, const std::vector<const engine:
         const engine::CanvasRect box{t.box[0], t.box[1], t.box[2], t.box[3]};
         const engine::CanvasRect all{0, 0, static_cast<float>(screen.width),
                                      static_cast<float>(screen.height)};
-        EXPECT_TRUE(Inside(text, box, 1.0f)) << where << ": '" << label->text << "' leaves its box";
+        EXPECT_TRUE(Inside(text, box, 1.0f))
+            << where << ": '" << label->text << "' leaves its box: text " << text.x << "," << text.y
+            << " " << text.width << "x" << text.height << " box " << box.x << "," << box.y << " "
+            << box.width << "x" << box.height;
         EXPECT_TRUE(Inside(text, all, 0.5f)) << where << ": '" << label->text << "' is cut";
         drawn.emplace_back(label, t);
     }
@@ -365,7 +437,11 @@ TEST_P(WindowTextsTest, EveryTextStaysInsideItsBoxOnEveryScreenInAllLanguages) {
             for (const WindowCase& w : kWindows) {
                 game::MainMenuController::Instance->BackToRoot();
                 ASSERT_EQ(w.open(session.engine()), "") << w.name << " at " << at;
-                session.Frame();
+                // The window's opening (it grows into place) played out.
+                for (int frame = 0; frame < kOpeningFrames; ++frame) session.Frame();
+                if (const auto* fit = WindowOf(w.state)->GetComponent<engine::CanvasFit>();
+                    size.narrowWindowsOnly && fit->width > game::hud::kWidth)
+                    continue;
                 // Buttons: a finger's height (the veil behind the window is no button).
                 for (const app::UiButtons::Button& b :
                      app::UiButtons::Reachable(session.engine())) {
@@ -395,14 +471,42 @@ TEST_P(WindowTextsTest, EveryTextStaysInsideItsBoxOnEveryScreenInAllLanguages) {
                 const auto fit = session.renderer().drawer().FitOf(*caption, screen);
                 const std::string what = "the video button in " + language + " at " + at;
                 EXPECT_TRUE(fit.Fits() && Inside(fit.text, fit.box, 0.5f)) << what;
-                EXPECT_TRUE(Inside(fit.box, engine::WidgetRaycaster::CanvasArea(screen), 0.5f))
+                EXPECT_TRUE(Inside(fit.box,
+                                   engine::WidgetRaycaster::CanvasArea(
+                                       screen, engine::WidgetRaycaster::CanvasOf(*video)),
+                                   0.5f))
                     << what;
                 EXPECT_GE(fit.pixelSize, 12) << what;
             }
             game.localization().SetLanguage("English");
+
+            // The services' screens, once the video has loaded and the banner has come (the
+            // video button shown as above).
+            for (int i = 0; i < 45; ++i) session.Frame();
+            for (const ScreenCase& c : kServiceScreens) {
+                for (const char* name : c.open) {
+                    ASSERT_EQ(app::UiButtons::Press(session.engine(), name), "")
+                        << c.name << " at " << at;
+                }
+                session.Frame();
+                engine::GameObject* root = session.engine().scene().Find(c.root);
+                ASSERT_TRUE(root && root->activeInHierarchy()) << c.name << " at " << at;
+                for (const std::string& language : game.localization().Languages()) {
+                    ASSERT_TRUE(game.localization().SetLanguage(language));
+                    session.Frame();
+                    CheckTexts(session, *root, language,
+                               c.name + (" in " + language) + " at " + at);
+                }
+                game.localization().SetLanguage("English");
+                if (c.close) {
+                    ASSERT_EQ(app::UiButtons::Press(session.engine(), c.close), "") << c.name;
+                }
+                session.Frame();
+                game::MainMenuController::Instance->BackToRoot();
+            }
             video->SetActive(false);
 
-            // The lot of the next restaurant, then its construction site.
+            // The lot of the next restaurant, then its construction site with its video button.
             game::PlayerComtext::instance->SetCoins(1000);
             app::SimGame::MoveCamera(1600);
             session.Frame();
@@ -421,10 +525,15 @@ TEST_P(WindowTextsTest, EveryTextStaysInsideItsBoxOnEveryScreenInAllLanguages) {
                             lot && std::string(button) == "lot")
                             texts = {lot->txt, lot->unlockPriceLbl};
                         if (auto* site = obj->GetComponent<game::TimerBuilding>();
-                            site && std::string(button) == "site")
-                            texts = {site->txt, site->price};
+                            site && std::string(button) == "site") {
+                            const engine::GameObject* video =
+                                site->gameObject().FindChild(game::CityScene::kPlayAdsTimeBtn);
+                            texts = {site->txt, site->price,
+                                     video->FindChild("txt")->GetComponent<engine::Label>()};
+                        }
                     }
-                    ASSERT_EQ(texts.size(), 2u) << button << " at " << at;
+                    ASSERT_EQ(texts.size(), std::string(button) == "site" ? 3u : 2u)
+                        << button << " at " << at;
                     CheckWorldButton(session, texts,
                                      std::string(button) + " in " + language + " at " + at);
                 }
@@ -466,7 +575,7 @@ TEST(RosterWindow, ItsListScrollsByWheelAndDragAndCutsTheCardsAtItsEdges) {
         ASSERT_GT(list.MaxScroll().y, 0.0f);
 
         // The panel's pixels just above and just below the list, first with the list at rest.
-        const float k = engine::WidgetRaycaster::PixelsPerUnit(screen);
+        const float k = engine::WidgetRaycaster::PixelsPerUnitOf(list, screen);
         auto strips = [&] {
             const renderer::Image shot = session.Capture();
             std::vector<renderer::Rgba8> out;
