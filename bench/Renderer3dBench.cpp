@@ -4,8 +4,10 @@
 //                           plus the sprites, labels and widgets over it. Budget 2 ms and 40
 //                           draw calls, the shadow pass included.
 //   BM_PlayFullCityFps      whole frames in the window at 1280 x 720 (game, both passes, GL),
-//                           /0 the 2D city, /1 the 3D one, in the same run: fps on the wall
-//                           clock (budget: at least 30 in 3D under Xvfb's software GL).
+//                           /0 the 2D city, /1 the 3D one with its camera at rest, /2 the 3D
+//                           one while its view moves every frame (no still layer), in the
+//                           same run: fps on the wall clock (budget: at least 60 in 3D at
+//                           rest under Xvfb's software GL on two cores).
 //   BM_LoadAllModels        reading every model file of the game once (budget 50 ms).
 // The window one runs on the display in DISPLAY, or a private Xvfb when there is none.
 #include <benchmark/benchmark.h>
@@ -93,13 +95,19 @@ void BM_SceneDraw3dFullCity(benchmark::State& state) {
 BENCHMARK(BM_SceneDraw3dFullCity)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 void BM_PlayFullCityFps(benchmark::State& state) {
-    bench::ScriptedPlay play("fps", state.range(0) == 1);
+    bench::ScriptedPlay play("fps", state.range(0) >= 1);
     if (!play.Start(state)) return;
     app::DesktopPlay& session = play.session();
     bench::GrowFullCity([&](int frames) { bench::PlayFrames(session, frames); });
+    engine::Camera* camera = engine::Camera::FindMain(session.engine().scene());
+    const bool panning = state.range(0) == 2 && camera;
     const auto t0 = Clock::now();
     std::int64_t frames = 0;
     for (auto _ : state) {
+        if (panning) {  // a few centimetres to and fro: the view changes every frame
+            auto& at = camera->transform().localPosition;
+            at.SetX(at.value().x + ((frames & 1) ? 0.05f : -0.05f));
+        }
         session.Frame();
         session.Present();
         ++frames;
@@ -109,7 +117,7 @@ void BM_PlayFullCityFps(benchmark::State& state) {
     state.counters["fps"] = seconds > 0 ? static_cast<double>(frames) / seconds : 0;
     state.counters["draw_calls"] = session.renderer().lastFrameDrawCalls();
 }
-BENCHMARK(BM_PlayFullCityFps)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(BM_PlayFullCityFps)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
 void BM_LoadAllModels(benchmark::State& state) {
     std::vector<std::string> paths;

@@ -56,12 +56,7 @@ void FrameRenderer::Render(const engine::Scene& scene) {
     layeredItems_ = 0;
     const bool counting = countShaded_ && device_.BeginSampleCount();
     auto& cams = cameras_;
-    cams.clear();
-    for (const auto& obj : scene.objects()) {
-        if (!obj->activeInHierarchy() || obj->IsDestroying()) continue;
-        for (engine::Camera* c : obj->GetComponents<engine::Camera>())
-            if (c->enabled()) cams.push_back(c);
-    }
+    engine::Camera::FindActive(scene, cams);
     std::stable_sort(
         cams.begin(), cams.end(),
         [](const engine::Camera* a, const engine::Camera* b) { return a->depth < b->depth; });

@@ -118,6 +118,9 @@ bool DesktopWindow::Open(const WindowOptions& options, std::string* error) {
         Owner(w)->HandleIconify(iconified == GLFW_TRUE);
     });
     glfwSetWindowCloseCallback(window_, [](GLFWwindow* w) { Owner(w)->HandleClose(); });
+    glfwSetFramebufferSizeCallback(window_, [](GLFWwindow* w, int, int) { Owner(w)->ReadSizes(); });
+    glfwSetWindowSizeCallback(window_, [](GLFWwindow* w, int, int) { Owner(w)->ReadSizes(); });
+    ReadSizes();
     glfwSetKeyCallback(window_, [](GLFWwindow* w, int key, int, int action, int) {
         if (auto& f = Owner(w)->onKey) f(key, action);
     });
@@ -140,6 +143,7 @@ void DesktopWindow::Close() {
     if (!window_) return;
     glfwDestroyWindow(window_);
     window_ = nullptr;
+    ReadSizes();
     anyWindowOpen = false;
     glfwTerminate();
 }
@@ -166,27 +170,25 @@ void DesktopWindow::HandleIconify(bool iconified) {
     if (onPause) onPause(iconified);
 }
 
+void DesktopWindow::ReadSizes() {
+    framebufferWidth_ = framebufferHeight_ = width_ = height_ = 0;
+    if (!window_) return;
+    glfwGetFramebufferSize(window_, &framebufferWidth_, &framebufferHeight_);
+    glfwGetWindowSize(window_, &width_, &height_);
+}
+
 engine::ScreenInfo DesktopWindow::screen() const {
     engine::ScreenInfo s{0, 0, 1.0f};
     if (!window_) return s;
-    int w = 0, h = 0;
-    glfwGetFramebufferSize(window_, &s.width, &s.height);
-    glfwGetWindowSize(window_, &w, &h);
-    if (w > 0) s.dpiScale = static_cast<float>(s.width) / static_cast<float>(w);
+    s.width = framebufferWidth_;
+    s.height = framebufferHeight_;
+    if (width_ > 0) s.dpiScale = static_cast<float>(s.width) / static_cast<float>(width_);
     return s;
 }
 
-int DesktopWindow::windowWidth() const {
-    int w = 0, h = 0;
-    if (window_) glfwGetWindowSize(window_, &w, &h);
-    return w;
-}
+int DesktopWindow::windowWidth() const { return window_ ? width_ : 0; }
 
-int DesktopWindow::windowHeight() const {
-    int w = 0, h = 0;
-    if (window_) glfwGetWindowSize(window_, &w, &h);
-    return h;
-}
+int DesktopWindow::windowHeight() const { return window_ ? height_ : 0; }
 
 void DesktopWindow::SetWindowSize(int width, int height) {
     if (window_) glfwSetWindowSize(window_, width, height);

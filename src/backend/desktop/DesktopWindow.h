@@ -54,7 +54,8 @@ class DesktopWindow {
     void RequestQuit() { quitRequested_ = true; }
     bool minimised() const { return minimised_; }
 
-    // Framebuffer pixels and how many of them a window point covers.
+    // Framebuffer pixels and how many of them a window point covers. Kept from GLFW's size
+    // events (each query would be a round trip to the X server, every frame).
     engine::ScreenInfo screen() const;
     int windowWidth() const;
     int windowHeight() const;
@@ -78,7 +79,12 @@ class DesktopWindow {
     GLFWwindow* handle() const { return window_; }
 
   private:
+    // Reads both sizes from GLFW (at open; the size callbacks keep them after that).
+    void ReadSizes();
+
     GLFWwindow* window_ = nullptr;
+    int framebufferWidth_ = 0, framebufferHeight_ = 0;
+    int width_ = 0, height_ = 0;
     bool quitRequested_ = false;
     bool minimised_ = false;
 };

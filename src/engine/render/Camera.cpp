@@ -100,29 +100,47 @@ Ray Camera::ScreenPointToRay(Vec3 screen) const {
     return Ray(onNear, onNear - transform().position());
 }
 
+namespace {
+
+// Whether a walk over the scene's objects in order, and over each one's components in order,
+// meets camera a before camera b.
+bool WalkedBefore(const Camera* a, const Camera* b) {
+    const GameObject& oa = a->gameObject();
+    const GameObject& ob = b->gameObject();
+    if (&oa != &ob) return oa.creationOrder() < ob.creationOrder();
+    for (const auto& c : oa.components()) {
+        if (c.get() == a) return true;
+        if (c.get() == b) return false;
+    }
+    return false;
+}
+
+bool Drawable(const Camera* cam, const Scene& scene) {
+    if (!cam->attached() || &cam->scene() != &scene || !cam->enabled()) return false;
+    const GameObject& obj = cam->gameObject();
+    return obj.activeInHierarchy() && !obj.IsDestroying();
+}
+
+}  // namespace
+
 // What a walk over the scene's objects in order, and over each one's components in order,
 // would meet first.
 Camera* Camera::FindMain(const Scene& scene) {
     Camera* main = nullptr;
     Camera* first = nullptr;
-    auto before = [](const Camera* a, const Camera* b) {
-        const GameObject& oa = a->gameObject();
-        const GameObject& ob = b->gameObject();
-        if (&oa != &ob) return oa.creationOrder() < ob.creationOrder();
-        for (const auto& c : oa.components()) {
-            if (c.get() == a) return true;
-            if (c.get() == b) return false;
-        }
-        return false;
-    };
     for (Camera* cam : AllCameras()) {
-        if (!cam->attached() || &cam->scene() != &scene || !cam->enabled()) continue;
-        const GameObject& obj = cam->gameObject();
-        if (!obj.activeInHierarchy() || obj.IsDestroying()) continue;
-        if (!first || before(cam, first)) first = cam;
-        if (cam->mainCamera && (!main || before(cam, main))) main = cam;
+        if (!Drawable(cam, scene)) continue;
+        if (!first || WalkedBefore(cam, first)) first = cam;
+        if (cam->mainCamera && (!main || WalkedBefore(cam, main))) main = cam;
     }
     return main ? main : first;
+}
+
+void Camera::FindActive(const Scene& scene, std::vector<Camera*>& out) {
+    out.clear();
+    for (Camera* cam : AllCameras())
+        if (Drawable(cam, scene)) out.push_back(cam);
+    std::sort(out.begin(), out.end(), WalkedBefore);
 }
 
 }  // namespace engine

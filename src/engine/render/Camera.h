@@ -7,6 +7,7 @@
 // is the distance in front of the camera along its forward axis. Viewport points are 0..1 over
 // the camera's own viewport rectangle.
 #include <array>
+#include <vector>
 
 #include "engine/math/Mat4.h"
 #include "engine/math/Vec3.h"
@@ -91,6 +92,10 @@ class Camera : public Component {
 
     // The first active camera flagged mainCamera, else the first active camera, else null.
     static Camera* FindMain(const Scene& scene);
+    // Every enabled camera of an active object of the scene, in the order a walk over the
+    // scene's objects, and over each one's components, would meet them. From the list of
+    // cameras the engine keeps, so it costs the few cameras there are, not the scene's objects.
+    static void FindActive(const Scene& scene, std::vector<Camera*>& out);
 
   private:
     // View-space point of a viewport point (z: distance in front of the camera).

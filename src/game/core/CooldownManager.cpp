@@ -172,6 +172,8 @@ void CooldownManager::UpdateOfTime(float currentTime) {
                 const float* l = last + (i - kBlock);
                 const float* t = interval + (i - kBlock);
                 int stops = 0;
+                // Kept a loop: unrolled whole (as -O3 does first) it is no longer vectorised.
+#pragma GCC unroll 1
                 for (std::size_t k = 0; k < kBlock; ++k) stops += !(currentTime - l[k] < t[k]);
                 if (stops != 0) break;
                 i -= kBlock;

@@ -14,6 +14,7 @@
 #include "engine/render/Camera.h"
 #include "renderer/GlShader.h"
 #include "renderer/scene/MeshDrawer.h"
+#include "renderer/scene/MeshLayer.h"
 
 namespace renderer {
 
@@ -31,6 +32,10 @@ class GlMeshRenderer {
     // Draws into the current framebuffer's `viewport` (the camera's pixels); restores the
     // state the 2D renderer expects (blending on, depth test off). Returns the draw calls.
     int Draw(const MeshFrame& frame, const ModelLibrary& models, const engine::Rect& viewport);
+
+    // The still layer (MeshLayer; on by default): what the last Draw did with it.
+    void SetLayer(bool on);
+    const MeshLayerPlan& lastLayerPlan() const;
 
   private:
     struct Impl;

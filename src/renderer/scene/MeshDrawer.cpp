@@ -65,6 +65,7 @@ void MeshFrame::Clear() {
     transparent.clear();
     batchVertices.clear();
     batchIndices.clear();
+    batchBounds.clear();
     lit = shadows = fog = false;
     counts = {};
 }
@@ -80,12 +81,17 @@ bool MeshDrawer::Visible(const Model& model, const Mat4& world) const {
 void MeshDrawer::AddBatched(const Model& model, const Mat4& world, const std::vector<Mat4>* pose,
                             Rgba8 tint, Rgba8 emissive, MeshFrame& frame) {
     auto& out = frame.batchVertices;
+    MeshBounds bounds{{1e30f, 1e30f, 1e30f}, {-1e30f, -1e30f, -1e30f}};
     auto emit = [&](const MeshVertex* verts, std::uint32_t count, const std::uint32_t* idx,
                     std::uint32_t indexCount, const Mat4& m) {
         const auto base = static_cast<std::uint32_t>(out.size());
         for (std::uint32_t i = 0; i < count; ++i) {
             MeshVertex v = verts[i];
             const Vec3 p = TransformPoint(m, {v.px, v.py, v.pz});
+            bounds.lo = {std::min(bounds.lo.x, p.x), std::min(bounds.lo.y, p.y),
+                         std::min(bounds.lo.z, p.z)};
+            bounds.hi = {std::max(bounds.hi.x, p.x), std::max(bounds.hi.y, p.y),
+                         std::max(bounds.hi.z, p.z)};
             const Vec3 n = TransformDirection(m, {v.nx, v.ny, v.nz});
             v.px = p.x, v.py = p.y, v.pz = p.z;
             v.nx = n.x, v.ny = n.y, v.nz = n.z;
@@ -108,6 +114,7 @@ void MeshDrawer::AddBatched(const Model& model, const Mat4& world, const std::ve
                  model.localIndices.data() + n.firstIndex, n.indexCount, world * (*pose)[i]);
         }
     }
+    if (bounds.lo.x <= bounds.hi.x) frame.batchBounds.push_back(bounds);
     ++frame.counts.batched;
 }
 
@@ -240,6 +247,9 @@ void MeshDrawer::Build(const engine::Scene& scene, const engine::Camera& camera,
     }
 
     frame.tint = camera.tint;
+    frame.clearsColour = camera.clearFlags == engine::Camera::ClearFlags::SolidColor;
+    const auto& bg = camera.backgroundColor;
+    frame.background = {bg[0] * camera.tint.r, bg[1] * camera.tint.g, bg[2] * camera.tint.b, bg[3]};
     if (const auto* fog = camera.gameObject().GetComponent<engine::Fog>(); fog && fog->enabled()) {
         frame.fog = true;
         frame.fogColor = fog->color;

@@ -49,6 +49,11 @@ struct MeshGroup {
     float depth = 0.0f;  // see-through groups: distance in front of the camera
 };
 
+// A box in world space.
+struct MeshBounds {
+    engine::Vec3 lo, hi;
+};
+
 struct MeshFrame {
     std::vector<MeshInstance> instances;
     std::vector<MeshGroup> opaque;
@@ -56,6 +61,8 @@ struct MeshFrame {
     // Animated figures and tiny parts, already in world space and tinted.
     std::vector<MeshVertex> batchVertices;
     std::vector<std::uint32_t> batchIndices;
+    // Where each posed or tiny model of the batch stands (all of them cast shadows).
+    std::vector<MeshBounds> batchBounds;
 
     engine::Mat4 viewProjection;
     engine::Vec3 cameraPosition{};
@@ -70,6 +77,9 @@ struct MeshFrame {
     float fogStart = 0.0f, fogEnd = 1.0f;
     // The camera's tint, over everything the pass draws (a window dims the city so).
     engine::Color tint;
+    // What the camera clears its view to (straight RGBA, its tint applied), when it does.
+    bool clearsColour = false;
+    std::array<float, 4> background{};
 
     struct Counts {
         int renderers = 0;  // met in the walk

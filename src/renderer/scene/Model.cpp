@@ -114,10 +114,12 @@ void FlattenModel(Model& model) {
             model.indices.push_back(base + model.localIndices[n.firstIndex + k]);
     }
     if (model.vertices.empty()) {
-        model.centre = {};
+        model.centre = model.lo = model.hi = {};
         model.radius = 0.0f;
         return;
     }
+    model.lo = lo;
+    model.hi = hi;
     model.centre = (lo + hi) * 0.5f;
     float r = 0.0f;
     for (const MeshVertex& v : model.vertices)

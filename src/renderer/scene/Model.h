@@ -62,9 +62,10 @@ struct Model {
     std::vector<MeshVertex> vertices;
     std::vector<std::uint32_t> indices;
     std::vector<ModelClip> clips;
-    // A sphere around the rest geometry, in the model's space.
+    // A sphere around the rest geometry, in the model's space, and its box.
     engine::Vec3 centre{};
     float radius = 0.0f;
+    engine::Vec3 lo{}, hi{};
     bool transparent = false;  // a vertex or material with alpha below 1
 
     const ModelClip* Clip(const std::string& name) const;

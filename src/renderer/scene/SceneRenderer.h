@@ -58,6 +58,7 @@ class SceneRenderer final : public engine::Renderer {
     // What the last perspective camera's 3D pass drew.
     const MeshFrame& meshFrame() const { return meshFrame_; }
     int lastMeshDrawCalls() const { return meshCalls_; }
+    GlMeshRenderer& meshRenderer() { return meshGl_; }
 
   private:
     GlDevice device_;

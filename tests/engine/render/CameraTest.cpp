@@ -144,4 +144,28 @@ TEST(Camera, FindMainPrefersTheFlaggedActiveCamera) {
     EXPECT_EQ(Camera::FindMain(scene), main);  // none flagged: the first active one
 }
 
+TEST(Camera, FindActiveListsTheDrawnCamerasInWalkOrder) {
+    engine::Scene scene, other;
+    std::vector<Camera*> found;
+    Camera::FindActive(scene, found);
+    EXPECT_TRUE(found.empty());
+    auto* a = scene.CreateGameObject("a")->AddComponent<Camera>();
+    auto* b = scene.CreateGameObject("b")->AddComponent<Camera>();
+    auto* off = scene.CreateGameObject("off")->AddComponent<Camera>();
+    off->SetEnabled(false);
+    auto* parent = scene.CreateGameObject("parent");
+    auto* child = scene.CreateGameObject("child");
+    child->transform().SetParent(&parent->transform());
+    auto* hidden = child->AddComponent<Camera>();
+    parent->SetActive(false);
+    other.CreateGameObject("elsewhere")->AddComponent<Camera>();
+    auto* second = a->gameObject().AddComponent<Camera>();  // made last, walked second
+    Camera::FindActive(scene, found);
+    EXPECT_EQ(found, (std::vector<Camera*>{a, second, b}));
+    parent->SetActive(true);
+    scene.Destroy(&b->gameObject());
+    Camera::FindActive(scene, found);
+    EXPECT_EQ(found, (std::vector<Camera*>{a, second, hidden}));
+}
+
 }  // namespace

@@ -37,10 +37,12 @@
 #include "game/buildings/Storage.h"
 #include "game/buildings/UnitController.h"
 #include "game/city/CityController.h"
+#include "game/ui/MainMenuController.h"
 #include "renderer/FrameRenderer.h"
 #include "renderer/GlDevice.h"
 #include "renderer/scene/ArtAtlas.h"
 #include "renderer/scene/SceneDrawer.h"
+#include "renderer/scene/SceneRenderer.h"
 
 namespace {
 
@@ -282,6 +284,75 @@ TEST(PlaySessionTest, TheStaticLayerKeepsThePixels) {
     EXPECT_EQ(gl.lastFrameLayeredItems(), 0u) << "a moved camera sees other pixels";
     gl.Render(scene);
     compare("after the camera moved");
+    session.End();
+    fs::remove_all(dir);
+}
+
+// The 3D view's still layer gives the pixels of drawing every model: while the city runs (its
+// walkers and vehicles moving over the layer, their shadows on it), after the camera moved (no
+// layer while the view moves, a new one once it rests) and under a window (the tint), the frame
+// through the layer and the frame drawn model by model agree up to the rasteriser's rounding.
+TEST(PlaySessionTest, TheStill3dLayerKeepsThePixels) {
+    testsupport::XvfbServer server;
+    std::string why;
+    if (!server.Start(&why)) GTEST_SKIP() << why;
+    const fs::path dir = fs::temp_directory_path() / ("bc-layer3d-" + server.display().substr(1));
+    app::PlayOptions options;
+    options.dataDir = dir.string();
+    options.frames = 1;  // the virtual clock
+    options.is3d = true;
+    app::DesktopPlay session(options);
+    ASSERT_EQ(session.Start(why), app::DesktopPlay::StartResult::Started) << why;
+    renderer::GlMeshRenderer& mesh = session.renderer().meshRenderer();
+    const engine::Scene& scene = session.engine().scene();
+    auto frames = [&](int n) {
+        for (int i = 0; i < n; ++i) {
+            session.Frame();
+            session.Present();
+        }
+    };
+    auto compare = [&](const char* when) {
+        SCOPED_TRACE(when);
+        frames(3);  // a view that rests makes its layer
+        session.Frame();
+        const renderer::MeshLayerPlan& plan = mesh.lastLayerPlan();
+        ASSERT_EQ(plan.mode, renderer::MeshLayerPlan::Mode::Layer);
+        EXPECT_FALSE(plan.dirty.empty()) << "something moves and casts a shadow";
+        const Image layered = session.Capture();
+        mesh.SetLayer(false);
+        session.renderer().frame().Render(scene);
+        EXPECT_EQ(mesh.lastLayerPlan().mode, renderer::MeshLayerPlan::Mode::Direct);
+        const Image direct = session.Capture();
+        mesh.SetLayer(true);
+        session.Present();
+        ASSERT_EQ(layered.rgba.size(), direct.rgba.size());
+        std::size_t differing = 0;
+        int largest = 0;
+        for (std::size_t k = 0; k < layered.rgba.size(); ++k) {
+            const int d = std::abs(int(layered.rgba[k]) - int(direct.rgba[k]));
+            differing += d != 0;
+            largest = std::max(largest, d);
+        }
+        EXPECT_LE(largest, 2);
+        EXPECT_LT(differing, layered.rgba.size() / 1000);
+    };
+    frames(60);
+    compare("after two seconds of play");
+
+    engine::Camera* camera = engine::Camera::FindMain(session.engine().scene());
+    ASSERT_NE(camera, nullptr);
+    camera->transform().localPosition.SetX(camera->transform().localPosition.value().x + 5.0f);
+    session.Frame();
+    EXPECT_EQ(mesh.lastLayerPlan().mode, renderer::MeshLayerPlan::Mode::Direct)
+        << "a moved camera sees other pixels";
+    session.Present();
+    compare("after the camera moved");
+
+    ASSERT_NE(game::MainMenuController::Instance, nullptr);
+    game::MainMenuController::Instance->ChangeState(game::MainMenuState::NotEnoughDollars, true,
+                                                    false);
+    frames(10);  // the window and its dimming fade in
+    compare("under a window");
     session.End();
     fs::remove_all(dir);
 }
