@@ -9,7 +9,9 @@
 #   JOBS=N bash scripts/web.sh     at most N compile jobs at once (default: all cores)
 #
 # The site holds what the build makes: the game in the page (index.html, burgercity-web.js,
-# .wasm, and .data with the cut fonts); the headless game as burgercity.js + burgercity.wasm,
+# .wasm, and .data with the Latin, Cyrillic and Arabic languages' cut fonts; the 3D view's
+# models and each other script's fonts as packages the page fetches when they are first
+# needed, burgercity-models.* and burgercity-fonts-*.*); the headless game as burgercity.js + burgercity.wasm,
 # which node runs (`node dist/web/burgercity.js sim < SCRIPT`, `tables --out DIR`); and the
 # fonts cut to the game's characters in fonts/.
 set -euo pipefail
@@ -235,40 +237,59 @@ site() {
   # The page's scripts with their local names shortened and their dead code dropped (Debian's
   # terser; the toolchain only takes out their white space): a seventh less to download.
   terser "$build/src/app/burgercity-web.js" --compress --mangle -o "$dist/burgercity-web.js"
-  # The 3D view's models, where the build made them.
-  if [ -f "$build/src/app/burgercity-models.data" ]; then
-    terser "$build/src/app/burgercity-models.js" --compress --mangle \
-      -o "$dist/burgercity-models.js"
-    cp "$build/src/app/burgercity-models.data" "$dist/"
-  fi
+  # The 3D view's models, where the build made them, and each later script's fonts.
+  local package packages=()
+  [ ! -f "$build/src/app/burgercity-models.data" ] || packages+=(burgercity-models)
+  for package in "$build/src/app/"burgercity-fonts-*.data; do
+    [ -f "$package" ] || continue
+    package="$(basename "$package" .data)"
+    packages+=("$package")
+  done
+  for package in "${packages[@]}"; do
+    terser "$build/src/app/$package.js" --compress --mangle -o "$dist/$package.js"
+    cp "$build/src/app/$package.data" "$dist/"
+  done
   cp "$root/src/backend/web/site/index.html" "$root/src/backend/web/site/manifest.webmanifest" \
     "$dist/"
   mkdir -p "$dist/icons"
   cp "$build/icons/"*.png "$dist/icons/"
   # The service worker keeps every file of the page under a name of this version: a hash of
-  # the files, so a changed file makes a new version.
+  # the files, so a changed file makes a new version. The fonts of the scripts the page does not
+  # carry are kept once the page has fetched them (the later files).
   local files=(index.html manifest.webmanifest burgercity-web.js burgercity-web.wasm
-    burgercity-web.data icons/icon-192.png icons/icon-512.png)
-  [ ! -f "$dist/burgercity-models.data" ] || files+=(burgercity-models.js burgercity-models.data)
-  local version list
-  version="$(cd "$dist" && cat "${files[@]}" | sha256sum | cut -c1-16)"
+    burgercity-web.data icons/icon-192.png icons/icon-512.png) later=()
+  for package in "${packages[@]}"; do
+    case "$package" in
+      burgercity-fonts-*) later+=("$package.js" "$package.data") ;;
+      *) files+=("$package.js" "$package.data") ;;
+    esac
+  done
+  local version list later_list
+  version="$(cd "$dist" && cat "${files[@]}" "${later[@]}" | sha256sum | cut -c1-16)"
   list="$(printf '"./", '; printf '"%s", ' "${files[@]}")"
-  sed -e "s|@VERSION@|$version|" -e "s|@FILES@|[${list%, }]|" \
+  later_list="$( ((${#later[@]} == 0)) || printf '"%s", ' "${later[@]}")"
+  sed -e "s|@VERSION@|$version|" -e "s|@FILES@|[${list%, }]|" -e "s|@LATER@|[${later_list%, }]|" \
     "$root/src/backend/web/site/sw.js" >"$dist/sw.js"
   say "the site's version: $version"
   say "the site, in $dist (bytes, and gzip -9):"
   local f
-  (cd "$dist" && for f in index.html manifest.webmanifest sw.js burgercity-web.* burgercity-models.* icons/* \
-    *.js *.wasm fonts/*; do
+  (cd "$dist" && for f in index.html manifest.webmanifest sw.js burgercity-web.* burgercity-models.* \
+    burgercity-fonts-* icons/* *.js *.wasm fonts/*; do
     [ -f "$f" ] || continue
     printf '  %-32s %9d %9d\n' "$f" "$(wc -c <"$f")" "$(gzip -9 -c "$f" | wc -c)"
   done | awk '!seen[$1]++')
-  # What a first visit of the 2D game downloads (the models come with the 3D view only).
+  # What a first visit of the 2D game downloads (the models come with the 3D view only, and a
+  # script's fonts with its first language shown).
   local total=0
   for f in index.html burgercity-web.js burgercity-web.wasm burgercity-web.data; do
     total=$((total + $(gzip -9 -c "$dist/$f" | wc -c)))
   done
   say "a first visit: $total bytes gzip -9 (index.html and burgercity-web.js, .wasm, .data)"
+  local size
+  for package in "${packages[@]}"; do
+    size=$(($(gzip -9 -c "$dist/$package.js" | wc -c) + $(gzip -9 -c "$dist/$package.data" | wc -c)))
+    say "  when first needed, $package: $size bytes gzip -9 (.js and .data)"
+  done
 }
 
 # Serves the site on 127.0.0.1 (PORT, default 8080) until stopped.

@@ -5,6 +5,7 @@
 // desktop's is DesktopPlay (a GLFW window); a browser's would be its page.
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/app/ApplicationSettings.h"
 #include "engine/app/Clipboard.h"
@@ -37,6 +38,15 @@ class PlayHost {
     // before the 3D renderer is made (the desktop opens its window again with one). Nothing may
     // be drawn meanwhile. False, with why, when it cannot.
     virtual bool PrepareFor3d(std::string& /*error*/) { return true; }
+
+    // Whether the fonts the texts of the language with this tag need are at hand. A host that
+    // fetches fonts on demand starts fetching them when they are not (Coming); Unavailable
+    // when they could not be fetched (the next ask tries again).
+    enum class Fonts { Ready, Coming, Unavailable };
+    virtual Fonts FontsFor(std::string_view /*languageTag*/) { return Fonts::Ready; }
+    // Whether fonts came since the last call (fonts() names them by now): the session loads
+    // its fonts again.
+    virtual bool TakeNewFonts() { return false; }
 };
 
 }  // namespace app

@@ -92,6 +92,72 @@ bool PlaySession::Start(std::string& error) {
 void PlaySession::FollowNewScene(game::GameContext& game) {
     localization_ = game.container().Get<engine::Localization>();
     saveLoad_ = game.container().Get<game::ISaveLoad>();
+    if (localization_)
+        localization_->SetSwitchGate([this](std::string_view name) { return LetSwitch(name); });
+}
+
+PlayHost::Fonts PlaySession::FontsFor(std::string_view name) {
+    const PlayHost::Fonts fonts = host_.FontsFor(game::LanguageTag(name));
+    if (host_.TakeNewFonts()) ReloadFonts();
+    return fonts;
+}
+
+void PlaySession::ReloadFonts() {
+    if (!renderer_) return;
+    std::string error;
+    if (!renderer_->ReloadFonts(&error)) {
+        engine::Log::Error("burgercity play: the fonts that came do not load: " + error);
+        return;
+    }
+    // The new text stack shapes for the language shown, as the old one did.
+    if (!localization_) return;
+    shownLanguage_ = localization_->CurrentLanguage();
+    renderer_->drawer().SetLanguageTag(std::string(game::LanguageTag(shownLanguage_)));
+}
+
+void PlaySession::SayFontsMissing(const std::string& name) const {
+    engine::Log::Warning("burgercity play: the fonts of " + name +
+                         " could not be fetched; the game stays in " +
+                         (localization_ ? localization_->CurrentLanguage() : std::string()));
+}
+
+bool PlaySession::LetSwitch(std::string_view name) {
+    switch (FontsFor(name)) {
+        case PlayHost::Fonts::Ready:
+            held_.clear();
+            // This frame draws the new language already: shaped for it.
+            if (renderer_) {
+                renderer_->drawer().SetLanguageTag(std::string(game::LanguageTag(name)));
+                shownLanguage_ = std::string(name);
+            }
+            return true;
+        case PlayHost::Fonts::Coming:
+            held_ = std::string(name);
+            return false;
+        case PlayHost::Fonts::Unavailable:
+            break;
+    }
+    held_.clear();
+    SayFontsMissing(std::string(name));
+    return false;
+}
+
+bool PlaySession::TextsReady() {
+    SyncLanguage();
+    if (!held_.empty()) return false;
+    if (!localization_) return true;
+    const std::string language = localization_->CurrentLanguage();
+    switch (FontsFor(language)) {
+        case PlayHost::Fonts::Ready:
+            return true;
+        case PlayHost::Fonts::Coming:
+            return false;
+        case PlayHost::Fonts::Unavailable:
+            break;
+    }
+    engine::Log::Warning("burgercity play: the fonts of " + language +
+                         " could not be fetched; its texts may show empty boxes");
+    return true;
 }
 
 void PlaySession::RebuildIfAsked() {
@@ -122,7 +188,23 @@ void PlaySession::RebuildIfAsked() {
 }
 
 void PlaySession::SyncLanguage() {
-    if (!localization_ || localization_->CurrentLanguage() == shownLanguage_) return;
+    if (host_.TakeNewFonts()) ReloadFonts();
+    if (!localization_) return;
+    if (!held_.empty()) {
+        const std::string name = held_;
+        switch (FontsFor(name)) {
+            case PlayHost::Fonts::Ready:
+                localization_->SetLanguage(name);  // the gate lets it through now
+                break;
+            case PlayHost::Fonts::Coming:
+                break;
+            case PlayHost::Fonts::Unavailable:
+                held_.clear();
+                SayFontsMissing(name);
+                break;
+        }
+    }
+    if (localization_->CurrentLanguage() == shownLanguage_) return;
     shownLanguage_ = localization_->CurrentLanguage();
     renderer_->drawer().SetLanguageTag(std::string(game::LanguageTag(shownLanguage_)));
 }

@@ -6,6 +6,7 @@
 // from a fixed seed and play no sound.
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "app/GameStart.h"
 #include "app/PlayCommand.h"
@@ -51,13 +52,26 @@ class PlaySession {
     void Autosave();
     static constexpr double kAutosaveSeconds = 60.0;
 
+    // Whether the texts can be drawn as they are meant: the language shown has its fonts, and
+    // none waits for its own (a host that fetches fonts holds the first frame until then).
+    bool TextsReady();
+
     engine::Engine& engine() { return *engine_; }
     renderer::SceneRenderer& renderer() { return *renderer_; }
     // The screen the platform draws it on now.
     engine::ScreenInfo screen() const { return host_.screen(); }
 
   private:
+    // The language's shaping tag on the renderer; a switch held for its fonts applied once they
+    // came (or dropped, said, when they cannot come).
     void SyncLanguage();
+    // The localisation's gate: a switch goes through once the language's fonts are loaded in
+    // the renderer; until then it is held (held_).
+    bool LetSwitch(std::string_view name);
+    // The host's answer for the language (by name), the fonts that came loaded first.
+    PlayHost::Fonts FontsFor(std::string_view name);
+    void ReloadFonts();
+    void SayFontsMissing(const std::string& name) const;
     // The scene renderer on the host's GL context, its programs cached.
     bool MakeRenderer(std::string& error);
     // After a frame in which the game asked for it: the scene built again in its other
@@ -76,6 +90,7 @@ class PlaySession {
     std::shared_ptr<engine::Localization> localization_;
     std::shared_ptr<game::ISaveLoad> saveLoad_;
     std::string shownLanguage_;
+    std::string held_;  // a language chosen whose fonts are on their way
     GameStartOptions start_;
     bool ended_ = false;
 };

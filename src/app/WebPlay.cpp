@@ -1,6 +1,9 @@
 // The game in a browser page: the page's canvas and events (backend::WebPage) as the play
 // session's host, one frame per animation frame of the browser; the 3D view where the page's
-// address asks for it (`?view=3d`). The data directory is the
+// address asks for it (`?view=3d`). A script's fonts that the page does not carry are fetched
+// (the page's package of them) when a language of it is first to be shown: the game waits for
+// them before its first frame, and a switch to such a language waits as long, showing the
+// language before. The data directory is the
 // page's IndexedDB: read in before the game loads, written back after the game saves (when the
 // tab is hidden or the page left) and every few seconds while it runs, which writes only the
 // files that changed.
@@ -11,6 +14,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <utility>
 
 #include "app/PlaySession.h"
 #include "app/UiButtons.h"
@@ -49,7 +54,7 @@ std::string LanguageNamed(const std::string& asked) {
 
 class WebPlay final : public PlayHost {
   public:
-    WebPlay() : fonts_(backend::WebFontList("/fonts")) {}
+    WebPlay() : fonts_(backend::WebFontList(kFontsDir)) {}
 
     bool Start(std::string& error) {
         if (!page_.Open(error)) return false;
@@ -88,6 +93,8 @@ class WebPlay final : public PlayHost {
     }
 
     void Frame() {
+        // Until the first frame the page shows its loading note: no text without its font.
+        if (frames_ == 0 && !session_->TextsReady()) return;
         const double start = emscripten_get_now();
         session_->Frame();
         backend::WebPage::FrameDrawn(++frames_, emscripten_get_now() - start);
@@ -115,9 +122,42 @@ class WebPlay final : public PlayHost {
     // Browsers give no program binaries to keep.
     std::string programCacheDir() const override { return {}; }
 
+    Fonts FontsFor(std::string_view languageTag) override {
+        const backend::WebFont* font = backend::WebFontFor(languageTag);
+        if (!font || !font->package) return Fonts::Ready;
+        Package& package = packages_[font->package];
+        switch (package) {
+            case Package::Here:
+                return Fonts::Ready;
+            case Package::Coming:
+                return Fonts::Coming;
+            case Package::Failed:
+                package = Package::None;  // asked again, it is fetched again
+                return Fonts::Unavailable;
+            case Package::None:
+                break;
+        }
+        package = Package::Coming;
+        std::string name = font->package;
+        backend::WebPage::LoadPackage(name, [this, name](bool loaded) {
+            packages_[name] = loaded ? Package::Here : Package::Failed;
+            if (!loaded) return;
+            fonts_ = backend::WebFontList(kFontsDir);
+            newFonts_ = true;
+        });
+        return Fonts::Coming;
+    }
+    bool TakeNewFonts() override { return std::exchange(newFonts_, false); }
+
   private:
+    // Where the page's file system holds the fonts.
+    static constexpr const char* kFontsDir = "/fonts";
+    enum class Package { None, Coming, Here, Failed };
+
     backend::WebPage page_;
     renderer::FixedFontList fonts_;
+    std::unordered_map<std::string, Package> packages_;
+    bool newFonts_ = false;
     std::shared_ptr<backend::WebApplicationSettings> settings_;
     std::unique_ptr<PlaySession> session_;
     double lastWriteBack_ = 0;

@@ -218,6 +218,73 @@ try {
     const same = Object.keys(shots).filter((l) => l !== 'en' && shots[l] === shots.en);
     check('every language draws its own texts', same.length === 0,
       `the same as English: ${same.join(' ')}`);
+
+    // A first visit in English fetches no other script's fonts. Switching to Japanese fetches
+    // its fonts (held back here a moment, as a slow network would): until they are there the
+    // game stays in English, then draws Japanese as a start in Japanese does. The service
+    // worker keeps them, so an offline reload starts in Japanese.
+    const { context, page, errors } = await open(browser,
+      { viewport: { width: 1280, height: 720 }, hasTouch: true });
+    const cjk = 'burgercity-fonts-cjk';
+    const packages = () => page.evaluate(() => JSON.stringify(Module.bcPackages));
+    check('English: no other script\'s fonts fetched', (await packages()) === '{}',
+      await packages());
+    async function tapButton(name) {
+      for (let i = 0; i < 30; ++i) {
+        const ui = JSON.parse(await page.evaluate(() => { Module._bc_web_ui(); return Module.bcUi; }));
+        const button = ui.buttons.find((b) => b.name === name && b.tap);
+        if (button) {
+          await page.touchscreen.tap(button.tap[0], button.tap[1]);
+          return true;
+        }
+        await page.waitForTimeout(100);
+      }
+      return false;
+    }
+    await page.evaluate(() => {
+      const load = Module.bcLoadPackage;
+      Module.bcLoadPackage = (name, done) => setTimeout(() => load(name, done), 1500);
+    });
+    const tapped = await tapButton('settings') && await tapButton('language') &&
+      await tapButton('language:Japanese');
+    check('the language choice\'s Japanese button is there', tapped, 'a button was not found');
+    await page.waitForTimeout(600);
+    await page.keyboard.press('Escape');  // the settings, where the choice went back to
+    await page.waitForTimeout(400);
+    check('switching to Japanese: English stays until its fonts are there',
+      (await region(page, label)) === shots.en, `fetched: ${await packages()}`);
+    const came = await page.waitForFunction((name) => Module.bcPackages[name] === 'here', cjk,
+      { timeout: 10000 }).then(() => true, () => false);
+    check('switching to Japanese fetches its fonts', came, await packages());
+    await page.waitForTimeout(500);
+    const switched = await region(page, label);
+    check('switching to Japanese draws it as a start in Japanese does', switched === shots.ja,
+      switched === shots.en ? 'still English' : 'not as the start in Japanese');
+    await page.screenshot({ path: process.env.BC_BROWSER_OUT + '/switched-ja.png' });
+
+    const kept = await page.waitForFunction(async (name) => {
+      for (const key of await caches.keys())
+        if (await (await caches.open(key)).match(name + '.data')) return true;
+      return false;
+    }, cjk, { timeout: 10000, polling: 250 }).then(() => true, () => false);
+    check('the service worker keeps the Japanese fonts', kept, 'not in the cache');
+    const written = await page.evaluate(() => Module.bcWritten || 0);
+    await page.evaluate(() => window.dispatchEvent(new Event('pagehide')));
+    await page.waitForFunction((n) => (Module.bcWritten || 0) > n && !Module.bcWriting, written,
+      { timeout: 10000 });
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null,
+      { timeout: 10000 });
+    await context.setOffline(true);
+    await page.reload();
+    const offline = await page.waitForFunction(() => window.bcFirstFrame !== undefined, null,
+      { timeout: 30000 }).then(() => true, () => false);
+    await page.waitForTimeout(300);
+    check('offline: a reload in Japanese starts in Japanese',
+      offline && (await region(page, label)) === shots.ja,
+      offline ? `fetched: ${await packages()}` : 'no frame within 30 s');
+    await page.screenshot({ path: process.env.BC_BROWSER_OUT + '/offline-ja.png' });
+    check('no console errors (switching to Japanese)', errors.length === 0, errors.join(' | '));
+    await context.close();
   }
 
   // A phone in portrait: 390 x 844 CSS pixels at three device pixels each, with the safe area

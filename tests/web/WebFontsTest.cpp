@@ -120,4 +120,55 @@ TEST(WebFonts, DrawAsTheWholeFontsDo) {
     EXPECT_GT(compared, 600);
 }
 
+// The page's own fonts before any package has come: the first font and the cuts to the
+// languages' names. Each later font's package is built, and until it comes the language
+// choice draws every language's own name as the whole fonts do.
+TEST(WebFonts, ThePageDrawsEveryLanguagesNameBeforeItsFontsCome) {
+    if (!FontsCut()) GTEST_SKIP() << kFontsDir << " is missing";
+    namespace fs = std::filesystem;
+    const fs::path page = fs::path(::testing::TempDir()) / "bc-web-page-fonts";
+    fs::remove_all(page);
+    fs::create_directories(page / backend::kLanguageNamesFolder);
+    for (const backend::WebFont& font : backend::WebFonts()) {
+        if (!font.package) {
+            fs::copy_file(kFontsDir + "/" + font.file, page / font.file);
+            continue;
+        }
+        EXPECT_TRUE(fs::is_regular_file(std::string(BC_WEB_BUILD_DIR) + "/src/app/" + font.package +
+                                        ".data"))
+            << font.package;
+        const fs::path names = fs::path(kFontsDir) / backend::kLanguageNamesFolder / font.file;
+        ASSERT_TRUE(fs::is_regular_file(names)) << names;
+        EXPECT_LT(fs::file_size(names), fs::file_size(kFontsDir + "/" + font.file) / 2) << names;
+        fs::copy_file(names, page / backend::kLanguageNamesFolder / font.file);
+    }
+    renderer::FixedFontList list = backend::WebFontList(page.string());
+    renderer::FontSet fonts;
+    std::string error;
+    ASSERT_TRUE(fonts.Load(list, "sans-serif", game::LanguageTags(), error)) << error;
+    ASSERT_EQ(fonts.Count(), static_cast<int>(backend::WebFonts().size()));
+    for (int i = 0; i < fonts.Count(); ++i)
+        EXPECT_EQ(fonts.Info(i).path.find(backend::kLanguageNamesFolder) != std::string::npos,
+                  backend::WebFonts()[static_cast<std::size_t>(i)].package != nullptr)
+            << fonts.Info(i).path;
+
+    renderer::TextShaper shaper(fonts);
+    renderer::TextShaper wholeShaper(renderer::testing::GameFonts());
+    renderer::GlyphAtlas atlas(fonts, 1024);
+    renderer::GlyphAtlas wholeAtlas(renderer::testing::GameFonts(), 1024);
+    for (const game::GameLanguage& language : game::GameLanguages()) {
+        renderer::ShapeOptions options;
+        options.pixelSize = 24;
+        options.language = language.tag;
+        const std::u32string text = renderer::DecodeUtf8(language.ownName);
+        EXPECT_TRUE(shaper.Shape(text, options).missing.empty()) << language.ownName;
+        const Drawn drawn = Draw(shaper, atlas, text, options);
+        const Drawn whole = Draw(wholeShaper, wholeAtlas, text, options);
+        EXPECT_EQ(drawn.positions, whole.positions) << language.ownName;
+        EXPECT_EQ(drawn.boxes, whole.boxes) << language.ownName;
+        EXPECT_EQ(drawn.bitmaps, whole.bitmaps) << language.ownName;
+    }
+    fs::remove_all(page);
+}
+
 }  // namespace

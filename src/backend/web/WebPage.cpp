@@ -5,13 +5,21 @@
 
 #include <array>
 #include <cmath>
+#include <map>
 #include <string>
+#include <utility>
 
 namespace backend {
 
 namespace {
 
 WebPage* activePage = nullptr;
+
+// The packages asked for and not yet there, by the number the page answers with.
+std::map<int, std::function<void(bool)>>& PackagesAsked() {
+    static std::map<int, std::function<void(bool)>> asked;
+    return asked;
+}
 
 std::string Utf8(unsigned c) {
     std::string out;
@@ -120,6 +128,13 @@ EM_JS(void, bc_show_failure, (const char* message), {
     if (Module.bcFailed) Module.bcFailed(text);
 });
 
+// The page's loader (index.html) fetches a package; without one nothing can be fetched.
+EM_JS(void, bc_load_package, (const char* name, int id), {
+    var done = function(ok) { Module._bc_web_package_done(id, ok ? 1 : 0); };
+    if (!Module.bcLoadPackage) { setTimeout(function() { done(false); }, 0); return; }
+    Module.bcLoadPackage(UTF8ToString(name), done);
+});
+
 EM_JS(void, bc_frame_drawn, (int frame, double milliseconds), {
     if (Module.bcFrame) Module.bcFrame(frame, milliseconds);
 });
@@ -130,6 +145,14 @@ EM_JS(void, bc_frame_drawn, (int frame, double milliseconds), {
 }  // namespace backend
 
 extern "C" {
+EMSCRIPTEN_KEEPALIVE void bc_web_package_done(int id, int loaded) {
+    auto& asked = backend::PackagesAsked();
+    const auto it = asked.find(id);
+    if (it == asked.end()) return;
+    const std::function<void(bool)> done = std::move(it->second);
+    asked.erase(it);
+    if (done) done(loaded != 0);
+}
 EMSCRIPTEN_KEEPALIVE void bc_web_pointer(int kind, int id, double x, double y) {
     if (backend::activePage) backend::activePage->OnPointer(kind, id, x, y);
 }
@@ -292,6 +315,13 @@ std::string WebPage::LanguageParameter() {
 }
 
 bool WebPage::Wants3d() { return bc_wants_3d() != 0; }
+
+void WebPage::LoadPackage(const std::string& name, std::function<void(bool loaded)> done) {
+    static int next = 0;
+    const int id = ++next;
+    PackagesAsked()[id] = std::move(done);
+    bc_load_package(name.c_str(), id);
+}
 
 void WebPage::ShowFailure(const std::string& message) { bc_show_failure(message.c_str()); }
 

@@ -47,6 +47,10 @@ class WebPage {
     static std::string LanguageParameter();
     // Whether the page's address asks for the 3D view (`view=3d`).
     static bool Wants3d();
+    // Asks the page for one of its packages (the files "NAME.js" and "NAME.data", put into the
+    // page's file system); `done` is called when they are there (true) or could not be fetched
+    // (false), on a later turn of the page's event loop.
+    static void LoadPackage(const std::string& name, std::function<void(bool loaded)> done);
     // Tells the page the game failed to start (shown in place of the game).
     static void ShowFailure(const std::string& message);
     // Tells the page a frame was drawn and the milliseconds the game took for it (the page's

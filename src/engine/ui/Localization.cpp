@@ -105,6 +105,7 @@ bool Localization::SetLanguage(std::string_view name) {
                      current_ + "\"");
         return false;
     }
+    if (gate_ && name != current_ && !gate_(name)) return false;
     wanted_ = std::string(name);
     if (store_) store_->Save(wanted_);
     if (wanted_ == current_) return true;

@@ -2,6 +2,7 @@
 // The localisation table: a CSV with a "key" column and one column per language. Texts are
 // looked up by key in the current language; the game's keys are mostly its Russian texts.
 #include <cstddef>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -62,6 +63,12 @@ class Localization {
     // Switches by name and saves the choice. An unknown name is a warning and changes
     // nothing (returns false). Choosing the current language again raises no event.
     bool SetLanguage(std::string_view name);
+    // Asked by SetLanguage before it switches to another language: false holds the switch
+    // back (nothing changes and nothing is saved; SetLanguage returns false), and the one who
+    // said so switches later. A platform that fetches a language's fonts on demand waits for
+    // them so, as no text is drawn without its glyphs. None (the default) lets every switch
+    // through.
+    void SetSwitchGate(std::function<bool(std::string_view name)> gate) { gate_ = std::move(gate); }
 
     // Raised (through TryCall) after the language switched or a new table was loaded.
     Event<> OnLanguageChanged;
@@ -92,6 +99,7 @@ class Localization {
     std::vector<std::string> languages_;
     std::map<std::string, std::vector<std::string>, std::less<>> rows_;
     std::shared_ptr<LanguageStore> store_;
+    std::function<bool(std::string_view)> gate_;
     std::string wanted_{kDefaultLanguage};  // the player's choice, even before a table is loaded
     std::string current_{kDefaultLanguage};
     int column_ = -1;

@@ -25,29 +25,19 @@ bool SceneRenderer::Initialise(const SceneContent& content, std::string* error) 
         return false;
     }
     if (!device_.Initialise(error)) return false;
+    content_ = content;
     std::string why;
-    if (!fonts_.Load(*content.fonts, content.fontFamily, content.languageTags, why)) {
+    auto fonts = std::make_unique<FontSet>();
+    if (!fonts->Load(*content.fonts, content.fontFamily, content.languageTags, why)) {
         if (error) *error = "no font for the labels: " + why;
         return false;
     }
-    shaper_ = std::make_unique<TextShaper>(fonts_);
-    glyphs_ = std::make_unique<GlyphAtlas>(fonts_);
-    layout_ = std::make_unique<TextLayout>(*shaper_, *glyphs_);
     if (!art_.Plan(*content.art)) {
         if (error) *error = "the art does not fit one texture";
         return false;
     }
     if (!art_.Bake(device_, error)) return false;
-
-    GlyphTextures pages;
-    pages.create = [this](int size, const std::uint8_t* pixels) {
-        return device_.CreateTexture(size, size, TextureFormat::Alpha8, pixels);
-    };
-    pages.update = [this](TextureId page, int x, int y, int width, int height,
-                          const std::uint8_t* pixels) {
-        device_.UpdateTexture(page, x, y, width, height, pixels);
-    };
-    drawer_ = std::make_unique<SceneDrawer>(art_, *layout_, *glyphs_, std::move(pages));
+    MakeText(std::move(fonts));
     frame_.SetSceneDrawer(
         [this](const engine::Scene& scene, const engine::Camera& camera, DrawList& list) {
             device_.SetMipmapped(art_.texture(), NeedsMipmaps(camera, art_.scale()));
@@ -74,6 +64,46 @@ bool SceneRenderer::Initialise(const SceneContent& content, std::string* error) 
     frame_.SetOverlayDrawer(
         [this](const engine::Scene& scene, const engine::ScreenInfo& screen, DrawList& list,
                engine::Mat4& vp) { drawer_->DrawOverlay(scene, screen, list, vp); });
+    return true;
+}
+
+void SceneRenderer::MakeText(std::unique_ptr<FontSet> fonts) {
+    // What the old fonts laid out and drew goes first, then the fonts themselves.
+    drawer_.reset();
+    layout_.reset();
+    glyphs_.reset();
+    shaper_.reset();
+    for (TextureId page : glyphPages_) device_.DestroyTexture(page);
+    glyphPages_.clear();
+    fonts_ = std::move(fonts);
+    shaper_ = std::make_unique<TextShaper>(*fonts_);
+    glyphs_ = std::make_unique<GlyphAtlas>(*fonts_);
+    layout_ = std::make_unique<TextLayout>(*shaper_, *glyphs_);
+    GlyphTextures pages;
+    pages.create = [this](int size, const std::uint8_t* pixels) {
+        const TextureId page = device_.CreateTexture(size, size, TextureFormat::Alpha8, pixels);
+        glyphPages_.push_back(page);
+        return page;
+    };
+    pages.update = [this](TextureId page, int x, int y, int width, int height,
+                          const std::uint8_t* pixels) {
+        device_.UpdateTexture(page, x, y, width, height, pixels);
+    };
+    drawer_ = std::make_unique<SceneDrawer>(art_, *layout_, *glyphs_, std::move(pages));
+}
+
+bool SceneRenderer::ReloadFonts(std::string* error) {
+    if (!drawer_) {
+        if (error) *error = "the renderer is not initialised";
+        return false;
+    }
+    std::string why;
+    auto fonts = std::make_unique<FontSet>();
+    if (!fonts->Load(*content_.fonts, content_.fontFamily, content_.languageTags, why)) {
+        if (error) *error = "no font for the labels: " + why;
+        return false;
+    }
+    MakeText(std::move(fonts));
     return true;
 }
 

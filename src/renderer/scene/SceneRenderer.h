@@ -43,6 +43,11 @@ class SceneRenderer final : public engine::Renderer {
 
     // Shaders, fonts, the art atlas. False with the reason when any of them fails.
     bool Initialise(const SceneContent& content, std::string* error);
+    // Loads the fonts again through the content's finder (which may name other files by now:
+    // a browser's fonts that came later), and lays out and draws every text anew with them;
+    // the shaping language is to be set again. On failure, with the reason, the fonts before
+    // stay.
+    bool ReloadFonts(std::string* error);
 
     void SetScreen(const engine::ScreenInfo& screen) { frame_.SetScreen(screen); }
     void Render(const engine::Scene& scene) override { frame_.Render(scene); }
@@ -63,7 +68,11 @@ class SceneRenderer final : public engine::Renderer {
   private:
     GlDevice device_;
     FrameRenderer frame_{device_};
-    FontSet fonts_;
+    // The text stack is made again when the fonts are (ReloadFonts), with its glyph pages.
+    void MakeText(std::unique_ptr<FontSet> fonts);
+    SceneContent content_;
+    std::unique_ptr<FontSet> fonts_;
+    std::vector<TextureId> glyphPages_;
     std::unique_ptr<TextShaper> shaper_;
     std::unique_ptr<GlyphAtlas> glyphs_;
     std::unique_ptr<TextLayout> layout_;

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "engine/log/Log.h"
 #include "engine/ui/Localization.h"
 
@@ -74,6 +78,34 @@ TEST_F(LocalizationTest, SwitchingLanguageRaisesTheEventAndSavesTheChoice) {
     EXPECT_EQ(loc.CurrentLanguage(), "Russian");
     EXPECT_EQ(store->saved, "Russian");
     EXPECT_TRUE(log.sink().Contains(LogLevel::Warning, "Klingon"));
+}
+
+TEST_F(LocalizationTest, AGateHoldsASwitchBackUntilItLetsItThrough) {
+    auto store = std::make_shared<MemoryStore>();
+    loc.SetStore(store);
+    int raised = 0;
+    loc.OnLanguageChanged += [&] { ++raised; };
+    bool open = false;
+    std::vector<std::string> asked;
+    loc.SetSwitchGate([&](std::string_view name) {
+        asked.emplace_back(name);
+        return open;
+    });
+
+    EXPECT_FALSE(loc.SetLanguage("Russian"));  // held: nothing shown, nothing kept
+    EXPECT_EQ(loc.CurrentLanguage(), "English");
+    EXPECT_EQ(loc.Get("Банк"), "Bank");
+    EXPECT_EQ(raised, 0);
+    EXPECT_FALSE(store->saved.has_value());
+    EXPECT_TRUE(loc.SetLanguage("English"));   // the language shown needs no gate
+    EXPECT_FALSE(loc.SetLanguage("Klingon"));  // unknown before the gate is asked
+    EXPECT_EQ(asked, (std::vector<std::string>{"Russian"}));
+
+    open = true;
+    EXPECT_TRUE(loc.SetLanguage("Russian"));
+    EXPECT_EQ(loc.Get("Банк"), "Банк");
+    EXPECT_EQ(raised, 1);
+    EXPECT_EQ(store->saved, "Russian");
 }
 
 TEST(Localization, RestoresTheStoredLanguageAndIgnoresAnUnknownOne) {
