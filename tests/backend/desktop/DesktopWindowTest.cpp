@@ -227,7 +227,11 @@ TEST_F(DesktopWindowTest, MinimiseRestoreCloseAndResizeReachTheApp) {
     EXPECT_EQ(pauses, (std::vector<bool>{true, false}));
 
     window.SetWindowSize(500, 260);
-    for (int i = 0; i < 50 && window.screen().width != 500; ++i) window.PollEvents();
+    // The server answers the resize when it gets to it: wait for its size event (up to 5 s).
+    for (int i = 0; i < 250 && window.screen().width != 500; ++i) {
+        glfwWaitEventsTimeout(0.02);
+        window.PollEvents();
+    }
     EXPECT_EQ(window.screen().width, 500);
     EXPECT_EQ(window.screen().height, 260);
     EXPECT_FLOAT_EQ(window.screen().dpiScale, 1.0f);
