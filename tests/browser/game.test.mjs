@@ -217,6 +217,10 @@ try {
     await page.waitForTimeout(2000);
     start3d = await pixels(page, places3d);
     console.log(`  3D models at rest: ${start3d.join(' ')}`);
+    const [, , awning, crate] = start3d;
+    check('3D: the models are drawn (a brown crate, a blue awning)',
+      crate[0] > crate[1] + 30 && crate[1] > crate[2] + 30 && awning[2] > awning[0] + 40,
+      `crate ${crate}, awning ${awning}`);
     await page.screenshot({ path: process.env.BC_BROWSER_OUT + '/3d.png' });
     check('no console errors (3D)', errors.length === 0, errors.join(' | '));
     await context.close();
@@ -271,7 +275,7 @@ try {
   {
     const { context, page, errors } = await open(browser,
       { viewport: { width: 1280, height: 720 }, hasTouch: true });
-    const places2d = [[40, 400], [300, 200], [100, 475]];  // grass, storage, road
+    const places2d = [[40, 400], [300, 200], [1241, 20]];  // grass, storage, sound button
     const before = await pixels(page, places2d);
     await context.setOffline(true);
     const tapped = await tap(page, 'settings') && await tap(page, 'presentation:3d');
