@@ -254,15 +254,13 @@ site() {
   mkdir -p "$dist/icons"
   cp "$build/icons/"*.png "$dist/icons/"
   # The service worker keeps every file of the page under a name of this version: a hash of
-  # the files, so a changed file makes a new version. The fonts of the scripts the page does not
-  # carry are kept once the page has fetched them (the later files).
+  # the files, so a changed file makes a new version. The packages (the 3D view's models, the
+  # fonts of the scripts the page does not carry) are kept once the page has fetched them (the
+  # later files).
   local files=(index.html manifest.webmanifest burgercity-web.js burgercity-web.wasm
     burgercity-web.data icons/icon-192.png icons/icon-512.png) later=()
   for package in "${packages[@]}"; do
-    case "$package" in
-      burgercity-fonts-*) later+=("$package.js" "$package.data") ;;
-      *) files+=("$package.js" "$package.data") ;;
-    esac
+    later+=("$package.js" "$package.data")
   done
   local version list later_list
   version="$(cd "$dist" && cat "${files[@]}" "${later[@]}" | sha256sum | cut -c1-16)"

@@ -39,11 +39,15 @@ class PlayHost {
     // be drawn meanwhile. False, with why, when it cannot.
     virtual bool PrepareFor3d(std::string& /*error*/) { return true; }
 
-    // Whether the fonts the texts of the language with this tag need are at hand. A host that
-    // fetches fonts on demand starts fetching them when they are not (Coming); Unavailable
-    // when they could not be fetched (the next ask tries again).
-    enum class Fonts { Ready, Coming, Unavailable };
+    // Whether files the game reads are at hand. A host that fetches them on demand starts
+    // fetching them when they are not (Coming); Unavailable when they could not be fetched
+    // (the next ask tries again).
+    enum class Files { Ready, Coming, Unavailable };
+    using Fonts = Files;
+    // The fonts the texts of the language with this tag need.
     virtual Fonts FontsFor(std::string_view /*languageTag*/) { return Fonts::Ready; }
+    // The 3D view's models (asked before the 3D view is built; without them it draws boxes).
+    virtual Files ModelsFor3d() { return Files::Ready; }
     // Whether fonts came since the last call (fonts() names them by now): the session loads
     // its fonts again.
     virtual bool TakeNewFonts() { return false; }

@@ -14,6 +14,7 @@
 #include "game/data/Languages.h"
 #include "game/economy/SaveFile.h"
 #include "game/economy/SaveStore.h"
+#include "game/ui/MainMenuController.h"
 #include "game/ui/PlayerSettings.h"
 #include "sdk/FileAnalytics.h"
 
@@ -166,8 +167,20 @@ void PlaySession::RebuildIfAsked() {
         FollowNewScene(ReloadGame(*engine_, start_));
         SyncLanguage();
     }
-    const std::optional<bool> is3d = settings_->TakePresentationRequest();
+    std::optional<bool> is3d = settings_->TakePresentationRequest();
+    if (!is3d && waiting3d_) is3d = true;
+    waiting3d_ = false;
     if (!is3d || *is3d == options_.is3d) return;
+    if (*is3d) switch (host_.ModelsFor3d()) {
+            case PlayHost::Files::Ready:
+                break;
+            case PlayHost::Files::Coming:
+                waiting3d_ = true;  // the 2D game plays on meanwhile
+                return;
+            case PlayHost::Files::Unavailable:
+                Stay2d();
+                return;
+        }
     // Everything drawn goes with the renderer; the new one is made on a framebuffer fit for it.
     engine_->SetRenderer(nullptr);
     renderer_.reset();
@@ -185,6 +198,13 @@ void PlaySession::RebuildIfAsked() {
     start_.is3d = *is3d;
     shownLanguage_.clear();  // the new renderer shapes for the language again
     SyncLanguage();
+}
+
+void PlaySession::Stay2d() {
+    engine::Log::Warning(
+        "burgercity play: the 3D models could not be fetched; the game stays in 2D");
+    if (engine_) game::PlayerSettings::SetPresentation3d(&engine_->settings(), false);
+    if (auto* menu = game::MainMenuController::Instance) menu->ShowMessageKey(kModelsMissing);
 }
 
 void PlaySession::SyncLanguage() {

@@ -23,6 +23,9 @@ namespace app {
 // kept in options.dataDir; the host asks before it opens its screen.
 void ApplyStoredPresentation(PlayOptions& options);
 
+// The message line's text when the 3D view's models could not be fetched.
+inline constexpr const char* kModelsMissing = "3D не загрузилось: игра остаётся в 2D";
+
 // Under the data directory: the save files the player exports and imports by name.
 inline constexpr const char* kExportsFolder = "exports";
 
@@ -56,6 +59,10 @@ class PlaySession {
     // none waits for its own (a host that fetches fonts holds the first frame until then).
     bool TextsReady();
 
+    // The 3D view was asked for and its models could not be fetched: the game stays in 2D, and
+    // so does the stored choice; said in the log and on the message line.
+    void Stay2d();
+
     engine::Engine& engine() { return *engine_; }
     renderer::SceneRenderer& renderer() { return *renderer_; }
     // The screen the platform draws it on now.
@@ -75,8 +82,8 @@ class PlaySession {
     // The scene renderer on the host's GL context, its programs cached.
     bool MakeRenderer(std::string& error);
     // After a frame in which the game asked for it: the scene built again in its other
-    // presentation (a new renderer, on a framebuffer with a depth buffer for 3D), or again from
-    // the save files after an import.
+    // presentation (a new renderer, on a framebuffer with a depth buffer for 3D; for 3D once the
+    // host has its models), or again from the save files after an import.
     void RebuildIfAsked();
     void FollowNewScene(game::GameContext& game);
 
@@ -90,7 +97,8 @@ class PlaySession {
     std::shared_ptr<engine::Localization> localization_;
     std::shared_ptr<game::ISaveLoad> saveLoad_;
     std::string shownLanguage_;
-    std::string held_;  // a language chosen whose fonts are on their way
+    std::string held_;        // a language chosen whose fonts are on their way
+    bool waiting3d_ = false;  // the 3D view asked for, its models on their way
     GameStartOptions start_;
     bool ended_ = false;
 };

@@ -1,16 +1,19 @@
 // The game in a browser page: the page's canvas and events (backend::WebPage) as the play
 // session's host, one frame per animation frame of the browser; the 3D view where the page's
-// address asks for it (`?view=3d`). A script's fonts that the page does not carry are fetched
-// (the page's package of them) when a language of it is first to be shown: the game waits for
-// them before its first frame, and a switch to such a language waits as long, showing the
-// language before. The data directory is the
-// page's IndexedDB: read in before the game loads, written back after the game saves (when the
-// tab is hidden or the page left) and every few seconds while it runs, which writes only the
-// files that changed.
+// address asks for it (`?view=3d`) or the settings chose it. The 3D view's models are the page's
+// package of them, fetched when the 3D view is first to be shown: a start in 3D waits for them
+// before its first frame, a switch to 3D keeps the 2D game playing until they are there, and
+// without them (offline before they were ever fetched) the game stays in 2D. A script's fonts that
+// the page does not carry are fetched (the page's package of them) when a language of it is first
+// to be shown: the game waits for them before its first frame, and a switch to such a language
+// waits as long, showing the language before. The data directory is the page's IndexedDB: read in
+// before the game loads, written back after the game saves (when the tab is hidden or the page
+// left) and every few seconds while it runs, which writes only the files that changed.
 #include <emscripten.h>
 
 #include <cctype>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -59,15 +62,34 @@ class WebPlay final : public PlayHost {
     bool Start(std::string& error) {
         if (!page_.Open(error)) return false;
         settings_ = std::make_shared<backend::WebApplicationSettings>();
-        PlayOptions options;
-        options.dataDir = backend::WebPage::kDataDir;
-        options.language = LanguageNamed(backend::WebPage::LanguageParameter());
+        options_.dataDir = backend::WebPage::kDataDir;
+        options_.language = LanguageNamed(backend::WebPage::LanguageParameter());
         // `view=3d` asks for 3D; without it the presentation last chosen in the settings.
-        options.is3d = backend::WebPage::Wants3d();
-        options.presentationGiven = options.is3d;
-        ApplyStoredPresentation(options);
-        session_ = std::make_unique<PlaySession>(options, *this);
+        options_.is3d = backend::WebPage::Wants3d();
+        options_.presentationGiven = options_.is3d;
+        ApplyStoredPresentation(options_);
+        // A start in 3D waits for the models (the page's loading note shows meanwhile).
+        if (options_.is3d) ModelsFor3d();
+        return true;
+    }
+
+    // The session, once a start in 3D has its models (or stays in 2D without them). False, with
+    // why, when it cannot start.
+    bool StartSession(std::string& error) {
+        bool without3d = false;
+        if (options_.is3d) switch (ModelsFor3d()) {
+                case Files::Ready:
+                    break;
+                case Files::Coming:
+                    return true;
+                case Files::Unavailable:
+                    options_.is3d = false;
+                    without3d = true;
+                    break;
+            }
+        session_ = std::make_unique<PlaySession>(options_, *this);
         if (!session_->Start(error)) return false;
+        if (without3d) session_->Stay2d();
         // A page hidden and then left reports both: the game goes to the background once.
         page_.onHidden = [this](bool hidden) {
             if (hidden == hidden_) return;
@@ -92,9 +114,14 @@ class WebPlay final : public PlayHost {
         return json.str();
     }
 
-    void Frame() {
+    bool running() const { return session_ != nullptr; }
+
+    // False once the game cannot go on (why in `error`).
+    bool Frame(std::string& error) {
+        if (!session_ && !StartSession(error)) return false;
+        if (!session_) return true;
         // Until the first frame the page shows its loading note: no text without its font.
-        if (frames_ == 0 && !session_->TextsReady()) return;
+        if (frames_ == 0 && !session_->TextsReady()) return true;
         const double start = emscripten_get_now();
         session_->Frame();
         backend::WebPage::FrameDrawn(++frames_, emscripten_get_now() - start);
@@ -103,6 +130,7 @@ class WebPlay final : public PlayHost {
             lastWriteBack_ = now;
             backend::WebPage::WriteBackData();
         }
+        return true;
     }
 
     void PollEvents() override { page_.FollowWindow(); }
@@ -125,34 +153,46 @@ class WebPlay final : public PlayHost {
     Fonts FontsFor(std::string_view languageTag) override {
         const backend::WebFont* font = backend::WebFontFor(languageTag);
         if (!font || !font->package) return Fonts::Ready;
-        Package& package = packages_[font->package];
-        switch (package) {
-            case Package::Here:
-                return Fonts::Ready;
-            case Package::Coming:
-                return Fonts::Coming;
-            case Package::Failed:
-                package = Package::None;  // asked again, it is fetched again
-                return Fonts::Unavailable;
-            case Package::None:
-                break;
-        }
-        package = Package::Coming;
-        std::string name = font->package;
-        backend::WebPage::LoadPackage(name, [this, name](bool loaded) {
-            packages_[name] = loaded ? Package::Here : Package::Failed;
-            if (!loaded) return;
+        return Fetch(font->package, [this] {
             fonts_ = backend::WebFontList(kFontsDir);
             newFonts_ = true;
         });
-        return Fonts::Coming;
     }
     bool TakeNewFonts() override { return std::exchange(newFonts_, false); }
+
+    Files ModelsFor3d() override { return Fetch(kModelsPackage, nullptr); }
 
   private:
     // Where the page's file system holds the fonts.
     static constexpr const char* kFontsDir = "/fonts";
+    // The page's package of the 3D view's models (into BURGERCITY_MODELS, "/models").
+    static constexpr const char* kModelsPackage = "burgercity-models";
     enum class Package { None, Coming, Here, Failed };
+
+    // Whether the page's package is here; one not asked for yet (or failed the last time) is
+    // fetched, and `came` runs once it is there.
+    Files Fetch(const std::string& name, std::function<void()> came) {
+        Package& package = packages_[name];
+        switch (package) {
+            case Package::Here:
+                return Files::Ready;
+            case Package::Coming:
+                return Files::Coming;
+            case Package::Failed:
+                package = Package::None;  // asked again, it is fetched again
+                return Files::Unavailable;
+            case Package::None:
+                break;
+        }
+        package = Package::Coming;
+        backend::WebPage::LoadPackage(name, [this, name, came = std::move(came)](bool loaded) {
+            packages_[name] = loaded ? Package::Here : Package::Failed;
+            if (loaded && came) came();
+        });
+        return Files::Coming;
+    }
+
+    PlayOptions options_;
 
     backend::WebPage page_;
     renderer::FixedFontList fonts_;
@@ -167,7 +207,12 @@ class WebPlay final : public PlayHost {
 
 WebPlay* game = nullptr;
 
-void RunFrame() { game->Frame(); }
+void RunFrame() {
+    std::string error;
+    if (game->Frame(error)) return;
+    emscripten_cancel_main_loop();
+    backend::WebPage::ShowFailure(error);
+}
 
 // clang-format off
 // The data directory from IndexedDB into the page"s file system, then the game.
@@ -203,11 +248,11 @@ extern "C" EMSCRIPTEN_KEEPALIVE void bc_web_start() {
 // Puts the stack and the buttons of the last frame's `ui` line into Module.bcUi (nothing before
 // the game runs).
 extern "C" EMSCRIPTEN_KEEPALIVE void bc_web_ui() {
-    if (app::game) app::bc_put_ui(app::game->UiLine().c_str());
+    if (app::game && app::game->running()) app::bc_put_ui(app::game->UiLine().c_str());
 }
 
 int main() {
-    // The page loads the models (burgercity-models.data) here for the 3D view.
+    // The page's package of the models (burgercity-models.data) puts them here for the 3D view.
     setenv("BURGERCITY_MODELS", "/models", 1);
     app::bc_read_data_then_start(backend::WebPage::kDataDir);
     return 0;

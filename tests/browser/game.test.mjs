@@ -61,6 +61,21 @@ async function open(browser, options, query = '') {
   return { context, page, errors, firstFrame, loaded: Date.now() - start };
 }
 
+// Taps the game's button of that name where the page's `ui` export has it (waiting up to three
+// seconds for it to show); false when it does not.
+async function tap(page, name) {
+  for (let i = 0; i < 30; ++i) {
+    const ui = JSON.parse(await page.evaluate(() => { Module._bc_web_ui(); return Module.bcUi; }));
+    const button = ui.buttons.find((b) => b.name === name && b.tap);
+    if (button) {
+      await page.touchscreen.tap(button.tap[0], button.tap[1]);
+      return true;
+    }
+    await page.waitForTimeout(100);
+  }
+  return false;
+}
+
 const launch = {
   executablePath: process.env.BC_CHROMIUM || '/usr/bin/chromium',
   args: ['--no-sandbox', '--use-angle=swiftshader', '--enable-unsafe-swiftshader'],
@@ -187,6 +202,10 @@ try {
   }
 
   // The 3D view draws its lit city: the same places differ from the 2D view's.
+  // Models that stand still once the camera rests: the big house on the left, the blue house,
+  // the storage's awning and a crate beside the first floor.
+  const places3d = [[150, 550], [1050, 60], [300, 212], [437, 437]];
+  let start3d;
   {
     const { context, page, errors } = await open(browser, { viewport: { width: 1280, height: 720 } },
       '?view=3d');
@@ -195,8 +214,86 @@ try {
     console.log(`  3D pixels: ${grass3d} ${storage3d}`);
     check('3D: the city differs from the 2D one at the storage', !near(storage3d, [46, 186, 178], 30),
       `the 2D storage's colour: ${storage3d}`);
+    await page.waitForTimeout(2000);
+    start3d = await pixels(page, places3d);
+    console.log(`  3D models at rest: ${start3d.join(' ')}`);
+    const [, , awning, crate] = start3d;
+    check('3D: the models are drawn (a brown crate, a blue awning)',
+      crate[0] > crate[1] + 30 && crate[1] > crate[2] + 30 && awning[2] > awning[0] + 40,
+      `crate ${crate}, awning ${awning}`);
     await page.screenshot({ path: process.env.BC_BROWSER_OUT + '/3d.png' });
     check('no console errors (3D)', errors.length === 0, errors.join(' | '));
+    await context.close();
+  }
+
+  // A first visit in 2D fetches no models. The settings' 3D button fetches them (held back here
+  // a moment, as a slow network would) and only then builds the city in 3D, drawn as a start in
+  // 3D draws it; a reload comes back in the stored 3D choice, with the models.
+  {
+    const { context, page, errors } = await open(browser,
+      { viewport: { width: 1280, height: 720 }, hasTouch: true });
+    const models = 'burgercity-models';
+    const state = () => page.evaluate((name) => Module.bcPackages[name], models);
+    check('2D: no models fetched', (await state()) === undefined, String(await state()));
+    await page.evaluate(() => {
+      const load = Module.bcLoadPackage;
+      Module.bcLoadPackage = (name, done) => setTimeout(() => load(name, done), 1000);
+    });
+    const tapped = await tap(page, 'settings') && await tap(page, 'presentation:3d');
+    check('the settings\' 3D button is there', tapped, 'a button was not found');
+    const came = await page.waitForFunction((name) => Module.bcPackages[name] === 'here', models,
+      { timeout: 15000 }).then(() => true, () => false);
+    check('switching to 3D fetches the models', came, String(await state()));
+    await page.waitForTimeout(1500);
+    await page.keyboard.press('Escape');  // the settings, which the switch opened again
+    await page.waitForTimeout(2000);
+    const switched = await pixels(page, places3d);
+    console.log(`  switched to 3D: ${switched.join(' ')}`);
+    const asStart = (drawn) => drawn.every((color, i) => near(color, start3d[i], 20));
+    check('switching to 3D draws the models as a start in 3D does', asStart(switched),
+      `${switched.join(' ')} against ${start3d.join(' ')}`);
+    await page.screenshot({ path: process.env.BC_BROWSER_OUT + '/switched-3d.png' });
+
+    const written = await page.evaluate(() => Module.bcWritten || 0);
+    await page.evaluate(() => window.dispatchEvent(new Event('pagehide')));
+    await page.waitForFunction((n) => (Module.bcWritten || 0) > n && !Module.bcWriting, written,
+      { timeout: 10000 });
+    await page.reload();
+    await page.waitForFunction(() => window.bcFirstFrame !== undefined, null, { timeout: 30000 });
+    await page.waitForTimeout(2500);
+    const reloaded = await pixels(page, places3d);
+    console.log(`  reloaded in 3D: ${reloaded.join(' ')}`);
+    check('a reload in the stored 3D choice draws the models', asStart(reloaded),
+      `${reloaded.join(' ')} against ${start3d.join(' ')}`);
+    await page.screenshot({ path: process.env.BC_BROWSER_OUT + '/reloaded-3d.png' });
+    check('no console errors (switching to 3D)', errors.length === 0, errors.join(' | '));
+    await context.close();
+  }
+
+  // Without the network and the models never fetched, the 3D button leaves the game in 2D and
+  // says so on the message line; the stored choice stays 2D.
+  {
+    const { context, page, errors } = await open(browser,
+      { viewport: { width: 1280, height: 720 }, hasTouch: true });
+    const places2d = [[40, 400], [300, 200], [1241, 20]];  // grass, storage, sound button
+    const before = await pixels(page, places2d);
+    await context.setOffline(true);
+    const tapped = await tap(page, 'settings') && await tap(page, 'presentation:3d');
+    const failed = await page.waitForFunction(
+      () => Module.bcPackages['burgercity-models'] === 'failed', null, { timeout: 15000 })
+      .then(() => true, () => false);
+    await page.waitForTimeout(500);
+    check('without the models the 3D button fails to fetch them', tapped && failed,
+      tapped ? 'the fetch did not fail' : 'a button was not found');
+    await page.keyboard.press('Escape');
+    await page.waitForTimeout(800);
+    const after = await pixels(page, places2d);
+    check('without the models the city is the 2D one', after.every((c, i) => near(c, before[i], 20)),
+      `${after.join(' ')} against ${before.join(' ')}`);
+    await page.screenshot({ path: process.env.BC_BROWSER_OUT + '/no-models.png' });
+    const unexpected = errors.filter((e) => !/burgercity-models|Failed to load resource/.test(e));
+    check('no console errors but the failed fetch (no models)', unexpected.length === 0,
+      unexpected.join(' | '));
     await context.close();
   }
 
@@ -229,18 +326,7 @@ try {
     const packages = () => page.evaluate(() => JSON.stringify(Module.bcPackages));
     check('English: no other script\'s fonts fetched', (await packages()) === '{}',
       await packages());
-    async function tapButton(name) {
-      for (let i = 0; i < 30; ++i) {
-        const ui = JSON.parse(await page.evaluate(() => { Module._bc_web_ui(); return Module.bcUi; }));
-        const button = ui.buttons.find((b) => b.name === name && b.tap);
-        if (button) {
-          await page.touchscreen.tap(button.tap[0], button.tap[1]);
-          return true;
-        }
-        await page.waitForTimeout(100);
-      }
-      return false;
-    }
+    const tapButton = (name) => tap(page, name);
     await page.evaluate(() => {
       const load = Module.bcLoadPackage;
       Module.bcLoadPackage = (name, done) => setTimeout(() => load(name, done), 1500);

@@ -1,9 +1,9 @@
 // The game offline: every file of this version of the site in one cache named by the version
 // (scripts/web.sh fills in the version, a hash of the files, and their lists). A new version
 // installs its own cache beside the old one, takes over and deletes the old one; until then
-// the page keeps the files it started with. FILES are kept at the install; LATER (a script's
-// fonts) when the page first fetches them, or when the page asks to keep one it fetched before
-// this worker served it.
+// the page keeps the files it started with. FILES are kept at the install; LATER (the 3D view's
+// models, a script's fonts) when the page first fetches them, or when the page asks to keep one
+// it fetched before this worker served it.
 const CACHE = 'burgercity-@VERSION@';
 const FILES = @FILES@;
 const LATER = new Set(@LATER@.map((file) => new URL(file, self.location).href));
