@@ -333,9 +333,20 @@ void GlDevice::SetMipmapped(TextureId target, bool mipmapped) {
 bool GlDevice::MakeRoomForMips(TextureId target) {
     auto it = impl_->textures.find(target);
     if (it == impl_->textures.end() || !it->second.target || it->second.mipStorage) return false;
+    Texture& t = it->second;
     ++impl_->contentVersion;
-    RemakeWithMipStorage(it->second);
+    RemakeWithMipStorage(t);
     glBindTexture(GL_TEXTURE_2D, 0);
+    const bool complete = BindTargetFramebuffer(t);
+    if (complete) {  // transparent, as a new target starts
+        glViewport(0, 0, t.width, t.height);
+        glDisable(GL_SCISSOR_TEST);
+        glClearColor(0, 0, 0, 0);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, impl_->screen.width, impl_->screen.height);
+    if (!complete) engine::Log::Error("GlDevice.MakeRoomForMips: the framebuffer is incomplete");
     return true;
 }
 
