@@ -4,7 +4,8 @@
 //                          and 30 draw calls (the batches are the draw calls). /0 through the
 //                          game's camera, /1 with the whole row of floors in view (nothing culled).
 //   BM_PlayResidentMemory  resident memory of the window game after 300 frames, the start city
-//                          and the full one, each in its own process (aim 110 MB). The GL
+//                          and the full one, each in its own process (aim 110 MB); /1 the
+//                          start city in 3D (aim 130 MB). The GL
 //                          programs come from the user's cache once a start has linked them;
 //                          the first start after a driver change compiles, about 7 MB more.
 //   BM_PlayFullCityFrame   a whole frame in the window (game, draw lists, GL submission), with
@@ -166,7 +167,7 @@ void BM_PlayResidentMemory(benchmark::State& state) {
             dup2(null, STDERR_FILENO);
             const std::string data = dir.string();
             execl(BC_BURGERCITY_EXE, "burgercity", "play", "--frames", "300", "--data-dir",
-                  data.c_str(), static_cast<char*>(nullptr));
+                  data.c_str(), state.range(0) ? "--3d" : "--2d", static_cast<char*>(nullptr));
             _exit(127);
         }
         int status = 0;
@@ -178,11 +179,12 @@ void BM_PlayResidentMemory(benchmark::State& state) {
         }
         state.counters["peak_rss_mb"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
         fs::remove_all(dir);
-        state.counters["full_city_rss_mb"] =
-            static_cast<double>(usage.ru_maxrss) / 1024.0 + FullCityGrowthMegabytes();
+        if (state.range(0) == 0)
+            state.counters["full_city_rss_mb"] =
+                static_cast<double>(usage.ru_maxrss) / 1024.0 + FullCityGrowthMegabytes();
     }
 }
-BENCHMARK(BM_PlayResidentMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlayResidentMemory)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
 void BM_PlayFullCityFrame(benchmark::State& state) {
     bench::ScriptedPlay play("frame");
     if (!play.Start(state)) return;

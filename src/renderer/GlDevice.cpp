@@ -67,10 +67,49 @@ struct Texture {
     GLuint id = 0;
     int width = 0, height = 0;
     TextureFormat format = TextureFormat::Rgba8;
-    GLuint framebuffer = 0;  // render targets only
+    GLint magFilter = GL_LINEAR;
+    bool target = false;      // a render target
+    bool mipStorage = false;  // its storage has the mips' levels
+    GLuint framebuffer = 0;   // a render target's, made when it is first drawn into
     bool mipsMade = false;
     bool mipmapped = false;  // sampled through the mips
 };
+
+// Binds the target's framebuffer, made first if it has none; says whether it is complete.
+bool BindTargetFramebuffer(Texture& t) {
+    if (!t.framebuffer) {
+        glGenFramebuffers(1, &t.framebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, t.framebuffer);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, t.id, 0);
+        return glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, t.framebuffer);
+    return true;
+}
+
+// Gives the target new storage with room for its mips, empty. Made in place, the mips would
+// have the driver move the texture into larger storage while the old one is still alive (the
+// page's size again at the moment of the move).
+void RemakeWithMipStorage(Texture& t) {
+    if (t.framebuffer) glDeleteFramebuffers(1, &t.framebuffer);
+    t.framebuffer = 0;
+    glDeleteTextures(1, &t.id);
+    glGenTextures(1, &t.id);
+    glBindTexture(GL_TEXTURE_2D, t.id);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, t.magFilter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    // A few levels only: sprites are shown near their baked size, and deeper levels would
+    // bleed neighbours into each other.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, GlDevice::kRenderTargetMipLevels);
+    for (int level = 0; level <= GlDevice::kRenderTargetMipLevels; ++level)
+        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, std::max(1, t.width >> level),
+                     std::max(1, t.height >> level), 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    t.mipStorage = true;
+    t.mipsMade = false;
+    t.mipmapped = false;
+}
 
 }  // namespace
 
@@ -182,6 +221,7 @@ TextureId GlDevice::CreateTexture(int width, int height, TextureFormat format,
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                      pixels);
     GLint f = filter == TextureFilter::Nearest ? GL_NEAREST : GL_LINEAR;
+    t.magFilter = f;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, f);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, f);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -224,10 +264,8 @@ TextureId GlDevice::CreateRenderTarget(int width, int height) {
     TextureId id = CreateTexture(width, height, TextureFormat::Rgba8, nullptr);
     if (id == 0) return 0;
     Texture& t = impl_->textures.at(id);
-    glGenFramebuffers(1, &t.framebuffer);
-    glBindFramebuffer(GL_FRAMEBUFFER, t.framebuffer);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, t.id, 0);
-    const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    t.target = true;
+    const bool complete = BindTargetFramebuffer(t);
     if (complete) {
         glViewport(0, 0, width, height);
         glClearColor(0, 0, 0, 0);
@@ -245,14 +283,14 @@ TextureId GlDevice::CreateRenderTarget(int width, int height) {
 int GlDevice::DrawToTarget(TextureId target, const DrawList& list,
                            const engine::Mat4& viewProjection, bool mipmaps) {
     auto it = impl_->textures.find(target);
-    if (it == impl_->textures.end() || !it->second.framebuffer) {
+    if (it == impl_->textures.end() || !it->second.target) {
         engine::Log::Error("GlDevice.DrawToTarget: " + std::to_string(target) +
                            " is not a render target");
         return 0;
     }
-    const Texture& t = it->second;
+    Texture& t = it->second;
     ++impl_->contentVersion;
-    glBindFramebuffer(GL_FRAMEBUFFER, t.framebuffer);
+    BindTargetFramebuffer(t);
     glViewport(0, 0, t.width, t.height);
     glDisable(GL_SCISSOR_TEST);
     // In pieces, each flushed before the next: a software GL keeps every triangle it was given
@@ -277,14 +315,12 @@ int GlDevice::DrawToTarget(TextureId target, const DrawList& list,
 
 void GlDevice::SetMipmapped(TextureId target, bool mipmapped) {
     auto it = impl_->textures.find(target);
-    if (it == impl_->textures.end() || !it->second.framebuffer) return;
+    if (it == impl_->textures.end() || !it->second.target) return;
     Texture& t = it->second;
     if (t.mipmapped == mipmapped) return;
     ++impl_->contentVersion;  // sampled differently: other pixels
     glBindTexture(GL_TEXTURE_2D, t.id);
     if (mipmapped && !t.mipsMade) {
-        // A few levels only: sprites are shown near their baked size, and deeper levels would
-        // bleed neighbours into each other.
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kRenderTargetMipLevels);
         glGenerateMipmap(GL_TEXTURE_2D);
         t.mipsMade = true;
@@ -294,10 +330,31 @@ void GlDevice::SetMipmapped(TextureId target, bool mipmapped) {
     t.mipmapped = mipmapped;
 }
 
+bool GlDevice::MakeRoomForMips(TextureId target) {
+    auto it = impl_->textures.find(target);
+    if (it == impl_->textures.end() || !it->second.target || it->second.mipStorage) return false;
+    Texture& t = it->second;
+    ++impl_->contentVersion;
+    RemakeWithMipStorage(t);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    const bool complete = BindTargetFramebuffer(t);
+    if (complete) {  // transparent, as a new target starts
+        glViewport(0, 0, t.width, t.height);
+        glDisable(GL_SCISSOR_TEST);
+        glClearColor(0, 0, 0, 0);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, impl_->screen.width, impl_->screen.height);
+    if (!complete) engine::Log::Error("GlDevice.MakeRoomForMips: the framebuffer is incomplete");
+    return true;
+}
+
 void GlDevice::SetFilter(TextureId texture, TextureFilter filter) {
     auto it = impl_->textures.find(texture);
     if (it == impl_->textures.end()) return;
     const GLint f = filter == TextureFilter::Nearest ? GL_NEAREST : GL_LINEAR;
+    it->second.magFilter = f;
     glBindTexture(GL_TEXTURE_2D, it->second.id);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, f);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, f);
@@ -392,12 +449,12 @@ int GlDevice::drawCallsThisFrame() const { return impl_->drawCalls; }
 
 bool GlDevice::BeginTarget(TextureId target) {
     auto it = impl_->textures.find(target);
-    if (it == impl_->textures.end() || !it->second.framebuffer) {
+    if (it == impl_->textures.end() || !it->second.target) {
         engine::Log::Error("GlDevice.BeginTarget: " + std::to_string(target) +
                            " is not a render target");
         return false;
     }
-    glBindFramebuffer(GL_FRAMEBUFFER, it->second.framebuffer);
+    BindTargetFramebuffer(it->second);
     glViewport(0, 0, it->second.width, it->second.height);
     glDisable(GL_SCISSOR_TEST);
     return true;

@@ -60,6 +60,10 @@ class GlDevice final : public RenderDevice {
     // Whether a render target is sampled through its mip levels (made the first time they are
     // asked for, from what was drawn into it) or from its full-size pixels only.
     void SetMipmapped(TextureId target, bool mipmapped);
+    // Gives a render target new storage with room for its mips, under the same id, if it has
+    // none yet; true when it did, and then what was drawn into it is gone and is to be drawn
+    // again before its mips are asked for.
+    bool MakeRoomForMips(TextureId target);
     void SetFilter(TextureId texture, TextureFilter filter) override;
 
     // The GL texture behind an id, for code that reads it back (tests).

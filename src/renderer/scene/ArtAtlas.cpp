@@ -241,6 +241,11 @@ bool ArtAtlas::Bake(RenderTargets& gl, std::string* error) {
         if (error) *error = "cannot make a render target for the art";
         return false;
     }
+    Draw(gl);
+    return true;
+}
+
+void ArtAtlas::Draw(RenderTargets& gl) const {
     DrawList list;
     FillBakeList(list);
     list.Build();
@@ -249,7 +254,6 @@ bool ArtAtlas::Bake(RenderTargets& gl, std::string* error) {
     vp.at(0, 3) = -1.0f;  // atlas pixels (0..size) to clip space (-1..1)
     vp.at(1, 3) = -1.0f;
     gl.DrawToTarget(texture_, list, vp, false);  // mips only for views that need them
-    return true;
 }
 
 const ArtRegion& ArtAtlas::Region(std::string_view name) const {

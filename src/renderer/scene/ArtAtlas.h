@@ -50,6 +50,8 @@ class ArtAtlas {
     // Creates the texture and draws the list into it (after Plan). False with a message on
     // failure.
     bool Bake(RenderTargets& gpu, std::string* error);
+    // Draws the list into the texture made by Bake again (after its storage was remade).
+    void Draw(RenderTargets& gpu) const;
 
     // The region of a sprite name; the missing-art box for names without an entry.
     const ArtRegion& Region(std::string_view name) const;

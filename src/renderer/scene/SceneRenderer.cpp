@@ -40,7 +40,9 @@ bool SceneRenderer::Initialise(const SceneContent& content, std::string* error) 
     MakeText(std::move(fonts));
     frame_.SetSceneDrawer(
         [this](const engine::Scene& scene, const engine::Camera& camera, DrawList& list) {
-            device_.SetMipmapped(art_.texture(), NeedsMipmaps(camera, art_.scale()));
+            const bool mipmaps = NeedsMipmaps(camera, art_.scale());
+            if (mipmaps && device_.MakeRoomForMips(art_.texture())) art_.Draw(device_);
+            device_.SetMipmapped(art_.texture(), mipmaps);
             drawer_->DrawCamera(scene, camera, list);
         });
     frame_.SetMeshPass([this](const engine::Scene& scene, const engine::Camera& camera) {

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "GlReadback.h"
 #include "XvfbServer.h"
@@ -355,6 +356,36 @@ TEST_F(DesktopWindowTest, TexturesReadBackTheSameDirectlyAndThroughAFramebuffer)
 
     EXPECT_TRUE(testsupport::ReadTexture(gl, 999).rgba.empty());
     EXPECT_TRUE(testsupport::ReadTextureThroughFramebuffer(gl, 999).rgba.empty());
+}
+
+TEST_F(DesktopWindowTest, ATargetGivenRoomForMipsKeepsItsIdAndDrawsTheSamePixelsAgain) {
+    DesktopWindow window;
+    std::string error;
+    ASSERT_TRUE(window.Open({16, 16, "Burger City", false, false}, &error)) << error;
+    renderer::GlDevice gl;
+    ASSERT_TRUE(gl.Initialise(&error)) << error;
+    const std::uint8_t rgba[4] = {1, 2, 3, 4};
+    const auto plain = gl.CreateTexture(1, 1, renderer::TextureFormat::Rgba8, rgba);
+    const auto target = gl.CreateRenderTarget(8, 8);
+    renderer::DrawList list;
+    list.AddRect(-1, -1, 0, 0, 0, {255, 0, 0, 255}, {});  // the bottom-left quarter
+    list.Build();
+    gl.DrawToTarget(target, list, engine::Mat4{}, false);
+    const renderer::Image drawn = testsupport::ReadTexture(gl, target);
+
+    EXPECT_FALSE(gl.MakeRoomForMips(plain)) << "not a render target";
+    EXPECT_FALSE(gl.MakeRoomForMips(999));
+    ASSERT_TRUE(gl.MakeRoomForMips(target));
+    const renderer::Image emptied = testsupport::ReadTexture(gl, target);
+    ASSERT_EQ(emptied.width, 8);
+    EXPECT_EQ(emptied.rgba, std::vector<std::uint8_t>(emptied.rgba.size(), 0))
+        << "starts transparent, as a new target does";
+    EXPECT_FALSE(gl.MakeRoomForMips(target)) << "the room is made once";
+
+    gl.DrawToTarget(target, list, engine::Mat4{}, false);
+    gl.SetMipmapped(target, true);
+    EXPECT_EQ(testsupport::ReadTexture(gl, target).rgba, drawn.rgba);
+    EXPECT_EQ(testsupport::ReadTextureThroughFramebuffer(gl, target).rgba, drawn.rgba);
 }
 
 }  // namespace
