@@ -202,9 +202,9 @@ try {
   }
 
   // The 3D view draws its lit city: the same places differ from the 2D view's.
-  // Models that stand still once the camera rests: the big house on the left, the blue house,
-  // the storage's awning and a crate beside the first floor.
-  const places3d = [[150, 550], [1050, 60], [300, 212], [437, 437]];
+  // Models that stand still once the camera rests and that no walker crosses: the big house on
+  // the left (its roof), the blue house, the storage's awning and the big house's brown wall.
+  const places3d = [[150, 550], [1050, 60], [300, 212], [230, 600]];
   let start3d;
   {
     const { context, page, errors } = await open(browser, { viewport: { width: 1280, height: 720 } },
@@ -217,10 +217,10 @@ try {
     await page.waitForTimeout(2000);
     start3d = await pixels(page, places3d);
     console.log(`  3D models at rest: ${start3d.join(' ')}`);
-    const [, , awning, crate] = start3d;
-    check('3D: the models are drawn (a brown crate, a blue awning)',
-      crate[0] > crate[1] + 30 && crate[1] > crate[2] + 30 && awning[2] > awning[0] + 40,
-      `crate ${crate}, awning ${awning}`);
+    const [, , awning, wall] = start3d;
+    check('3D: the models are drawn (a brown wall, a blue awning)',
+      wall[0] > wall[1] + 20 && wall[1] > wall[2] + 15 && awning[2] > awning[0] + 40,
+      `wall ${wall}, awning ${awning}`);
     await page.screenshot({ path: process.env.BC_BROWSER_OUT + '/3d.png' });
     check('no console errors (3D)', errors.length === 0, errors.join(' | '));
     await context.close();

@@ -3,6 +3,7 @@
 #include <GLFW/glfw3.h>
 
 #include "backend/desktop/DesktopWindow.h"
+#include "renderer/text/Utf8.h"
 
 namespace backend {
 
@@ -97,24 +98,6 @@ void GlfwInputSource::OnChar(unsigned codepoint) {
     events_.push_back(e);
 }
 
-void GlfwInputSource::AppendUtf8(std::string& out, unsigned c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xc0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3f));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xe0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3f));
-        out += static_cast<char>(0x80 | (c & 0x3f));
-    } else {
-        out += static_cast<char>(0xf0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3f));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3f));
-        out += static_cast<char>(0x80 | (c & 0x3f));
-    }
-}
-
 void GlfwInputSource::Sample(engine::Input& input) {
     for (const Event& e : events_) {
         switch (e.kind) {
@@ -138,7 +121,7 @@ void GlfwInputSource::Sample(engine::Input& input) {
                 break;
             case Event::Text: {
                 std::string utf8;
-                AppendUtf8(utf8, e.codepoint);
+                renderer::AppendUtf8(utf8, static_cast<char32_t>(e.codepoint));
                 input.AddText(utf8);
                 break;
             }

@@ -36,7 +36,6 @@ class GlfwInputSource final : public engine::InputSource {
     void OnScroll(double dx, double dy);
     // A character typed (a Unicode code point), as text for the focused field.
     void OnChar(unsigned codepoint);
-    static void AppendUtf8(std::string& out, unsigned codepoint);
 
     static std::optional<engine::KeyCode> MapKey(int glfwKey);
 

@@ -9,6 +9,8 @@
 #include <string>
 #include <utility>
 
+#include "renderer/text/Utf8.h"
+
 namespace backend {
 
 namespace {
@@ -19,26 +21,6 @@ WebPage* activePage = nullptr;
 std::map<int, std::function<void(bool)>>& PackagesAsked() {
     static std::map<int, std::function<void(bool)>> asked;
     return asked;
-}
-
-std::string Utf8(unsigned c) {
-    std::string out;
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xc0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3f));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xe0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3f));
-        out += static_cast<char>(0x80 | (c & 0x3f));
-    } else {
-        out += static_cast<char>(0xf0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3f));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3f));
-        out += static_cast<char>(0x80 | (c & 0x3f));
-    }
-    return out;
 }
 
 // clang-format off
@@ -298,9 +280,11 @@ void WebPage::Sample(engine::Input& input) {
             case Event::KeyUp:
                 input.ReleaseKey(e.key);
                 break;
-            case Event::Text:
-                input.AddText(Utf8(e.codepoint));
-                break;
+            case Event::Text: {
+                std::string text;
+                renderer::AppendUtf8(text, static_cast<char32_t>(e.codepoint));
+                input.AddText(text);
+            } break;
         }
     }
     events_.clear();
