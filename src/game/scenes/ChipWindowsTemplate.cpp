@@ -54,20 +54,6 @@ constexpr float kBuyHeight = 420.0f;
 const engine::Color kSpeedText{0.85f, 0.35f, 0.05f, 1.0f};
 const engine::Color kGain{0.16f, 0.55f, 0.2f, 1.0f};
 
-void Tweens(engine::GameObject* panel, engine::TweenAlpha*& alpha, engine::TweenScale*& scale) {
-    // Opening: the panel grows from a little smaller and fades in.
-    scale = panel->AddComponent<engine::TweenScale>();
-    scale->from = {0.85f, 0.85f, 1.0f};
-    scale->to = {1.0f, 1.0f, 1.0f};
-    scale->duration = 0.2f;
-    scale->SetEnabled(false);
-    alpha = panel->AddComponent<engine::TweenAlpha>();
-    alpha->from = 0.0f;
-    alpha->to = 1.0f;
-    alpha->duration = 0.2f;
-    alpha->SetEnabled(false);
-}
-
 // One tile of the case: a card that takes taps, its icon, and either the chip's duration
 // and multiplier or the shop's caption.
 void RegisterCaseTile(engine::Scene& scene) {
@@ -134,7 +120,7 @@ void CreateCaseWindow(engine::Scene& scene) {
                          {440.0f, 90.0f}, 24.0f, "Купите чипы в магазине");
     w->EmptyLbl->gameObject().SetActive(false);
 
-    Tweens(p, w->tweenAlpha, w->tweenScale);
+    window::AddOpeningTweens(p, w->tweenAlpha, w->tweenScale);
     menu->states.push_back({f.root, MainMenuState::Case, w});
 }
 
